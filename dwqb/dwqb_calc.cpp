@@ -324,7 +324,7 @@ static int _Add_Outline_Piece(double y0, double z0, double y1, double z1, double
 
 static void _Segment_Point(double t, const void* curve, double* y, double* z)
 {
-    DWQB_Outline_Point(t, (const DWQB_Outline_Segment*)curve, y, z);
+    DWQB_Outline_Chord_Point(t, (const DWQB_Outline_Segment*)curve, y, z);
 }
 
 // Whether segment k lies on a side that faces a closed cell: 1 to 3 and the
@@ -348,7 +348,7 @@ static void _Integrate_Outline(DWQB_Line* line, DWQB_Part* rec)
     for (int k = 0; k < DWQB_OUTLINE_SEGMENTS; ++k) {
         const DWQB_Outline_Segment& seg = line->outline[k];
         if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
-        int m = (seg.flags & DWQB_SEG_ARC) && seg.subdiv >= 1 ? 2 * seg.subdiv : 1;
+        const int m = DWQB_Outline_Chords(&seg);
         sum.length = 0.0;
         if (seg.flags & DWQB_SEG_ARC)
             DWQB_Walk_Curve(&seg, _Segment_Point, m, 0.0, 0.0, _Add_Outline_Piece, &sum);

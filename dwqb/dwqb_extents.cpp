@@ -60,10 +60,10 @@ static void _Add_Outlines(Box* box)
                 _Add_Point(box, seg.y2, seg.z2);
                 continue;
             }
-            int m = seg.subdiv >= 1 ? 2 * seg.subdiv : 1;
+            const int m = DWQB_Outline_Chords(&seg);
             for (int i = 0; i <= m; ++i) {
                 double y, z;
-                DWQB_Outline_Point(-1.0 + 2.0 * i / m, &seg, &y, &z);
+                DWQB_Outline_Chord_Point(-1.0 + 2.0 * i / m, &seg, &y, &z);
                 _Add_Point(box, y, z);
             }
         }

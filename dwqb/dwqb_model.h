@@ -116,7 +116,7 @@ struct DWQB_Node {
 // One of the ten segments of a plate outline.
 struct DWQB_Outline_Segment {
     unsigned int flags;    // DWQB_SEG_*
-    int          subdiv;   // pieces of an arc segment; 0 for a straight one
+    int          subdiv;   // pieces of an arc segment (DWQB_Outline_Chords); 0 for a straight one
     double       y1, z1;   // first end point
     double       y2, z2;   // second end point
     double       sagitta;  // an arc without line: height over the chord from the first end

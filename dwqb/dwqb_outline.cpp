@@ -24,8 +24,9 @@ static const DWQB_Outline_Segment TEMPLATE = {DWQB_SEG_HIDDEN, 0, 0.0, 0.0, 0.0,
 static const double RADIUS_TOL = 1e-6;        // smaller fillet radii and rotations count as 0
 static const double PARALLEL_LIMIT = 0.01;    // |T_in x T_out| up to this: nearly parallel faces
 static const double CORNER_EPSILON = 1e-10;   // squared residual of a face intersection
-static const double FILLET_FACTOR = 6.454972243679028;   // 1/(2 sqrt(6 * 0.001))
-static const int    FILLET_MIN_PIECES = 20;
+static const double FILLET_AREA_SHARE = 0.0002;   // a fillet's loss per full turn, of the plates' area
+static const int    FILLET_MAX_PIECES = 64;
+static const double PI = 3.14159265358979323846;
 static const int    SOLVE_EVALUATIONS = 50;
 static const double AXIS_TOL = 1e-7;
 
@@ -118,13 +119,50 @@ static double _Fillet_Sagitta(double rho, double d)
     return rho > 0.0 ? -s : s;
 }
 
+// The plates' area, sum of length x mean thickness over the lines of kind 0:
+// the measure the fillets' chords are held to.
+static double _Plate_Area(void)
+{
+    double area = 0.0;
+    for (const DWQB_Line* line = DWQB_Model.first_line; line; line = line->next)
+        if (line->kind == 0) area += line->geometry.length * (line->t_a + line->t_b) * 0.5;
+    return area;
+}
+
+// The area a fillet of radius r and angle theta loses as its polygon of m
+// steps (DWQB_Outline_Chords): m tangents at a root fillet leave
+// r^2 m (tan(theta/2m) - theta/2m) of the arc's side to the void, m inscribed
+// chords at a salient corner cut r^2 m (theta/m - sin(theta/m))/2 off.
+static double _Fillet_Loss(double r, double theta, int m, bool tangents)
+{
+    const double step = theta / m;
+    if (tangents) return step < PI ? r * r * m * (std::tan(step * 0.5) - step * 0.5) : HUGE_VAL;
+    return r * r * m * (step - std::sin(step)) * 0.5;
+}
+
+// Steps m of a fillet piece on the chord d with the sagitta given, of radius
+// r = (d^2/4 + s^2)/(2 |s|) and angle theta = 4 atan(2 |s| / d): the least
+// whose polygon loses at most the share FILLET_AREA_SHARE (0.02 %) of the
+// plates' area A per full turn of arc (theta / 2 pi of it). The four
+// quarter-circle root radii of an I section so lose at most 0.02 % of its
+// area and somewhat more of its second moment (the corners of a hollow
+// section, two turns at the extreme fibres: 0.06 % of I), below the
+// rounding of the profile tables, whatever the radius; and a fillet gets no
+// more steps than that asks (IPE 300: 6 tangent steps to a piece of 45
+// degrees, 7 edges, where a fixed 40 chords made 320 of the outline's 392
+// edges). 0: straight, an arc within the tolerance of its chord.
 static int _Fillet_Subdiv(double d, double sagitta)
 {
     if (std::fabs(sagitta) <= DWQB_ARC_TOL * d) return 0;
-    double s2 = 4.0 * sagitta * sagitta;
-    double c = (d * d - s2) / (d * d + s2);
-    int k = (int)(FILLET_FACTOR * std::atan2(std::sqrt(1.0 - c * c), c));
-    return 2 * k > FILLET_MIN_PIECES ? 2 * k : FILLET_MIN_PIECES;
+    const double s = std::fabs(sagitta);
+    const double r = (d * d * 0.25 + s * s) / (2.0 * s);
+    const double theta = 4.0 * std::atan2(2.0 * s, d);
+    if (!(theta > 0.0)) return 1;   // a sagitta that is no number: one step
+    const double budget = FILLET_AREA_SHARE * _Plate_Area() * theta / (2.0 * PI);
+    // sagitta > 0: a root fillet, whose polygon is its tangents (DWQB_Outline_Tangents).
+    int m = 1;
+    while (m < FILLET_MAX_PIECES && !(_Fillet_Loss(r, theta, m, sagitta > 0.0) <= budget)) ++m;
+    return m;
 }
 
 // A fillet piece: an arc without line of radius rho from P1 to P2.
@@ -591,6 +629,80 @@ void DWQB_Outline_Point(double t, const DWQB_Outline_Segment* seg, double* y, do
         _Set_Line_Geometry(seg->y1, seg->z1, seg->y2, seg->z2, seg->sagitta, 0.0, 0.0,
                            DWQB_ARC_TOL, &arc);
         _Line_Point(t, 0.0, &arc, &py, &pz);
+    }
+    if (y) *y = py;
+    if (z) *z = pz;
+}
+
+// A root fillet (an arc without line that bulges to the left of the walk,
+// where the material lies) is concave on the material's side: chords
+// inscribed in it lie in the void and would add material the rolled section
+// does not have. Its polygon is the arc's tangents, at the two ends (which
+// the faces or the end pieces join) and at subdiv points between:
+// subdiv + 1 edges, each corner V_i where the tangents at the ends of the
+// i-th of subdiv equal steps meet. Every other arc (a salient fillet, the
+// faces of a curved plate, whose inner face's gain is less than the outer
+// face's loss) takes its inscribed chords, the arc's points at equal steps.
+int DWQB_Outline_Tangents(const DWQB_Outline_Segment* seg)
+{
+    return seg && (seg->flags & DWQB_SEG_ARC) && !seg->line && seg->subdiv >= 1 &&
+           seg->sagitta > 0.0;
+}
+
+int DWQB_Outline_Chords(const DWQB_Outline_Segment* seg)
+{
+    if (!seg || !(seg->flags & DWQB_SEG_ARC) || seg->subdiv < 1) return 1;
+    if (seg->line) return 2 * seg->subdiv;
+    return DWQB_Outline_Tangents(seg) ? seg->subdiv + 1 : seg->subdiv;
+}
+
+// Corner i (0 ... chords) of the segment's polygon. The tangents at the ends
+// T_0, T_1 of a step meet beyond the arc's middle A of the step, on the line
+// from the chord's middle C through A: V = A + (A - C) / cos(phi/2), phi the
+// step's angle, with cos(phi/2) = (c^2 - h^2)/(c^2 + h^2) from the half
+// chord c = |T_1 - T_0|/2 and the height h = |A - C| (tan(phi/4) = h/c).
+static void _Chord_Corner(const DWQB_Outline_Segment* seg, int i, int chords, double* y,
+                          double* z)
+{
+    if (i <= 0 || i >= chords) {
+        DWQB_Outline_Point(i <= 0 ? -1.0 : 1.0, seg, y, z);
+        return;
+    }
+    if (!DWQB_Outline_Tangents(seg)) {
+        DWQB_Outline_Point(-1.0 + 2.0 * i / chords, seg, y, z);
+        return;
+    }
+    const int m = seg->subdiv;
+    double y0, z0, y1, z1, ya, za;
+    DWQB_Outline_Point(-1.0 + 2.0 * (i - 1) / m, seg, &y0, &z0);
+    DWQB_Outline_Point(-1.0 + 2.0 * i / m, seg, &y1, &z1);
+    DWQB_Outline_Point(-1.0 + (2.0 * i - 1.0) / m, seg, &ya, &za);
+    const double yc = (y0 + y1) * 0.5, zc = (z0 + z1) * 0.5;
+    const double c2 = ((y1 - y0) * (y1 - y0) + (z1 - z0) * (z1 - z0)) * 0.25;
+    const double h2 = (ya - yc) * (ya - yc) + (za - zc) * (za - zc);
+    const double f = c2 > h2 ? (c2 + h2) / (c2 - h2) : 0.0;
+    *y = ya + (ya - yc) * f;
+    *z = za + (za - zc) * f;
+}
+
+void DWQB_Outline_Chord_Point(double t, const DWQB_Outline_Segment* seg, double* y, double* z)
+{
+    double py = 0.0, pz = 0.0;
+    if (seg) {
+        const int n = DWQB_Outline_Chords(seg);
+        const double x = (t + 1.0) * 0.5 * n;
+        const double k = std::floor(x + 0.5);
+        if (std::fabs(x - k) <= 1e-9 * n) {
+            _Chord_Corner(seg, (int)k, n, &py, &pz);
+        } else {
+            const int i = (int)std::floor(x);
+            double y0, z0, y1, z1;
+            _Chord_Corner(seg, i, n, &y0, &z0);
+            _Chord_Corner(seg, i + 1, n, &y1, &z1);
+            const double f = x - i;
+            py = y0 + (y1 - y0) * f;
+            pz = z0 + (z1 - z0) * f;
+        }
     }
     if (y) *y = py;
     if (z) *z = pz;

@@ -23,6 +23,19 @@ DWQB_Outline_Segment* DWQB_Line_Outline(int id);
 // The point of a segment at t (-1 first end, +1 second end); a null segment
 // gives (0, 0), null outputs are skipped.
 void DWQB_Outline_Point(double t, const DWQB_Outline_Segment* seg, double* y, double* z);
+// The polygon every user integrates, bounds, cuts and meshes a segment as:
+// its edges (1 for a straight segment) and its point at t (-1 first end, +1
+// second end; t = -1 + 2 i / chords the i-th corner, between corners on the
+// edge). The polygon lies on the material's side of an arc, so that the
+// section never holds more material than its outline: the tangents of a
+// root fillet, the inscribed chords of a salient fillet, the inscribed
+// chords (2 x subdiv) of a curved plate's faces. A null segment gives (0, 0)
+// and 1 edge; null outputs are skipped.
+int  DWQB_Outline_Chords(const DWQB_Outline_Segment* seg);
+// 1 when the segment's polygon is the tangents of a root fillet (its corners
+// lie off the arc, on the material's side), else 0.
+int  DWQB_Outline_Tangents(const DWQB_Outline_Segment* seg);
+void DWQB_Outline_Chord_Point(double t, const DWQB_Outline_Segment* seg, double* y, double* z);
 
 // Builds the outline of every line; needs _Winged_Edge_Structure first.
 void _Set_Line_Outlines(void);

@@ -85,16 +85,17 @@ static int _Add_Edge(DWQB_Plastic_Build* b, Querschnittsknoten* from, Querschnit
     return XM_Add_Edge_To_Area(b->group, edge);
 }
 
-// The used segments of the outline as one loop of chords; arcs in
-// 2 x subdiv chords. A node or edge that cannot be made ends its segment.
+// The used segments of the outline as one loop of chords, an arc in the
+// polygon on the material's side (DWQB_Outline_Chords). A node or edge that
+// cannot be made ends its segment.
 static void _Add_Outline_Loop(const DWQB_Line* line, DWQB_Plastic_Build* b)
 {
     b->first_node = b->last_node = nullptr;
     for (const DWQB_Outline_Segment& seg : line->outline) {
         if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
-        const int n = seg.subdiv > 0 ? 2 * seg.subdiv : 1;
+        const int n = DWQB_Outline_Chords(&seg);
         double y, z;
-        DWQB_Outline_Point(-1.0, &seg, &y, &z);
+        DWQB_Outline_Chord_Point(-1.0, &seg, &y, &z);
         if (!b->first_node) {
             Querschnittsknoten* node = _Add_Node(b, y, z);
             if (!node) continue;
@@ -102,7 +103,7 @@ static void _Add_Outline_Loop(const DWQB_Line* line, DWQB_Plastic_Build* b)
         }
         for (int i = 1; i <= n; ++i) {
             const double l = i == n ? 1.0 : -1.0 + 2.0 * i / n;
-            DWQB_Outline_Point(l, &seg, &y, &z);
+            DWQB_Outline_Chord_Point(l, &seg, &y, &z);
             Querschnittsknoten* node = _Add_Node(b, y, z);
             if (!node || !_Add_Edge(b, (Querschnittsknoten*)b->last_node, node)) break;
             b->last_node = node;

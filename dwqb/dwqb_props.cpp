@@ -15,6 +15,7 @@
 #include "dwqb/dwqb_outline.h"
 
 static const double PRINCIPAL_TOL = 1e-6;   // |I_yz| below this share of |I_y| + |I_z|: alpha = 0
+static const double PRINCIPAL_TIE = 1e-9;   // radians beyond 45 degrees that still count as 45
 static const double ROTATION_TOL = 1e-6;    // |alpha| up to this: no rotation of the points
 static const double GAP_TOL = 1e-6;         // largest jump between consecutive edges
 static const double SIGNIFICANT = 1e-6;     // principal values within this ratio count as singular
@@ -141,7 +142,10 @@ void DWQB_Principal_Axes(double I_y, double I_z, double I_yz, double* alpha_out,
             I_1 = I_min;
             I_2 = I_max;
         }
-        if (alpha < -PI / 4.0 || alpha > PI / 4.0) {
+        // At |alpha| = 45 degrees (an equal-leg angle, I_y = I_z) either axis
+        // may be the first; the rounding of the integrals must not choose:
+        // up to PRINCIPAL_TIE beyond it the first axis stays the stronger.
+        if (alpha < -PI / 4.0 - PRINCIPAL_TIE || alpha > PI / 4.0 + PRINCIPAL_TIE) {
             double swap = I_1;
             I_1 = I_2;
             I_2 = swap;
@@ -211,10 +215,10 @@ void _Calc_Extreme_Values(const DWQB_Part* part, DWQB_Extreme_Walk* walk)
                 _Add_Extreme_Point(walk, seg.y2, seg.z2);
                 continue;
             }
-            int n = 2 * seg.subdiv < 1 ? 1 : 2 * seg.subdiv;
+            const int n = DWQB_Outline_Chords(&seg);
             for (int j = 0; j <= n; ++j) {
                 double y, z;
-                DWQB_Outline_Point(j == n ? 1.0 : 2.0 * j / n - 1.0, &seg, &y, &z);
+                DWQB_Outline_Chord_Point(j == n ? 1.0 : 2.0 * j / n - 1.0, &seg, &y, &z);
                 _Add_Extreme_Point(walk, y, z);
             }
         }

@@ -415,12 +415,12 @@ static double _Segment_Length(const DWQB_Outline_Segment& seg, double y_end, dou
                               double y_face, double z_face)
 {
     if (!(seg.flags & DWQB_SEG_ARC)) return std::hypot(y_face - y_end, z_face - z_end);
-    int m = 2 * seg.subdiv < 1 ? 1 : 2 * seg.subdiv;
+    const int m = DWQB_Outline_Chords(&seg);
     double length = 0.0, y0, z0;
-    DWQB_Outline_Point(-1.0, &seg, &y0, &z0);
+    DWQB_Outline_Chord_Point(-1.0, &seg, &y0, &z0);
     for (int j = 1; j <= m; ++j) {
         double y1, z1;
-        DWQB_Outline_Point(j == m ? 1.0 : -1.0 + 2.0 * j / m, &seg, &y1, &z1);
+        DWQB_Outline_Chord_Point(j == m ? 1.0 : -1.0 + 2.0 * j / m, &seg, &y1, &z1);
         length += std::hypot(y1 - y0, z1 - z0);
         y0 = y1;
         z0 = z1;

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <numeric>
 
 #include "dwqb/dwqb_outline.h"
 #include "lib/memhelp.h"
@@ -73,7 +74,7 @@ static int _Add_Node_At(Tri_Context& c, double y, double z)
 static int DWQB_Tri_Add_Outline_Node(Tri_Context& c, const DWQB_Outline_Segment* seg, double p)
 {
     double y, z;
-    DWQB_Outline_Point(p, seg, &y, &z);
+    DWQB_Outline_Chord_Point(p, seg, &y, &z);
     return _Add_Node_At(c, y, z);
 }
 
@@ -135,12 +136,29 @@ static int DWQB_Tri_Add_Refined_Element(Tri_Context& c, int a, int b, int d)
 
 // ---- strips -----------------------------------------------------------------------
 
-static int _Steps(int n, const DWQB_Outline_Segment* seg, int arc_cap)
+// The steps of a strip whose sides are the segments right and left (either
+// may be null). A fillet's side takes at least its polygon's edges
+// (DWQB_Outline_Chords), so that the net's boundary is the outline the
+// section is integrated over; where that polygon is the tangents of a root
+// fillet, the steps are a multiple of its edges, since a node between two
+// corners would cut a corner off into the void. A curved plate's face takes
+// its subdivision, at most arc_cap, every step ending on its arc.
+static int _Side_Steps(const DWQB_Outline_Segment* seg, int arc_cap, int* multiple)
 {
-    if (!seg) return n;
-    if ((seg->flags & DWQB_SEG_ARC) && seg->subdiv > 1)
-        return std::max(n, std::min(arc_cap, seg->subdiv));
-    return std::max(1, n);
+    if (!seg || !(seg->flags & DWQB_SEG_ARC)) return 1;
+    if (seg->line) return seg->subdiv > 1 ? std::min(arc_cap, seg->subdiv) : 1;
+    const int chords = DWQB_Outline_Chords(seg);
+    if (DWQB_Outline_Tangents(seg)) *multiple = *multiple / std::gcd(*multiple, chords) * chords;
+    return chords;
+}
+
+static int _Steps(int n, const DWQB_Outline_Segment* right, const DWQB_Outline_Segment* left,
+                  int arc_cap)
+{
+    int multiple = 1;
+    n = std::max(std::max(1, n), std::max(_Side_Steps(right, arc_cap, &multiple),
+                                          _Side_Steps(left, arc_cap, &multiple)));
+    return (n + multiple - 1) / multiple * multiple;
 }
 
 static int _Middle_Node(Tri_Context& c, int right, int left, double s)
@@ -181,7 +199,7 @@ static int DWQB_Tri_Strip(Tri_Context& c, int k[6], const DWQB_Outline_Segment* 
     if (k[SLOT_MS] < 0) return 0;
     if (k[SLOT_ME] == NONE) k[SLOT_ME] = _Middle_Node(c, k[SLOT_RE], k[SLOT_LE], (c.tri->nodes[k[SLOT_RE]].s + c.tri->nodes[k[SLOT_LE]].s) * 0.5);
     if (k[SLOT_ME] < 0) return 0;
-    const int n = _Steps(_Steps(steps, right, arc_cap), left, arc_cap);
+    const int n = _Steps(steps, right, left, arc_cap);
     if (n <= 0) return 1;
     const double s0 = c.tri->nodes[k[SLOT_MS]].s, s1 = c.tri->nodes[k[SLOT_ME]].s;
     int R = k[SLOT_RS], M = k[SLOT_MS], L = k[SLOT_LS];

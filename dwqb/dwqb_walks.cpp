@@ -11,14 +11,14 @@ static const int ENTRY_START_KIND = DWQB_ENTRY_FREE_START;   // start kinds coun
 
 static void _Segment_Point(double t, const void* curve, double* y, double* z)
 {
-    DWQB_Outline_Point(t, (const DWQB_Outline_Segment*)curve, y, z);
+    DWQB_Outline_Chord_Point(t, (const DWQB_Outline_Segment*)curve, y, z);
 }
 
 int _Walk_Outline_Segment(const DWQB_Outline_Segment* seg, int n, DWQB_Piece_Callback callback,
                           void* user)
 {
     if (!seg || !callback) return 0;
-    return DWQB_Walk_Curve(seg, _Segment_Point, n < 0 ? seg->subdiv : n, seg->u_1, seg->u_2,
+    return DWQB_Walk_Curve(seg, _Segment_Point, n < 0 ? DWQB_Outline_Chords(seg) : n, seg->u_1, seg->u_2,
                            callback, user);
 }
 
@@ -59,8 +59,7 @@ int _Walk_Line_Outline_Cut(DWQB_Line* line, double u_cut, DWQB_Piece_Callback ca
     _Line_Midline_Point(&line->geometry, &walk.y_mid, &walk.z_mid, u_mid);
     for (const DWQB_Outline_Segment& seg : line->outline) {
         if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
-        int pieces = (seg.flags & DWQB_SEG_ARC) ? 2 * seg.subdiv : 1;
-        if (_Walk_Outline_Segment(&seg, pieces < 1 ? 1 : pieces, _Cut_Piece, &walk) == 0)
+        if (_Walk_Outline_Segment(&seg, DWQB_Outline_Chords(&seg), _Cut_Piece, &walk) == 0)
             return 0;
     }
     return 1;
@@ -87,10 +86,10 @@ int _Line_Outline_Coefficient_Range(void* object, int type, void* user)
     if (!line) return 1;
     for (const DWQB_Outline_Segment& seg : line->outline) {
         if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
-        const int m = (seg.flags & DWQB_SEG_ARC) ? (seg.subdiv < 1 ? 1 : seg.subdiv) : 1;
+        const int m = DWQB_Outline_Chords(&seg);
         for (int i = 0; i <= m; ++i) {
             double y, z;
-            DWQB_Outline_Point(-1.0 + 2.0 * i / m, &seg, &y, &z);
+            DWQB_Outline_Chord_Point(-1.0 + 2.0 * i / m, &seg, &y, &z);
             _Range_Point(range, y, z);
         }
     }

@@ -5,9 +5,10 @@
 
 #include "dwqb/dwqb_model.h"
 
-// The segment in max(1, n) pieces of equal steps in t (n < 0: its subdivision
-// count); u runs linearly from u_1 to u_2. 0 for a null segment or callback,
-// or when the callback returns 0; else the last callback's result.
+// The segment in max(1, n) pieces of equal steps in t on its polygon
+// (DWQB_Outline_Chord_Point; n < 0: the polygon's edges, DWQB_Outline_Chords);
+// u runs linearly from u_1 to u_2. 0 for a null segment or callback, or when
+// the callback returns 0; else the last callback's result.
 int _Walk_Outline_Segment(const DWQB_Outline_Segment* seg, int n, DWQB_Piece_Callback callback,
                           void* user);
 // The outline of the part of the plate at line parameters u <= u_cut, closed

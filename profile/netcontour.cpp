@@ -201,20 +201,22 @@ static bool _Segment_Counts(const DWQB_Outline_Segment* segment)
 }
 
 // The points of one outline segment: its start point, or for an arc of more
-// than one piece the samples of the mode; in mode 2 every other sample marks
-// the middle of an arc that the joining turns into an arc height.
+// than one piece the samples of the mode (mode 1: the corners of the polygon
+// the engine integrates, DWQB_Outline_Chords, on the faces and at the
+// fillets alike); in mode 2 every other sample marks the middle of an arc
+// that the joining turns into an arc height.
 static void _Add_Segment_Points(Point_Chain* slot, const DWQB_Outline_Segment* segment,
                                 int position, int mode, double y_s, double z_s)
 {
     int s = segment->subdiv, k = 1;
     bool arc = (segment->flags & DWQB_SEG_ARC) && s > 1;
-    if (arc) {
-        if (position == FACE_1 || position == FACE_2) k = mode == 1 ? 2 * s : mode == 2 ? 6 : s;
-        else k = mode == 0 || mode == 2 ? 2 : s;
-    }
+    if (mode == 1) k = DWQB_Outline_Chords(segment);
+    else if (arc && (position == FACE_1 || position == FACE_2)) k = mode == 2 ? 6 : s;
+    else if (arc) k = mode == 0 || mode == 2 ? 2 : s;
     for (int p = 0; p < k; ++p) {
         double y, z;
-        DWQB_Outline_Point(-1.0 + p * 2.0 / k, segment, &y, &z);
+        if (mode == 1) DWQB_Outline_Chord_Point(-1.0 + p * 2.0 / k, segment, &y, &z);
+        else DWQB_Outline_Point(-1.0 + p * 2.0 / k, segment, &y, &z);
         _Append(slot, y - y_s, z - z_s, arc && mode == 2 && p % 2 == 1 ? ARC_MIDDLE : 0.0);
     }
 }

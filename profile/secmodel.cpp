@@ -16,8 +16,6 @@
 
 static const double DEG_TO_RAD = 0.017453292519943295;
 static const double RAD_TO_DEG = 57.29577951308232;
-static const int    MIDDLE_FACE_1 = 2;   // outline positions of the two plate faces
-static const int    MIDDLE_FACE_2 = 7;
 static const int    ELLIPSE_MAX_STEPS = 100;
 static const double ELLIPSE_TOLERANCE = 1e-12;
 
@@ -125,13 +123,12 @@ static bool _Segment_Counts(const DWQB_Outline_Segment* segment)
     return (segment->flags & DWQB_SEG_USED) && !(segment->flags & DWQB_SEG_HIDDEN);
 }
 
-// Points of one segment: 1, or for an arc of s > 1 pieces s points, twice as
-// many on the plate faces.
-static int _Segment_Points(const DWQB_Outline_Segment* segment, int position)
+// Points of one segment: the corners of its polygon but the last
+// (DWQB_Outline_Chords), so that the outline the plastic bound and the
+// drawing take is the one the section's values are integrated over.
+static int _Segment_Points(const DWQB_Outline_Segment* segment)
 {
-    if (!(segment->flags & DWQB_SEG_ARC) || segment->subdiv <= 1) return 1;
-    bool face = position == MIDDLE_FACE_1 || position == MIDDLE_FACE_2;
-    return face ? 2 * segment->subdiv : segment->subdiv;
+    return DWQB_Outline_Chords(segment);
 }
 
 static void _Line_Outline_Points(Section_Model_Line* line, int id)
@@ -141,16 +138,16 @@ static void _Line_Outline_Points(Section_Model_Line* line, int id)
     if (!segments) return;
     int count = 0;
     for (int j = 0; j < DWQB_OUTLINE_SEGMENTS; ++j)
-        if (_Segment_Counts(&segments[j])) count += _Segment_Points(&segments[j], j);
+        if (_Segment_Counts(&segments[j])) count += _Segment_Points(&segments[j]);
     if (count == 0) return;
     line->outline_y = (double*)_Alloc(count, sizeof(double));
     line->outline_z = (double*)_Alloc(count, sizeof(double));
     for (int j = 0; j < DWQB_OUTLINE_SEGMENTS; ++j) {
         if (!_Segment_Counts(&segments[j])) continue;
-        int k = _Segment_Points(&segments[j], j);
+        int k = _Segment_Points(&segments[j]);
         for (int p = 0; p < k; ++p) {
             int n = line->outline_count++;
-            DWQB_Outline_Point(-1.0 + p * 2.0 / k, &segments[j], &line->outline_y[n],
+            DWQB_Outline_Chord_Point(-1.0 + p * 2.0 / k, &segments[j], &line->outline_y[n],
                                &line->outline_z[n]);
         }
     }

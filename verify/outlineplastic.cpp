@@ -781,18 +781,18 @@ int Outline_Region_of_Line_Model(double y_ref, double z_ref, Outline_Region* reg
         if (line->kind != 0 || (line->result && line->result->part.type == DWQB_RESULT_LINE_KIND1))
             continue;
         y.clear(), z.clear();
-        // The used segments one after the other, an arc in 2 subdiv chords,
-        // as the nonlinear section model walks them.
+        // The used segments one after the other, an arc in its polygon on the
+        // material's side, as the nonlinear section model walks them.
         for (const DWQB_Outline_Segment& seg : line->outline) {
             if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
-            const int n = seg.subdiv > 0 ? 2 * seg.subdiv : 1;
+            const int n = DWQB_Outline_Chords(&seg);
             double py, pz;
             if (y.empty()) {
-                DWQB_Outline_Point(-1.0, &seg, &py, &pz);
+                DWQB_Outline_Chord_Point(-1.0, &seg, &py, &pz);
                 y.push_back(py - y_ref), z.push_back(pz - z_ref);
             }
             for (int i = 1; i <= n; ++i) {
-                DWQB_Outline_Point(i == n ? 1.0 : -1.0 + 2.0 * i / n, &seg, &py, &pz);
+                DWQB_Outline_Chord_Point(i == n ? 1.0 : -1.0 + 2.0 * i / n, &seg, &py, &pz);
                 y.push_back(py - y_ref), z.push_back(pz - z_ref);
             }
         }

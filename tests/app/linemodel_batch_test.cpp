@@ -191,8 +191,12 @@ TEST_F(LineModelBatchTest, WebBeyondTheShearBucklingLimitIsNeverVerified)
 // 179.51 and 269.26 N/mm², U = 0.764 and 1.146, the published table's check
 // (before, the plates without fillets, I_y = 7998.99 cm⁴, gave 187.52 and
 // 281.29 N/mm², U = 0.798 and 1.197). The outline net of the plots and the
-// point table is never less favourable, so the check line names the line
-// model and never reads less than the table and the plots beside it.
+// point table takes each root radius as its tangents, on the material's
+// side: it holds 0.02 % less than the rolled section (at most 0.02 % of the
+// plates' area per full turn of arc, here at z = +-134 mm, 0.022 % of I_y),
+// so the check rests on the net, the less favourable model: never below the
+// table's stress and at most 0.04 % above it, and never below the plots and
+// the point table beside it.
 TEST_F(LineModelBatchTest, CheckLineOfARolledProfileIsNeverBelowItsTable)
 {
     const std::string example = kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/ABCD0001_05.INP"));
@@ -211,9 +215,10 @@ TEST_F(LineModelBatchTest, CheckLineOfARolledProfileIsNeverBelowItsTable)
         ASSERT_NE(u_at, std::string::npos);
         const double U = atof(list.c_str() + u_at + strlen(CHECK_LINE_U));
         const double hand = M_y[k] * 150 / I_y;
-        EXPECT_NEAR(sigma, hand, 0.01);
+        EXPECT_GE(sigma, hand - 0.005);
+        EXPECT_LE(sigma, hand * 1.0004);
         EXPECT_NEAR(U, hand / F_Y, 0.0005);
-        EXPECT_TRUE(Has(list.substr(at, 1000), "maßgebende Spannungen: Linienmodell mit den vorgegebenen Querschnittswerten"));
+        EXPECT_TRUE(Has(list.substr(at, 1000), "maßgebende Spannungen: Dreiecksnetz des Querschnittsumrisses mit den Querschnittswerten der Bleche"));
         const size_t caption = list.find(NET_CAPTION, at);
         const size_t plot = list.find(PLOT_MAX_U, at);
         const size_t table = list.find(TABLE_TITLE, at);
@@ -271,7 +276,9 @@ TEST_F(LineModelBatchTest, StrainIterationReportDrawsNothingOverAnything)
 // each stand on one line with their verdict (the writer's tab stops leave
 // room for "nicht ok !!"). IPE 300 under M_y = 150 kNm on its rolled section
 // with the root radii: sigma = M_y (h/2)/I_y = 150e6·150/8356e4 = 269.26
-// N/mm² of EN 10365's I_y (the plates without fillets gave 281.29, 1.197).
+// N/mm² of EN 10365's I_y (the plates without fillets gave 281.29, 1.197),
+// on the outline net whose root radii are their tangents 0.02 % above it:
+// 269.32.
 // The compressed flange's outstand c/t = (150 - 7.1 - 2·15)/2/10.7 = 5.276
 // against 14 eps of Table 5.2 sheet 2 in compression: 0.377 (21 sqrt(0.43) =
 // 13.77 gave 0.383).
@@ -284,7 +291,7 @@ TEST_F(LineModelBatchTest, FailedCheckLineKeepsItsVerdictOnItsLine)
     std::string squeezed;
     for (char ch : text)
         if (ch != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += ch;
-    for (const char* line : {u8"Nachweis: σv = 269.26 N/mm² > σv,Rd = 235.00 N/mm² ⇒ Uσ = 1.146 > 1 nicht ok !!",
+    for (const char* line : {u8"Nachweis: σv = 269.32 N/mm² > σv,Rd = 235.00 N/mm² ⇒ Uσ = 1.146 > 1 nicht ok !!",
                              u8"c/t-Verhältnis: einseitig gestützt: Ausnutzung Uc/t = 0.377 < 1 ok"})
         EXPECT_NE(squeezed.find(line), std::string::npos) << line << "\n" << squeezed;
 }

@@ -73,16 +73,16 @@ inline DWQB_Line* Line(int id)
 }
 
 // The closed outline of a line as a polygon: every used, drawn segment, arcs
-// cut into 2 * subdiv chords (at least one).
+// as the polygon the engine takes (DWQB_Outline_Chords).
 inline std::vector<Point> Outline_Polygon(const DWQB_Line* line)
 {
     std::vector<Point> points;
     for (const DWQB_Outline_Segment& seg : line->outline) {
         if (!(seg.flags & DWQB_SEG_USED) || (seg.flags & DWQB_SEG_HIDDEN)) continue;
-        int m = (seg.flags & DWQB_SEG_ARC) && seg.subdiv >= 1 ? 2 * seg.subdiv : 1;
+        const int m = DWQB_Outline_Chords(&seg);
         for (int i = 0; i < m; ++i) {
             Point p;
-            DWQB_Outline_Point(-1.0 + 2.0 * i / m, &seg, &p.y, &p.z);
+            DWQB_Outline_Chord_Point(-1.0 + 2.0 * i / m, &seg, &p.y, &p.z);
             points.push_back(p);
         }
     }

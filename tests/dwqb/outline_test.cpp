@@ -104,6 +104,15 @@ double Chord_Segments(double r, double angle, int chords)
     return chords * r * r / 2 * (theta - std::sin(theta));
 }
 
+// Area between an arc of radius r over the given angle and the polygon of
+// its tangents at the ends and at steps - 1 points of equal steps between
+// (a root fillet's polygon): steps r^2 (tan(phi/2) - phi/2), phi = angle/steps.
+double Tangent_Segments(double r, double angle, int steps)
+{
+    double phi = angle / steps;
+    return steps * r * r * (std::tan(phi / 2) - phi / 2);
+}
+
 class Outline_Area : public testing::TestWithParam<Area_Case> {};
 
 TEST_P(Outline_Area, OutlinesTileTheSection)
@@ -222,7 +231,12 @@ TEST(OutlineCorners, FreeEndFilletRoundsTheCornerOutwards)
     Expect_From(s[3], 9.5, -1.0, "fillet on the face");
     Expect_To(s[3], 10.0, -0.5, "fillet on the end face");
     EXPECT_LT(s[3].sagitta, 0.0);
-    EXPECT_GE(s[3].subdiv, 20);
+    // A salient corner: inscribed chords, the least number whose segments
+    // (Chord_Segments) stay within 0.02 % of the plates' area (20) per full
+    // turn, 0.001 for a quarter circle: 8 chords cut 0.00126, 9 cut 0.00100.
+    EXPECT_EQ(s[3].subdiv, 9);
+    EXPECT_EQ(DWQB_Outline_Chords(&s[3]), 9);
+    EXPECT_EQ(DWQB_Outline_Tangents(&s[3]), 0);
     for (double t : {-0.5, 0.0, 0.5}) {
         double y, z;
         DWQB_Outline_Point(t, &s[3], &y, &z);
@@ -236,8 +250,8 @@ TEST(OutlineCorners, FreeEndFilletRoundsTheCornerOutwards)
     Expect_To(s[5], 10.0, 0.5, "end piece");
     Expect_From(s[6], 10.0, 0.5, "left fillet");
     Expect_To(s[6], 9.5, 1.0, "left fillet");
-    // Each quarter circle is one piece of 20 subdivisions drawn with 40 chords.
-    double quarter = (1.0 - PI / 4) * r * r + Chord_Segments(r, PI / 2, 40);
+    // Each quarter circle is one piece of 9 inscribed chords.
+    double quarter = (1.0 - PI / 4) * r * r + Chord_Segments(r, PI / 2, 9);
     EXPECT_NEAR(dwqbtest::Outline_Area(dwqbtest::Line(1)), 20.0 - 2 * quarter, 1e-9);
 }
 
@@ -269,15 +283,70 @@ TEST(OutlineCorners, AngleFilletIsSplitOnTheBisector)
     Expect_To(v[1], 0.5, 1.5, "tangent point on V");
     for (const DWQB_Outline_Segment* f : {&h[8], &v[1]}) {
         EXPECT_EQ(f->flags & (DWQB_SEG_ARC | DWQB_SEG_HIDDEN), DWQB_SEG_ARC);
-        EXPECT_GE(f->subdiv, 20);
+        // A root fillet: its tangents, the least number of steps whose
+        // segments (Tangent_Segments) stay within 0.02 % of the plates' area
+        // (20) per full turn, 0.0005 for 45 degrees: 6 steps leave 0.00056,
+        // 7 leave 0.00041; 7 steps are 8 edges.
+        EXPECT_EQ(f->subdiv, 7);
+        EXPECT_EQ(DWQB_Outline_Chords(f), 8);
+        EXPECT_EQ(DWQB_Outline_Tangents(f), 1);
         EXPECT_GT(f->sagitta, 0.0);   // a re-entrant corner: the arc bulges towards it
         double y, z;
         DWQB_Outline_Point(0.0, f, &y, &z);
         EXPECT_NEAR(std::hypot(y - 1.5, z - 1.5), 1.0, 1e-12);
     }
-    // Two pieces of 45 degrees, 20 subdivisions each, drawn with 40 chords each.
-    EXPECT_NEAR(dwqbtest::Section_Area(), 20.0 + (1.0 - PI / 4) + Chord_Segments(1.0, PI / 2, 80),
+    // Two pieces of 45 degrees, each its tangents in 7 steps: the polygon
+    // lies on the material's side, the section holds less than the rolled one.
+    EXPECT_NEAR(dwqbtest::Section_Area(), 20.0 + (1.0 - PI / 4) - 2 * Tangent_Segments(1.0, PI / 4, 7),
                 1e-9);
+}
+
+// A root fillet's polygon is the arc's tangents, at every radius: its first
+// and last corners are the tangent points on the faces and the fillet's
+// midpoint, every corner between lies at r / cos(phi/2) from the centre
+// (phi = 45 degrees / steps, where the tangents of a step's ends meet) and
+// every edge touches the circle (distance r from the centre, its foot on the
+// edge), so that no point of the polygon lies in the void. Its steps are the
+// least that keep the tangent segments (closed form, Tangent_Segments)
+// within 0.02 % of the plates' area per full turn: the section holds
+// 20 + (1 - pi/4) r^2 less those segments, never more than the rolled one.
+TEST(OutlineCorners, RootFilletPolygonIsItsTangentsAtEveryRadius)
+{
+    for (double r : {0.2, 1.0, 3.0}) {
+        SCOPED_TRACE(r);
+        Build_Angle(r, r);
+        dwqbtest::Build_Outlines();
+        const double c = 0.5 + r;   // the fillet's centre (c, c)
+        const double budget = 0.0002 * 20 / 8;
+        for (const DWQB_Outline_Segment* f : {&dwqbtest::Line(1)->outline[8], &dwqbtest::Line(2)->outline[1]}) {
+            const int m = f->subdiv;
+            ASSERT_GE(m, 1);
+            ASSERT_EQ(DWQB_Outline_Chords(f), m + 1);
+            EXPECT_LE(Tangent_Segments(r, PI / 4, m), budget);
+            if (m > 1) {
+                EXPECT_GT(Tangent_Segments(r, PI / 4, m - 1), budget);
+            }
+            const double phi = PI / 4 / m;
+            double y0, z0;
+            DWQB_Outline_Chord_Point(-1.0, f, &y0, &z0);
+            EXPECT_NEAR(std::hypot(y0 - c, z0 - c), r, 1e-9);
+            for (int i = 1; i <= m + 1; ++i) {
+                double y1, z1;
+                DWQB_Outline_Chord_Point(-1.0 + 2.0 * i / (m + 1), f, &y1, &z1);
+                EXPECT_NEAR(std::hypot(y1 - c, z1 - c), i == m + 1 ? r : r / std::cos(phi / 2), 1e-9) << i;
+                const double ey = y1 - y0, ez = z1 - z0, len2 = ey * ey + ez * ez;
+                const double foot = ((c - y0) * ey + (c - z0) * ez) / len2;
+                EXPECT_NEAR(std::fabs((c - y0) * ez - (c - z0) * ey) / std::sqrt(len2), r, 1e-9) << i;
+                EXPECT_GE(foot, -1e-9) << i;
+                EXPECT_LE(foot, 1 + 1e-9) << i;
+                y0 = y1, z0 = z1;
+            }
+            if (f == &dwqbtest::Line(2)->outline[1]) {
+                EXPECT_NEAR(dwqbtest::Section_Area(),
+                            20.0 + (1.0 - PI / 4) * r * r - 2 * Tangent_Segments(r, PI / 4, m), 1e-9);
+            }
+        }
+    }
 }
 
 TEST(OutlineCorners, DifferentFilletRadiiAreAveragedWithAMessage)
@@ -298,8 +367,11 @@ TEST(OutlineCorners, SalientFilletBulgesOutwards)
     const DWQB_Outline_Segment* f = &dwqbtest::Line(1)->outline[1];
     Expect_To(*f, 0.0, -0.5, "tangent point on H's right face");
     EXPECT_LT(f->sagitta, 0.0);
+    // Two pieces of 45 degrees in 5 inscribed chords each (4 would cut
+    // 0.00063, above 0.02 % of 20 per full turn, 0.0005; 5 cut 0.00040).
+    EXPECT_EQ(f->subdiv, 5);
     EXPECT_NEAR(dwqbtest::Section_Area(),
-                20.0 - (1.0 - PI / 4) * 0.25 - Chord_Segments(0.5, PI / 2, 80), 1e-9);
+                20.0 - (1.0 - PI / 4) * 0.25 - 2 * Chord_Segments(0.5, PI / 4, 5), 1e-9);
 }
 
 TEST(OutlineCorners, LineOfKindOneHasSquareEndsAndLeavesItsNeighbourFree)

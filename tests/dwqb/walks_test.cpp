@@ -51,7 +51,7 @@ TEST(OutlineWalks, ArcSegmentInItsSubdivisions)
     ASSERT_TRUE(face->flags & DWQB_SEG_ARC);
     std::vector<Piece> pieces;
     _Walk_Outline_Segment(face, -1, Collect, &pieces);
-    ASSERT_EQ((int)pieces.size(), face->subdiv);
+    ASSERT_EQ((int)pieces.size(), 2 * face->subdiv);   // a curved plate's face: inscribed chords
     EXPECT_EQ(pieces.back().y1, face->y2);
     EXPECT_EQ(pieces.back().z1, face->z2);
     EXPECT_NEAR(pieces.front().u0, 1.0, 1e-7);

@@ -98,11 +98,19 @@ TEST_F(SectionModel, DoubleTWithoutSlope)
         EXPECT_EQ(l->sagitta, 0.0) << i;
     }
     EXPECT_NEAR(m->lines[2]->R1 + m->lines[2]->R2 + m->lines[2]->R3 + m->lines[2]->R4, 6.0, 1e-6);
-    // The outline: 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r^2 (IPE 300: 53.81 cm²).
+    // The rolled outline: 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r^2 (IPE 300:
+    // 53.81 cm², the published table). Each root radius is two pieces of 45
+    // degrees, each taken as its tangents in 6 steps on the material's side:
+    // 8 x 6 r^2 (tan(pi/48) - pi/48) = 0.0101 cm² (0.02 % of A) less, never
+    // more. The outline the plastic bound and the drawing take is the same
+    // polygon.
     Section_Model_Outlines(m);
     double A = 2 * 15 * 1.07 + (30 - 2 * 1.07) * 0.71 + (4 - PI) * 1.5 * 1.5;
-    EXPECT_NEAR(DWQB_Section_Values.A, A, 2e-3);
-    EXPECT_NEAR(Outline_Area(m), A, 0.05);
+    EXPECT_NEAR(A, 53.81, 0.005);
+    const double tangents = 8 * 6 * 1.5 * 1.5 * (std::tan(PI / 48) - PI / 48);
+    EXPECT_NEAR(DWQB_Section_Values.A, A - tangents, 2e-4);
+    EXPECT_LT(DWQB_Section_Values.A, A);
+    EXPECT_NEAR(Outline_Area(m), DWQB_Section_Values.A, 1e-6);
     EXPECT_NEAR(m->y_min, 0.0, 1e-9);
     EXPECT_NEAR(m->y_max, 15.0, 1e-9);
     EXPECT_NEAR(m->z_max, 30.0, 1e-9);

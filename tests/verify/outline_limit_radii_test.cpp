@@ -18,8 +18,16 @@ const double K = 1 - 3.14159265358979323846 / 4;   // spandrel of a quarter circ
 // side and its inner one half the clear side, the outer one just short of
 // leaving no wall (r_o < r_i + (2 + sqrt 2) t = 17.07 mm). The area
 // A = plates + (1 - pi/4) r² per root fillet - (1 - pi/4) r2² per toe
-// rounding (the hollow section's outer radius takes, its inner one adds);
-// the outline samples its arcs by chords, 0.1 %.
+// rounding (the hollow section's outer radius takes, its inner one adds).
+// Beside the limits, sections of the catalogue families' sizes (IPE 80,
+// IPE 300, HEA 300, HEB 100, UPE 200, L 100 x 10, RHS 100 x 50 x 5), each
+// against the same closed form (IPE 300: 5381 mm², the published table's
+// 53.81 cm²). The outline takes every arc as a polygon on the material's
+// side (a root fillet's tangents, a salient corner's inscribed chords): its
+// area never exceeds the closed form, and falls short of it by at most
+// 0.02 % of the plates' area per full turn of arc (two turns at most here,
+// 0.04 %); at the limits, where a hollow section's corner becomes a curved
+// wall whose faces take their own inscribed chords, within 0.1 %.
 TEST(OutlineLimitRadii, OutlineHoldsTheClosedFormArea)
 {
     struct Case {
@@ -27,6 +35,7 @@ TEST(OutlineLimitRadii, OutlineHoldsTheClosedFormArea)
         int type;
         double h, t_w, b, t_f, r, r2;
         double A;   // mm²
+        double short_of = 0.001;   // the outline's area at least A (1 - short_of)
     } const cases[] = {
         {"L 100 x 10, r2 = t", PROFILE_ANGLE, 100, 10, 100, 10, 12, 10, 1900 + K * (12 * 12 - 2 * 10 * 10)},
         {"L 100 x 10, r + r2 = b - t", PROFILE_ANGLE, 100, 10, 100, 10, 80, 10,
@@ -43,6 +52,13 @@ TEST(OutlineLimitRadii, OutlineHoldsTheClosedFormArea)
         {"RHS 100 x 50 x 5, r2 = (b - 2 t)/2", PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 5, 20,
          1400 + 4 * K * (20 * 20 - 5 * 5)},
         {"RHS 100 x 50 x 5, r = b/2", PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 25, 20, 1400 - 4 * K * (25 * 25 - 20 * 20)},
+        {"IPE 80", PROFILE_I, 80, 3.8, 46, 5.2, 5, 0, 2 * 46 * 5.2 + 69.6 * 3.8 + 4 * K * 5 * 5, 0.0004},
+        {"IPE 300", PROFILE_I, 300, 7.1, 150, 10.7, 15, 0, 2 * 150 * 10.7 + 278.6 * 7.1 + 4 * K * 15 * 15, 0.0004},
+        {"HEA 300", PROFILE_I, 290, 8.5, 300, 14, 27, 0, 2 * 300 * 14 + 262 * 8.5 + 4 * K * 27 * 27, 0.0004},
+        {"HEB 100", PROFILE_I, 100, 6, 100, 10, 12, 0, 2 * 100 * 10 + 80 * 6 + 4 * K * 12 * 12, 0.0004},
+        {"UPE 200", PROFILE_U, 200, 6, 80, 11, 13, 0, 2 * 80 * 11 + 178 * 6 + 2 * K * 13 * 13, 0.0004},
+        {"L 100 x 10", PROFILE_ANGLE, 100, 10, 100, 10, 12, 6, 1900 + K * (12 * 12 - 2 * 6 * 6), 0.0004},
+        {"RHS 100 x 50 x 5, r = 2 t", PROFILE_RECT_HOLLOW, 100, 5, 50, 5, 10, 5, 1400 - 4 * K * (10 * 10 - 5 * 5), 0.0004},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -62,7 +78,8 @@ TEST(OutlineLimitRadii, OutlineHoldsTheClosedFormArea)
         ASSERT_EQ(Outline_Region_of_Profile(&p, 0, &region), 1);
         Outline_Plastic o = {};
         ASSERT_EQ(Outline_Plastic_of_Region(&region, 235, 1, 0, 0, &o), 1);
-        EXPECT_NEAR(o.A * 100, c.A, 0.001 * c.A);
+        EXPECT_LE(o.A * 100, c.A * (1 + 1e-9)) << "more material than the rolled section";
+        EXPECT_GE(o.A * 100, c.A * (1 - c.short_of));
         Profile_Clear(&p);
     }
 }
