@@ -55,7 +55,10 @@ static unsigned int _Typ(const Querschnittsgruppe* group)
 
 // Lowest and highest y of the group's nodes, y_of giving a node's y; the
 // nodes in member order (start and end of each edge), as XM_Group_Node
-// gives them.
+// gives them. The bounds start at -+XM_NO_LIMIT and take a y only when it
+// lies strictly beyond them: the result of std::fmin and std::fmax (glibc's
+// fmin(x, y) is x for x <= y and for a NaN y, fmax likewise; a bound never
+// becomes NaN), without the library call at every node of every trial state.
 template <typename Y_Of>
 static int _Extent(const Querschnittsgruppe* group, Y_Of y_of, double* min, double* max)
 {
@@ -64,8 +67,8 @@ static int _Extent(const Querschnittsgruppe* group, Y_Of y_of, double* min, doub
     const auto take = [&](const Querschnittsknoten* node) {
         if (!node) return;
         const double y = y_of(node);
-        lo = std::fmin(lo, y);
-        hi = std::fmax(hi, y);
+        if (y < lo) lo = y;
+        if (y > hi) hi = y;
     };
     if (group->type == XM_GROUP_CIRCLE) {
         if (!group->centre) return 0;
@@ -111,9 +114,8 @@ static int _Turned_Group_Extent(const Querschnitt* section, const Querschnittsgr
                                 double turn, double* min, double* max)
 {
     const XM_Placement& p = section->placement;
-    const double angle = p.angle + turn;
-    const double c = cos(angle);
-    const double s = sin(angle);
+    double c, s;
+    XM_Cos_Sin(p.angle + turn, &c, &s);
     const auto y_of = [&](const Querschnittsknoten* node) {
         const double dy = node->y - p.y0;
         const double dz = node->z - p.z0;
@@ -132,10 +134,12 @@ int XM_Node_Extents(Querschnitt* section, double* out, int placed)
         if (!node) continue;
         const double y = placed ? node->placed_y : node->y;
         const double z = placed ? node->placed_z : node->z;
-        e[0] = std::fmin(e[0], y);
-        e[1] = std::fmax(e[1], y);
-        e[2] = std::fmin(e[2], z);
-        e[3] = std::fmax(e[3], z);
+        // As in _Extent: the bounds start at -+XM_NO_LIMIT and move only to
+        // a value strictly beyond them, which is what fmin/fmax give.
+        if (y < e[0]) e[0] = y;
+        if (y > e[1]) e[1] = y;
+        if (z < e[2]) e[2] = z;
+        if (z > e[3]) e[3] = z;
     }
     if (e[0] <= e[1]) std::memcpy(out, e, sizeof e);
     return 1;

@@ -380,7 +380,8 @@ static int _Group_Kernel(Querschnittsgruppe* group, const XM_Law_Work_Area* work
         return 1;
     case XM_GROUP_AREA: {
         int result = 1;
-        for (int i = 0; i < PtrArr_Count(group->members); ++i) {
+        const int members = PtrArr_Count(group->members);
+        for (int i = 0; i < members; ++i) {
             const Querschnittskante* e =
                 static_cast<const Querschnittskante*>(PtrArr_Get(group->members, i));
             if (!e || !XM_Integrate_Area_Edge(nullptr, work, e->start, e->end, f, dst, flags))
@@ -434,7 +435,9 @@ int XM_Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
     int result = _Group_Kernel(group, &line->work, factor, use_temp ? &t : out, flags);
     if (plane_counts) _Add_Plane_Terms(&P, &t, tangent);
     if (own_frame) {
-        _Turn_Back(&t, std::cos(w.angle), std::sin(w.angle), tangent, plane_counts);
+        double c, sn;
+        XM_Cos_Sin(w.angle, &c, &sn);
+        _Turn_Back(&t, c, sn, tangent, plane_counts);
         XM_Set_Placement_From(section, &wanted, 0);
         XM_Update_Querschnitt(section, 0);
     }

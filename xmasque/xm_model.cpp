@@ -617,9 +617,10 @@ int XM_Place_Nodes(Querschnitt* section)
 {
     if (!section) return 0;
     const XM_Placement p = section->placement;
-    const double c = cos(p.angle);
-    const double s = sin(p.angle);
-    for (int i = 0; i < _Count(section->nodes); i++) {
+    double c, s;
+    XM_Cos_Sin(p.angle, &c, &s);
+    const int count = _Count(section->nodes);
+    for (int i = 0; i < count; i++) {
         Querschnittsknoten* node = static_cast<Querschnittsknoten*>(_At(section->nodes, i));
         if (!node) continue;
         const double dy = node->y - p.y0;
@@ -643,8 +644,8 @@ int XM_Transform_Strain_Plane(const XM_Strain_Plane* plane, double y0, double z0
         memset(out, 0, sizeof(*out));
         return 0;
     }
-    const double c = cos(angle);
-    const double s = sin(angle);
+    double c, s;
+    XM_Cos_Sin(angle, &c, &s);
     const XM_Strain_Plane p = *plane;
     out->strain = p.strain + y0 * p.curvature_y + z0 * p.curvature_z;
     out->curvature_y = c * p.curvature_y + s * p.curvature_z;

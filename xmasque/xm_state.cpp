@@ -7,6 +7,7 @@
 #include "xmasque/xm_state.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 static unsigned int mode_flags = 0;
@@ -15,6 +16,40 @@ static bool         resultant_factors_on = false;
 static double       pre_strain_scale = 1.0;
 
 static const double TWO_PI = 6.283185307179586476925286766559;
+
+namespace {
+
+// The last angles XM_Cos_Sin computed with their values, replaced in turn;
+// one set a thread.
+struct Cos_Sin_Entry {
+    uint64_t bits;
+    double   c, s;
+};
+const int COS_SIN_ENTRIES = 8;
+thread_local Cos_Sin_Entry cos_sin_kept[COS_SIN_ENTRIES];
+thread_local int           cos_sin_count = 0;
+thread_local int           cos_sin_next = 0;
+
+}  // namespace
+
+void XM_Cos_Sin(double angle, double* c, double* s)
+{
+    uint64_t bits;
+    std::memcpy(&bits, &angle, sizeof bits);
+    for (int i = 0; i < cos_sin_count; ++i) {
+        if (cos_sin_kept[i].bits != bits) continue;
+        *c = cos_sin_kept[i].c;
+        *s = cos_sin_kept[i].s;
+        return;
+    }
+    const double cv = std::cos(angle);
+    const double sv = std::sin(angle);
+    cos_sin_kept[cos_sin_next] = {bits, cv, sv};
+    cos_sin_next = (cos_sin_next + 1) % COS_SIN_ENTRIES;
+    if (cos_sin_count < COS_SIN_ENTRIES) ++cos_sin_count;
+    *c = cv;
+    *s = sv;
+}
 
 unsigned int XM_Get_Mode_Flags(void)
 {
@@ -147,8 +182,10 @@ int XM_Invert_Placement(const XM_Placement* source, XM_Placement* target, int fl
     const double z0 = target->z0;
     const double a = target->angle;
     if (y0 != 0.0 || z0 != 0.0) {
-        target->y0 = -(y0 * cos(a) + z0 * sin(a));
-        target->z0 = y0 * sin(a) - z0 * cos(a);
+        double c, s;
+        XM_Cos_Sin(a, &c, &s);
+        target->y0 = -(y0 * c + z0 * s);
+        target->z0 = y0 * s - z0 * c;
     }
     target->angle = -a;
     return 1;
@@ -208,9 +245,17 @@ int XM_Add_Resultants(const XM_Resultants* a, const XM_Resultants* b, XM_Resulta
 {
     if (!out) return 0;
     XM_Resultants sum;
-    _Add_Doubles(a ? a->force : nullptr, b ? b->force : nullptr, sum.force, 4);
-    _Add_Doubles(a ? &a->tangent[0][0] : nullptr, b ? &b->tangent[0][0] : nullptr,
-                 &sum.tangent[0][0], 16);
+    if (a && b) {
+        // The integration adds a record for every edge at every trial state:
+        // the same sums without a test per element.
+        for (int i = 0; i < 4; ++i) sum.force[i] = a->force[i] + b->force[i];
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) sum.tangent[i][j] = a->tangent[i][j] + b->tangent[i][j];
+    } else {
+        _Add_Doubles(a ? a->force : nullptr, b ? b->force : nullptr, sum.force, 4);
+        _Add_Doubles(a ? &a->tangent[0][0] : nullptr, b ? &b->tangent[0][0] : nullptr,
+                     &sum.tangent[0][0], 16);
+    }
     *out = sum;
     return 1;
 }

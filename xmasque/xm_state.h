@@ -43,6 +43,13 @@ int    XM_Strain_Plane_Active(const XM_Strain_Plane* plane);
 int    XM_Section_Has_Active_Planes(const Querschnitt* section);
 double XM_Plane_Strain_At(const XM_Strain_Plane* plane, double y, double z);
 
+// cos and sin of an angle, as std::cos and std::sin give them. The trial
+// states of an iteration turn the section and its planes by the same few
+// angles again and again (the placement, the placement turned by a group's
+// own state, back again), so the last angles asked are kept with their
+// values, keyed by the angle's bits (-0 and +0 apart, a NaN by its bits).
+void XM_Cos_Sin(double angle, double* c, double* s);
+
 int XM_Strain_To_Polar(const XM_Strain_Cartesian* state, XM_Strain_State* out);
 int XM_Strain_From_Polar(const XM_Strain_State* state, XM_Strain_Cartesian* out);
 // Polar form of the plane values multiplied by -w (warping 0).

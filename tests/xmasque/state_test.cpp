@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -114,6 +115,32 @@ TEST(StrainState, ShiftDescribesTheSameStrainField)
     XM_Shift_Polar_State(&back, y0, z0, alpha, &back, 1);
     XM_Strain_At_Point(&back, y, z, &e2);
     EXPECT_NEAR(e1, e2, 1e-12);
+}
+
+// The kept cos and sin of an angle are the library's values bit for bit,
+// whatever angles came before: -0 and +0 apart (sin(-0) = -0, C99 F.9.4.6),
+// a NaN stays NaN, and an angle asked again after more new angles than are
+// kept, or in between them, gives the same bits as the first time.
+TEST(StrainState, KeptCosSinAreTheLibraryValues)
+{
+    const double angles[] = {0.0, -0.0, PI, -PI / 2.0, 1e-300, 2.0 * PI, 0.3, -0.0, 0.0,
+                             1.0, 2.0, 3.0, 4.0, 5.0, 6.0, 7.0, 8.0, 9.0, 0.3, 1e-300, -0.0,
+                             std::nextafter(0.3, 1.0), 0.3, std::nextafter(0.3, 0.0)};
+    for (int pass = 0; pass < 2; ++pass)
+        for (double a : angles) {
+            double c = 7.0, s = 7.0;
+            XM_Cos_Sin(a, &c, &s);
+            const double want_c = std::cos(a), want_s = std::sin(a);
+            EXPECT_EQ(std::memcmp(&c, &want_c, sizeof c), 0) << "cos of " << a;
+            EXPECT_EQ(std::memcmp(&s, &want_s, sizeof s), 0) << "sin of " << a;
+        }
+    double c = 0.0, s = 0.0;
+    XM_Cos_Sin(std::nan(""), &c, &s);
+    EXPECT_TRUE(std::isnan(c) && std::isnan(s));
+    XM_Cos_Sin(-0.0, &c, &s);
+    EXPECT_TRUE(std::signbit(s));
+    XM_Cos_Sin(0.0, &c, &s);
+    EXPECT_FALSE(std::signbit(s));
 }
 
 TEST(ResultantFactors, SwitchOnAndOff)
