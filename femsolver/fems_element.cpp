@@ -268,6 +268,27 @@ void FEMS_Poisson_Twist_Sums(const FEMS_Triangle* t, const FEMS_Poisson_Field* p
     }
 }
 
+// The pass-2 sums every element adds alike: its gradients, centroid and
+// area moments (the area sums), and the cross integral of the two shear
+// functions' values (linear in the element: exact by its nodal values).
+static void _Pass2_Area_Sums(const FEMS_Triangle* t, FEMS_Gradients* g, double* yb, double* zb,
+                             FEMS_Pass2_Sums* sums)
+{
+    double s[FEMS_AREA_SUMS];
+    FEMS_Triangle_Gradients(t, g);
+    _Centroid(t, yb, zb);
+    FEMS_Triangle_Moments(t, g->A, *yb, *zb, s);
+    _Add(sums->area, s, FEMS_AREA_SUMS);
+}
+
+static void _Pass2_Value_Cross(double A, const double v[3][3], FEMS_Pass2_Sums* sums)
+{
+    double py = (v[0][0] + v[0][1] + v[0][2]) * THIRD;
+    double pz = (v[1][0] + v[1][1] + v[1][2]) * THIRD;
+    double spp = v[0][0] * v[1][0] + v[0][1] * v[1][1] + v[0][2] * v[1][2];
+    sums->cross[FEMS_X_PYPZ] += A / 12.0 * (spp + 9 * py * pz);
+}
+
 // The pass-2 sums with the fields of phi_y and phi_z taken whole (grad psi + h):
 // the value moments of psi as without the term, every moment of a gradient
 // (and the cross integrals) by the six-point rule, exact for these degrees.
@@ -275,11 +296,8 @@ static void _Pass2_Poisson_Sums(const FEMS_Triangle* t, const double v[3][3], co
                                 FEMS_Pass2_Sums* sums)
 {
     FEMS_Gradients g;
-    FEMS_Triangle_Gradients(t, &g);
-    double yb, zb, s[FEMS_AREA_SUMS], m[FEMS_FIELD_MOMENTS];
-    _Centroid(t, &yb, &zb);
-    FEMS_Triangle_Moments(t, g.A, yb, zb, s);
-    _Add(sums->area, s, FEMS_AREA_SUMS);
+    double yb, zb, m[FEMS_FIELD_MOMENTS];
+    _Pass2_Area_Sums(t, &g, &yb, &zb, sums);
     double y[QUAD_POINTS], z[QUAD_POINTS], w[QUAD_POINTS];
     _Quadrature(t, g.A, y, z, w);
     double field[2][QUAD_POINTS][2];
@@ -309,10 +327,7 @@ static void _Pass2_Poisson_Sums(const FEMS_Triangle* t, const double v[3][3], co
         _Add(sums->field[f], m, FEMS_FIELD_MOMENTS);
     }
     double A = g.A;
-    double py = (v[0][0] + v[0][1] + v[0][2]) * THIRD;
-    double pz = (v[1][0] + v[1][1] + v[1][2]) * THIRD;
-    double spp = v[0][0] * v[1][0] + v[0][1] * v[1][1] + v[0][2] * v[1][2];
-    sums->cross[FEMS_X_PYPZ] += A / 12.0 * (spp + 9 * py * pz);
+    _Pass2_Value_Cross(A, v, sums);
     for (int q = 0; q < QUAD_POINTS; q++) {
         const double* ty = field[0][q];
         const double* tz = field[1][q];
@@ -331,11 +346,8 @@ void FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], const
         return;
     }
     FEMS_Gradients g;
-    FEMS_Triangle_Gradients(t, &g);
-    double yb, zb, s[FEMS_AREA_SUMS], m[FEMS_FIELD_MOMENTS];
-    _Centroid(t, &yb, &zb);
-    FEMS_Triangle_Moments(t, g.A, yb, zb, s);
-    _Add(sums->area, s, FEMS_AREA_SUMS);
+    double yb, zb, m[FEMS_FIELD_MOMENTS];
+    _Pass2_Area_Sums(t, &g, &yb, &zb, sums);
     double gy[3], gz[3];
     for (int f = 0; f < 3; f++) {
         FEMS_Triangle_Field_Moments(t, &g, yb, zb, v[f], m);
@@ -343,10 +355,7 @@ void FEMS_Pass2_Element_Sums(const FEMS_Triangle* t, const double v[3][3], const
         _Gradient(&g, v[f], &gy[f], &gz[f]);
     }
     double A = g.A;
-    double py = (v[0][0] + v[0][1] + v[0][2]) * THIRD;
-    double pz = (v[1][0] + v[1][1] + v[1][2]) * THIRD;
-    double spp = v[0][0] * v[1][0] + v[0][1] * v[1][1] + v[0][2] * v[1][2];
-    sums->cross[FEMS_X_PYPZ] += A / 12.0 * (spp + 9 * py * pz);
+    _Pass2_Value_Cross(A, v, sums);
     sums->cross[FEMS_X_E1] += A * gy[1] * gy[0];
     sums->cross[FEMS_X_ZZ_YY] += A * gz[1] * gy[0];
     sums->cross[FEMS_X_ZY_YZ] += A * gy[1] * gz[0];
