@@ -87,6 +87,11 @@ int XM_Set_Law_Modification(const XM_Law_Modification* record)
     return s_law_modification.spare;
 }
 
+int XM_Law_Modification_Active(void)
+{
+    return s_law_modification.flags != 0;
+}
+
 // Compression side: eps <= threshold with flag bit 0; tension side: eps > threshold
 // with flag bit 1. Elsewhere, and while the record is off, every factor is 1.
 double XM_Law_Modification_Factors(double strain, double* stress_factor, double* tangent_factor)

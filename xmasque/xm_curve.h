@@ -13,6 +13,8 @@ XM_Law_Modification* XM_Get_Law_Modification(XM_Law_Modification* out);
 int    XM_Set_Law_Modification(const XM_Law_Modification* record);
 // Strain factor for this strain; stress and tangent factors into the outputs.
 double XM_Law_Modification_Factors(double strain, double* stress_factor, double* tangent_factor);
+// Whether the law modification is on (flags set): off, every factor is 1.
+int    XM_Law_Modification_Active(void);
 
 int XM_Segment_Stress(const XM_Law_Segment* segment, double factor, double strain,
                       double* stress, double* slope);

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -202,6 +203,121 @@ int XM_Integrate_Area_Edge(const XM_Strain_Plane* plane, const XM_Law_Work_Area*
     return 1;
 }
 
+// A law whose segments are all straight (constant or linear) and that no
+// law modification scales: the steel and aluminium laws of the strain
+// iteration. Such a law's stress and tangent at a strain are plain linear
+// expressions, and the area kernel takes them in place (_Plain_Area_Edges).
+static bool _Plain_Law(const XM_Law_Work_Area* work)
+{
+    if (XM_Law_Modification_Active()) return false;
+    for (int i = 0; i < _Segment_Count(work); ++i) {
+        const int shape = work->segments[i].shape;
+        if (shape != XM_SHAPE_CONSTANT && shape != XM_SHAPE_LINEAR && shape >= 0) return false;
+    }
+    return true;
+}
+
+// The area kernel of a group under a plain law: every edge as
+// XM_Integrate_Area_Edge integrates it (cut at the segment bounds, each part
+// by its midpoint or the 3-point rule, the edge's record added to dst), with
+// the stress and tangent of a straight segment written out: for factor 1 and
+// no law modification XM_Segment_Stress gives scale*u + offset with
+// u = inverse_strain*(eps - origin), offset for a constant segment, and the
+// slope inverse_strain*scale, and the search strain is the strain itself.
+// The same operations in the same order: the same sums to the last bit, at
+// a fraction of the calls, for the edges of the rolled outlines' fillets at
+// every trial state.
+static int _Plain_Area_Edges(const XM_Law_Work_Area* work, const PtrArr* members, double factor,
+                             XM_Resultants* dst, int flags)
+{
+    const bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
+    const int segments = _Segment_Count(work);
+    const double e0 = work->work_state.strain, k = work->work_state.curvature;
+    const int count = PtrArr_Count(members);
+    int result = 1;
+    for (int m = 0; m < count; ++m) {
+        const Querschnittskante* e = static_cast<const Querschnittskante*>(PtrArr_Get(members, m));
+        if (!e || !e->start || !e->end) {
+            result = 0;
+            continue;
+        }
+        const Querschnittsknoten* start = e->start;
+        const Querschnittsknoten* end = e->end;
+        if (start->placed_y == end->placed_y) continue;
+        const double sgn = start->placed_y < end->placed_y ? factor : -factor;
+        double I[3] = {0.0, 0.0, 0.0}, J[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+        Part piece = {start->placed_y, start->placed_z, end->placed_y, end->placed_z};
+        if (piece.y1 > piece.y2) piece = {piece.y2, piece.z2, piece.y1, piece.z1};
+        const double e2 = e0 + k * piece.y2;
+        double ec = e0 + k * piece.y1;
+        double yc = piece.y1, zc = piece.z1;
+        for (int i = 0; i < segments; ++i) {
+            const XM_Law_Segment* seg = &work->segments[i];
+            if (seg->upper <= ec) continue;
+            const bool last = seg->upper >= e2;
+            Part p = {yc, zc, piece.y2, piece.z2};
+            if (!last) {
+                const double frac = (seg->upper - ec) / (e2 - ec);
+                p.y2 = yc + frac * (piece.y2 - yc);
+                p.z2 = zc + frac * (piece.z2 - zc);
+            }
+            const double dy = p.y2 - p.y1;
+            if (seg->shape == XM_SHAPE_CONSTANT) {
+                const double s0 = seg->scale * 0.0 + seg->offset;
+                I[0] += s0 * dy * (p.z1 + p.z2) / 2.0;
+                I[1] += s0 * dy * (p.z1 * p.z1 + p.z1 * p.z2 + p.z2 * p.z2) / 3.0;
+                I[2] += s0 * dy * ((p.y1 + p.y2) * (p.z1 + p.z2) + p.y1 * p.z1 + p.y2 * p.z2) / 6.0;
+            } else if (seg->shape == XM_SHAPE_LINEAR) {
+                const double et = seg->inverse_strain * seg->scale;
+                for (int g = 0; g < 3; ++g) {
+                    const double y = p.y1 + GAUSS_T3[g] * dy, z = p.z1 + GAUSS_T3[g] * (p.z2 - p.z1);
+                    const double u = seg->inverse_strain * ((e0 + k * y) - seg->origin);
+                    const double s = seg->scale * u + seg->offset;
+                    const double ws = GAUSS_W3[g] * dy * s * z;
+                    I[0] += ws;
+                    I[1] += ws * z;
+                    I[2] += ws * y;
+                    if (!tangent) continue;
+                    const double we = GAUSS_W3[g] * dy * et * z;
+                    J[0] += we;
+                    J[1] += we * z;
+                    J[2] += we * y;
+                    J[3] += we * z * y;
+                    J[4] += we * y * y;
+                    J[5] += we * z * z;
+                }
+            }
+            if (last) break;
+            yc = p.y2;
+            zc = p.z2;
+            ec = seg->upper;
+        }
+        double* F = dst->force;
+        F[XM_N] = F[XM_N] + -sgn * I[0];
+        F[XM_MY] = F[XM_MY] + -sgn * I[1] / 2.0;
+        F[XM_MZ] = F[XM_MZ] + sgn * I[2];
+        F[XM_B] = F[XM_B] + 0.0;
+        double (*T)[4] = dst->tangent;
+        if (tangent) {
+            T[0][0] = T[0][0] + -sgn * J[0];
+            T[0][1] = T[0][1] + -sgn * J[1] / 2.0;
+            T[0][2] = T[0][2] + sgn * J[2];
+            T[1][0] = T[1][0] + -sgn * J[2];
+            T[1][1] = T[1][1] + -sgn * J[3] / 2.0;
+            T[1][2] = T[1][2] + sgn * J[4];
+            T[2][0] = T[2][0] + -sgn * J[1] / 2.0;
+            T[2][1] = T[2][1] + -sgn * J[5] / 3.0;
+            T[2][2] = T[2][2] + sgn * J[3] / 2.0;
+            for (int i = 0; i < 3; ++i) T[i][3] = T[i][3] + 0.0;
+            for (int j = 0; j < 4; ++j) T[3][j] = T[3][j] + 0.0;
+        } else {
+            for (int i = 0; i < 4; ++i)
+                for (int j = 0; j < 4; ++j) T[i][j] = T[i][j] + 0.0;
+        }
+    }
+    return result;
+}
+
 // One line item: its chord cut at the segment bounds, each part by its
 // midpoint (constant segments) or the 3-point rule, weighted by f*t.
 static void _Line_Item(const XM_Law_Work_Area* work, const XM_Line_Item* item, double factor,
@@ -379,6 +495,7 @@ static int _Group_Kernel(Querschnittsgruppe* group, const XM_Law_Work_Area* work
         if (group->members) XM_Integrate_Points(nullptr, work, group->members, f, dst, flags);
         return 1;
     case XM_GROUP_AREA: {
+        if (_Plain_Law(work)) return _Plain_Area_Edges(work, group->members, f, dst, flags);
         int result = 1;
         const int members = PtrArr_Count(group->members);
         for (int i = 0; i < members; ++i) {
@@ -396,6 +513,53 @@ static int _Group_Kernel(Querschnittsgruppe* group, const XM_Law_Work_Area* work
         return 1;
     default:
         return 0;
+    }
+}
+
+// A node's placed coordinates, kept while its group is integrated in a frame
+// of its own.
+struct Placed_Node {
+    Querschnittsknoten* node;
+    double y, z;
+};
+
+static std::vector<Placed_Node>& _Kept_Placed(void)
+{
+    static thread_local std::vector<Placed_Node> kept;
+    return kept;
+}
+
+// Places the nodes the group's kernel reads in the section's frame turned to
+// angle, as placing the whole section there would (XM_Place_Nodes), and keeps
+// their placed coordinates in the section's frame: a group's own state
+// (pre-strain, warping) turns only that group, and the section's other nodes
+// need not move there and back at every trial state.
+static void _Turn_Group_Nodes(Querschnittsgruppe* group, const XM_Placement& wanted, double angle,
+                              std::vector<Placed_Node>* kept)
+{
+    kept->clear();
+    const int slots = XM_Group_Node_Count(group);
+    for (int i = 0; i <= slots; ++i) {
+        Querschnittsknoten* node = i < slots ? XM_Group_Node(group, i)
+                                             : (group->type == XM_GROUP_CIRCLE ? group->centre : nullptr);
+        if (node) kept->push_back(Placed_Node{node, node->placed_y, node->placed_z});
+    }
+    double c, s;
+    XM_Cos_Sin(angle, &c, &s);
+    for (const Placed_Node& k : *kept) {
+        const double dy = k.node->y - wanted.y0;
+        const double dz = k.node->z - wanted.z0;
+        k.node->placed_y = c * dy + s * dz;
+        k.node->placed_z = c * dz - s * dy;
+    }
+}
+
+// The kept coordinates back; a node kept twice gets the same values twice.
+static void _Restore_Group_Nodes(const std::vector<Placed_Node>& kept)
+{
+    for (const Placed_Node& k : kept) {
+        k.node->placed_y = k.y;
+        k.node->placed_z = k.z;
     }
 }
 
@@ -419,12 +583,13 @@ int XM_Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
 
     XM_Strain_State w = s;
     bool own_frame = false;
+    std::vector<Placed_Node>& kept = _Kept_Placed();
     if (has_pre || (plane_counts && s.warping != 0.0)) {
         w = _Effective_State(s, line, plane_counts ? &P : nullptr);
         if (w.curvature != 0.0 && std::fabs(w.angle) > 1e-10) {
             own_frame = true;
-            XM_Set_Placement(section, wanted.y0, wanted.z0, wanted.angle + w.angle, 0);
             XM_Update_Querschnitt(section, 0);
+            _Turn_Group_Nodes(group, wanted, wanted.angle + w.angle, &kept);
             XM_Transform_Strain_Plane(&P, 0.0, 0.0, w.angle, &P);
         }
     }
@@ -438,8 +603,7 @@ int XM_Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
         double c, sn;
         XM_Cos_Sin(w.angle, &c, &sn);
         _Turn_Back(&t, c, sn, tangent, plane_counts);
-        XM_Set_Placement_From(section, &wanted, 0);
-        XM_Update_Querschnitt(section, 0);
+        _Restore_Group_Nodes(kept);
     }
     if (use_temp) XM_Add_Resultants(out, &t, out);
     return result;
