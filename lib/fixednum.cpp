@@ -66,8 +66,13 @@ static void _Decimals(uint32_t fraction, int d, char* text)
     if (i == 1) text[0] = (char)('0' + fraction % 10);
 }
 
-int Format_Fixed(double value, int decimals, char* text)
+// Format_Fixed; with read, also the nearest double of the text written when
+// its digits without the point form an integer S up to 2^53 (*exact 1): S and
+// 10^d are then doubles exactly, and their quotient, rounded once, is the
+// nearest double of S/10^d, which strtod and from_chars give for the text.
+static int _Format(double value, int decimals, char* text, double* read, int* exact)
 {
+    if (exact) *exact = 0;
     if (!std::isfinite(value) || std::fabs(value) >= FIXED_LIMIT || decimals < 0 ||
         decimals > MAX_DECIMALS)
         return snprintf(text, FIXED_TEXT_SIZE, "%.*f", decimals, value);
@@ -93,6 +98,11 @@ int Format_Fixed(double value, int decimals, char* text)
         const U128 half = (U128)1 << (shift - 1);
         if (remainder > half || (remainder == half && (scaled & 1) != 0)) scaled++;
     }
+    if (read && scaled <= ((U128)1 << 53)) {
+        const double quotient = (double)(uint64_t)scaled / (double)power;
+        *read = (bits >> 63) ? -quotient : quotient;
+        *exact = 1;
+    }
     uint64_t fraction_digits = 0;
     if (scaled <= (U128)UINT64_MAX) {
         const uint64_t s = (uint64_t)scaled;
@@ -109,6 +119,16 @@ int Format_Fixed(double value, int decimals, char* text)
     }
     text[length] = 0;
     return length;
+}
+
+int Format_Fixed(double value, int decimals, char* text)
+{
+    return _Format(value, decimals, text, nullptr, nullptr);
+}
+
+int Format_Fixed_Read(double value, int decimals, char* text, double* read, int* exact)
+{
+    return _Format(value, decimals, text, read, exact);
 }
 
 int Format_Int(int value, char* text)

@@ -18,6 +18,12 @@ enum { FIXED_TEXT_SIZE = 330 };
 // the length. "%f" and "%lf" are six decimals.
 int Format_Fixed(double value, int decimals, char* text);
 
+// Format_Fixed, and where the text's digits (without sign and point) form an
+// integer up to 2^53, the number a reader takes from that text (strtod's
+// nearest double) in *read with *exact 1, without reading it; else *exact 0
+// and *read untouched.
+int Format_Fixed_Read(double value, int decimals, char* text, double* read, int* exact);
+
 // Writes the decimal digits of value (with '-' when negative) into text
 // (at least 12 bytes); the length.
 int Format_Int(int value, char* text);

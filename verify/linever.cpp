@@ -269,6 +269,7 @@ static const DWQB_Triangulation* _Net(const LMV_Call& c, int kind, int axis_kind
 struct Plastic_Node_Context {
     const PLO_Result* result;
     const PLO_Line_Table* table;
+    PLO_Node_Walk walk;   // the file's nodes, one walk
 };
 
 static void _Elastic_Node_Values(const DWQB_Tri_Node* n, void*, double v[NODE_FILE_VALUES])
@@ -282,11 +283,11 @@ static void _Elastic_Node_Values(const DWQB_Tri_Node* n, void*, double v[NODE_FI
 // that the file still holds one line per counted node.
 static void _Plastic_Node_Values(const DWQB_Tri_Node* n, void* context, double v[NODE_FILE_VALUES])
 {
-    const Plastic_Node_Context* p = (const Plastic_Node_Context*)context;
+    Plastic_Node_Context* p = (Plastic_Node_Context*)context;
     double strain = 0, stresses[3] = {0, 0, 0};
     std::fill(v, v + NODE_FILE_VALUES, 0.0);
     v[0] = n->omega_pole * 100;
-    if (!Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(n, p->result, p->table, &strain, stresses)) return;
+    if (!PLO_Walk_Node_Result(&p->walk, n, p->result, p->table, &strain, stresses)) return;
     v[1] = strain;
     v[2] = stresses[0] * 10, v[3] = stresses[1] * 10, v[4] = stresses[2] * 10;
 }
@@ -312,8 +313,9 @@ static void _Judge(LMV_Call& c);
 static void _Plastic_Node_Values_Step(LMV_Call& c, const DWQB_Triangulation* tri, const PLO_Line_Table* table)
 {
     double eps_min = 0, eps_max = 0, min[3] = {0, 0, 0}, max[3] = {0, 0, 0};
-    if (Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(tri, &c.r.plo, table, &eps_min, &eps_max, min, max) &&
-        _Stress_Text(c))
+    // The extremes are text only: a run without text forms none.
+    if (_Stress_Text(c) &&
+        Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(tri, &c.r.plo, table, &eps_min, &eps_max, min, max))
         _Extreme_Lines(c, min, max);
     if (c.file && c.level >= 2) {
         Para_Printf(c.file, "%sQuerschnittslinien:\n", Protocol_Line_Prefix);
@@ -328,7 +330,7 @@ static void _Plastic_Node_Values_Step(LMV_Call& c, const DWQB_Triangulation* tri
     if (!c.verification) c.r.plo.flags &= ~PLO_VALID;
     if (c.file && c.level != 0) _Plastic_Text(c, table);
     if (Get_Res_File_Output()) {
-        Plastic_Node_Context context = {&c.r.plo, table};
+        Plastic_Node_Context context = {&c.r.plo, table, {}};
         Write_Node_Stress_File(tri, "p.res", _Plastic_Node_Values, &context);
     }
 }

@@ -37,7 +37,7 @@ static int s_failed = 0;
 static std::string s_missing;              // the print list's output left out for want of a file
 static std::vector<std::string> s_known;   // paths of files that exist
 static std::string s_listed;               // the listing pattern of the folder listed last
-static int s_unlinks = 0, s_listings = 0;
+static int s_unlinks = 0, s_listings = 0, s_writes = 0;
 // The text of the file of each kind written last ("e.res", "p.res": a
 // combination may have both), with its path and what the file system said of
 // the file just after it took its place: the run's own reader takes its
@@ -155,8 +155,9 @@ static int _Number(double value, int decimals, Number_Text* memo, char* text, do
         *read = memo->read;
         return memo->length;
     }
-    const int length = Format_Fixed(value, decimals, text);
-    if (!std::isfinite(value) || !_Read(text, length, read)) {
+    int exact = 0;
+    const int length = Format_Fixed_Read(value, decimals, text, read, &exact);
+    if (!std::isfinite(value) || (!exact && !_Read(text, length, read))) {
         *plain = false;
         *read = 0;
         memo->length = 0;
@@ -290,6 +291,11 @@ int Node_Stress_File_Listings(void)
     return s_listings;
 }
 
+int Node_Stress_File_Writes(void)
+{
+    return s_writes;
+}
+
 // The same file as the one stat gave before: the same inode of the same
 // device, not changed since (size, times of change); a file put in its place
 // (written anew, renamed over it) is another inode or has another time.
@@ -339,6 +345,7 @@ int Write_Node_Stress_File(const DWQB_Triangulation* tri, const char* kind, Node
     if (f) {
         fwrite(s_forming.text.data(), 1, s_forming.text.size(), f);
         if (Output_File_Commit(f) == 0) {
+            s_writes++;
             _Know(path);
             Written_File* w = nullptr;
             for (Written_File& k : s_written)

@@ -81,5 +81,7 @@ void Forget_Node_Stress_Files(void);
 // The unlink calls and the folder listings of the removals made so far.
 int  Node_Stress_File_Unlinks(void);
 int  Node_Stress_File_Listings(void);
+// Node stress files written whole, since the program started.
+int  Node_Stress_File_Writes(void);
 
 #endif

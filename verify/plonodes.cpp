@@ -66,12 +66,24 @@ int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Tri_Node* node, c
                                                     const PLO_Line_Table* table, double* strain,
                                                     double* stresses)
 {
+    PLO_Node_Walk walk = {};
+    return PLO_Walk_Node_Result(&walk, node, result, table, strain, stresses);
+}
+
+int PLO_Walk_Node_Result(PLO_Node_Walk* walk, const DWQB_Tri_Node* node, const PLO_Result* result,
+                         const PLO_Line_Table* table, double* strain, double* stresses)
+{
     _Zero(strain, stresses);
-    Querschnitt* model = DWQB_Plastic_Section();
+    if (!walk->model) walk->model = DWQB_Plastic_Section();
+    Querschnitt* model = walk->model;
     if (!node || !model) return 0;
-    const Querschnittsgruppe* group = DWQB_Plastic_Section_Item(model, node->line_id);
-    if (!group) return 0;
-    return PLO_Node_Result(node, model, group, result, table, strain, stresses);
+    if (!walk->looked_up || walk->line_id != node->line_id) {
+        walk->group = DWQB_Plastic_Section_Item(model, node->line_id);
+        walk->line_id = node->line_id;
+        walk->looked_up = 1;
+    }
+    if (!walk->group) return 0;
+    return PLO_Node_Result(node, model, walk->group, result, table, strain, stresses);
 }
 
 // Extremes over the nodes that pass the filter (line id or kind; -1: all).
@@ -87,6 +99,7 @@ static int _MinMax(const DWQB_Triangulation* tri, int line_id, int kind, const P
     }
     if (!tri || !result || !eps_min || !eps_max || !min || !max) return 0;
     int ok = 1, first = 1;
+    PLO_Node_Walk walk = {};
     for (int n = 0; n < tri->node_count; ++n) {
         const DWQB_Tri_Node* node = &tri->nodes[n];
         if (line_id >= 0 && node->line_id != line_id) continue;
@@ -95,7 +108,7 @@ static int _MinMax(const DWQB_Triangulation* tri, int line_id, int kind, const P
             if (!row || row->kind != kind) continue;
         }
         double eps, s[3];
-        if (!Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(node, result, table, &eps, s)) {
+        if (!PLO_Walk_Node_Result(&walk, node, result, table, &eps, s)) {
             fputs("Fehler in Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result\n", stdout);
             ok = 0;
             continue;

@@ -18,6 +18,19 @@ int PLO_Node_Result(const DWQB_Tri_Node* node, const Querschnitt* model, const Q
 int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQB_Tri_Node* node, const PLO_Result* result,
                                                     const PLO_Line_Table* table, double* strain,
                                                     double* stresses);
+// A walk over the nodes of one net within one evaluation: the engine's model
+// and the group of the line last met, looked up again only where the line
+// changes (the net's nodes come line by line). Starts zeroed; lives no longer
+// than the walk, since the model is rebuilt between checks.
+struct PLO_Node_Walk {
+    Querschnitt* model;
+    const Querschnittsgruppe* group;
+    int line_id;
+    int looked_up;
+};
+// Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result within a walk.
+int PLO_Walk_Node_Result(PLO_Node_Walk* walk, const DWQB_Tri_Node* node, const PLO_Result* result,
+                         const PLO_Line_Table* table, double* strain, double* stresses);
 int Calc_DWQB_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(const DWQB_Triangulation* tri,
                                                            const PLO_Result* result,
                                                            const PLO_Line_Table* table, double* eps_min,

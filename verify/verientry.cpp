@@ -35,6 +35,7 @@
 #include "verify/tsv.h"
 #include "verify/tsvplate.h"
 #include "verify/verifyprot.h"
+#include "verify/veriopts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -175,9 +176,16 @@ static double _Model_Under_Normal_Forces(Profile_Description* section,
                                          const Verify_Forces& f)
 {
     double U_max = 0, U = 0;
+    // A quiet run for one number: the node stress files of the combination
+    // are the check's own, under all its forces, and this run writes none
+    // (its file of the normal forces alone would stand for the combination
+    // where the check itself writes no such file).
+    const int files = Get_Res_File_Output();
+    Set_Res_File_Output(0);
     const int word = s_line_model_verifier(section, options, 1, gamma_M0, 0, f.N, f.M_y, f.M_z, 0, 0,
                                            0, 0, 0, &U_max, &U, nullptr, nullptr, nullptr,
                                            nullptr, nullptr, nullptr, nullptr, 0);
+    Set_Res_File_Output(files);
     if (!(word & VERIFY_PLASTIC_PRESENT) || (word & VERIFY_PLASTIC_FAILED) || !(U > 0)) return -1;
     return U;
 }

@@ -707,13 +707,19 @@ int XM_Point_Strain_Stress(const Querschnitt* section, const Querschnittsgruppe*
     if (!strain && !stress) return 1;
     const XM_Strain_State zero = {0.0, 0.0, 0.0, 0.0};
     const XM_Strain_State s = state ? *state : zero;
-    double eps = s.strain + s.curvature * (y * std::cos(s.angle) + z * std::sin(s.angle));
+    // The same angles at every node of a net: cos and sin kept (XM_Cos_Sin).
+    double c, sn;
+    XM_Cos_Sin(s.angle, &c, &sn);
+    double eps = s.strain + s.curvature * (y * c + z * sn);
     const Spannungsdehnungslinie* line = group ? group->line : nullptr;
     if (group) {
         const XM_Strain_State& pre = line ? line->work.pre_strain : zero;
         if (pre.strain != 0.0 || pre.curvature != 0.0)
-            eps += XM_Get_Pre_Strain_Scale()
-                   * (pre.strain + pre.curvature * (y * std::cos(pre.angle) + z * std::sin(pre.angle)));
+        {
+            double pc, ps;
+            XM_Cos_Sin(pre.angle, &pc, &ps);
+            eps += XM_Get_Pre_Strain_Scale() * (pre.strain + pre.curvature * (y * pc + z * ps));
+        }
         const XM_Strain_Plane& p = group->strain_plane;
         eps -= s.warping * (p.strain + p.curvature_y * y + p.curvature_z * z);
     }

@@ -9,9 +9,12 @@
 #include "verify_fixture.h"
 
 #include "app/services.h"
+#include "app/startup.h"
 #include "outline_reference.h"
+#include "verify/nodefile.h"
 #include "verify/outlineplastic.h"
 #include "verify/sectiondata.h"
+#include "verify/veriopts.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -265,6 +268,43 @@ TEST_F(RolledOutlineTest, ShearStaysOnTopOfTheParametricOutlineCheck)
         }
         Clear();
     }
+}
+
+// Where shear raises the outline's check, the model is checked once more
+// under the normal forces alone, quietly, for the model's share of the shear.
+// That run is not the combination's check: the node stress file of the
+// combination is the check's own, written once, as without shear. Before, the
+// quiet run wrote its own file of the normal forces first (the check then
+// wrote over it, or, where the check writes no file, it stood for the
+// combination).
+TEST_F(RolledOutlineTest, QuietCheckUnderTheNormalForcesWritesNoNodeStressFile)
+{
+    const Rolled& s = SECTIONS[0];
+    const Polygon_Limit ref(Outline(s), F_Y);
+    const double M_z = 0.95 * ref.Load_Factor(0, 0, 1);   // N·mm
+    const int files = Get_Res_File_Output();
+    Set_Res_File_Output(1);
+    Set_File_Id_Suffix_Source(File_Id_Suffix);
+    struct Case {
+        const char* what;
+        double V_z;   // N
+    };
+    for (const Case& c : {Case{"M_z alone", 0}, Case{"M_z with V_z", 150e3}}) {
+        SCOPED_TRACE(c.what);
+        Rolled_Profile(s);
+        Methods(CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION);
+        Forces(0, 0, 0, M_z, 0, c.V_z);
+        const int before = Node_Stress_File_Writes();
+        EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE) << Text();
+        EXPECT_EQ(Node_Stress_File_Writes() - before, 1) << Text();
+        if (c.V_z > 0) {
+            // The quiet run took place: its utilisation is in the check.
+            EXPECT_TRUE(Has(Text(), "U╬\\Modell╬r(N, M╬\\y╬r, M╬\\z╬r) = ")) << Text();
+        }
+        Clear();
+    }
+    Set_File_Id_Suffix_Source(nullptr);
+    Set_Res_File_Output(files);
 }
 
 // With the forces in the principal axes (the line model's automatic axes)

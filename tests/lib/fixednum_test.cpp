@@ -109,3 +109,57 @@ TEST(FixedNumber, IntegersAsPrintf)
 }
 
 }  // namespace
+
+// The number a reader takes from the text, as Format_Fixed_Read hands it over
+// without reading: bit for bit strtod's nearest double of the text (C11
+// 7.22.1.3, correctly rounded), wherever it says it is exact, and exact for
+// every text of at most 15 significant digits. Edge values (signed zeros,
+// values that round to zero, the ties, texts with 16 and 17 digits around
+// 2^53) and a random sweep over the magnitudes of node values.
+TEST(FixedNumber, ReadBackIsTheNearestDoubleOfTheText)
+{
+    int exact_count = 0, checked = 0;
+    const auto check = [&](double v, int d) {
+        char text[FIXED_TEXT_SIZE];
+        double read = 12345.0;
+        int exact = -1;
+        const int n = Format_Fixed_Read(v, d, text, &read, &exact);
+        ASSERT_EQ(n, (int)strlen(text));
+        ASSERT_EQ(std::string(text), Fixed(v, d));
+        checked++;
+        if (!exact) {
+            EXPECT_EQ(read, 12345.0) << "an inexact read leaves the number alone";
+            return;
+        }
+        exact_count++;
+        const double expected = strtod(text, nullptr);
+        uint64_t a = 0, b = 0;
+        memcpy(&a, &read, sizeof a);
+        memcpy(&b, &expected, sizeof b);
+        EXPECT_EQ(a, b) << text << ": " << std::hexfloat << read << " instead of " << expected;
+    };
+    const double edges[] = {0.0,       -0.0,      1e-12,         -1e-12,        5e-10,
+                            -5e-10,    1.5e-9,    0.1,           -0.1,          235.0 / 1.1,
+                            -234.99271314123,     9007199.254740992,            9007199.254740993,
+                            9007199.254740994,    -9007199.254740993,           90071992.54740993,
+                            4503599.6273704965,   1e7,           99999999.999999999};
+    for (int d : {9, 6})
+        for (double v : edges) check(v, d);
+    // Every text of up to 15 digits is exact.
+    for (double v : {1.0, 123456.789012, -999999.999999999, 12345.678901234})
+        for (int d : {9, 6}) {
+            char text[FIXED_TEXT_SIZE];
+            double read = 0;
+            int exact = 0;
+            Format_Fixed_Read(v, d, text, &read, &exact);
+            EXPECT_EQ(exact, 1) << text;
+        }
+    std::mt19937_64 random(20261217);
+    for (int i = 0; i < 400000; i++) {
+        const double mantissa = std::uniform_real_distribution<double>(0.5, 1.0)(random);
+        const int exponent = (int)(random() % 70) - 40;
+        const double v = std::ldexp(mantissa, exponent) * (random() & 1 ? -1.0 : 1.0);
+        check(v, i % 2 ? 9 : 6);
+    }
+    EXPECT_GT(exact_count, checked * 9 / 10);
+}
