@@ -17,10 +17,12 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_tsg.h"
 #include "lib/memhelp.h"
+#include "lib/ptrarr.h"
 #include "platform/qeltwin.h"
 #include "profile/proftable.h"
 #include "verify/brent.h"
@@ -28,7 +30,9 @@
 #include "verify/tsvplate.h"
 #include "xmasque/xm_integrate.h"
 #include "xmasque/xm_limit.h"
+#include "xmasque/xm_model.h"
 #include "xmasque/xm_state.h"
+#include "xmasque/xm_curve.h"
 #include "xmasque/xmasque.h"
 
 static const double H_MAX = 0.9999995;
@@ -93,6 +97,183 @@ Querschnitt* Get_DWQB_PLO_TSG_Querschnitt(const DWQB_Plastic_Law* law,
     return model;
 }
 
+// ---- the zero trial kept ---------------------------------------------------------------------
+
+// The limit state of a trial without shear reduction and without start state
+// (the shear iteration's first, lambda_0), kept while the caller asks: the
+// quiet check of the outline's probe under the normal forces alone and the
+// check itself begin with the same trial, on the same engine model. It is
+// taken again only where everything the engine reads for it is the same to
+// the bit: the target and options of the call, the engine's module switches,
+// and the model itself (its placement and options, every node, every group
+// with its edges, plane and factors, every law). The engine is deterministic
+// in these, so the kept state is the one it would compute again.
+static bool s_keep_zero_trials = false;
+static bool s_zero_kept = false;
+static std::vector<unsigned char> s_zero_key;
+static XM_Limit_Result s_zero_result;
+static int s_zero_return = 0;
+static int s_zero_reused = 0;
+
+void PLO_Keep_Zero_Trials(int on)
+{
+    s_keep_zero_trials = on != 0;
+    s_zero_kept = false;
+    s_zero_key.clear();
+}
+
+int PLO_Zero_Trials_Reused(void)
+{
+    return s_zero_reused;
+}
+
+static void _Put(std::vector<unsigned char>* key, const void* data, size_t size)
+{
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    key->insert(key->end(), bytes, bytes + size);
+}
+
+template <typename T>
+static void _Put_Value(std::vector<unsigned char>* key, const T& value)
+{
+    _Put(key, &value, sizeof value);
+}
+
+static void _Put_Node(std::vector<unsigned char>* key, const Querschnittsknoten* node)
+{
+    _Put_Value(key, node != nullptr);
+    if (!node) return;
+    _Put_Value(key, node->y);
+    _Put_Value(key, node->z);
+}
+
+static void _Put_Law(std::vector<unsigned char>* key, const Spannungsdehnungslinie* line)
+{
+    _Put_Value(key, line != nullptr);
+    if (!line) return;
+    const XM_Law_Parameters& p = line->params;
+    for (double v : {p.betaD, p.betaZ, p.epsD, p.epsZ, p.epsu, p.epsV, p.exponent, p.steigung,
+                     p.pre_curvature, p.pre_angle, p.residual_ratio, p.softening_ratio})
+        _Put_Value(key, v);
+    _Put_Value(key, line->type);
+    _Put_Value(key, line->base_factor);
+    const XM_Strain_State& pre = line->work.pre_strain;
+    for (double v : {pre.angle, pre.strain, pre.curvature, pre.warping}) _Put_Value(key, v);
+    _Put_Value(key, line->base != nullptr);
+    if (line->base && line->base != line) _Put_Law(key, line->base);
+}
+
+// Everything XM_Limit_Load_Iteration reads for a call, as bytes.
+static void _Engine_Key(const Querschnitt* model, const double target[4], double start,
+                        const XM_Solver_Options* options, const XM_Limit_Result* out, int flags,
+                        std::vector<unsigned char>* key)
+{
+    key->clear();
+    for (int i = 0; i < 4; ++i) _Put_Value(key, target[i]);
+    _Put_Value(key, start);
+    _Put_Value(key, flags);
+    _Put_Value(key, options != nullptr);
+    if (options) {
+        _Put_Value(key, options->tolerance);
+        _Put_Value(key, options->max_evaluations);
+    }
+    for (double v : {out->state.angle, out->state.strain, out->state.curvature, out->state.warping,
+                     out->resultants[0], out->resultants[1], out->resultants[2], out->resultants[3],
+                     out->residual, out->load_factor, out->utilisation})
+        _Put_Value(key, v);
+    _Put_Value(key, out->evaluations);
+    _Put_Value(key, out->status);
+    // The engine's switches.
+    _Put_Value(key, XM_Get_Mode_Flags());
+    _Put_Value(key, XM_Get_Pre_Strain_Scale());
+    double factors[4] = {0, 0, 0, 0};
+    _Put_Value(key, XM_Get_Resultant_Factors(factors) != nullptr);
+    for (double v : factors) _Put_Value(key, v);
+    XM_Law_Modification m;
+    XM_Get_Law_Modification(&m);
+    for (double v : {m.threshold, m.compression_strain_factor, m.compression_stress_factor,
+                     m.compression_tangent_factor, m.tension_strain_factor, m.tension_stress_factor,
+                     m.tension_tangent_factor})
+        _Put_Value(key, v);
+    _Put_Value(key, m.flags);
+    // The model.
+    const XM_Placement& pl = model->placement;
+    for (double v : {pl.y0, pl.z0, pl.angle}) _Put_Value(key, v);
+    _Put_Value(key, model->options.flags);
+    _Put_Value(key, model->options.reserved);
+    _Put_Value(key, model->options.value);
+    _Put_Value(key, model->reserved_limit);
+    for (double v : model->limit_spare) _Put_Value(key, v);
+    const int nodes = XM_Count_Nodes(model);
+    _Put_Value(key, nodes);
+    for (int i = 0; i < nodes; ++i) _Put_Node(key, XM_Get_Node(model, i));
+    const int lines = XM_Count_Stress_Strain_Lines(model);
+    _Put_Value(key, lines);
+    for (int i = 0; i < lines; ++i) _Put_Law(key, XM_Get_Stress_Strain_Line(model, i));
+    const int groups = XM_Count_Groups(model);
+    _Put_Value(key, groups);
+    for (int i = 0; i < groups; ++i) {
+        const Querschnittsgruppe* g = XM_Get_Group(model, i);
+        _Put_Value(key, g != nullptr);
+        if (!g) continue;
+        _Put_Value(key, g->type);
+        _Put_Law(key, g->line);
+        _Put_Node(key, g->centre);
+        _Put_Value(key, g->radius);
+        _Put_Value(key, g->factor_flags);
+        _Put_Value(key, g->factor);
+        const XM_Strain_Plane& sp = g->strain_plane;
+        for (double v : {sp.strain, sp.curvature_y, sp.curvature_z}) _Put_Value(key, v);
+        _Put_Value(key, sp.flags);
+        const int members = g->members ? PtrArr_Count(g->members) : 0;
+        _Put_Value(key, members);
+        for (int k = 0; k < members; ++k) {
+            const void* member = PtrArr_Get(g->members, k);
+            _Put_Value(key, member != nullptr);
+            if (!member) continue;
+            if (g->type == XM_GROUP_POINTS) {
+                const XM_Point_Item* item = static_cast<const XM_Point_Item*>(member);
+                _Put_Node(key, item->node);
+                _Put_Value(key, item->area);
+                continue;
+            }
+            const Querschnittskante* edge = static_cast<const Querschnittskante*>(member);
+            if (g->type == XM_GROUP_LINES) {
+                const XM_Line_Item* item = static_cast<const XM_Line_Item*>(member);
+                edge = item->edge;
+                _Put_Value(key, item->thickness);
+            }
+            _Put_Value(key, edge != nullptr);
+            if (!edge) continue;
+            _Put_Node(key, edge->start);
+            _Put_Node(key, edge->end);
+            _Put_Value(key, edge->arc);
+            _Put_Value(key, edge->sagitta);
+        }
+    }
+}
+
+// XM_Limit_Load_Iteration, or the zero trial kept for the same bytes.
+static int _Limit_Load_Iteration(Querschnitt* model, const double target[4], double factor,
+                                 const XM_Solver_Options* options, XM_Limit_Result* out,
+                                 int limit_flags, double start)
+{
+    const bool zero = s_keep_zero_trials && factor == 0 && !(limit_flags & XM_LIMIT_FROM_STATE);
+    if (!zero) return XM_Limit_Load_Iteration(model, target, 1.0, options, out, limit_flags, start);
+    static std::vector<unsigned char> key;
+    _Engine_Key(model, target, start, options, out, limit_flags, &key);
+    if (s_zero_kept && key == s_zero_key) {
+        *out = s_zero_result;
+        s_zero_reused++;
+        return s_zero_return;
+    }
+    s_zero_return = XM_Limit_Load_Iteration(model, target, 1.0, options, out, limit_flags, start);
+    s_zero_result = *out;
+    s_zero_key.swap(key);
+    s_zero_kept = true;
+    return s_zero_return;
+}
+
 int PLO_Limit_State(const Section_Check_Forces* f, const DWQB_Plastic_Law* law,
                     const XM_Solver_Options* options, double factor, int warping,
                     const TSG_Part_Forces_Result* part_forces, double start, XM_Limit_Result* out,
@@ -112,7 +293,7 @@ int PLO_Limit_State(const Section_Check_Forces* f, const DWQB_Plastic_Law* law,
         *state_flags = 0x1001001;
         return 1;
     }
-    if (!XM_Limit_Load_Iteration(model, target, 1.0, options, out, limit_flags, start)) return 0;
+    if (!_Limit_Load_Iteration(model, target, factor, options, out, limit_flags, start)) return 0;
     *state_flags |= 0x1000001;
     return 1;
 }

@@ -99,6 +99,13 @@ int PLO_Verify(const Section_Check_Forces* forces, const PLO_Law_Params* law, co
                PLO_Result* result, PLO_Line_Table** table);
 Querschnitt* Get_DWQB_PLO_TSG_Querschnitt(const DWQB_Plastic_Law* law,
                                           const TSG_Part_Forces_Result* part_forces, double factor);
+// While on, the limit state of a trial without shear reduction and without
+// start state is kept and given again to a call that hands the engine the
+// same bytes (the outline's probe and the check of one combination begin with
+// the same trial); switching on or off forgets it. The count of states given
+// again, for the tests.
+void PLO_Keep_Zero_Trials(int on);
+int  PLO_Zero_Trials_Reused(void);
 int PLO_Limit_State(const Section_Check_Forces* forces, const DWQB_Plastic_Law* law,
                     const XM_Solver_Options* options, double factor, int warping,
                     const TSG_Part_Forces_Result* part_forces, double start, XM_Limit_Result* out,

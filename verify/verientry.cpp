@@ -31,6 +31,7 @@
 #include "verify/linever.h"
 #include "verify/outlineplastic.h"
 #include "verify/plasticword.h"
+#include "verify/plo.h"
 #include "verify/sectiondata.h"
 #include "verify/tsv.h"
 #include "verify/tsvplate.h"
@@ -470,11 +471,15 @@ static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification
         Steel_Grade_fy(Material_Grade_Code(&p->material), Profile_Max_Thickness(p));
     if (fabs(f_y_grade - p->material.f_y) > GRADE_TOLERANCE) return VERIFY_GRADE_MISMATCH;
     const Line_Model_Options options = {{mode, 0, 0, 1, 0, 0, 0, 0, 1, 1}};
+    // The probe's quiet check under the normal forces alone and the check
+    // itself begin with the same limit state without shear: computed once.
+    PLO_Keep_Zero_Trials(1);
     const Outline_Probe probe = _Outline_Probe(p, outline, section, &options, gamma_M0, mode, f);
     int result = s_line_model_verifier(section, &options, verification, gamma_M0,
                                        p->type == PROFILE_TUBE, f.N, f.M_y, f.M_z, f.V_y, f.V_z,
                                        f.T_t, f.T_w, f.B, o.U, o.U_sigma, o.U_ct, o.sigma_max,
                                        o.sigma_min, o.tau, o.sigma_v, o.out_8, file, level);
+    PLO_Keep_Zero_Trials(0);
     if (probe.formed && _Shear_or_Torsion(f)) _Form_Plates(p, section, outline, gamma_M0, mode, true);
     _Raise_to_Outline(probe, result, f, o, file, level);
     if (mode >= VERIFY_PARTIAL_FORCES && p->kind == PROFILE_IMPORTED) result |= VERIFY_PLASTIC_PRESENT;

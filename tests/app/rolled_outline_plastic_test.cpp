@@ -13,6 +13,7 @@
 #include "outline_reference.h"
 #include "verify/nodefile.h"
 #include "verify/outlineplastic.h"
+#include "verify/plo.h"
 #include "verify/sectiondata.h"
 #include "verify/veriopts.h"
 
@@ -276,7 +277,8 @@ TEST_F(RolledOutlineTest, ShearStaysOnTopOfTheParametricOutlineCheck)
 // combination is the check's own, written once, as without shear. Before, the
 // quiet run wrote its own file of the normal forces first (the check then
 // wrote over it, or, where the check writes no file, it stood for the
-// combination).
+// combination). Its limit state without shear is the check's first trial,
+// computed once.
 TEST_F(RolledOutlineTest, QuietCheckUnderTheNormalForcesWritesNoNodeStressFile)
 {
     const Rolled& s = SECTIONS[0];
@@ -294,9 +296,11 @@ TEST_F(RolledOutlineTest, QuietCheckUnderTheNormalForcesWritesNoNodeStressFile)
         Rolled_Profile(s);
         Methods(CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION);
         Forces(0, 0, 0, M_z, 0, c.V_z);
-        const int before = Node_Stress_File_Writes();
+        const int before = Node_Stress_File_Writes(), reused = PLO_Zero_Trials_Reused();
         EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_DONE) << Text();
         EXPECT_EQ(Node_Stress_File_Writes() - before, 1) << Text();
+        // The quiet run's limit state without shear is the check's first trial.
+        EXPECT_EQ(PLO_Zero_Trials_Reused() - reused, c.V_z > 0 ? 1 : 0);
         if (c.V_z > 0) {
             // The quiet run took place: its utilisation is in the check.
             EXPECT_TRUE(Has(Text(), "U╬\\Modell╬r(N, M╬\\y╬r, M╬\\z╬r) = ")) << Text();

@@ -11,8 +11,10 @@
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <string>
 
+#include "dwqb/dwqb_plastic.h"
 #include "dwqb/dwqb_tri.h"
 #include "support/kx_test_support.h"
 #include "verify/plasticword.h"
@@ -20,6 +22,7 @@
 #include "verify/tsg.h"
 #include "verify/tsv.h"
 #include "verify/tsvplate.h"
+#include "xmasque/xm_model.h"
 #include "xmasque/xm_state.h"
 #include "welded_i_fixture.h"
 
@@ -167,6 +170,70 @@ TEST_F(StrainIteration, ShearLowersTheLimitAndPureShearIsItsUtilisation)
     EXPECT_TRUE(road_b.flags & PLO_WITHOUT_SHEAR_ITERATION);
     const double u_s = 1 / road_b.f_tau, u_n = 1 / road_b.f_pl;
     EXPECT_NEAR(road_b.U_pl, std::sqrt(u_s * u_s + (1 - u_s * u_s) * u_n * u_n), 1e-12);
+}
+
+// The limit state without shear reduction is kept while asked for and given
+// again only to a call that hands the engine the same input: then the check
+// with shear is, to the bit, the one computed without keeping (the engine is
+// deterministic). A change of the forces, of the law or of the model itself
+// between the two calls is seen, and the state is computed anew.
+TEST_F(StrainIteration, KeptLimitStateWithoutShearIsTakenOnlyForTheSameInput)
+{
+    Welded_I();
+    const double V_pl = HW * S * FY / std::sqrt(3.0);
+    const double M = 0.5 * FY * W_PL;
+    const Section_Check_Forces normal = {0, 0, 0, 0, M, 0, 0, 0};
+    const Section_Check_Forces shear = {0, 0, 0.6 * V_pl, 0, M, 0, 0, 0};
+    const auto same = [](const PLO_Result& a, const PLO_Result& b) {
+        for (double PLO_Result::*v : {&PLO_Result::U_pl, &PLO_Result::f_pl, &PLO_Result::f_tau,
+                                      &PLO_Result::angle, &PLO_Result::eps0, &PLO_Result::kappa,
+                                      &PLO_Result::w, &PLO_Result::My_R, &PLO_Result::Vz_R})
+            if (std::memcmp(&(a.*v), &(b.*v), sizeof(double)) != 0) return false;
+        return a.flags == b.flags;
+    };
+    const PLO_Result alone = Verify(shear);
+    PLO_Law_Params stronger = LAW;
+    stronger.f_y *= 1.1;
+    struct Change {
+        const char* what;
+        Section_Check_Forces first;   // the call before the check
+        const PLO_Law_Params* law;    // of the first call
+        double node_shift;            // of one node of the engine's model between the calls (m)
+        bool reused;
+    };
+    const Change changes[] = {
+        {"the normal forces alone first", normal, &LAW, 0, true},
+        {"another moment first", {0, 0, 0, 0, 0.9 * M, 0, 0, 0}, &LAW, 0, false},
+        {"a normal force besides", {-0.1 * FY * A, 0, 0, 0, M, 0, 0, 0}, &LAW, 0, false},
+        {"another law first", normal, &stronger, 0, false},
+        {"a node moved between", normal, &LAW, 1e-12, false},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.what);
+        PLO_Keep_Zero_Trials(1);
+        PLO_Result first;
+        EXPECT_EQ(PLO_Verify(&c.first, c.law, &params, &first, nullptr), 1);
+        // The same law keeps the engine's model: its node is still there after the check.
+        Querschnitt* model = DWQB_Plastic_Section();
+        ASSERT_NE(model, nullptr);
+        Querschnittsknoten* node = c.node_shift != 0 ? XM_Get_Node(model, 0) : nullptr;
+        const double y = node ? node->y : 0;
+        if (node) node->y += c.node_shift;
+        const int reused = PLO_Zero_Trials_Reused();
+        PLO_Result checked;
+        EXPECT_EQ(PLO_Verify(&shear, &LAW, &params, &checked, nullptr), 1);
+        PLO_Keep_Zero_Trials(0);
+        EXPECT_EQ(PLO_Zero_Trials_Reused() - reused, c.reused ? 1 : 0);
+        if (c.node_shift == 0) {
+            EXPECT_TRUE(same(checked, alone)) << checked.U_pl << " " << alone.U_pl;
+        }
+        if (node) node->y = y;
+    }
+    // Off, nothing is kept.
+    const int reused = PLO_Zero_Trials_Reused();
+    Verify(normal);
+    EXPECT_TRUE(same(Verify(shear), alone));
+    EXPECT_EQ(PLO_Zero_Trials_Reused(), reused);
 }
 
 TEST_F(StrainIteration, ZeroForcesAndTheEngineStateComesBack)
