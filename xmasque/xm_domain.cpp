@@ -8,8 +8,10 @@
 #include "lib/ctools_num.h"
 #include "lib/ptrarr.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "xmasque/xm_hull.h"
 #include "xmasque/xm_integrate.h"
@@ -186,12 +188,10 @@ static bool _Group_Strain_Range(Querschnitt* section, const XM_Strain_State& s,
     return true;
 }
 
-int XM_Group_Strain_Extremes(Querschnitt* section, const XM_Strain_State* state,
-                             Querschnittsgruppe* group, struct XM_Strain_Extremes* extremes)
+// Takes one group's range into the extremes.
+static void _Take_Range(const Querschnittsgruppe* group, const Strain_Range& r,
+                        struct XM_Strain_Extremes* extremes)
 {
-    if (!section || !state || !group || !extremes) return 0;
-    Strain_Range r;
-    if (!_Group_Strain_Range(section, *state, group, &r)) return 1;
     struct XM_Strain_Extremes& x = *extremes;
     if (_Typ(group) == XM_LINE_ONE_SIDED) {
         if (r.lo < x.one_sided_min) { x.one_sided_min = r.lo; x.y_one_sided_min = r.y_lo; }
@@ -200,18 +200,35 @@ int XM_Group_Strain_Extremes(Querschnitt* section, const XM_Strain_State* state,
         if (r.lo < x.two_sided_min) { x.two_sided_min = r.lo; x.y_two_sided_min = r.y_lo; }
         if (r.hi > x.two_sided_max) { x.two_sided_max = r.hi; x.y_two_sided_max = r.y_hi; }
     }
+}
+
+int XM_Group_Strain_Extremes(Querschnitt* section, const XM_Strain_State* state,
+                             Querschnittsgruppe* group, struct XM_Strain_Extremes* extremes)
+{
+    if (!section || !state || !group || !extremes) return 0;
+    Strain_Range r;
+    if (_Group_Strain_Range(section, *state, group, &r)) _Take_Range(group, r, extremes);
     return 1;
 }
 
-int XM_Strain_Extremes(Querschnitt* section, const XM_Strain_State* state,
-                       struct XM_Strain_Extremes* out)
+// The extremes of the section in the frame turned by the state's angle (the
+// caller turns it), and each group's range where it has one (ranges and
+// measured: one entry a group, in group order).
+static void _Turned_Extremes(Querschnitt* section, const XM_Strain_State* state,
+                             struct XM_Strain_Extremes* out, std::vector<Strain_Range>* ranges,
+                             std::vector<char>* measured)
 {
-    if (!section || !state || !out) return 0;
     struct XM_Strain_Extremes x = {state->angle, XM_NO_LIMIT, -XM_NO_LIMIT, XM_NO_LIMIT, -XM_NO_LIMIT,
                             0.0, 0.0, 0.0, 0.0};
-    const Turned_Frame f = _Turn_By(section, state->angle);
-    for (int i = 0; i < XM_Count_Groups(section); ++i)
-        XM_Group_Strain_Extremes(section, state, XM_Get_Group(section, i), &x);
+    const int groups = XM_Count_Groups(section);
+    ranges->assign((size_t)std::max(groups, 0), Strain_Range{0.0, 0.0, 0.0, 0.0});
+    measured->assign((size_t)std::max(groups, 0), 0);
+    for (int i = 0; i < groups; ++i) {
+        const Querschnittsgruppe* group = XM_Get_Group(section, i);
+        if (!group || !_Group_Strain_Range(section, *state, group, &(*ranges)[(size_t)i])) continue;
+        (*measured)[(size_t)i] = 1;
+        _Take_Range(group, (*ranges)[(size_t)i], &x);
+    }
     // A kind without groups borrows the other kind's values; none at all gives zeros.
     const bool one_empty = x.one_sided_min > x.one_sided_max;
     const bool two_empty = x.two_sided_min > x.two_sided_max;
@@ -228,8 +245,30 @@ int XM_Strain_Extremes(Querschnitt* section, const XM_Strain_State* state,
         x.y_two_sided_min = x.y_one_sided_min;
         x.y_two_sided_max = x.y_one_sided_max;
     }
-    _Turn_Back(section, f);
     *out = x;
+}
+
+// The ranges of the last measurement, kept for the next (no allocation at
+// every trial state).
+static std::vector<Strain_Range>& _Kept_Ranges(void)
+{
+    static thread_local std::vector<Strain_Range> ranges;
+    return ranges;
+}
+
+static std::vector<char>& _Kept_Measured(void)
+{
+    static thread_local std::vector<char> measured;
+    return measured;
+}
+
+int XM_Strain_Extremes(Querschnitt* section, const XM_Strain_State* state,
+                       struct XM_Strain_Extremes* out)
+{
+    if (!section || !state || !out) return 0;
+    const Turned_Frame f = _Turn_By(section, state->angle);
+    _Turned_Extremes(section, state, out, &_Kept_Ranges(), &_Kept_Measured());
+    _Turn_Back(section, f);
     return 1;
 }
 
@@ -403,16 +442,20 @@ int XM_Strain_Utilisation(Querschnitt* section, const XM_Strain_State* state,
 {
     if (!section || !state || !out) return 0;
     *out = {0.0, 0.0, 0.0};
+    // The extremes and the groups' ranges of one measurement: the ranges are
+    // those the extremes were formed of, in the same frame.
     struct XM_Strain_Extremes x;
-    if (!XM_Strain_Extremes(section, state, &x)) return 0;
-    const double X = x.one_sided_max;
+    std::vector<Strain_Range>& ranges = _Kept_Ranges();
+    std::vector<char>& measured = _Kept_Measured();
     const Turned_Frame f = _Turn_By(section, state->angle);
+    _Turned_Extremes(section, state, &x, &ranges, &measured);
+    const double X = x.one_sided_max;
     const double cu = section->strain_limits[0], c2 = section->strain_limits[1];
     const double su_low = section->strain_limits[2], su = section->strain_limits[3];
-    for (int i = 0; i < XM_Count_Groups(section); ++i) {
+    for (int i = 0; i < XM_Count_Groups(section) && i < (int)ranges.size(); ++i) {
         const Querschnittsgruppe* group = XM_Get_Group(section, i);
-        Strain_Range r;
-        if (!_Group_Strain_Range(section, *state, group, &r)) continue;
+        if (!measured[(size_t)i]) continue;
+        const Strain_Range& r = ranges[(size_t)i];
         if (_Typ(group) == XM_LINE_TWO_SIDED) {
             if (su > 0.0) { _Record_Ratio(out, r.lo / su); _Record_Ratio(out, r.hi / su); }
             if (su_low < 0.0) { _Record_Ratio(out, r.lo / su_low); _Record_Ratio(out, r.hi / su_low); }
