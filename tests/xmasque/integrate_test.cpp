@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -186,6 +187,62 @@ TEST_F(IntegrateTest, TangentIsTheDerivativeOfTheResultants)
     const XM_Strain_Cartesian states[] = {
         {-0.5, 3.0, 4.0, 0.0}, {-1.0, -2.0, 1.0, 0.0}, {0.02, 0.5, -6.0, 0.0}};
     for (const XM_Strain_Cartesian& x : states) ExpectTangentMatchesDifferences(q, x, 1e-5);
+}
+
+// A law of straight segments without law modification (the steel laws of the
+// strain iteration) takes the area kernel that writes the segments' stress
+// out; under a law modification whose factors are all 1 the general kernel
+// runs the same operations through the law's functions. Both give the same
+// resultants and tangent to the bit, for polygons of many short edges (a root
+// fillet's tangents) cut by every segment bound, a constant segment, strains
+// beyond the law, a turned placement and a group in a frame of its own (its
+// pre-strain).
+TEST_F(IntegrateTest, StraightLawKernelGivesTheGeneralKernelsSumsToTheBit)
+{
+    Spannungsdehnungslinie* steel = AddLine(2);
+    Spannungsdehnungslinie* other = AddLine(2);
+    // A flange with a root fillet of tangents below it, and a web.
+    std::vector<std::pair<double, double>> flange = {{-0.075, 0.14}, {0.075, 0.14}, {0.075, 0.15},
+                                                     {-0.075, 0.15}};
+    std::vector<std::pair<double, double>> web = {{-0.0035, -0.13}, {0.0035, -0.13}};
+    const double r = 0.015, yc = 0.0035 + r, zc = 0.13 - r;
+    for (int i = 0; i <= 7; ++i) {
+        const double phi = PI + PI / 2 * i / 7;   // the arc's side towards the web
+        web.push_back({yc + r * std::cos(phi), zc - r * std::sin(phi)});
+    }
+    web.push_back({-0.0035, 0.13});
+    Polygon(steel, flange);
+    Polygon(other, web);
+    const double E = 210000.0, fy = 235.0, ey = fy / E, eu = 0.15;
+    SetLaw(steel, {Linear(-ey, E * 0.01, -ey, -fy), Linear(ey, E), Linear(eu, E * 0.01, ey, fy)});
+    SetLaw(other, {Constant(-ey, -fy), Linear(ey, E), Linear(eu, E * 0.01, ey, fy),
+                   {0.0, XM_NO_LIMIT, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0, XM_SHAPE_NONE}});
+    other->work.pre_strain = {0.7, 0.0005, 0.002, 0.0};
+    XM_Set_Placement(q, 0.001, -0.002, 0.3, 0);
+    const XM_Strain_Cartesian states[] = {
+        {0.0005, 0.001, 0.002, 0.0},     // elastic
+        {-0.002, 0.04, 0.01, 0.0},       // yielding through the web
+        {0.01, -0.3, 0.5, 0.0},          // beyond the limit strain in parts
+        {0.0, 0.0, 0.0, 0.0},            // no strain
+    };
+    const XM_Law_Modification off = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0};
+    XM_Law_Modification ones = off;
+    ones.flags = 3;   // on, every factor 1
+    for (const XM_Strain_Cartesian& x : states) {
+        SCOPED_TRACE(testing::Message() << x.strain << " " << x.curvature_y << " " << x.curvature_z);
+        XM_Strain_State st;
+        XM_Strain_To_Polar(&x, &st);
+        XM_Resultants plain, general;
+        XM_Set_Law_Modification(&off);
+        ASSERT_EQ(XM_Calc_Resultants_Tangent(q, &st, 1.0, &plain), 1);
+        XM_Set_Law_Modification(&ones);
+        ASSERT_EQ(XM_Calc_Resultants_Tangent(q, &st, 1.0, &general), 1);
+        XM_Set_Law_Modification(&off);
+        EXPECT_EQ(std::memcmp(plain.force, general.force, sizeof plain.force), 0)
+            << plain.force[0] << " " << general.force[0];
+        EXPECT_EQ(std::memcmp(plain.tangent, general.tangent, sizeof plain.tangent), 0);
+        EXPECT_NE(plain.force[XM_N], 0.0);   // the pre-strain strains the web in every state
+    }
 }
 
 // A line's pre-strain is a strain field of the placement frame, like the
