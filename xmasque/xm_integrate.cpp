@@ -141,6 +141,34 @@ int XM_Integrate_Points(const XM_Strain_Plane* plane, const XM_Law_Work_Area* wo
     return 1;
 }
 
+// The sums of a part of an area edge under a constant stress s0, exactly.
+static void _Constant_Part_Sums(double s0, const Part& p, double I[3])
+{
+    const double dy = p.y2 - p.y1;
+    I[0] += s0 * dy * (p.z1 + p.z2) / 2.0;
+    I[1] += s0 * dy * (p.z1 * p.z1 + p.z1 * p.z2 + p.z2 * p.z2) / 3.0;
+    I[2] += s0 * dy * ((p.y1 + p.y2) * (p.z1 + p.z2) + p.y1 * p.z1 + p.y2 * p.z2) / 6.0;
+}
+
+// One Gauss point (y, z) of a part, its weight times dy w_dy, with the
+// stress s and the tangent modulus et there.
+static void _Gauss_Point_Sums(double w_dy, double y, double z, double s, double et, bool tangent,
+                              double I[3], double J[6])
+{
+    const double ws = w_dy * s * z;
+    I[0] += ws;
+    I[1] += ws * z;
+    I[2] += ws * y;
+    if (!tangent) return;
+    const double we = w_dy * et * z;
+    J[0] += we;
+    J[1] += we * z;
+    J[2] += we * y;
+    J[3] += we * z * y;
+    J[4] += we * y * y;
+    J[5] += we * z * z;
+}
+
 // Sums of one part of an area edge along dy: I = int sigma*z*(1, z, y) dy and
 // J = int Et*z*(1, z, y, z*y, y^2, z^2) dy; constant segments exactly.
 static void _Edge_Part(const XM_Law_Work_Area* work, const XM_Law_Segment* seg, const Part& p,
@@ -150,27 +178,14 @@ static void _Edge_Part(const XM_Law_Work_Area* work, const XM_Law_Segment* seg, 
     if (seg->shape == XM_SHAPE_CONSTANT) {
         double s0 = 0.0;
         _Sample(work, seg, 0.5 * (p.y1 + p.y2), &s0, nullptr);
-        I[0] += s0 * dy * (p.z1 + p.z2) / 2.0;
-        I[1] += s0 * dy * (p.z1 * p.z1 + p.z1 * p.z2 + p.z2 * p.z2) / 3.0;
-        I[2] += s0 * dy * ((p.y1 + p.y2) * (p.z1 + p.z2) + p.y1 * p.z1 + p.y2 * p.z2) / 6.0;
+        _Constant_Part_Sums(s0, p, I);
         return;
     }
     for (int i = 0; i < 3; ++i) {
         double y = p.y1 + GAUSS_T3[i] * dy, z = p.z1 + GAUSS_T3[i] * (p.z2 - p.z1);
         double s = 0.0, et = 0.0;
         _Sample(work, seg, y, &s, tangent ? &et : nullptr);
-        double ws = GAUSS_W3[i] * dy * s * z;
-        I[0] += ws;
-        I[1] += ws * z;
-        I[2] += ws * y;
-        if (!tangent) continue;
-        double we = GAUSS_W3[i] * dy * et * z;
-        J[0] += we;
-        J[1] += we * z;
-        J[2] += we * y;
-        J[3] += we * z * y;
-        J[4] += we * y * y;
-        J[5] += we * z * z;
+        _Gauss_Point_Sums(GAUSS_W3[i] * dy, y, z, s, et, tangent, I, J);
     }
 }
 
@@ -263,28 +278,13 @@ static int _Plain_Area_Edges(const XM_Law_Work_Area* work, const PtrArr* members
             }
             const double dy = p.y2 - p.y1;
             if (seg->shape == XM_SHAPE_CONSTANT) {
-                const double s0 = seg->scale * 0.0 + seg->offset;
-                I[0] += s0 * dy * (p.z1 + p.z2) / 2.0;
-                I[1] += s0 * dy * (p.z1 * p.z1 + p.z1 * p.z2 + p.z2 * p.z2) / 3.0;
-                I[2] += s0 * dy * ((p.y1 + p.y2) * (p.z1 + p.z2) + p.y1 * p.z1 + p.y2 * p.z2) / 6.0;
+                _Constant_Part_Sums(seg->scale * 0.0 + seg->offset, p, I);
             } else if (seg->shape == XM_SHAPE_LINEAR) {
                 const double et = seg->inverse_strain * seg->scale;
                 for (int g = 0; g < 3; ++g) {
                     const double y = p.y1 + GAUSS_T3[g] * dy, z = p.z1 + GAUSS_T3[g] * (p.z2 - p.z1);
                     const double u = seg->inverse_strain * ((e0 + k * y) - seg->origin);
-                    const double s = seg->scale * u + seg->offset;
-                    const double ws = GAUSS_W3[g] * dy * s * z;
-                    I[0] += ws;
-                    I[1] += ws * z;
-                    I[2] += ws * y;
-                    if (!tangent) continue;
-                    const double we = GAUSS_W3[g] * dy * et * z;
-                    J[0] += we;
-                    J[1] += we * z;
-                    J[2] += we * y;
-                    J[3] += we * z * y;
-                    J[4] += we * y * y;
-                    J[5] += we * z * z;
+                    _Gauss_Point_Sums(GAUSS_W3[g] * dy, y, z, seg->scale * u + seg->offset, et, tangent, I, J);
                 }
             }
             if (last) break;
