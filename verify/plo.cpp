@@ -28,11 +28,11 @@
 #include "verify/brent.h"
 #include "verify/plasticword.h"
 #include "verify/tsvplate.h"
+#include "xmasque/xm_curve.h"
 #include "xmasque/xm_integrate.h"
 #include "xmasque/xm_limit.h"
 #include "xmasque/xm_model.h"
 #include "xmasque/xm_state.h"
-#include "xmasque/xm_curve.h"
 #include "xmasque/xmasque.h"
 
 static const double H_MAX = 0.9999995;
@@ -147,7 +147,12 @@ static void _Put_Node(std::vector<unsigned char>* key, const Querschnittsknoten*
     _Put_Value(key, node->z);
 }
 
-static void _Put_Law(std::vector<unsigned char>* key, const Spannungsdehnungslinie* line)
+// A line's law: its parameters and pre-strain and (one level, as the
+// integration takes it) its base line's. Not its prepared segments: the
+// engine prepares them from the parameters where they changed, and what an
+// earlier preparation left there is no input.
+static void _Put_Law(std::vector<unsigned char>* key, const Spannungsdehnungslinie* line,
+                     bool with_base = true)
 {
     _Put_Value(key, line != nullptr);
     if (!line) return;
@@ -157,10 +162,11 @@ static void _Put_Law(std::vector<unsigned char>* key, const Spannungsdehnungslin
         _Put_Value(key, v);
     _Put_Value(key, line->type);
     _Put_Value(key, line->base_factor);
-    const XM_Strain_State& pre = line->work.pre_strain;
-    for (double v : {pre.angle, pre.strain, pre.curvature, pre.warping}) _Put_Value(key, v);
-    _Put_Value(key, line->base != nullptr);
-    if (line->base && line->base != line) _Put_Law(key, line->base);
+    const XM_Law_Work_Area& w = line->work;
+    for (double v : {w.pre_strain.angle, w.pre_strain.strain, w.pre_strain.curvature, w.pre_strain.warping})
+        _Put_Value(key, v);
+    _Put_Value(key, with_base && line->base != nullptr && line->base != line);
+    if (with_base && line->base && line->base != line) _Put_Law(key, line->base, false);
 }
 
 // Everything XM_Limit_Load_Iteration reads for a call, as bytes.
