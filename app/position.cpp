@@ -792,13 +792,14 @@ static bool _Density_Taken_as_Read(double read, double taken)
     return read >= DENSITY_MIN && read <= DENSITY_MAX && read == taken;
 }
 
-static int _Read_Record(FILE* file, Position_Record* p)
+static int _Read_Record(FILE* file, Position_Record* p, int* version_read)
 {
     _Clear(p);
     int version;
     // A new position's file carries a negative version: it starts from the defaults.
     const int start = Field_Block_Start(file, "Positionssatz", nullptr, POSITION_VERSION, s_read_kind, &version,
                                         FIELD_VERSION_NEGATIVE_BLANK);
+    *version_read = start ? version : -1;
     if (start == 2) {
         Position_Set_Defaults(p);
         return 2;
@@ -837,13 +838,32 @@ static int _Read_Record(FILE* file, Position_Record* p)
 
 // Every field is read strictly; a refused file leaves the reason of its first
 // fault (line, block, token, what was expected) in Position_Read_Refusal.
+// The file of a record of this version ends as its writer ended it: every
+// line with its line end, the annex's block after the record too. A file that
+// stops inside its last line was cut there: inside the settings line's last
+// field ("1.2" of "1.200000"), which would be read as a value, or inside the
+// annex's block, which would be lost and the German annex taken without a
+// word. A file of the record alone, ended, is whole (older files have no
+// annex's block). An older version's file is read as it stands.
+static int _Ended_As_Written(FILE* file, int version)
+{
+    if (version != POSITION_VERSION) return 1;
+    const long here = ftell(file);
+    if (here < 0 || fseek(file, 0, SEEK_END) != 0) return 1;
+    const long end = ftell(file);
+    fseek(file, here, SEEK_SET);
+    return Field_Stream_Line_Ended(file, end == here ? "Einstellungen" : "Nationaler Anhang");
+}
+
 int Read_Position_Record(FILE* file, Position_Record* p)
 {
     Set_Position_Read_Refusal("%s", "");
     QImport_Clear_Refusal();
     if (!file || !p) return 1;
     Field_Clear();
-    const int r = _Read_Record(file, p);
+    int version = -1;
+    int r = _Read_Record(file, p, &version);
+    if (r == 0 && !_Ended_As_Written(file, version)) r = 1;
     if (r == 1 && !Position_Read_Refusal()[0]) Set_Position_Read_Refusal("%s", Field_Refusal());
     return r;
 }

@@ -445,6 +445,36 @@ int Field_Last_Line_End(FILE* file)
     return _Refuse_Cut(file);
 }
 
+int Field_Stream_Line_Ended(FILE* file, const char* block)
+{
+    if (!file) return 0;
+    const long here = ftell(file);
+    if (here < 0 || fseek(file, 0, SEEK_END) != 0) return 1;   // a stream that cannot tell
+    const long end = ftell(file);
+    bool ended = true;
+    char shown[SHOWN + 4] = "";
+    long mark = end;
+    if (end > 0 && fseek(file, end - 1, SEEK_SET) == 0 && getc(file) != '\n') {
+        ended = false;
+        // The last token of the last line: back from the end over its bytes.
+        enum { WINDOW = 256 };
+        const long from = end > WINDOW ? end - WINDOW : 0;
+        char tail[WINDOW];
+        size_t length = 0;
+        if (fseek(file, from, SEEK_SET) == 0) length = fread(tail, 1, (size_t)(end - from), file);
+        size_t stop = length;
+        while (stop > 0 && _Blank((unsigned char)tail[stop - 1]) && tail[stop - 1] != '\n') --stop;
+        size_t start = stop;
+        while (start > 0 && !_Blank((unsigned char)tail[start - 1])) --start;
+        _Shown(tail + start, (int)(stop - start), shown);
+        mark = from + (long)start;
+    }
+    fseek(file, here, SEEK_SET);
+    if (ended) return 1;
+    return Field_Refuse_At_Mark(file, mark, block,
+                                "die Datei endet ohne Zeilenende, sie ist abgeschnitten (zuletzt \"%s\")", shown);
+}
+
 int Field_File_End(FILE* file)
 {
     if (!file) return 0;

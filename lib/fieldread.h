@@ -80,6 +80,13 @@ void Field_Clear(void);
 // (the writer ends every line, the last one too) naming the last field read
 // and its token.
 int Field_File_End(FILE* file);
+// The end of a whole stream whose writer ends every line, the last one too,
+// wherever the reader stands: 1 when its last byte is a line end (or it is
+// empty, or cannot tell). Otherwise it was cut, inside a token or after it,
+// and is refused at the last token of its last line in block: "die Datei
+// endet ohne Zeilenende, sie ist abgeschnitten (zuletzt "...")". The stream
+// is left where it stood.
+int Field_Stream_Line_Ended(FILE* file, const char* block);
 // The end of the last line of such a file, then the file's end: the writer
 // ends every line with its line end, so a file that stops right after the
 // last field (or inside it: "1200" of "12000.5") was cut and is refused,

@@ -2,9 +2,11 @@
 // without saving, clean-up, saving through a temporary file, export and
 // import.
 #include "app/posfiles.h"
+#include "app/posrecord.h"
 #include "app_fixture.h"
 #include "fem/femrun.h"
 #include "lib/outfile.h"
+#include "nad/nadfile.h"
 #include "nad/nadset.h"
 #include "profile/profil.h"
 #include "profile/profimport.h"
@@ -408,6 +410,57 @@ TEST_F(PositionFilesTest, UnreadablePositionFile)
     // interactive: the start values
     Trim_Blanks_In_Place(position->profile.name);
     EXPECT_STREQ(position->profile.name, "HE280A");
+}
+
+// The program ends every line of a position file, the annex's block after
+// the record too. A file that stops inside its last line was cut: right after
+// the settings line's last field (read before as whole, the annex's block
+// lost and the German annex taken without a word), inside the annex's
+// keyword or inside its name. Such a file is refused as cut, naming the line
+// and the last token; the whole file and a file of the record alone, ended
+// (as older files are), are read.
+TEST_F(PositionFilesTest, PositionFileCutInItsLastLineIsRefused)
+{
+    NAD_Set_By_Name("Standard");
+    const std::string annex = NAD_Get_Name();
+    Put_Position();
+    const std::string whole = Get(".INP");
+    // The record's last line end, then the annex's block after a blank line.
+    const size_t block = whole.find("\n\n\nACTIV_NADNAME\n");
+    ASSERT_NE(block, std::string::npos);
+    ASSERT_EQ(whole.back(), '\n');
+    struct Cut {
+        const char* what;
+        std::string text;
+        const char* refusal;   // null: read
+        const char* annex;
+    } cuts[] = {
+        {"whole", whole, nullptr, annex.c_str()},
+        {"the record alone, ended", whole.substr(0, block + 1), nullptr, NAD_NAME_GERMANY},
+        {"right after the settings' last field", whole.substr(0, block), "Block Einstellungen", nullptr},
+        {"inside the keyword", whole.substr(0, block + 3 + 8), "Block Nationaler Anhang", nullptr},
+        {"inside the annex's name", whole.substr(0, whole.size() - 4), "Block Nationaler Anhang", nullptr},
+    };
+    Set_Batch_Flag(1);
+    for (const Cut& c : cuts) {
+        SCOPED_TRACE(c.what);
+        Put(".INP", c.text);
+        NAD_Set_By_Name(NAD_NAME_GERMANY);
+        const int r = Read_Position_Input();
+        const std::string why = Position_Read_Refusal();
+        if (!c.refusal) {
+            EXPECT_EQ(r, 0) << why;
+            EXPECT_EQ(std::string(NAD_Get_Name()), c.annex);
+            EXPECT_EQ(position->combinations[0].N, -1000.0);
+        } else {
+            EXPECT_EQ(r, 1);
+            EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
+            EXPECT_NE(why.find("die Datei endet ohne Zeilenende, sie ist abgeschnitten"), std::string::npos)
+                << why;
+        }
+        Restore_Backup_Files();
+    }
+    Set_Batch_Flag(0);
 }
 
 TEST_F(PositionFilesTest, TempFilesAndNodeStressFilesAreRemoved)

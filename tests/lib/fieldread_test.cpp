@@ -293,6 +293,49 @@ TEST(FieldRead, TheEndOfAOneBlockFile)
         fclose(f);
     }
 }
+// A stream of several blocks (a record, then another reader's block) ends as
+// its writer ended every line, wherever the reader stands: cut, it is refused
+// at the last token of its last line in the block the caller names; the
+// stream stays where it stood.
+TEST(FieldRead, AStreamCutInItsLastLineIsRefusedWhereverTheReaderStands)
+{
+    struct Case {
+        const char* text;
+        int         ended;
+        const char* reason;
+    } const CASES[] = {
+        {"1 2\nNAME\n\xae" "Deutschland\xaf\n", 1, ""},
+        {"1 2\n", 1, ""},
+        {"1 2\nNAME\n\xae" "Deut", 0,
+         "Zeile 3, Block Anhang: die Datei endet ohne Zeilenende, sie ist abgeschnitten (zuletzt \"\xae" "Deut\")"},
+        {"1 2\nNAM", 0, "Zeile 2, Block Anhang: die Datei endet ohne Zeilenende, sie ist abgeschnitten (zuletzt \"NAM\")"},
+        {"1 2\nx  y  ", 0, "Zeile 2, Block Anhang: die Datei endet ohne Zeilenende, sie ist abgeschnitten (zuletzt \"y\")"},
+        {"1 2", 0, "Zeile 1, Block Anhang: die Datei endet ohne Zeilenende, sie ist abgeschnitten (zuletzt \"2\")"},
+    };
+    for (const Case& c : CASES) {
+        SCOPED_TRACE(c.text);
+        Field_Clear();
+        FILE* f = Stream(c.text);
+        ASSERT_NE(f, nullptr);
+        int first = 0;
+        ASSERT_EQ(Field_Int(f, &first, "erstes"), 1);
+        const long here = ftell(f);
+        EXPECT_EQ(Field_Stream_Line_Ended(f, "Anhang"), c.ended);
+        EXPECT_STREQ(Field_Refusal(), c.reason);
+        EXPECT_EQ(ftell(f), here);
+        int second = 0;
+        EXPECT_EQ(Field_Int(f, &second, "zweites"), 1);
+        EXPECT_EQ(second, 2);
+        fclose(f);
+    }
+    // An empty stream has no line to end.
+    Field_Clear();
+    FILE* empty = Stream("");
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(Field_Stream_Line_Ended(empty, "Anhang"), 1);
+    fclose(empty);
+}
+
 namespace {
 
 // A keyword's line holds its count and nothing else; a line that does not
