@@ -157,18 +157,31 @@ bool Refuse_Cut(const std::string& where, const std::map<std::string, int>& colu
     return Refuse(where, "die Datei endet ohne Zeilenende nach " + field + " \"" + token + "\", sie ist abgeschnitten");
 }
 
+// The next line of the file whole, with its line end where it has one; false
+// at the end of the file. A line is as long as it is: read in pieces, a long
+// comment's rest was taken for a row of its own.
+bool Read_Line(FILE* file, std::string* line)
+{
+    line->clear();
+    char buffer[1024];
+    while (fgets(buffer, sizeof buffer, file)) {
+        line->append(buffer);
+        if (!line->empty() && line->back() == '\n') break;
+    }
+    return !line->empty();
+}
+
 bool Read_Table(const char* path, std::vector<Profile>* profiles)
 {
     FILE* file = QUBOpenFile(path, "r");
     if (!file) return Refuse(path, std::string("nicht lesbar: ") + QUBErrorText(errno));
     std::map<std::string, int> column;
-    char buffer[1024];
+    std::string line;
     int line_number = 0;
     bool ok = true;
-    while (ok && fgets(buffer, sizeof buffer, file)) {
+    while (ok && Read_Line(file, &line)) {
         ++line_number;
-        const bool last_line_cut = !strchr(buffer, '\n') && feof(file);
-        std::string line(buffer);
+        const bool last_line_cut = line.back() != '\n' && feof(file);
         line.erase(line.find_last_not_of("\r\n") + 1);
         if (line.empty()) continue;
         std::vector<std::string> fields = Split(line);

@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <set>
+#include <cstdio>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -512,6 +513,25 @@ TEST_F(Catalogue, GeneratorRefusals)
         EXPECT_EQ(code, c.code) << c.what;
         EXPECT_NE(err.find(c.says), std::string::npos) << c.what << ": " << err;
         EXPECT_EQ(kxtest::Read_All(dir + "/PROFIL", "<none>"), "<none>") << c.what;
+    }
+    // A line is read whole however long: a comment of 1,500 characters and a
+    // row whose number has 1,100 leading zeros (before, read in pieces of
+    // 1,023 bytes, the comment's rest was taken for a row and refused).
+    {
+        const std::string table = "# " + std::string(1500, 'x') + "\n" +
+                                  "name,designation,shape,series,h,b,tw,tf\n" +
+                                  "X1,X 1,D,1,100,50,5," + std::string(1100, '0') + "8\n" +
+                                  "X2,X 2,D,1,100,50,5,8\n";
+        ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", table));
+        const std::string t = dir + "/t.csv";
+        std::vector<const char*> long_lines = {KX_PROFILGEN, dir.c_str(), t.c_str(), nullptr};
+        testing::internal::CaptureStderr();
+        const int code = QUBSpawnv(0, KX_PROFILGEN, long_lines.data());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 0) << err;
+        EXPECT_EQ(kxtest::Read_All(dir + "/PROFIL", "").size(), 2u * PROFIL_ROW_SIZE);
+        std::remove((dir + "/PROFIL").c_str());
+        std::remove((dir + "/ProfilData.bin").c_str());
     }
     // A good table writes both files.
     std::vector<const char*> argv = {KX_PROFILGEN, dir.c_str(), nullptr};
