@@ -836,8 +836,6 @@ static int _Read_Record(FILE* file, Position_Record* p, int* version_read)
     return 0;
 }
 
-// Every field is read strictly; a refused file leaves the reason of its first
-// fault (line, block, token, what was expected) in Position_Read_Refusal.
 // The file of a record of this version ends as its writer ended it: every
 // line with its line end, the annex's block after the record too. A file that
 // stops inside its last line was cut there: inside the settings line's last
@@ -855,6 +853,8 @@ static int _Ended_As_Written(FILE* file, int version)
     return Field_Stream_Line_Ended(file, end == here ? "Einstellungen" : "Nationaler Anhang");
 }
 
+// Every field is read strictly; a refused file leaves the reason of its first
+// fault (line, block, token, what was expected) in Position_Read_Refusal.
 int Read_Position_Record(FILE* file, Position_Record* p)
 {
     Set_Position_Read_Refusal("%s", "");
