@@ -157,16 +157,16 @@ bool Refuse_Cut(const std::string& where, const std::map<std::string, int>& colu
     return Refuse(where, "die Datei endet ohne Zeilenende nach " + field + " \"" + token + "\", sie ist abgeschnitten");
 }
 
-// The next line of the file whole, with its line end where it has one; false
-// at the end of the file. A line is as long as it is: read in pieces, a long
-// comment's rest was taken for a row of its own.
+// The next line of the file whole, with its line end where it has one and
+// every byte of it (a byte 0 too); false at the end of the file. A line is as
+// long as it is: read in pieces, a long comment's rest was taken for a row of
+// its own.
 bool Read_Line(FILE* file, std::string* line)
 {
     line->clear();
-    char buffer[1024];
-    while (fgets(buffer, sizeof buffer, file)) {
-        line->append(buffer);
-        if (!line->empty() && line->back() == '\n') break;
+    for (int c; (c = getc(file)) != EOF;) {
+        line->push_back((char)c);
+        if (c == '\n') break;
     }
     return !line->empty();
 }
@@ -182,6 +182,12 @@ bool Read_Table(const char* path, std::vector<Profile>* profiles)
     while (ok && Read_Line(file, &line)) {
         ++line_number;
         const bool last_line_cut = line.back() != '\n' && feof(file);
+        // No table holds a byte 0: read as the line's end, it would cut the
+        // row short ("12" of "12<0>.7") without a word.
+        if (line.find('\0') != std::string::npos) {
+            ok = Refuse(std::string(path) + ":" + std::to_string(line_number), "die Zeile enthält ein Byte 0");
+            break;
+        }
         line.erase(line.find_last_not_of("\r\n") + 1);
         if (line.empty()) continue;
         std::vector<std::string> fields = Split(line);

@@ -495,6 +495,10 @@ TEST_F(Catalogue, GeneratorRefusals)
         {"cut at the line end", {dir, dir + "/t.csv"},
          "name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,8\nX2,X 2,D,1,100,50,5,12", 1,
          "t.csv:3: die Datei endet ohne Zeilenende nach Spalte tf (Feld 8) \"12\", sie ist abgeschnitten"},
+        // a byte 0 cut the row short there and went unnoticed
+        {"byte 0", {dir, dir + "/t.csv"},
+         std::string("name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,1") + '\0' + "2\n", 1,
+         u8"t.csv:2: die Zeile enthält ein Byte 0"},
         // each failure names its reason, the system's (errno ENOENT, EISDIR) in German
         {"missing table", {dir, dir + "/none.csv"}, "", 1, "none.csv: nicht lesbar: Datei oder Verzeichnis nicht vorhanden"},
         {"a folder as table", {dir, tables}, "", 1, "nicht lesbar: ist ein Verzeichnis"},
