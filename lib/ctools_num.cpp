@@ -246,6 +246,18 @@ double Normalize_Angle_Rad(double a)
     return a;
 }
 
+// An angle in radians as degrees within one turn, 0 <= a < 360, for a line
+// that prints it at the given decimals: the whole turns are taken off, and a
+// value that would print as 360 prints as 0 (the same direction).
+double Degrees_Within_Turn(double rad, int decimals)
+{
+    if (!std::isfinite(rad)) return rad;
+    double a = fmod(rad * 180.0 / PI, 360.0) + 0.0;  // + 0.0: no "-0.000"
+    if (a < 0.0) a += 360.0;
+    if (Round_Decimals(a, decimals) >= 360.0) a = 0.0;
+    return a;
+}
+
 // ---------------------------------------------------------------------------
 // Table interpolation
 // ---------------------------------------------------------------------------

@@ -54,6 +54,7 @@ double Angle_Between_Directions(double x1, double y1, double x2, double y2,
 double Mean_Angle_Deg(double a, double b);
 double Mean_Angle_Rad(double a, double b);
 double Normalize_Angle_Rad(double a);
+double Degrees_Within_Turn(double rad, int decimals);
 
 // Table interpolation. A row-wise table holds n rows of stride doubles; a
 // two-way table holds (nrows + 1) rows of (ncols + 1) doubles, row 0 carrying

@@ -19,6 +19,7 @@
 #include "dwqb/dwqb_outline.h"
 #include "dwqb/dwqb_tri.h"
 #include "ktools/koliwrt.h"
+#include "lib/ctools_num.h"
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
 #include "platform/qeltwin.h"
@@ -502,7 +503,7 @@ static void _Plastic_Text(LMV_Call& c, const PLO_Line_Table* table)
         if (!(r.flags & PLO_NO_NORMAL_STRESSES) && c.level >= 2) {
             Para_Printf(c.file, "%sNulllinie der Grenzdehnungen (plast.):", Protocol_Line_Prefix);
             Para_Printf(c.file, "  y╬\\0╬r = %.2f cm,  z╬\\0╬r = %.2f cm,  %s = %.3f°\n", r.y0, r.z0, "║",
-                        r.alpha_na * RAD_TO_DEG);
+                        Degrees_Within_Turn(r.alpha_na, 3));
         }
         const DWQB_Triangulation* tri = _Net(c, NET_LIMITS, 1, nullptr);
         if (tri) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "dwqb/dwqb_plastic.h"
+#include "lib/ctools_num.h"
 #include "verify/tsvprint.h"
 #include "xmasque/xm_integrate.h"
 
@@ -240,7 +241,7 @@ int PLO_Print_Result(FILE* stream, int, const char* prefix, const Section_Check_
     if (result->flags & PLO_RUN) {
         if (!(result->flags & PLO_NO_NORMAL_STRESSES))
             fprintf(stream, "%sNulllinie der Grenzdehnungen (plast.):  y╬\\0╬r = %.2f cm, z╬\\0╬r = %.2f cm, %s = %.3f °\n",
-                    p, result->y0, result->z0, ALPHA, result->alpha_na * RAD_TO_DEG);
+                    p, result->y0, result->z0, ALPHA, Degrees_Within_Turn(result->alpha_na, 3));
         if (!(result->flags & PLO_WITHOUT_WARPING))
             fprintf(stream, "%sVerdrillungsableitung des Grenzzustands (plast.):  %s = %.3f %s/cm╬/2╬r\n", p, TWIST,
                     result->w * 0.0001, PER_MILLE);

@@ -276,6 +276,24 @@ TEST(Angles, NormalizeRaisesByWholeTurns)
     EXPECT_LE(far, 2 * PI);
 }
 
+// A direction printed in degrees: one turn, 0 <= a < 360 at the printed
+// decimals (435.94 deg is the direction of 75.94 deg, -90 that of 270).
+TEST(Angles, DegreesWithinOneTurnAsPrinted)
+{
+    const double cases[][2] = {
+        {435.94, 75.94}, {-90.0, 270.0}, {720.0, 0.0}, {-0.0, 0.0}, {359.9999, 0.0},
+        {-1e-9, 0.0}, {45.0, 45.0}, {-1e6, 80.0},  // 1e6 = 2777 turns + 280 deg
+    };
+    for (const auto& c : cases) {
+        const double a = Degrees_Within_Turn(c[0] * PI / 180.0, 3);
+        EXPECT_NEAR(a, c[1], 1e-6) << c[0];
+        char text[32];
+        snprintf(text, sizeof text, "%.3f", a);
+        EXPECT_NE(text[0], '-') << c[0];
+        EXPECT_STRNE(text, "360.000") << c[0];
+    }
+}
+
 struct TableCase {
     double x;
     int extrapolate;

@@ -225,6 +225,11 @@ TEST(PLOPrintResult, FactorTexts)
     EXPECT_EQ(Printed([&](FILE* s) { PLO_Print_Result(s, 0, "", &f, &r, nullptr); }),
               "Nulllinie der Grenzdehnungen (plast.):  y╬\\0╬r = 1.50 cm, z╬\\0╬r = -2.25 cm, ║ = 45.000 °\n"
               "Verdrillungsableitung des Grenzzustands (plast.):  ╩ = 1.235 ë/cm╬/2╬r\n");
+    // The iteration may leave the axis's angle beyond a whole turn: the list
+    // prints its direction within 0 to 360 degrees (435.94 deg is 75.94 deg).
+    r.flags = 0x10, r.alpha_na = 435.94 * M_PI / 180;
+    const std::string text = Printed([&](FILE* s) { PLO_Print_Result(s, 0, "", &f, &r, nullptr); });
+    EXPECT_NE(text.find("║ = 75.940 °"), std::string::npos) << text;
 }
 
 
