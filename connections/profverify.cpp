@@ -547,11 +547,13 @@ int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Pro
     r->decisive_slot = r->decisive_point = 0;
     r->failed = 0;
     const int through = connection->weld_kind == WELD_BUTT && connection->full_penetration;
-    r->theta_deg = through ? 0.0 : connection->opening_angle / 2.0;
-    const double theta = r->theta_deg * PI / 180.0;
     Weld_Joint joint;
     GammaM_Record gamma;
     _Prepare_Joint(connection, &joint, &gamma);
+    // The angle of the fusion faces the scope of every point takes
+    // (Weld_Fusion_Angle: a joint without angle is a T-joint at 90°).
+    r->theta_deg = through ? 0.0 : Weld_Fusion_Angle(&joint.weld) / 2.0;
+    const double theta = r->theta_deg * PI / 180.0;
     for (int slot : _Seams_by_Number(table)) {
         const Profile_Weld_Seam* seam = &table->seam[slot];
         const int z_class = seam->z_class;

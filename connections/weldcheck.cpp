@@ -553,7 +553,7 @@ static Weld_Packing_Result _Packing_Check_of(const Weld_Joint* joint)
     Weld_Packing_Result k = {};
     k.U_max = joint->U_max;
     k.verify = joint->verify;
-    const double alpha = joint->weld.opening_angle;
+    const double alpha = Weld_Fusion_Angle(&joint->weld);
     k.a = joint->weld.a;
     k.theta = alpha;
     if (joint->side == WELD_TWO_SIDED) {
@@ -729,7 +729,7 @@ static void _Verdict(FILE* file, int level, const Weld_Joint_Result& r)
 // of its two angles.
 static int _Check_Fillet_Sides(Weld_Joint* joint, Weld_Joint_Result* r)
 {
-    const double alpha = joint->weld.opening_angle;
+    const double alpha = Weld_Fusion_Angle(&joint->weld);
     if (!(joint->side == WELD_TWO_SIDED && _Not_Right_Angle(alpha))) return Weld_Check_Fillet(joint, 0.0, &r->fillet[0]);
     r->checks = 2;
     r->angle_line[0] = r->angle_line[1] = 1;

@@ -1,5 +1,6 @@
 // Weld design forces on the throat area and the strengths of the weld metal.
 #include "connections/weldforce.h"
+#include "connections/weldrule.h"
 #include "lib/ctools_num.h"
 
 #include <cmath>
@@ -264,13 +265,11 @@ static int _Shared_by_Two_Welds(const Weld_Joint* j)
     return j->side == WELD_TWO_SIDED || !(j->options & WELD_OPT_ECCENTRIC);
 }
 
-// The angle θ between the throat and plate 2 (degrees): half the opening
-// angle of a fillet, slot or plug weld, the whole of a butt weld, 90° without
-// an angle (a butt joint).
+// The angle θ between the throat and plate 2 (degrees), the one of the
+// scope's angle (Weld_Throat_Angle).
 static double _Throat_Angle(const Weld_Joint* joint)
 {
-    if (joint->weld.opening_angle < 0.1) return 90.0;
-    return joint->weld.kind == WELD_BUTT ? joint->weld.opening_angle : 0.5 * joint->weld.opening_angle;
+    return Weld_Throat_Angle(&joint->weld);
 }
 
 // Lever arm z of M_p,Ed between the two welds of a two-sided joint, and of

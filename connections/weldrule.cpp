@@ -33,6 +33,24 @@ double Weld_Plate_Minimum(int hollow_section)
     return hollow_section ? 2.5 : 4.0;
 }
 
+int Weld_Without_Angle(const Weld_Record* weld)
+{
+    return !(weld->opening_angle >= 0.1);
+}
+
+double Weld_Fusion_Angle(const Weld_Record* weld)
+{
+    if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG || Weld_Without_Angle(weld)) return 90.0;
+    return weld->opening_angle;
+}
+
+double Weld_Throat_Angle(const Weld_Record* weld)
+{
+    if (weld->kind != WELD_BUTT) return 0.5 * Weld_Fusion_Angle(weld);
+    if (weld->full_penetration) return 90.0;
+    return Weld_Fusion_Angle(weld);
+}
+
 const char* Weld_Throat_Text(double a)
 {
     // Four texts in turn, so that one line may name several throats.
@@ -211,7 +229,7 @@ static int _Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, i
         return thickness <= 15 ? 3.0 : 0.2 * thickness;
     };
     double T = t, dt = 0;
-    if (theta < 0.1 && t_1 > 2.499 && t_1 - root(t_1) < t) T = t_1 - root(t_1), dt = root(t_1);
+    if (Weld_Without_Angle(weld) && t_1 > 2.499 && t_1 - root(t_1) < t) T = t_1 - root(t_1), dt = root(t_1);
     if (t_s > 2.499 && t_s - root(t_s) < T) T = t_s - root(t_s), dt = root(t_s);
     r->butt = 1;
     r->butt_two_sided = two_sided;
@@ -396,7 +414,7 @@ int Weld_Plate_Scope_of(double t_1, double t_2, int hollow_section, Weld_Throat_
 static void _Check_Fillet_Angle(const Weld_Record* weld, Weld_Throat_Limits_Result* r)
 {
     if (weld->kind != WELD_FILLET) return;
-    const double alpha = weld->opening_angle < 0.1 ? 90.0 : weld->opening_angle;
+    const double alpha = Weld_Fusion_Angle(weld);
     r->angle_checked = 1;
     r->angle = alpha;
     r->angle_outside = alpha < 60 - 0.001 ? 1 : alpha > 120 + 0.001 ? 2 : 0;
@@ -467,9 +485,7 @@ int Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, i
     int refused = Weld_Scope_of(weld, t_1, t_2, hollow_section, r);
     // A full-penetration butt weld has no throat rule: the parts' scope only.
     if (weld->kind == WELD_BUTT && weld->full_penetration) return r->refused = refused;
-    if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG ||
-        (weld->kind == WELD_FILLET && weld->opening_angle < 0.1))
-        weld->opening_angle = 90;
+    if (weld->kind != WELD_BUTT) weld->opening_angle = Weld_Fusion_Angle(weld);
     // The wall of a hollow section is welded from one side.
     if (hollow_section) side = WELD_LEFT;
     // The minimum throat is the scope's (above); the annex's largest throat
@@ -537,7 +553,7 @@ static void _Limit_Penetration(Weld_Joint* joint)
     Weld_Record* weld = &joint->weld;
     if (!(weld->kind == WELD_FILLET && weld->e > 0.1 && !joint->packing_plate)) return;
     const double t_2 = joint->plate2.t;
-    const double half_alpha = weld->opening_angle / 2 * DEG;
+    const double half_alpha = Weld_Fusion_Angle(weld) / 2 * DEG;
     auto limit = [weld](double bound) {
         if (bound > 0.1 && weld->e > bound) weld->e = bound;
     };

@@ -1359,6 +1359,35 @@ TEST_F(WeldCheck, NoOptionLiftsTheScopeTheAnglesOrTheLengthRule)
     NAD_Get_EC3()->number = annex;
 }
 
+// A fillet weld without angle (below 0.1°: a T-joint at 90°) is verified at
+// 90° by the scope and by the stresses alike, by every road to its forces and
+// with option 0x04 too: it was taken as 90° by the scope (EN 1993-1-8 4.3.2.1,
+// 60° to 120°) but resolved at θ = 90° - σ⊥ = F, τ⊥ = 0 - under option 0x04,
+// 0.71 of the utilisation. Two welds a 5, l 100 mm, N_Ed 100 kN in S 235:
+// EN 1993-1-8 4.5.3.2(6) at 90°: σ⊥ = τ⊥ = F/(√2 a l) = 50000/(√2·5·100)
+// = 70.71 N/mm², σ_1 = (σ⊥² + 3 τ⊥²)^½ = 141.42 against f_u/(β_w γ_M2) =
+// 360 N/mm²: U = 0.3928.
+TEST_F(WeldCheck, FilletWithoutAngleIsVerifiedAtNinetyDegrees)
+{
+    const double s = 50000 / (std::sqrt(2.0) * 5 * 100);
+    joint.N_Ed = 100000;
+    joint.weld.l_w = 100;
+    joint.weld.full_length = 1;
+    for (double angle : {90.0, 0.0, -0.0, 0.05, 1e-320})
+        for (int options : {(int)WELD_OPT_DIRECTIONAL, WELD_OPT_DIRECTIONAL | WELD_OPT_RULES_ONLY})
+            for (int skip : {0, 1}) {
+                SCOPED_TRACE(::testing::Message() << "angle " << angle << ", options " << options << ", input check "
+                                                  << !skip);
+                joint.weld.opening_angle = angle;
+                joint.options = options;
+                joint.skip_input_check = skip;
+                ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
+                EXPECT_NEAR(joint.sigma_perp, s, 1e-9);
+                EXPECT_NEAR(joint.tau_perp, s, 1e-9);
+                EXPECT_NEAR(joint.U_max, 2 * s / 360.0, 1e-9);
+            }
+}
+
 // A throat is written as read: 0.09 mm was "a = 0" (below 0.1 mm there is no
 // weld) and 2.95 mm, which fails 3 mm, was "a = 3.0 mm".
 TEST(WeldThroatText, ShowsTheThroatAsRead)
