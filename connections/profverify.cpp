@@ -816,6 +816,11 @@ int Verify_Profile_Weld_Seam(Profile_Weld_Connection* connection, double a, doub
     } else {
         // A stress at one point of the seam, as the points of a connection
         // are checked: the seam's length and its rules are the connection's.
+        // As there, plate 1 is the plate and plate 2 the profile's part, so
+        // that a hollow section's wall is held to 2.5 mm and its end plate
+        // to 4 mm (EN 1993-1-8 4.1).
+        Plate_Copy(&joint.plate1, &joint.plate2);
+        Plate_Copy(&connection->plate, &joint.plate1);
         joint.options = WELD_OPT_RULES_ONLY;
         joint.seam_point = 1;
         joint.hollow_section = Profile_Is_Hollow(connection->profile.type);

@@ -67,6 +67,14 @@ const char* Weld_Throat_Text(double a)
     return text;
 }
 
+// The least thickness of plate 1 (index 0) or 2 of a joint: 4 mm
+// (EN 1993-1-8 4.1(1)); plate 2 of a hollow section's joint is its wall,
+// 2.5 mm (4.1(2)), which its end plate (plate 1) is not.
+static double _Plate_Minimum(const Weld_Throat_Limits_Result& r, int index)
+{
+    return Weld_Plate_Minimum(r.hollow && index == 1);
+}
+
 // Every plate is checked against the scope of EN 1993-1-8 4.1: at least 4 mm
 // (a hollow section's wall: 2.5 mm, 4.1(2)); a thinner one, and one without
 // thickness, leaves the weld unverified.
@@ -74,15 +82,15 @@ static void _Check_Plate_Thickness(int index, Weld_Throat_Limits_Result* r)
 {
     const double t = r->t[index];
     r->plate_checked[index] = 1;
-    r->plate_fails[index] = t < Weld_Plate_Minimum(r->hollow) - 0.001;
+    r->plate_fails[index] = t < _Plate_Minimum(*r, index) - 0.001;
     if (r->plate_fails[index]) r->out_of_scope = 1;
 }
 
 static void _Print_Plate_Thickness(FILE* file, int index, const char* label, int detail,
                                    const Weld_Throat_Limits_Result& r)
 {
-    const double t = r.t[index - 1], t_min = Weld_Plate_Minimum(r.hollow);
-    const char* what = r.hollow ? "Hohlprofil: " : "";
+    const double t = r.t[index - 1], t_min = _Plate_Minimum(r, index - 1);
+    const char* what = r.hollow && index == 2 ? "Hohlprofil: " : "";
     if (r.plate_fails[index - 1]) {
         Para_Printf(file,
                     "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm < %g mm: außerhalb des Anwendungsbereichs von "
@@ -264,7 +272,7 @@ static void _Message_Throat_Limits(const char* label, const Weld_Throat_Limits_R
     for (int i = 0; i < 2; ++i)
         if (r.plate_fails[i])
             PrintMessage("Blechdicke t%d = %.1lf mm < %.1lf mm: außerhalb EN 1993-1-8 4.1", i + 1, r.t[i],
-                         Weld_Plate_Minimum(r.hollow));
+                         _Plate_Minimum(r, i));
     if (r.angle_outside)
         PrintMessage("%sKehlnaht: Öffnungswinkel %.1lf° %s: außerhalb EN 1993-1-8 4.3.2.1", label, r.angle,
                      r.angle_outside == 1 ? "< 60°" : "> 120°");
@@ -453,7 +461,7 @@ int Weld_Throat_Limits_Reason(const Weld_Throat_Limits_Result* result, char* tex
     for (int i = 0; i < 2; ++i)
         if (r.plate_fails[i]) {
             snprintf(text, size, "Blechdicke t%d = %g mm unter %g mm, außerhalb des Anwendungsbereichs von "
-                                 "EN 1993-1-8 4.1", i + 1, r.t[i], Weld_Plate_Minimum(r.hollow));
+                                 "EN 1993-1-8 4.1", i + 1, r.t[i], _Plate_Minimum(r, i));
             return 1;
         }
     if (r.angle_outside == 1)

@@ -64,9 +64,11 @@ int  Weld_Check_Effective_Length(int kind, int full_penetration, double a, doubl
 // 4.3.5 and the German annex): what each rule found, for its printer.
 struct Weld_Throat_Limits_Result {
     int    applies;              // 0: no weld, or a full-penetration butt weld (no rule)
-    int    hollow;               // the plates of a hollow section (2.5 mm suffice)
+    int    hollow;               // plate 2 is a hollow section's wall (2.5 mm suffice),
+                                 // plate 1 its end plate (4 mm)
     double t[2];                 // plates 1 and 2, mm
-    int    plate_fails[2];       // t < 4 mm (hollow: 2.5 mm): outside EN 1993-1-8 4.1
+    int    plate_fails[2];       // t < 4 mm (a hollow section's wall: 2.5 mm): outside
+                                 // EN 1993-1-8 4.1
     int    plate_checked[2];     // checked (its line with detail)
     int    out_of_scope;         // a condition of the resistance fails (a plate, the
                                  // fusion faces' angle, a throat below its minimum):
@@ -109,7 +111,9 @@ struct Weld_Throat_Limits_Result {
 int  Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
                            Weld_Throat_Limits_Result* result);
 // The scope of EN 1993-1-8 4.1 alone (the plate lines of the rules): 1 when a
-// plate is thinner than Weld_Plate_Minimum.
+// plate is thinner than Weld_Plate_Minimum: 4 mm, the wall of a hollow
+// section (t_2 where hollow_section is set) 2.5 mm; its end plate (t_1) is a
+// plate of 4.1(1).
 int  Weld_Plate_Scope_of(double t_1, double t_2, int hollow_section, Weld_Throat_Limits_Result* result);
 // The conditions of the resistance that no option lifts: the scope of
 // EN 1993-1-8 4.1 for both plates (Weld_Plate_Scope_of) and, for a fillet

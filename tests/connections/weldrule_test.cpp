@@ -370,16 +370,18 @@ TEST_F(WeldRules, InputCheckRecordWithoutAPrintList)
 // The scope of EN 1993-1-8 4.1: parts of 4 mm and over (4.1(1)), the walls of
 // hollow sections from 2.5 mm (4.1(2)). Every plate is checked, also one of
 // 2.5 mm or less, which was skipped as thin sheet; none refuses the weld as
-// a failed check but as one that cannot be made (out_of_scope).
+// a failed check but as one that cannot be made (out_of_scope). The end plate
+// of a hollow section (t_1) is a plate of 4.1(1), held to 4 mm: 3.9 and
+// 2.5 mm were taken at the wall's 2.5 mm.
 TEST(WeldPlateScope, PartsThinnerThanTheScopeAreRefused)
 {
     const struct {
         double t_1, t_2;
         int    hollow, fails_1, fails_2;
     } rows[] = {
-        {10, 10, 0, 0, 0}, {4, 4, 0, 0, 0},     {3.99, 10, 0, 1, 0}, {2.5, 10, 0, 1, 0},
-        {2, 10, 0, 1, 0},  {0.5, 0, 0, 1, 1},   {10, 0, 0, 0, 1},    {2.5, 2.5, 1, 0, 0},
-        {2.4, 3, 1, 1, 0},
+        {10, 10, 0, 0, 0}, {4, 4, 0, 0, 0},   {3.99, 10, 0, 1, 0}, {2.5, 10, 0, 1, 0},
+        {2, 10, 0, 1, 0},  {0.5, 0, 0, 1, 1}, {10, 0, 0, 0, 1},    {4, 2.5, 1, 0, 0},
+        {2.5, 2.5, 1, 1, 0}, {3.9, 8, 1, 1, 0}, {2.4, 3, 1, 1, 0},  {4, 2.4, 1, 0, 1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(::testing::Message() << r.t_1 << " " << r.t_2 << " hollow " << r.hollow);
