@@ -458,7 +458,7 @@ int Weld_Check_Butt(Weld_Joint* joint, Weld_Butt_Result* result)
 {
     *result = {};
     const Weld_Record* w = &joint->weld;
-    const double t = w->opening_angle < SMALL ? std::fmin(joint->plate1.t, joint->plate2.t) : joint->plate2.t;
+    const double t = Weld_Penetration_Section(joint);
     int through = w->full_penetration;
     if (!through) {
         const double full = joint->side == WELD_TWO_SIDED ? t / 2 : t;

@@ -573,20 +573,22 @@ static void _Limit_Penetration(Weld_Joint* joint)
     }
 }
 
-// The throat of a full-penetration butt weld is the thinner plate (square
-// butt), else plate 2, halved for each side of a two-sided weld: set into the
-// weld, and what its printer writes.
+double Weld_Penetration_Section(const Weld_Joint* joint)
+{
+    if (Weld_Without_Angle(&joint->weld)) return std::min(joint->plate1.t, joint->plate2.t);
+    return joint->plate2.t;
+}
+
+// The throat of a full-penetration butt weld is the section its check takes
+// (Weld_Penetration_Section): set into the weld, and what its printer writes.
 static Weld_Penetration_Throat _Full_Penetration_Throat(Weld_Joint* joint)
 {
     Weld_Penetration_Throat r = {};
     Weld_Record* weld = &joint->weld;
     if (!(weld->kind == WELD_BUTT && weld->full_penetration)) return r;
-    const double t_1 = joint->plate1.t, t_2 = joint->plate2.t;
     r.set = 1;
-    r.square = weld->opening_angle < 0.001;
-    if (r.square) weld->a = std::min(t_1, t_2);
-    else weld->a = joint->side == WELD_TWO_SIDED ? t_2 / 2 : t_2;
-    r.a = weld->a;
+    r.square = Weld_Without_Angle(weld);
+    r.a = weld->a = Weld_Penetration_Section(joint);
     return r;
 }
 

@@ -134,11 +134,17 @@ void Print_Weld_Throat_Limits_Result(FILE* file, const char* label, int detail,
 int Weld_Check_Throat_Limits(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
                              FILE* file, int message, const char* label, int detail);
 
+// The section of a welded-through butt weld (mm): the thickness of the part
+// whose force it carries, whose resistance it has (EN 1993-1-8 4.7.1(1)):
+// min(t_1, t_2) of a butt joint without angle, else t_2, whole on either
+// side (both welds of a two-sided one make the one section).
+double Weld_Penetration_Section(const Weld_Joint* joint);
+
 // The effective throat of a full-penetration butt weld, set into the weld.
 struct Weld_Penetration_Throat {
     int    set;      // a full-penetration butt weld: a was set
     int    square;   // a square butt: a = min(t_1, t_2)
-    double a;        // mm
+    double a;        // the section its check takes (Weld_Penetration_Section), mm
 };
 
 // The hole of a slot or plug weld and the thickness of a plug (EN 1993-1-8

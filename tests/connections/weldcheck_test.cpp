@@ -324,6 +324,41 @@ TEST_F(WeldCheck, FullPenetrationButtWeldRatedAtTheWeakerPart)
     EXPECT_DOUBLE_EQ(joint.f_2w_d, 460.0);
 }
 
+// A full-penetration butt weld has the resistance of the weaker part joined
+// (EN 1993-1-8 4.7.1(1)): N_Ed acts on the part's section t l, normal to it,
+// whatever the opening angle; it was resolved onto the inclined plane and its
+// von Mises sum taken (60°: 1.22, 45°: 1.41 times the part's stress). N_Ed
+// 100 kN on t_2 = 10 mm, l 100 mm in S 235: σ = N/(t l) = 100 N/mm² against
+// f_y/γ_M0 = 235 N/mm², U = 0.4255, by both methods, one- and two-sided;
+// the list writes the section it takes, t_2 = 10 mm (it wrote 5 mm, the half
+// of a two-sided weld, and took 10).
+TEST_F(WeldCheck, FullPenetrationButtWeldAtAnAngleCarriesNOnThePartsSection)
+{
+    joint.weld.kind = WELD_BUTT;
+    joint.weld.full_penetration = 1;
+    joint.weld.a = 0;
+    joint.weld.l_w = 100;
+    joint.N_Ed = 100000;
+    joint.skip_input_check = 0;
+    for (double angle : {90.0, 60.0, 45.0, 120.0, 0.05, 0.0})
+        for (int side : {(int)WELD_TWO_SIDED, (int)WELD_LEFT})
+            for (int options : {0, (int)WELD_OPT_DIRECTIONAL}) {
+                SCOPED_TRACE(::testing::Message() << "angle " << angle << ", side " << side << ", options "
+                                                  << options);
+                joint.weld.opening_angle = angle;
+                joint.side = side;
+                joint.options = options;
+                Fresh();
+                ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+                EXPECT_NEAR(joint.U_max, 100.0 / 235.0, 1e-9);
+                const std::string text = Text();
+                EXPECT_NE(text.find(angle < 0.1 ? "wirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = 10.0 mm"
+                                                : "wirksame Nahtdicke a = t╬\\2╬r = 10.0 mm"),
+                          std::string::npos)
+                    << text;
+            }
+}
+
 // A butt weld not flagged as fully penetrated but whose throat reaches the plate
 // thickness (a = t one-sided, a = t/2 on each side) is welded through: the whole
 // section t carries N, σ⊥ = N/(l·t), as for the flagged full-penetration weld.
