@@ -25,8 +25,9 @@ static const char* const LINE_COND2 =
 
 double Weld_Utilisation(Weld_Joint* joint, double action, double resistance)
 {
-    double u = action / resistance;
-    if (u > 1.0 && u < 1.001) u = 1.0;
+    // The limit rule of every check (Judged_Utilisation): above 1 and below
+    // 1.001 is 1 and met.
+    const double u = Judged_Utilisation(action / resistance);
     // A utilisation that is no number (an action that is none) is kept, so
     // that the verdict cannot pass it over.
     if (u > joint->U_max || !std::isfinite(u)) joint->U_max = u;
@@ -36,10 +37,11 @@ double Weld_Utilisation(Weld_Joint* joint, double action, double resistance)
 void Print_Weld_Utilisation_Line(FILE* file, const char* format, double action, double resistance,
                                  double scale, const char* index, double u)
 {
-    Para_Printf(file, format, Print_Line_Prefix, action * scale,
-                Compare_Sign((float)action, (float)resistance), resistance * scale, index, u,
-                Compare_Sign((float)u, 1.0f));
-    Para_Printf(file, "  %s\n", u < 1.001 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
+    // The signs and the mark as the utilisation was judged: an action within
+    // the allowance above its resistance reads "≈", as U = 1.000 is met.
+    Para_Printf(file, format, Print_Line_Prefix, action * scale, Judged_Compare_Sign(action, resistance),
+                resistance * scale, index, u, Compare_Sign((float)u, 1.0f));
+    Para_Printf(file, "  %s\n", Judged_Utilisation_Fails(u) ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
 }
 
 double Weld_Utilisation_Line(Weld_Joint* joint, FILE* file, const char* format, double action,
@@ -569,7 +571,7 @@ static Weld_Packing_Result _Packing_Check_of(const Weld_Joint* joint)
     k.thin = joint->t_p < k.a_1 - SMALL;
     if (k.thin) k.a_erf = (k.a_1 + joint->t_p) * k.c;
     const double u = k.a > SMALL ? k.a_erf / k.a : 1000.0;
-    k.ok = u < 1.001;
+    k.ok = !Judged_Utilisation_Fails(u);
     return k;
 }
 

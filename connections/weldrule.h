@@ -36,6 +36,23 @@ double Weld_Throat_Angle(const Weld_Record* weld);
 // not written 0.1 and 2.95 mm not 3.0. The text lasts four calls.
 const char* Weld_Throat_Text(double a);
 
+// A figure and the limit a rule holds it to, as a line of the list writes
+// them: the figure with value_digits decimals (-1: the digits it was read
+// with, as Weld_Throat_Text), the limit with limit_digits (-1: as few as show
+// it), both with more digits (up to four) where the written figures would
+// not compare as the rule decided, so that no line reads "a = 5.0 mm >
+// a_max = 5.0 mm". relation is the decision: 1 the figure lies above the
+// limit, -1 below it, 0 at it within the rule's slack; the sign says it
+// ("=", or "≈" where the written figures differ within the slack).
+struct Weld_Figure_Texts {
+    char        value[32], limit[32];
+    const char* sign;
+};
+Weld_Figure_Texts Weld_Figure_Texts_of(double value, double limit, int relation, int value_digits,
+                                       int limit_digits);
+// The relation of a figure to its limit with the rules' slack of 0.001.
+int Weld_Figure_Relation(double value, double limit);
+
 // Effective length in mm: slot weld 2 (l - d), plug weld l, fillet weld
 // l_w - 2 a without the full-length flag, else l_w; 0 for l_w <= 0.001.
 enum { WELD_LENGTH_NONE = 0, WELD_LENGTH_SLOT, WELD_LENGTH_PLUG, WELD_LENGTH_CRATERS, WELD_LENGTH_WHOLE };
@@ -181,7 +198,8 @@ struct Weld_Input_Check_Result {
     int    refused;                      // the result: 1 when the joint may not be verified
     int    unverifiable;                 // refused as not verified ("Nachweis nicht geführt"):
                                          // a plate outside EN 1993-1-8 4.1, no throat or
-                                         // length, a slot or plug weld under N or M
+                                         // length, a slot or plug weld under N or M, a
+                                         // fillet weld that carries nothing (4.5.1(2))
 };
 // The reason of a refusal in one German line; 0 when the check passed.
 int  Weld_Input_Check_Reason(const Weld_Input_Check_Result* result, char* text, size_t size);

@@ -283,6 +283,11 @@ TEST_F(WeldCheck, UtilisationJustAboveOneCountsAsOne)
         EXPECT_EQ(Print_Weld_Joint_Verification(&joint, out, 1, 0, "w"), 0);
         const std::string text = Text();
         EXPECT_NE(text.find(r.line), std::string::npos) << text;
+        // The action and its resistance compare as the utilisation was judged
+        // (Judged_Utilisation): within the allowance "≈", not ">" beside U = 1.000.
+        EXPECT_NE(text.find(std::string("kN/cm  ") + (r.ok ? OLI_SIGN_APPROX_TEXT : ">") + "  F╬\\w,Rd╬r"),
+                  std::string::npos)
+            << text;
         EXPECT_EQ(text.find(Oli_Verdict_Failed()) == std::string::npos, r.ok == 1) << r.factor;
         EXPECT_EQ(joint.U_max > 1.0, r.ok == 0) << r.factor;
         rewind(out);
@@ -1326,8 +1331,10 @@ TEST_F(WeldCheck, NoOptionLiftsTheScopeTheAnglesOrTheLengthRule)
         {"fillet a 2 on 2 mm", WELD_FILLET, 2, 2, 90, 200, -1, "Blechdicke t╬\\1╬r = 2.0 mm < 4 mm", 1, 0},
         {"partial butt on 3.9 mm", WELD_BUTT, 3, 3.9, 90, 200, -1, "Blechdicke t╬\\1╬r = 3.9 mm < 4 mm", 1, 0},
         {"fillet on 4 mm", WELD_FILLET, 3, 4, 90, 200, -1, "", 0, 0},
-        {"fillet l_eff 20 mm", WELD_FILLET, 3, 10, 90, 20, -1, "statisch nicht wirksam", 0, 0},
-        {"fillet l_eff 17 mm < 6 a", WELD_FILLET, 3, 10, 90, 17, -1, "statisch nicht wirksam", 0, 0},
+        // EN 1993-1-8 4.5.1(2), a condition of the resistance as its siblings:
+        // "nicht geführt" (it said "nicht erbracht").
+        {"fillet l_eff 20 mm", WELD_FILLET, 3, 10, 90, 20, -1, "statisch nicht wirksam (EN 1993-1-8 4.5.1(2)), die Tragfähigkeit kann nicht ermittelt werden  ê  Nachweis wird nicht geführt", 1, 0},
+        {"fillet l_eff 17 mm < 6 a", WELD_FILLET, 3, 10, 90, 17, -1, "statisch nicht wirksam", 1, 0},
         {"fillet at 45°", WELD_FILLET, 3, 10, 45, 200, -1, "Öffnungswinkel ┌ = 45.0° < 60°", 1, 0},
         {"fillet at 59°", WELD_FILLET, 3, 10, 59, 200, -1, "Öffnungswinkel ┌ = 59.0° < 60°", 1, 0},
         {"fillet at 60°", WELD_FILLET, 3, 10, 60, 200, -1, "", 0, 0},
