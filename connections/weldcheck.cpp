@@ -625,8 +625,10 @@ static void _Print_Packing_Plate(FILE* file, int level, const Weld_Packing_Resul
     if (level >= 2) _Print_Packing_Derivation(file, k);
     if (level >= 1) _Print_Packing_Throat(file, level, k);
     if (k.verify) {
-        Para_Printf(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", p, k.a,
-                    Compare_Sign((float)k.a, (float)k.a_erf), k.a_erf);
+        // The throat and the one required as the check judged them.
+        const Weld_Figure_Texts f = Weld_Figure_Texts_of(k.a, k.a_erf, k.ok ? (k.a > k.a_erf ? 1 : 0) : -1, 1, 1);
+        Para_Printf(file, "%sNahtdicke a = %s mm  %s  a╬\\erf╬r = %s mm", p, f.value,
+                    k.ok ? (f.sign[0] == '>' ? ">" : "‗") : "<", f.limit);
         Para_Printf(file, "  %s\n", k.ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
     } else if (level == 0) {
         if (k.thin) Para_Printf(file, "%sa╬\\erf╬r = %.1lf mm\n", p, k.a_erf);

@@ -314,10 +314,11 @@ static void _Print_Butt_Throat(FILE* file, const char* label, int detail, const 
     const double a = r.a, limit = r.butt_limit;
     const int fails = r.butt_fails;
     if (r.butt == 1 && (fails || detail)) {
-        const char* format = r.butt_two_sided ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, t = %.1lf mm, út = %.1lf mm  %s\n"
-                                              : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = %.1lf mm, út = %.1lf mm  %s\n";
-        Para_Printf(file, format, Print_Line_Prefix, label, a, Compare_Sign((float)a, (float)limit), limit, r.butt_t,
-                    r.butt_dt, fails ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
+        const char* format = r.butt_two_sided ? "%s%snicht durchgeschweißt: Nahtdicke a = %s mm %s (t-út)/2 = %s mm, t = %.1lf mm, út = %.1lf mm  %s\n"
+                                              : "%s%snicht durchgeschweißt: Nahtdicke a = %s mm %s t-út = %s mm, t = %.1lf mm, út = %.1lf mm  %s\n";
+        const Weld_Figure_Texts f = Weld_Figure_Texts_of(a, limit, fails ? 1 : Weld_Figure_Relation(a, limit), 1, 1);
+        Para_Printf(file, format, Print_Line_Prefix, label, f.value, fails ? ">" : f.sign[0] == '<' ? "<" : "¾",
+                    f.limit, r.butt_t, r.butt_dt, fails ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
     }
 }
 

@@ -188,6 +188,13 @@ TEST_F(WeldRules, FigureAndLimitAreWrittenAsTheRuleDecided)
     Fresh();
     EXPECT_EQ(Weld_Check_Effective_Length(WELD_FILLET, 0, 3, 29.96, print, "", 0), 1);
     EXPECT_TRUE(Has("wirksame Nahtlänge l╬\\eff╬r = 29.96 mm < 30 mm")) << Text();
+    // A partial-penetration butt weld from both faces of 10 mm plates: the
+    // unwelded root 3 mm, a ≤ (t - Δt)/2 = 3.5 mm; 3.54 mm was "3.5 > 3.5".
+    Fresh();
+    Weld_Record butt = Weld(WELD_BUTT, 3.54, 100);
+    butt.opening_angle = 0;
+    EXPECT_EQ(Weld_Check_Throat_Limits(&butt, 10, 10, WELD_TWO_SIDED, 0, print, 0, "", 0), 1);
+    EXPECT_TRUE(Has("Nahtdicke a = 3.54 mm > (t-út)/2 = 3.5 mm")) << Text();
 }
 
 TEST_F(WeldRules, PartialButtWeldThroat)
