@@ -480,8 +480,8 @@ static void _Print_Result(const Profile_Weld_Connection* connection, const Profi
         Para_Printf(file, second_line, sigma_2, Compare_Sign((float)sigma_2, (float)f_2), f_2);
         Para_Printf(file, "  ê  ");
     } else if (F_Rd > SMALL) {
-        Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm", F_Ed * 1e-5,
-                    Compare_Sign((float)F_Ed, (float)F_Rd), F_Rd * 1e-5);
+        Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm", Weld_Hundredths(F_Ed * 1e-5),
+                    Judged_Compare_Sign(F_Ed, F_Rd), Weld_Hundredths(F_Rd * 1e-5));
         Para_Printf(file, "  ê  ");
     }
     const double u = connection->utilisation;

@@ -39,8 +39,9 @@ void Print_Weld_Utilisation_Line(FILE* file, const char* format, double action, 
 {
     // The signs and the mark as the utilisation was judged: an action within
     // the allowance above its resistance reads "≈", as U = 1.000 is met.
-    Para_Printf(file, format, Print_Line_Prefix, action * scale, Judged_Compare_Sign(action, resistance),
-                resistance * scale, index, u, Compare_Sign((float)u, 1.0f));
+    Para_Printf(file, format, Print_Line_Prefix, Weld_Hundredths(action * scale),
+                Judged_Compare_Sign(action, resistance), Weld_Hundredths(resistance * scale), index, u,
+                Compare_Sign((float)u, 1.0f));
     Para_Printf(file, "  %s\n", Judged_Utilisation_Fails(u) ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
 }
 
@@ -338,7 +339,7 @@ static void _Print_Simplified(FILE* file, int level, const char* index, const We
     if (!r.verify) {
         if (level == 0)
             Para_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/cm\n",
-                        Print_Line_Prefix, r.resistance.F_w_Rd * 1e-5);
+                        Print_Line_Prefix, Weld_Hundredths(r.resistance.F_w_Rd * 1e-5));
         return;
     }
     if (r.resistance_failed) return;
@@ -435,15 +436,15 @@ static void _Print_Parent_Resistance(FILE* file, int direction, double parent)
         Para_Printf(file,
                     "F╬\\w,Rd╬r = f╬\\y╬r/└╬\\M0╬r%st%sF╬\\w,Ed╬r / (F╬\\Ed╬r(╠╬\\%s╬r)² + "
                     "3%s(F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²))╬/1/2╬r = %.2lf kN/cm\n",
-                    Protocol_Mult_Dot, Protocol_Mult_Dot, "s", Protocol_Mult_Dot, "s", "p", parent * 1e-5);
+                    Protocol_Mult_Dot, Protocol_Mult_Dot, "s", Protocol_Mult_Dot, "s", "p", Weld_Hundredths(parent * 1e-5));
     else if (direction == DIRECTION_STRESSES)
         Para_Printf(file,
                     "F╬\\w,Rd╬r = f╬\\y╬r/└╬\\M0╬r%st%s╠╬\\w,Ed╬r / (╠╬\\%s╬r² + "
                     "3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf kN/cm\n",
-                    Protocol_Mult_Dot, Protocol_Mult_Dot, "s", Protocol_Mult_Dot, "s", "p", parent * 1e-5);
+                    Protocol_Mult_Dot, Protocol_Mult_Dot, "s", Protocol_Mult_Dot, "s", "p", Weld_Hundredths(parent * 1e-5));
     else
         Para_Printf(file, "F╬\\w,Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)%st = %.2lf kN/cm\n", Protocol_Mult_Dot, Protocol_Mult_Dot,
-                    parent * 1e-5);
+                    Weld_Hundredths(parent * 1e-5));
 }
 
 // The joint takes the results of a check made on a copy of it whose weld or
@@ -690,7 +691,7 @@ static void _Print_Plug(FILE* file, int level, const char* index, const Weld_Plu
         Para_Printf(file,
                     "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/(╔%sd+2%s(l-d)) = "
                     "%.2lf kN/cm",
-                    p, Protocol_Mult_Dot, Protocol_Mult_Dot, Protocol_Mult_Dot, r.F_w_Rd * 1e-5);
+                    p, Protocol_Mult_Dot, Protocol_Mult_Dot, Protocol_Mult_Dot, Weld_Hundredths(r.F_w_Rd * 1e-5));
         if (level == 1) Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", r.shear.f);
         Para_Printf(file, "\n");
     }

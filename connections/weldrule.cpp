@@ -87,6 +87,14 @@ static int _Digits_As_Read(double value, int least)
     return digits;
 }
 
+double Weld_Hundredths(double value)
+{
+    if (!std::isfinite(value) || fabs(value) > 1e13) return value;
+    char text[40];
+    snprintf(text, sizeof text, "%.12g", value * 100.0);
+    return std::round(atof(text)) / 100.0;
+}
+
 int Weld_Figure_Relation(double value, double limit)
 {
     return value > limit + 0.001 ? 1 : value < limit - 0.001 ? -1 : 0;

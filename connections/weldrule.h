@@ -36,6 +36,13 @@ double Weld_Throat_Angle(const Weld_Record* weld);
 // not written 0.1 and 2.95 mm not 3.0. The text lasts four calls.
 const char* Weld_Throat_Text(double a);
 
+// A figure of the list written with two decimals ("%.2lf"): rounded to
+// hundredths, half away from zero, once the noise of its forming (beyond 12
+// significant digits) is dropped, so that one value formed two ways prints
+// as one: 312.5 N/mm as 312500 N/m · 1e-5 and as 312.5 N/mm · 0.01 was
+// "3.13" and "3.12" kN/cm in one list.
+double Weld_Hundredths(double value);
+
 // A figure and the limit a rule holds it to, as a line of the list writes
 // them: the figure with value_digits decimals (-1: the digits it was read
 // with, as Weld_Throat_Text), the limit with limit_digits (-1: as few as show

@@ -294,6 +294,24 @@ TEST_F(WeldCheck, UtilisationJustAboveOneCountsAsOne)
     }
 }
 
+// One value is written as one figure however it was formed: V_p,Ed 62.5 kN
+// over two welds of 100 mm is 312.5 N/mm = 3.125 kN/cm, formed as V/l (N/mm,
+// · 0.01) and as the force per length (N/m, · 1e-5); it was written "3.12"
+// and "3.13" in one list. Rounded half away from zero: 3.13, every time.
+TEST_F(WeldCheck, OneValueIsWrittenAsOneFigure)
+{
+    joint.V_p_Ed = 62500;
+    for (int options : {0, (int)WELD_OPT_DIRECTIONAL}) {
+        SCOPED_TRACE(options);
+        joint.options = options;
+        Fresh();
+        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+        const std::string text = Text();
+        EXPECT_NE(text.find("= 3.13 kN/cm"), std::string::npos) << text;
+        EXPECT_EQ(text.find("3.12"), std::string::npos) << text;
+    }
+}
+
 // A full-penetration butt weld is as strong as the weaker part joined: for S235
 // f_y/γ_M0 = 235 N/mm² is below f_u/(β_w γ_M2) = 360 N/mm².
 TEST_F(WeldCheck, FullPenetrationButtWeldRatedAtTheWeakerPart)
