@@ -13,6 +13,7 @@
 #include <string>
 
 #include "connections/weldforce.h"
+#include "connections/weldprint.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_verdict.h"
 #include "nad/nadset.h"
@@ -310,6 +311,23 @@ TEST_F(WeldCheck, OneValueIsWrittenAsOneFigure)
         EXPECT_NE(text.find("= 3.13 kN/cm"), std::string::npos) << text;
         EXPECT_EQ(text.find("3.12"), std::string::npos) << text;
     }
+}
+
+// The list's echo of the file writes its figure as the checks do: F_Ed(σ⊥) =
+// 112500 N/m = 1.125 kN/cm was "1.12 kN/cm (Datei: 112500 N/m)" above
+// "F_w,Ed = 1.13 kN/cm".
+TEST_F(WeldCheck, TheEchoOfAForceIsTheFigureOfItsCheck)
+{
+    joint.force_input = WELD_INPUT_FORCES;
+    joint.weld.l_w = 100;
+    joint.F_Ed_sigma_perp = 112500;
+    Fresh();
+    Print_Weld_Connection(&joint, out, 0);
+    ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+    const std::string text = Text();
+    EXPECT_NE(text.find("= 1.13 kN/cm  ╬S(Datei: 112500 N/m)"), std::string::npos) << text;
+    EXPECT_NE(text.find("F╬\\w,Ed╬r = 1.13 kN/cm"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1.12"), std::string::npos) << text;
 }
 
 // A full-penetration butt weld is as strong as the weaker part joined: for S235
