@@ -551,7 +551,7 @@ int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Pro
     GammaM_Record gamma;
     _Prepare_Joint(connection, &joint, &gamma);
     // The angle of the fusion faces the scope of every point takes
-    // (Weld_Fusion_Angle: a joint without angle is a T-joint at 90°).
+    // (Weld_Fusion_Angle: a fillet weld without angle is a T-joint at 90°).
     r->theta_deg = through ? 0.0 : Weld_Fusion_Angle(&joint.weld) / 2.0;
     const double theta = r->theta_deg * PI / 180.0;
     for (int slot : _Seams_by_Number(table)) {

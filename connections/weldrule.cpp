@@ -40,6 +40,7 @@ int Weld_Without_Angle(const Weld_Record* weld)
 
 double Weld_Fusion_Angle(const Weld_Record* weld)
 {
+    if (weld->kind == WELD_BUTT) return Weld_Without_Angle(weld) ? 0.0 : weld->opening_angle;
     if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG || Weld_Without_Angle(weld)) return 90.0;
     return weld->opening_angle;
 }
@@ -47,8 +48,8 @@ double Weld_Fusion_Angle(const Weld_Record* weld)
 double Weld_Throat_Angle(const Weld_Record* weld)
 {
     if (weld->kind != WELD_BUTT) return 0.5 * Weld_Fusion_Angle(weld);
-    if (weld->full_penetration) return 90.0;
-    return Weld_Fusion_Angle(weld);
+    if (weld->full_penetration || Weld_Without_Angle(weld)) return 90.0;
+    return weld->opening_angle;
 }
 
 const char* Weld_Throat_Text(double a)

@@ -21,15 +21,15 @@ double Weld_Plate_Minimum(int hollow_section);
 int    Weld_Without_Angle(const Weld_Record* weld);
 // The angle between the fusion faces a weld is verified at (degrees), the
 // one angle of the scope of a fillet weld (EN 1993-1-8 4.3.2.1) and of the
-// stresses on its throat: the opening angle; a joint without angle is a
-// T-joint at 90°, and a slot or plug weld, a fillet weld along the hole's
-// wall, lies at 90°.
+// stresses on its throat: the opening angle; a fillet weld in a joint without
+// angle is a T-joint at 90°, and a slot or plug weld, a fillet weld along the
+// hole's wall, lies at 90°; a butt weld without angle (a square butt) 0.
 double Weld_Fusion_Angle(const Weld_Record* weld);
 // The angle θ between the throat and plate 2 on which the forces are
 // resolved (degrees): half the fusion angle of a fillet, slot or plug weld;
-// the opening angle of a butt weld not fully penetrated, 90° without one; a
-// full-penetration butt weld's throat is the section of the part, normal to
-// its force (EN 1993-1-8 4.7.1(1)): 90°.
+// the opening angle of a butt weld not fully penetrated, 90° without one (the
+// throat across plate 2); a full-penetration butt weld's throat is the
+// section of the part, normal to its force (EN 1993-1-8 4.7.1(1)): 90°.
 double Weld_Throat_Angle(const Weld_Record* weld);
 // A throat in mm as the list and the messages write it: one decimal, or as
 // many (up to four) as it takes to show the value read, so that 0.09 mm is
