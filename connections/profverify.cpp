@@ -480,8 +480,8 @@ static void _Print_Result(const Profile_Weld_Connection* connection, const Profi
         Para_Printf(file, second_line, sigma_2, Compare_Sign((float)sigma_2, (float)f_2), f_2);
         Para_Printf(file, "  ê  ");
     } else if (F_Rd > SMALL) {
-        Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm", F_Ed * 1e-5,
-                    Compare_Sign((float)F_Ed, (float)F_Rd), F_Rd * 1e-5);
+        Para_Printf(file, "F╬\\w,Ed╬r = %.2lf kN/cm  %s  F╬\\w,Rd╬r = %.2lf kN/cm", Weld_Hundredths(F_Ed * 1e-5),
+                    Judged_Compare_Sign(F_Ed, F_Rd), Weld_Hundredths(F_Rd * 1e-5));
         Para_Printf(file, "  ê  ");
     }
     const double u = connection->utilisation;
@@ -547,11 +547,13 @@ int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Pro
     r->decisive_slot = r->decisive_point = 0;
     r->failed = 0;
     const int through = connection->weld_kind == WELD_BUTT && connection->full_penetration;
-    r->theta_deg = through ? 0.0 : connection->opening_angle / 2.0;
-    const double theta = r->theta_deg * PI / 180.0;
     Weld_Joint joint;
     GammaM_Record gamma;
     _Prepare_Joint(connection, &joint, &gamma);
+    // The angle of the fusion faces the scope of every point takes
+    // (Weld_Fusion_Angle: a fillet weld without angle is a T-joint at 90°).
+    r->theta_deg = through ? 0.0 : Weld_Fusion_Angle(&joint.weld) / 2.0;
+    const double theta = r->theta_deg * PI / 180.0;
     for (int slot : _Seams_by_Number(table)) {
         const Profile_Weld_Seam* seam = &table->seam[slot];
         const int z_class = seam->z_class;
@@ -814,6 +816,11 @@ int Verify_Profile_Weld_Seam(Profile_Weld_Connection* connection, double a, doub
     } else {
         // A stress at one point of the seam, as the points of a connection
         // are checked: the seam's length and its rules are the connection's.
+        // As there, plate 1 is the plate and plate 2 the profile's part, so
+        // that a hollow section's wall is held to 2.5 mm and its end plate
+        // to 4 mm (EN 1993-1-8 4.1).
+        Plate_Copy(&joint.plate1, &joint.plate2);
+        Plate_Copy(&connection->plate, &joint.plate1);
         joint.options = WELD_OPT_RULES_ONLY;
         joint.seam_point = 1;
         joint.hollow_section = Profile_Is_Hollow(connection->profile.type);

@@ -56,7 +56,7 @@ struct Profile_Weld_Point_Result {
 // The points go into the caller's array (point, capacity entries): one
 // entry for each point Profile_Weld_Checked_Points counts.
 struct Profile_Weld_Points_Result {
-    double theta_deg;                                // the throat plane, half the opening angle
+    double theta_deg;                                // the throat plane, half the fusion angle (Weld_Fusion_Angle)
     Profile_Weld_Point_Result* point;
     int    capacity;
     int    count;

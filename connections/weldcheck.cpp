@@ -25,8 +25,9 @@ static const char* const LINE_COND2 =
 
 double Weld_Utilisation(Weld_Joint* joint, double action, double resistance)
 {
-    double u = action / resistance;
-    if (u > 1.0 && u < 1.001) u = 1.0;
+    // The limit rule of every check (Judged_Utilisation): above 1 and below
+    // 1.001 is 1 and met.
+    const double u = Judged_Utilisation(action / resistance);
     // A utilisation that is no number (an action that is none) is kept, so
     // that the verdict cannot pass it over.
     if (u > joint->U_max || !std::isfinite(u)) joint->U_max = u;
@@ -36,10 +37,12 @@ double Weld_Utilisation(Weld_Joint* joint, double action, double resistance)
 void Print_Weld_Utilisation_Line(FILE* file, const char* format, double action, double resistance,
                                  double scale, const char* index, double u)
 {
-    Para_Printf(file, format, Print_Line_Prefix, action * scale,
-                Compare_Sign((float)action, (float)resistance), resistance * scale, index, u,
+    // The signs and the mark as the utilisation was judged: an action within
+    // the allowance above its resistance reads "≈", as U = 1.000 is met.
+    Para_Printf(file, format, Print_Line_Prefix, Weld_Hundredths(action * scale),
+                Judged_Compare_Sign(action, resistance), Weld_Hundredths(resistance * scale), index, u,
                 Compare_Sign((float)u, 1.0f));
-    Para_Printf(file, "  %s\n", u < 1.001 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
+    Para_Printf(file, "  %s\n", Judged_Utilisation_Fails(u) ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
 }
 
 double Weld_Utilisation_Line(Weld_Joint* joint, FILE* file, const char* format, double action,
@@ -336,7 +339,7 @@ static void _Print_Simplified(FILE* file, int level, const char* index, const We
     if (!r.verify) {
         if (level == 0)
             Para_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/cm\n",
-                        Print_Line_Prefix, r.resistance.F_w_Rd * 1e-5);
+                        Print_Line_Prefix, Weld_Hundredths(r.resistance.F_w_Rd * 1e-5));
         return;
     }
     if (r.resistance_failed) return;
@@ -433,15 +436,15 @@ static void _Print_Parent_Resistance(FILE* file, int direction, double parent)
         Para_Printf(file,
                     "F╬\\w,Rd╬r = f╬\\y╬r/└╬\\M0╬r%st%sF╬\\w,Ed╬r / (F╬\\Ed╬r(╠╬\\%s╬r)² + "
                     "3%s(F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²))╬/1/2╬r = %.2lf kN/cm\n",
-                    Protocol_Mult_Dot, Protocol_Mult_Dot, "s", Protocol_Mult_Dot, "s", "p", parent * 1e-5);
+                    Protocol_Mult_Dot, Protocol_Mult_Dot, "s", Protocol_Mult_Dot, "s", "p", Weld_Hundredths(parent * 1e-5));
     else if (direction == DIRECTION_STRESSES)
         Para_Printf(file,
                     "F╬\\w,Rd╬r = f╬\\y╬r/└╬\\M0╬r%st%s╠╬\\w,Ed╬r / (╠╬\\%s╬r² + "
                     "3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.2lf kN/cm\n",
-                    Protocol_Mult_Dot, Protocol_Mult_Dot, "s", Protocol_Mult_Dot, "s", "p", parent * 1e-5);
+                    Protocol_Mult_Dot, Protocol_Mult_Dot, "s", Protocol_Mult_Dot, "s", "p", Weld_Hundredths(parent * 1e-5));
     else
         Para_Printf(file, "F╬\\w,Rd╬r = f╬\\y╬r/(3╬/1/2╬r%s└╬\\M0╬r)%st = %.2lf kN/cm\n", Protocol_Mult_Dot, Protocol_Mult_Dot,
-                    parent * 1e-5);
+                    Weld_Hundredths(parent * 1e-5));
 }
 
 // The joint takes the results of a check made on a copy of it whose weld or
@@ -458,7 +461,7 @@ int Weld_Check_Butt(Weld_Joint* joint, Weld_Butt_Result* result)
 {
     *result = {};
     const Weld_Record* w = &joint->weld;
-    const double t = w->opening_angle < SMALL ? std::fmin(joint->plate1.t, joint->plate2.t) : joint->plate2.t;
+    const double t = Weld_Penetration_Section(joint);
     int through = w->full_penetration;
     if (!through) {
         const double full = joint->side == WELD_TWO_SIDED ? t / 2 : t;
@@ -553,7 +556,7 @@ static Weld_Packing_Result _Packing_Check_of(const Weld_Joint* joint)
     Weld_Packing_Result k = {};
     k.U_max = joint->U_max;
     k.verify = joint->verify;
-    const double alpha = joint->weld.opening_angle;
+    const double alpha = Weld_Fusion_Angle(&joint->weld);
     k.a = joint->weld.a;
     k.theta = alpha;
     if (joint->side == WELD_TWO_SIDED) {
@@ -569,7 +572,7 @@ static Weld_Packing_Result _Packing_Check_of(const Weld_Joint* joint)
     k.thin = joint->t_p < k.a_1 - SMALL;
     if (k.thin) k.a_erf = (k.a_1 + joint->t_p) * k.c;
     const double u = k.a > SMALL ? k.a_erf / k.a : 1000.0;
-    k.ok = u < 1.001;
+    k.ok = !Judged_Utilisation_Fails(u);
     return k;
 }
 
@@ -623,8 +626,10 @@ static void _Print_Packing_Plate(FILE* file, int level, const Weld_Packing_Resul
     if (level >= 2) _Print_Packing_Derivation(file, k);
     if (level >= 1) _Print_Packing_Throat(file, level, k);
     if (k.verify) {
-        Para_Printf(file, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", p, k.a,
-                    Compare_Sign((float)k.a, (float)k.a_erf), k.a_erf);
+        // The throat and the one required as the check judged them.
+        const Weld_Figure_Texts f = Weld_Figure_Texts_of(k.a, k.a_erf, k.ok ? (k.a > k.a_erf ? 1 : 0) : -1, 1, 1);
+        Para_Printf(file, "%sNahtdicke a = %s mm  %s  a╬\\erf╬r = %s mm", p, f.value,
+                    k.ok ? (f.sign[0] == '>' ? ">" : "‗") : "<", f.limit);
         Para_Printf(file, "  %s\n", k.ok ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
     } else if (level == 0) {
         if (k.thin) Para_Printf(file, "%sa╬\\erf╬r = %.1lf mm\n", p, k.a_erf);
@@ -686,7 +691,7 @@ static void _Print_Plug(FILE* file, int level, const char* index, const Weld_Plu
         Para_Printf(file,
                     "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/(╔%sd+2%s(l-d)) = "
                     "%.2lf kN/cm",
-                    p, Protocol_Mult_Dot, Protocol_Mult_Dot, Protocol_Mult_Dot, r.F_w_Rd * 1e-5);
+                    p, Protocol_Mult_Dot, Protocol_Mult_Dot, Protocol_Mult_Dot, Weld_Hundredths(r.F_w_Rd * 1e-5));
         if (level == 1) Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", r.shear.f);
         Para_Printf(file, "\n");
     }
@@ -729,7 +734,7 @@ static void _Verdict(FILE* file, int level, const Weld_Joint_Result& r)
 // of its two angles.
 static int _Check_Fillet_Sides(Weld_Joint* joint, Weld_Joint_Result* r)
 {
-    const double alpha = joint->weld.opening_angle;
+    const double alpha = Weld_Fusion_Angle(&joint->weld);
     if (!(joint->side == WELD_TWO_SIDED && _Not_Right_Angle(alpha))) return Weld_Check_Fillet(joint, 0.0, &r->fillet[0]);
     r->checks = 2;
     r->angle_line[0] = r->angle_line[1] = 1;

@@ -1,5 +1,6 @@
 // Weld design forces on the throat area and the strengths of the weld metal.
 #include "connections/weldforce.h"
+#include "connections/weldrule.h"
 #include "lib/ctools_num.h"
 
 #include <cmath>
@@ -153,7 +154,7 @@ void Print_Weld_Resistance_Result(FILE* file, int level, const Weld_Resistance_R
     if (level < 1) return;
     Para_Printf(file, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa",
                 Print_Line_Prefix, Protocol_Mult_Dot);
-    Para_Printf(file, " = %.2lf kN/cm", result->F_w_Rd * 1e-5);
+    Para_Printf(file, " = %.2lf kN/cm", Weld_Hundredths(result->F_w_Rd * 1e-5));
     if (level == 1) {
         Para_Printf(file, ",  f╬\\vw,d╬r = %.2lf N/mm²", result->shear.f);
         Para_Printf(file, ",  a = %.1lf mm", result->a);
@@ -264,13 +265,11 @@ static int _Shared_by_Two_Welds(const Weld_Joint* j)
     return j->side == WELD_TWO_SIDED || !(j->options & WELD_OPT_ECCENTRIC);
 }
 
-// The angle θ between the throat and plate 2 (degrees): half the opening
-// angle of a fillet, slot or plug weld, the whole of a butt weld, 90° without
-// an angle (a butt joint).
+// The angle θ between the throat and plate 2 (degrees), the one of the
+// scope's angle (Weld_Throat_Angle).
 static double _Throat_Angle(const Weld_Joint* joint)
 {
-    if (joint->weld.opening_angle < 0.1) return 90.0;
-    return joint->weld.kind == WELD_BUTT ? joint->weld.opening_angle : 0.5 * joint->weld.opening_angle;
+    return Weld_Throat_Angle(&joint->weld);
 }
 
 // Lever arm z of M_p,Ed between the two welds of a two-sided joint, and of
@@ -426,7 +425,7 @@ static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Weld
     const char* p = Print_Line_Prefix;
     _Print_Eccentricity_Lines(file, j, t);
     Para_Printf(file, "%sF╬\\N,Ed╬r = ", p);
-    const double value = t.n * 0.01;
+    const double value = Weld_Hundredths(t.n * 0.01);   // kN/cm, as every figure of the list
     // The short form only where one force alone enters: M_p,Ed of a one-sided
     // weld with the eccentricity option is in ΔM_p,Ed or Z, never here.
     const int eccentric_option =
@@ -441,7 +440,7 @@ static void _Print_Normal_Force_Line(FILE* file, const Weld_Joint* j, const Weld
     }
     if (t.bending > SMALL)
         Para_Printf(file, "%sF╬\\úM,Ed╬r = |úM╬\\%s,Ed╬r|%s6/a / l╬\\eff╬r = %.2lf kN/cm\n", p, "p",
-                    Protocol_Mult_Dot, t.bending * 0.01);
+                    Protocol_Mult_Dot, Weld_Hundredths(t.bending * 0.01));
 }
 
 // No throat forces (all three 0) where they cannot be formed: a weld without
@@ -740,20 +739,20 @@ static void _Print_Throat_Components(FILE* file, const Weld_Joint* joint, const 
         Para_Printf(file, "%sF╬\\Ed╬r(╠╬\\%s╬r) = F╬\\N,Ed╬r%ssin(║)", p, "s", Protocol_Mult_Dot);
         if (t.v_s > SMALL) Para_Printf(file, " %s F╬\\V%s,Ed╬r%scos(║)", plus, "s", Protocol_Mult_Dot);
         if (t.bending > SMALL) Para_Printf(file, " %s F╬\\úM,Ed╬r", joint->F_Ed_sigma_perp < 0.0 ? "-" : "+");
-        Para_Printf(file, " = %.2lf kN/cm\n", joint->F_Ed_sigma_perp * 1e-5);
+        Para_Printf(file, " = %.2lf kN/cm\n", Weld_Hundredths(joint->F_Ed_sigma_perp * 1e-5));
     }
     if (std::fabs(joint->F_Ed_tau_perp) < SMALL) {
         Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, "s");
     } else {
         Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\N,Ed╬r%scos(║)", p, "s", Protocol_Mult_Dot);
         if (t.v_s > SMALL) Para_Printf(file, " %s F╬\\V%s,Ed╬r%ssin(║)", minus, "s", Protocol_Mult_Dot);
-        Para_Printf(file, " = %.2lf kN/cm\n", joint->F_Ed_tau_perp * 1e-5);
+        Para_Printf(file, " = %.2lf kN/cm\n", Weld_Hundredths(joint->F_Ed_tau_perp * 1e-5));
     }
     if (std::fabs(joint->F_Ed_tau_par) < SMALL)
         Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", p, "p");
     else
         Para_Printf(file, "%sF╬\\Ed╬r(Í╬\\%s╬r) = F╬\\V%s,Ed╬r = %.2lf kN/cm\n", p, "p", "p",
-                    joint->F_Ed_tau_par * 1e-5);
+                    Weld_Hundredths(joint->F_Ed_tau_par * 1e-5));
 }
 
 // Level 2 and above: the forces of one weld, the maximum forces per length at
@@ -770,9 +769,9 @@ static void _Print_Throat_Forces(FILE* file, const Weld_Joint* joint, const Weld
     Para_Printf(file, "maximalen Kräfte:\n");
     if (t.n > SMALL || t.bending > SMALL) _Print_Normal_Force_Line(file, joint, t);
     if (t.v_p > SMALL)
-        Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "p", "p", t.v_p * 0.01);
+        Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "p", "p", Weld_Hundredths(t.v_p * 0.01));
     if (t.v_s > SMALL)
-        Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "s", "s", t.v_s * 0.01);
+        Para_Printf(file, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/cm\n", p, "s", "s", Weld_Hundredths(t.v_s * 0.01));
     _Print_Throat_Components(file, joint, t);
 }
 
@@ -782,9 +781,9 @@ static void _Print_Throat_Summary(FILE* file, const Weld_Joint* joint)
     const double f[3] = {joint->F_Ed_sigma_perp, joint->F_Ed_tau_perp, joint->F_Ed_tau_par};
     if (!(std::fabs(f[0]) > SMALL || std::fabs(f[1]) > SMALL || std::fabs(f[2]) > SMALL)) return;
     Para_Printf(file, "%sKräfte auf der wirksamen Nahtfläche:  ", Print_Line_Prefix);
-    if (std::fabs(f[0]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", "s", f[0] * 1e-5);
-    if (std::fabs(f[1]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "s", f[1] * 1e-5);
-    if (std::fabs(f[2]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "p", f[2] * 1e-5);
+    if (std::fabs(f[0]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/cm  ", "s", Weld_Hundredths(f[0] * 1e-5));
+    if (std::fabs(f[1]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "s", Weld_Hundredths(f[1] * 1e-5));
+    if (std::fabs(f[2]) > SMALL) Para_Printf(file, "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/cm  ", "p", Weld_Hundredths(f[2] * 1e-5));
     Para_Printf(file, "\n");
 }
 
@@ -852,7 +851,7 @@ static void _Print_Plate_Resultant(FILE* file, int level, double f)
     Para_Printf(file, "%s", p);
     if (level == 1) Para_Printf(file, "resultierende Nahtkraft: ");
     _Print_Components_Resultant(file);
-    Para_Printf(file, " = %.2lf kN/cm\n", f * 0.01);
+    Para_Printf(file, " = %.2lf kN/cm\n", Weld_Hundredths(f * 0.01));
 }
 
 // From the plate's internal forces: the throat forces first, then their
@@ -1071,7 +1070,7 @@ void Print_Weld_Resultant_Result(FILE* file, int level, const Weld_Resultant_Res
                                      : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden Kraft ");
         if (result->from_components) _Print_Components_Resultant(file);
         else Para_Printf(file, "F╬\\w,Ed╬r");
-        Para_Printf(file, " = %.2lf kN/cm\n", result->F_w_Ed * 1e-5);
+        Para_Printf(file, " = %.2lf kN/cm\n", Weld_Hundredths(result->F_w_Ed * 1e-5));
     } else if (result->input == WELD_INPUT_STRESSES) {
         if (level == 1) {
             Para_Printf(file, "%s", p);
@@ -1084,7 +1083,7 @@ void Print_Weld_Resultant_Result(FILE* file, int level, const Weld_Resultant_Res
             Para_Printf(file, "╠╬\\w,Ed╬r = (╠╬\\%s╬r² + Í╬\\%s╬r² + Í╬\\%s╬r²)╬/1/2╬r = %.2lf N/mm²,  ", "s", "s", "p",
                         result->sigma_w_Ed);
         Para_Printf(file, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", Protocol_Mult_Dot);
-        Para_Printf(file, " = %.2lf kN/cm\n", result->F_w_Ed * 1e-5);
+        Para_Printf(file, " = %.2lf kN/cm\n", Weld_Hundredths(result->F_w_Ed * 1e-5));
     }
 }
 

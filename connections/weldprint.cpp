@@ -137,7 +137,7 @@ void Print_Weld_Line(const Weld_Record* weld, int side, int packing_plate, FILE*
 // value read 1000 times too small does not print as 0.00 (16 texts in turn).
 static const char* _Value_Text(double value)
 {
-    if (value == 0.0 || std::fabs(value) >= 0.0995 || !std::isfinite(value)) return Oli_Force_Text(value);
+    if (value == 0.0 || std::fabs(value) >= 0.0995 || !std::isfinite(value)) return Oli_Force_Text(Weld_Hundredths(value));
     static char texts[16][32];
     static int next = 0;
     char* text = texts[next];

@@ -33,6 +33,25 @@ double Weld_Plate_Minimum(int hollow_section)
     return hollow_section ? 2.5 : 4.0;
 }
 
+int Weld_Without_Angle(const Weld_Record* weld)
+{
+    return !(weld->opening_angle >= 0.1);
+}
+
+double Weld_Fusion_Angle(const Weld_Record* weld)
+{
+    if (weld->kind == WELD_BUTT) return Weld_Without_Angle(weld) ? 0.0 : weld->opening_angle;
+    if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG || Weld_Without_Angle(weld)) return 90.0;
+    return weld->opening_angle;
+}
+
+double Weld_Throat_Angle(const Weld_Record* weld)
+{
+    if (weld->kind != WELD_BUTT) return 0.5 * Weld_Fusion_Angle(weld);
+    if (weld->full_penetration || Weld_Without_Angle(weld)) return 90.0;
+    return weld->opening_angle;
+}
+
 const char* Weld_Throat_Text(double a)
 {
     // Four texts in turn, so that one line may name several throats.
@@ -49,6 +68,61 @@ const char* Weld_Throat_Text(double a)
     return text;
 }
 
+// The least thickness of plate 1 (index 0) or 2 of a joint: 4 mm
+// (EN 1993-1-8 4.1(1)); plate 2 of a hollow section's joint is its wall,
+// 2.5 mm (4.1(2)), which its end plate (plate 1) is not.
+static double _Plate_Minimum(const Weld_Throat_Limits_Result& r, int index)
+{
+    return Weld_Plate_Minimum(r.hollow && index == 1);
+}
+
+// The fewest decimals (from 1, up to 4) that write the value as it is.
+static int _Digits_As_Read(double value, int least)
+{
+    int digits = least;
+    char text[40];
+    for (; digits < 4; ++digits) {
+        snprintf(text, sizeof text, "%.*f", digits, value);
+        if (fabs(atof(text) - value) < 1e-9 * std::max(1.0, fabs(value))) break;
+    }
+    return digits;
+}
+
+double Weld_Hundredths(double value)
+{
+    if (!std::isfinite(value) || fabs(value) > 1e13) return value;
+    char text[40];
+    snprintf(text, sizeof text, "%.12g", value * 100.0);
+    return std::round(atof(text)) / 100.0;
+}
+
+int Weld_Figure_Relation(double value, double limit)
+{
+    return value > limit + 0.001 ? 1 : value < limit - 0.001 ? -1 : 0;
+}
+
+Weld_Figure_Texts Weld_Figure_Texts_of(double value, double limit, int relation, int value_digits, int limit_digits)
+{
+    Weld_Figure_Texts r = {};
+    int d_v = value_digits >= 0 ? value_digits : _Digits_As_Read(value, 1);
+    int d_l = limit_digits >= 0 ? limit_digits : _Digits_As_Read(limit, 0);
+    for (;;) {
+        snprintf(r.value, sizeof r.value, "%.*f", d_v, value);
+        snprintf(r.limit, sizeof r.limit, "%.*f", d_l, limit);
+        const double v = atof(r.value), l = atof(r.limit);
+        const int shown = v > l ? 1 : v < l ? -1 : 0;
+        r.sign = relation > 0 ? ">" : relation < 0 ? "<" : shown == 0 ? "=" : OLI_SIGN_APPROX_TEXT;
+        // More digits for the one that is not written as it is (written as
+        // they are, both compare as they are).
+        const bool v_exact = fabs(v - value) < 1e-9 * std::max(1.0, fabs(value));
+        const bool l_exact = fabs(l - limit) < 1e-9 * std::max(1.0, fabs(limit));
+        if (shown == relation || relation == 0 || std::max(d_v, d_l) >= 4 || (v_exact && l_exact)) return r;
+        const int d = std::max(d_v, d_l) + 1;
+        if (!v_exact) d_v = d;
+        if (!l_exact) d_l = d;
+    }
+}
+
 // Every plate is checked against the scope of EN 1993-1-8 4.1: at least 4 mm
 // (a hollow section's wall: 2.5 mm, 4.1(2)); a thinner one, and one without
 // thickness, leaves the weld unverified.
@@ -56,25 +130,27 @@ static void _Check_Plate_Thickness(int index, Weld_Throat_Limits_Result* r)
 {
     const double t = r->t[index];
     r->plate_checked[index] = 1;
-    r->plate_fails[index] = t < Weld_Plate_Minimum(r->hollow) - 0.001;
+    r->plate_fails[index] = t < _Plate_Minimum(*r, index) - 0.001;
     if (r->plate_fails[index]) r->out_of_scope = 1;
 }
 
 static void _Print_Plate_Thickness(FILE* file, int index, const char* label, int detail,
                                    const Weld_Throat_Limits_Result& r)
 {
-    const double t = r.t[index - 1], t_min = Weld_Plate_Minimum(r.hollow);
-    const char* what = r.hollow ? "Hohlprofil: " : "";
+    const double t = r.t[index - 1], t_min = _Plate_Minimum(r, index - 1);
+    const char* what = r.hollow && index == 2 ? "Hohlprofil: " : "";
+    const int relation = r.plate_fails[index - 1] ? -1 : t > t_min + 0.001 ? 1 : 0;
+    const Weld_Figure_Texts f = Weld_Figure_Texts_of(t, t_min, relation, 1, -1);
     if (r.plate_fails[index - 1]) {
         Para_Printf(file,
-                    "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm < %g mm: außerhalb des Anwendungsbereichs von "
+                    "%s%s%sBlechdicke t╬\\%d╬r = %s mm < %s mm: außerhalb des Anwendungsbereichs von "
                     "EN 1993-1-8 4.1  ê  Nachweis wird nicht geführt %s\n",
-                    Print_Line_Prefix, label, what, index, t, t_min, Oli_Mark_Error());
+                    Print_Line_Prefix, label, what, index, f.value, f.limit, Oli_Mark_Error());
         return;
     }
     if (detail && r.plate_checked[index - 1])
-        Para_Printf(file, "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s %g mm  %s\n", Print_Line_Prefix, label, what,
-                    index, t, Compare_Sign_Alt((float)t, (float)t_min), t_min, Oli_Mark_Ok());
+        Para_Printf(file, "%s%s%sBlechdicke t╬\\%d╬r = %s mm %s %s mm  %s\n", Print_Line_Prefix, label, what,
+                    index, f.value, relation > 0 ? ">" : "‗", f.limit, Oli_Mark_Ok());
 }
 
 // The minimum throat of the German annex: 5 mm on plates from 30 mm (which
@@ -108,18 +184,28 @@ static void _Print_Minimum_End(FILE* file, int fails)
     else Para_Printf(file, "  %s\n", Oli_Mark_Ok());
 }
 
+// The sign of a figure that must reach its limit: "<" where it fails, else
+// ">" or, at the limit, "≥".
+static const char* _Minimum_Sign(const Weld_Figure_Texts& f, int fails)
+{
+    if (fails) return "<";
+    return f.sign[0] == '>' ? ">" : "‗";
+}
+
 static void _Print_National_Minimum(FILE* file, const char* label, int detail, const Weld_Throat_Limits_Result& r)
 {
     const double a = r.a, a_min = r.annex_a_min;
     const int fails = r.annex_min_fails;
     if (!(fails || detail)) return;
+    const Weld_Figure_Texts f = Weld_Figure_Texts_of(a, a_min, fails ? -1 : Weld_Figure_Relation(a, a_min), -1,
+                                                     r.annex_min == 1 ? 0 : 2);
     if (r.annex_min == 1)
-        Para_Printf(file, "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm",
-                    Print_Line_Prefix, label, Weld_Throat_Text(a), Compare_Sign_Alt((float)a, (float)a_min), a_min);
+        Para_Printf(file, "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %s mm %s a╬\\min╬r = %s mm",
+                    Print_Line_Prefix, label, f.value, _Minimum_Sign(f, fails), f.limit);
     else if (r.annex_min == 2)
         Para_Printf(file,
-                    "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %s mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm",
-                    Print_Line_Prefix, label, Weld_Throat_Text(a), Compare_Sign_Alt((float)a, (float)a_min), a_min);
+                    "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %s mm %s a╬\\min╬r = t╬\\max╬r╬/1/2╬r - 0.5 = %s mm",
+                    Print_Line_Prefix, label, f.value, _Minimum_Sign(f, fails), f.limit);
     if (r.annex_min == 1 || r.annex_min == 2) _Print_Minimum_End(file, fails);
 }
 
@@ -134,14 +220,19 @@ static void _National_Maximum_Throat(double t_min, Weld_Throat_Limits_Result* r)
     r->annex_max_shown = r->a > r->annex_a_max + 0.1;
 }
 
+// A throat above it is a recommendation of welding practice that the list
+// names, no condition of the verification: written without the mark of a
+// broken rule ("!!"), it leaves the verdict to the rules that decide.
 static void _Print_National_Maximum(FILE* file, const char* label, int detail, const Weld_Throat_Limits_Result& r)
 {
     if (!(r.annex_max && (r.annex_max_shown || detail))) return;
     const double a = r.a, a_max = r.annex_a_max;
     const int fails = r.annex_max_fails;
-    Para_Printf(file, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm%s  %s\n",
-                Print_Line_Prefix, label, a, Compare_Sign((float)a, (float)a_max), Protocol_Mult_Dot, a_max,
-                fails ? " (Schweisstechnik, s. DIN 18800)" : "", fails ? Oli_Mark_Note() : Oli_Mark_Ok());
+    const Weld_Figure_Texts f = Weld_Figure_Texts_of(a, a_max, fails ? 1 : Weld_Figure_Relation(a, a_max), 1, 1);
+    Para_Printf(file, "%s%sNahtdicke a = %s mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %s mm%s  %s\n",
+                Print_Line_Prefix, label, f.value, fails ? ">" : f.sign[0] == '<' ? "<" : "¾", Protocol_Mult_Dot,
+                f.limit, fails ? " (Schweisstechnik, s. DIN 18800)" : "",
+                fails ? Oli_Purple_Text("Empfehlung, keine Bedingung des Nachweises") : Oli_Mark_Ok());
 }
 
 static int _National_Annex_In_Force()
@@ -185,9 +276,9 @@ static void _Print_Fillet_Throat(FILE* file, const char* label, int detail, cons
     const double a = r.a, a_min = 3;
     const int fails = r.general_min_fails;
     if (!(fails || detail)) return;
-    Para_Printf(file, "%s%sNahtdicke a = %s mm %s a╬\\min╬r = %.0lf mm%s", Print_Line_Prefix, label,
-                Weld_Throat_Text(a), Compare_Sign_Alt((float)a, (float)a_min), a_min,
-                fails ? " (EN 1993-1-8 4.5.2(2))" : "");
+    const Weld_Figure_Texts f = Weld_Figure_Texts_of(a, a_min, fails ? -1 : Weld_Figure_Relation(a, a_min), -1, 0);
+    Para_Printf(file, "%s%sNahtdicke a = %s mm %s a╬\\min╬r = %s mm%s", Print_Line_Prefix, label, f.value,
+                _Minimum_Sign(f, fails), f.limit, fails ? " (EN 1993-1-8 4.5.2(2))" : "");
     _Print_Minimum_End(file, fails);
 }
 
@@ -211,7 +302,7 @@ static int _Check_Butt_Throat(const Weld_Record* weld, double t_1, double t_2, i
         return thickness <= 15 ? 3.0 : 0.2 * thickness;
     };
     double T = t, dt = 0;
-    if (theta < 0.1 && t_1 > 2.499 && t_1 - root(t_1) < t) T = t_1 - root(t_1), dt = root(t_1);
+    if (Weld_Without_Angle(weld) && t_1 > 2.499 && t_1 - root(t_1) < t) T = t_1 - root(t_1), dt = root(t_1);
     if (t_s > 2.499 && t_s - root(t_s) < T) T = t_s - root(t_s), dt = root(t_s);
     r->butt = 1;
     r->butt_two_sided = two_sided;
@@ -232,10 +323,11 @@ static void _Print_Butt_Throat(FILE* file, const char* label, int detail, const 
     const double a = r.a, limit = r.butt_limit;
     const int fails = r.butt_fails;
     if (r.butt == 1 && (fails || detail)) {
-        const char* format = r.butt_two_sided ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, t = %.1lf mm, út = %.1lf mm  %s\n"
-                                              : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = %.1lf mm, út = %.1lf mm  %s\n";
-        Para_Printf(file, format, Print_Line_Prefix, label, a, Compare_Sign((float)a, (float)limit), limit, r.butt_t,
-                    r.butt_dt, fails ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
+        const char* format = r.butt_two_sided ? "%s%snicht durchgeschweißt: Nahtdicke a = %s mm %s (t-út)/2 = %s mm, t = %.1lf mm, út = %.1lf mm  %s\n"
+                                              : "%s%snicht durchgeschweißt: Nahtdicke a = %s mm %s t-út = %s mm, t = %.1lf mm, út = %.1lf mm  %s\n";
+        const Weld_Figure_Texts f = Weld_Figure_Texts_of(a, limit, fails ? 1 : Weld_Figure_Relation(a, limit), 1, 1);
+        Para_Printf(file, format, Print_Line_Prefix, label, f.value, fails ? ">" : f.sign[0] == '<' ? "<" : "¾",
+                    f.limit, r.butt_t, r.butt_dt, fails ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
     }
 }
 
@@ -246,7 +338,7 @@ static void _Message_Throat_Limits(const char* label, const Weld_Throat_Limits_R
     for (int i = 0; i < 2; ++i)
         if (r.plate_fails[i])
             PrintMessage("Blechdicke t%d = %.1lf mm < %.1lf mm: außerhalb EN 1993-1-8 4.1", i + 1, r.t[i],
-                         Weld_Plate_Minimum(r.hollow));
+                         _Plate_Minimum(r, i));
     if (r.angle_outside)
         PrintMessage("%sKehlnaht: Öffnungswinkel %.1lf° %s: außerhalb EN 1993-1-8 4.3.2.1", label, r.angle,
                      r.angle_outside == 1 ? "< 60°" : "> 120°");
@@ -347,8 +439,9 @@ void Print_Weld_Length_Check_Result(FILE* file, const char* label, int detail,
     if (!label) label = "";
     const double l_eff = result->l_eff, a = result->a;
     if (detail || result->too_short) {
-        Para_Printf(file, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", Print_Line_Prefix, label, l_eff,
-                    Compare_Sign_Alt((float)l_eff, 30.0f));
+        const Weld_Figure_Texts f = Weld_Figure_Texts_of(l_eff, 30, result->too_short ? -1 : l_eff > 30 ? 1 : 0, 1, 0);
+        Para_Printf(file, "%s%swirksame Nahtlänge l╬\\eff╬r = %s mm %s 30 mm", Print_Line_Prefix, label, f.value,
+                    _Minimum_Sign(f, result->too_short));
         if (result->too_short)
             Para_Printf(file, "  ê  statisch nicht wirksam %s", Oli_Mark_Note());
         else
@@ -356,8 +449,10 @@ void Print_Weld_Length_Check_Result(FILE* file, const char* label, int detail,
         Para_Printf(file, "\n");
     }
     if (detail || result->below_6a) {
-        Para_Printf(file, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", Print_Line_Prefix, label,
-                    l_eff, Compare_Sign_Alt((float)l_eff, (float)(6 * a)), Protocol_Mult_Dot, 6 * a);
+        const Weld_Figure_Texts f =
+            Weld_Figure_Texts_of(l_eff, 6 * a, result->below_6a ? -1 : l_eff > 6 * a ? 1 : 0, 1, 1);
+        Para_Printf(file, "%s%swirksame Nahtlänge l╬\\eff╬r = %s mm %s 6%sa = %s mm", Print_Line_Prefix, label,
+                    f.value, _Minimum_Sign(f, result->below_6a), Protocol_Mult_Dot, f.limit);
         if (result->below_6a)
             Para_Printf(file, "  ê  statisch nicht wirksam %s\n", Oli_Mark_Note());
         else
@@ -396,7 +491,7 @@ int Weld_Plate_Scope_of(double t_1, double t_2, int hollow_section, Weld_Throat_
 static void _Check_Fillet_Angle(const Weld_Record* weld, Weld_Throat_Limits_Result* r)
 {
     if (weld->kind != WELD_FILLET) return;
-    const double alpha = weld->opening_angle < 0.1 ? 90.0 : weld->opening_angle;
+    const double alpha = Weld_Fusion_Angle(weld);
     r->angle_checked = 1;
     r->angle = alpha;
     r->angle_outside = alpha < 60 - 0.001 ? 1 : alpha > 120 + 0.001 ? 2 : 0;
@@ -435,7 +530,7 @@ int Weld_Throat_Limits_Reason(const Weld_Throat_Limits_Result* result, char* tex
     for (int i = 0; i < 2; ++i)
         if (r.plate_fails[i]) {
             snprintf(text, size, "Blechdicke t%d = %g mm unter %g mm, außerhalb des Anwendungsbereichs von "
-                                 "EN 1993-1-8 4.1", i + 1, r.t[i], Weld_Plate_Minimum(r.hollow));
+                                 "EN 1993-1-8 4.1", i + 1, r.t[i], _Plate_Minimum(r, i));
             return 1;
         }
     if (r.angle_outside == 1)
@@ -467,9 +562,7 @@ int Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, i
     int refused = Weld_Scope_of(weld, t_1, t_2, hollow_section, r);
     // A full-penetration butt weld has no throat rule: the parts' scope only.
     if (weld->kind == WELD_BUTT && weld->full_penetration) return r->refused = refused;
-    if (weld->kind == WELD_SLOT || weld->kind == WELD_PLUG ||
-        (weld->kind == WELD_FILLET && weld->opening_angle < 0.1))
-        weld->opening_angle = 90;
+    if (weld->kind != WELD_BUTT) weld->opening_angle = Weld_Fusion_Angle(weld);
     // The wall of a hollow section is welded from one side.
     if (hollow_section) side = WELD_LEFT;
     // The minimum throat is the scope's (above); the annex's largest throat
@@ -537,7 +630,7 @@ static void _Limit_Penetration(Weld_Joint* joint)
     Weld_Record* weld = &joint->weld;
     if (!(weld->kind == WELD_FILLET && weld->e > 0.1 && !joint->packing_plate)) return;
     const double t_2 = joint->plate2.t;
-    const double half_alpha = weld->opening_angle / 2 * DEG;
+    const double half_alpha = Weld_Fusion_Angle(weld) / 2 * DEG;
     auto limit = [weld](double bound) {
         if (bound > 0.1 && weld->e > bound) weld->e = bound;
     };
@@ -549,20 +642,22 @@ static void _Limit_Penetration(Weld_Joint* joint)
     }
 }
 
-// The throat of a full-penetration butt weld is the thinner plate (square
-// butt), else plate 2, halved for each side of a two-sided weld: set into the
-// weld, and what its printer writes.
+double Weld_Penetration_Section(const Weld_Joint* joint)
+{
+    if (Weld_Without_Angle(&joint->weld)) return std::min(joint->plate1.t, joint->plate2.t);
+    return joint->plate2.t;
+}
+
+// The throat of a full-penetration butt weld is the section its check takes
+// (Weld_Penetration_Section): set into the weld, and what its printer writes.
 static Weld_Penetration_Throat _Full_Penetration_Throat(Weld_Joint* joint)
 {
     Weld_Penetration_Throat r = {};
     Weld_Record* weld = &joint->weld;
     if (!(weld->kind == WELD_BUTT && weld->full_penetration)) return r;
-    const double t_1 = joint->plate1.t, t_2 = joint->plate2.t;
     r.set = 1;
-    r.square = weld->opening_angle < 0.001;
-    if (r.square) weld->a = std::min(t_1, t_2);
-    else weld->a = joint->side == WELD_TWO_SIDED ? t_2 / 2 : t_2;
-    r.a = weld->a;
+    r.square = Weld_Without_Angle(weld);
+    r.a = weld->a = Weld_Penetration_Section(joint);
     return r;
 }
 
@@ -741,7 +836,8 @@ static void _Print_Missing_Geometry(FILE* file, const Weld_Input_Check_Result& r
 // the refusal on standard error.
 static void _Print_Ineffective_Weld(FILE* file)
 {
-    Para_Printf(file, "%s╬HFehler╬r: Kehlnaht statisch nicht wirksam, die Tragfähigkeit kann nicht ermittelt werden %s\n",
+    Para_Printf(file, "%s╬HFehler╬r: Kehlnaht statisch nicht wirksam (EN 1993-1-8 4.5.1(2)), die Tragfähigkeit kann "
+                      "nicht ermittelt werden  ê  Nachweis wird nicht geführt %s\n",
                 Print_Line_Prefix, Oli_Mark_Error());
 }
 
@@ -771,7 +867,11 @@ static int _Check_Length_and_Holes(Weld_Joint* joint, Weld_Input_Check_Result* r
         r->length_checked = 1;
         r->ineffective = Weld_Check_Effective_Length_of(WELD_FILLET, weld->full_penetration, weld->a, joint->l_eff,
                                                         &r->length_check);
-        if (r->ineffective) return 1;
+        // A condition of the resistance, as its siblings: "nicht geführt".
+        if (r->ineffective) {
+            r->unverifiable = 1;
+            return 1;
+        }
     }
     return r->invalid;
 }
@@ -813,7 +913,7 @@ void Print_Weld_Input_Check_Result(FILE* file, int detail, const Weld_Input_Chec
     _Print_Shear_Only(r.shear_only, file);
     if (detail) Print_Weld_Length_Result(file, &r.length);
     _Print_Missing_Geometry(file, r);
-    if (r.unverifiable) return;
+    if (r.unverifiable && !r.ineffective) return;
     if (r.length_checked) Print_Weld_Length_Check_Result(file, "", detail, &r.length_check);
     if (r.ineffective) {
         _Print_Ineffective_Weld(file);

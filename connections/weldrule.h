@@ -16,10 +16,49 @@
 // The least thickness of a part EN 1993-1-8 4.1 covers: 4 mm, the wall of a
 // hollow section 2.5 mm (mm).
 double Weld_Plate_Minimum(int hollow_section);
+// 1 when the joint has no angle: an opening angle below 0.1° (also -0 and
+// the least numbers a file may hold), a butt joint ("Stoß").
+int    Weld_Without_Angle(const Weld_Record* weld);
+// The angle between the fusion faces a weld is verified at (degrees), the
+// one angle of the scope of a fillet weld (EN 1993-1-8 4.3.2.1) and of the
+// stresses on its throat: the opening angle; a fillet weld in a joint without
+// angle is a T-joint at 90°, and a slot or plug weld, a fillet weld along the
+// hole's wall, lies at 90°; a butt weld without angle (a square butt) 0.
+double Weld_Fusion_Angle(const Weld_Record* weld);
+// The angle θ between the throat and plate 2 on which the forces are
+// resolved (degrees): half the fusion angle of a fillet, slot or plug weld;
+// the opening angle of a butt weld not fully penetrated, 90° without one (the
+// throat across plate 2); a full-penetration butt weld's throat is the
+// section of the part, normal to its force (EN 1993-1-8 4.7.1(1)): 90°.
+double Weld_Throat_Angle(const Weld_Record* weld);
 // A throat in mm as the list and the messages write it: one decimal, or as
 // many (up to four) as it takes to show the value read, so that 0.09 mm is
 // not written 0.1 and 2.95 mm not 3.0. The text lasts four calls.
 const char* Weld_Throat_Text(double a);
+
+// A figure of the list written with two decimals ("%.2lf"): rounded to
+// hundredths, half away from zero, once the noise of its forming (beyond 12
+// significant digits) is dropped, so that one value formed two ways prints
+// as one: 312.5 N/mm as 312500 N/m · 1e-5 and as 312.5 N/mm · 0.01 was
+// "3.13" and "3.12" kN/cm in one list.
+double Weld_Hundredths(double value);
+
+// A figure and the limit a rule holds it to, as a line of the list writes
+// them: the figure with value_digits decimals (-1: the digits it was read
+// with, as Weld_Throat_Text), the limit with limit_digits (-1: as few as show
+// it), both with more digits (up to four) where the written figures would
+// not compare as the rule decided, so that no line reads "a = 5.0 mm >
+// a_max = 5.0 mm". relation is the decision: 1 the figure lies above the
+// limit, -1 below it, 0 at it within the rule's slack; the sign says it
+// ("=", or "≈" where the written figures differ within the slack).
+struct Weld_Figure_Texts {
+    char        value[32], limit[32];
+    const char* sign;
+};
+Weld_Figure_Texts Weld_Figure_Texts_of(double value, double limit, int relation, int value_digits,
+                                       int limit_digits);
+// The relation of a figure to its limit with the rules' slack of 0.001.
+int Weld_Figure_Relation(double value, double limit);
 
 // Effective length in mm: slot weld 2 (l - d), plug weld l, fillet weld
 // l_w - 2 a without the full-length flag, else l_w; 0 for l_w <= 0.001.
@@ -49,9 +88,11 @@ int  Weld_Check_Effective_Length(int kind, int full_penetration, double a, doubl
 // 4.3.5 and the German annex): what each rule found, for its printer.
 struct Weld_Throat_Limits_Result {
     int    applies;              // 0: no weld, or a full-penetration butt weld (no rule)
-    int    hollow;               // the plates of a hollow section (2.5 mm suffice)
+    int    hollow;               // plate 2 is a hollow section's wall (2.5 mm suffice),
+                                 // plate 1 its end plate (4 mm)
     double t[2];                 // plates 1 and 2, mm
-    int    plate_fails[2];       // t < 4 mm (hollow: 2.5 mm): outside EN 1993-1-8 4.1
+    int    plate_fails[2];       // t < 4 mm (a hollow section's wall: 2.5 mm): outside
+                                 // EN 1993-1-8 4.1
     int    plate_checked[2];     // checked (its line with detail)
     int    out_of_scope;         // a condition of the resistance fails (a plate, the
                                  // fusion faces' angle, a throat below its minimum):
@@ -94,7 +135,9 @@ struct Weld_Throat_Limits_Result {
 int  Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
                            Weld_Throat_Limits_Result* result);
 // The scope of EN 1993-1-8 4.1 alone (the plate lines of the rules): 1 when a
-// plate is thinner than Weld_Plate_Minimum.
+// plate is thinner than Weld_Plate_Minimum: 4 mm, the wall of a hollow
+// section (t_2 where hollow_section is set) 2.5 mm; its end plate (t_1) is a
+// plate of 4.1(1).
 int  Weld_Plate_Scope_of(double t_1, double t_2, int hollow_section, Weld_Throat_Limits_Result* result);
 // The conditions of the resistance that no option lifts: the scope of
 // EN 1993-1-8 4.1 for both plates (Weld_Plate_Scope_of) and, for a fillet
@@ -115,11 +158,17 @@ void Print_Weld_Throat_Limits_Result(FILE* file, const char* label, int detail,
 int Weld_Check_Throat_Limits(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
                              FILE* file, int message, const char* label, int detail);
 
+// The section of a welded-through butt weld (mm): the thickness of the part
+// whose force it carries, whose resistance it has (EN 1993-1-8 4.7.1(1)):
+// min(t_1, t_2) of a butt joint without angle, else t_2, whole on either
+// side (both welds of a two-sided one make the one section).
+double Weld_Penetration_Section(const Weld_Joint* joint);
+
 // The effective throat of a full-penetration butt weld, set into the weld.
 struct Weld_Penetration_Throat {
     int    set;      // a full-penetration butt weld: a was set
     int    square;   // a square butt: a = min(t_1, t_2)
-    double a;        // mm
+    double a;        // the section its check takes (Weld_Penetration_Section), mm
 };
 
 // The hole of a slot or plug weld and the thickness of a plug (EN 1993-1-8
@@ -156,7 +205,8 @@ struct Weld_Input_Check_Result {
     int    refused;                      // the result: 1 when the joint may not be verified
     int    unverifiable;                 // refused as not verified ("Nachweis nicht geführt"):
                                          // a plate outside EN 1993-1-8 4.1, no throat or
-                                         // length, a slot or plug weld under N or M
+                                         // length, a slot or plug weld under N or M, a
+                                         // fillet weld that carries nothing (4.5.1(2))
 };
 // The reason of a refusal in one German line; 0 when the check passed.
 int  Weld_Input_Check_Reason(const Weld_Input_Check_Result* result, char* text, size_t size);

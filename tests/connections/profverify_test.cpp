@@ -136,6 +136,33 @@ TEST_F(ProfVerify, DirectionalMethodResolvesTheStressesOnTheThroat)
     }
 }
 
+// A profile weld's fillet without angle (below 0.1°, also -0 and the least
+// number a file holds) is a T-joint at 90°: its points are resolved at θ = 45°
+// as the scope takes them (EN 1993-1-8 4.3.2.1, 60° to 120°), not at θ = 0,
+// which gave σ⊥ = σ, τ⊥ = 0 and passed a point failing at 90°. A point with
+// σ = 180 N/mm² alone: 4.5.3.2(6) at 90°, σ⊥ = τ⊥ = σ/√2 = 127.28 N/mm²,
+// σ_1 = (σ⊥² + 3 τ⊥²)^½ = √2 σ = 254.56 N/mm² against f_1w,d =
+// f_u/(β_w γ_M2) = 360/(0.8·1.25) = 360 N/mm² (S235): U = 0.7071; a point with
+// σ = 258.6 N/mm² fails at U = 1.0159 (it passed at 0.718).
+TEST_F(ProfVerify, FilletWithoutAngleIsResolvedAtNinetyDegrees)
+{
+    const double r = std::sqrt(0.5);
+    for (double sigma : {180.0, 258.6})
+        for (double angle : {90.0, 0.0, -0.0, 0.05, 1e-320}) {
+            SCOPED_TRACE(::testing::Message() << "sigma " << sigma << ", angle " << angle);
+            c.opening_angle = angle;
+            c.utilisation = 0;
+            Clear_Table();
+            Add_Seam(0, 1, {{0, 0, sigma, 0, 0}}, 5, 20);
+            const double u = std::sqrt(2.0) * sigma / F_1;
+            EXPECT_EQ(Verify(), 0);
+            EXPECT_NEAR(c.decisive[0], sigma * r, 1e-9);
+            EXPECT_NEAR(c.decisive[1], sigma * r, 1e-9);
+            EXPECT_NEAR(c.utilisation, u, 1e-9);
+            EXPECT_EQ(c.utilisation > 1.0, sigma > 200);
+        }
+}
+
 TEST_F(ProfVerify, UtilisationOfOnePointAgainstTheStrengthsOfS235)
 {
     // sigma = 100 at 45 deg: sigma_1 = sqrt(4) 70.71 = 141.42 against f_1w,d; the

@@ -269,6 +269,42 @@ TEST_F(ProfWeldRun, TubeRingUnderRandomLoads)
     }
 }
 
+// The end plate of a hollow section is a plate of EN 1993-1-8 4.1(1), held
+// to 4 mm; only the section's walls are covered from 2.5 mm (4.1(2)). An
+// RHS 200 x 100 x 8 and a CHS 168.3 x 8 on an end plate of 3.9 or 2.5 mm
+// were verified ("Hohlprofil: Blechdicke t1 = 3.9 mm > 2.5 mm ok", exit 0)
+// by both methods, with the construction check and without it; they are not
+// verified ("nicht geführt"), and a 4 mm end plate is.
+TEST_F(ProfWeldRun, HollowSectionsEndPlateIsHeldToFourMillimetres)
+{
+    for (const char* name : {"MSH200X100X8.0", "R168.3X8.0"})
+        for (double t_p : {3.9, 2.5, 4.0})
+            for (int method : {0, 1})
+                for (int skip : {0, 1}) {
+                    SCOPED_TRACE(testing::Message() << name << ", t_p " << t_p << ", directional " << method
+                                                    << ", construction check left out " << skip);
+                    Connect(name, 4, t_p);
+                    c.directional_method = method;
+                    c.skip_construction_check = skip;
+                    c.N = 100e3;
+                    int result = -1;
+                    const std::string text = Report(2, 1, 0, 0, &result);
+                    if (t_p >= 4) {
+                        EXPECT_EQ(result, 0) << text;
+                        EXPECT_NE(text.find(Oli_Verdict_Ok()), std::string::npos) << text;
+                        continue;
+                    }
+                    EXPECT_EQ(result, 1) << text;
+                    EXPECT_EQ(c.unchecked, 1);
+                    char line[80];
+                    snprintf(line, sizeof line, "Blechdicke t╬\\1╬r = %.1f mm < 4 mm", t_p);
+                    EXPECT_NE(text.find(line), std::string::npos) << text;
+                    EXPECT_EQ(text.find("Hohlprofil: Blechdicke t╬\\1"), std::string::npos) << text;
+                    EXPECT_EQ(text.find(Oli_Verdict_Ok()), std::string::npos) << text;
+                    EXPECT_NE(text.find(Oli_Verdict_Not_Checked()), std::string::npos) << text;
+                }
+}
+
 // A torsional moment on a closed weld ring adds M_x/W_w,t to the shear; on
 // seams that do not close (flanges only) it fails with its reason.
 TEST_F(ProfWeldRun, TorsionIsCarriedOrFailsVisibly)

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "connections/weldforce.h"
+#include "connections/weldprint.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_verdict.h"
 #include "nad/nadset.h"
@@ -283,10 +284,50 @@ TEST_F(WeldCheck, UtilisationJustAboveOneCountsAsOne)
         EXPECT_EQ(Print_Weld_Joint_Verification(&joint, out, 1, 0, "w"), 0);
         const std::string text = Text();
         EXPECT_NE(text.find(r.line), std::string::npos) << text;
+        // The action and its resistance compare as the utilisation was judged
+        // (Judged_Utilisation): within the allowance "≈", not ">" beside U = 1.000.
+        EXPECT_NE(text.find(std::string("kN/cm  ") + (r.ok ? OLI_SIGN_APPROX_TEXT : ">") + "  F╬\\w,Rd╬r"),
+                  std::string::npos)
+            << text;
         EXPECT_EQ(text.find(Oli_Verdict_Failed()) == std::string::npos, r.ok == 1) << r.factor;
         EXPECT_EQ(joint.U_max > 1.0, r.ok == 0) << r.factor;
         rewind(out);
     }
+}
+
+// One value is written as one figure however it was formed: V_p,Ed 62.5 kN
+// over two welds of 100 mm is 312.5 N/mm = 3.125 kN/cm, formed as V/l (N/mm,
+// · 0.01) and as the force per length (N/m, · 1e-5); it was written "3.12"
+// and "3.13" in one list. Rounded half away from zero: 3.13, every time.
+TEST_F(WeldCheck, OneValueIsWrittenAsOneFigure)
+{
+    joint.V_p_Ed = 62500;
+    for (int options : {0, (int)WELD_OPT_DIRECTIONAL}) {
+        SCOPED_TRACE(options);
+        joint.options = options;
+        Fresh();
+        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+        const std::string text = Text();
+        EXPECT_NE(text.find("= 3.13 kN/cm"), std::string::npos) << text;
+        EXPECT_EQ(text.find("3.12"), std::string::npos) << text;
+    }
+}
+
+// The list's echo of the file writes its figure as the checks do: F_Ed(σ⊥) =
+// 112500 N/m = 1.125 kN/cm was "1.12 kN/cm (Datei: 112500 N/m)" above
+// "F_w,Ed = 1.13 kN/cm".
+TEST_F(WeldCheck, TheEchoOfAForceIsTheFigureOfItsCheck)
+{
+    joint.force_input = WELD_INPUT_FORCES;
+    joint.weld.l_w = 100;
+    joint.F_Ed_sigma_perp = 112500;
+    Fresh();
+    Print_Weld_Connection(&joint, out, 0);
+    ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+    const std::string text = Text();
+    EXPECT_NE(text.find("= 1.13 kN/cm  ╬S(Datei: 112500 N/m)"), std::string::npos) << text;
+    EXPECT_NE(text.find("F╬\\w,Ed╬r = 1.13 kN/cm"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1.12"), std::string::npos) << text;
 }
 
 // A full-penetration butt weld is as strong as the weaker part joined: for S235
@@ -322,6 +363,41 @@ TEST_F(WeldCheck, FullPenetrationButtWeldRatedAtTheWeakerPart)
     ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
     EXPECT_DOUBLE_EQ(joint.f_1w_d, 460.0);
     EXPECT_DOUBLE_EQ(joint.f_2w_d, 460.0);
+}
+
+// A full-penetration butt weld has the resistance of the weaker part joined
+// (EN 1993-1-8 4.7.1(1)): N_Ed acts on the part's section t l, normal to it,
+// whatever the opening angle; it was resolved onto the inclined plane and its
+// von Mises sum taken (60°: 1.22, 45°: 1.41 times the part's stress). N_Ed
+// 100 kN on t_2 = 10 mm, l 100 mm in S 235: σ = N/(t l) = 100 N/mm² against
+// f_y/γ_M0 = 235 N/mm², U = 0.4255, by both methods, one- and two-sided;
+// the list writes the section it takes, t_2 = 10 mm (it wrote 5 mm, the half
+// of a two-sided weld, and took 10).
+TEST_F(WeldCheck, FullPenetrationButtWeldAtAnAngleCarriesNOnThePartsSection)
+{
+    joint.weld.kind = WELD_BUTT;
+    joint.weld.full_penetration = 1;
+    joint.weld.a = 0;
+    joint.weld.l_w = 100;
+    joint.N_Ed = 100000;
+    joint.skip_input_check = 0;
+    for (double angle : {90.0, 60.0, 45.0, 120.0, 0.05, 0.0})
+        for (int side : {(int)WELD_TWO_SIDED, (int)WELD_LEFT})
+            for (int options : {0, (int)WELD_OPT_DIRECTIONAL}) {
+                SCOPED_TRACE(::testing::Message() << "angle " << angle << ", side " << side << ", options "
+                                                  << options);
+                joint.weld.opening_angle = angle;
+                joint.side = side;
+                joint.options = options;
+                Fresh();
+                ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+                EXPECT_NEAR(joint.U_max, 100.0 / 235.0, 1e-9);
+                const std::string text = Text();
+                EXPECT_NE(text.find(angle < 0.1 ? "wirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = 10.0 mm"
+                                                : "wirksame Nahtdicke a = t╬\\2╬r = 10.0 mm"),
+                          std::string::npos)
+                    << text;
+            }
 }
 
 // A butt weld not flagged as fully penetrated but whose throat reaches the plate
@@ -1291,8 +1367,10 @@ TEST_F(WeldCheck, NoOptionLiftsTheScopeTheAnglesOrTheLengthRule)
         {"fillet a 2 on 2 mm", WELD_FILLET, 2, 2, 90, 200, -1, "Blechdicke t╬\\1╬r = 2.0 mm < 4 mm", 1, 0},
         {"partial butt on 3.9 mm", WELD_BUTT, 3, 3.9, 90, 200, -1, "Blechdicke t╬\\1╬r = 3.9 mm < 4 mm", 1, 0},
         {"fillet on 4 mm", WELD_FILLET, 3, 4, 90, 200, -1, "", 0, 0},
-        {"fillet l_eff 20 mm", WELD_FILLET, 3, 10, 90, 20, -1, "statisch nicht wirksam", 0, 0},
-        {"fillet l_eff 17 mm < 6 a", WELD_FILLET, 3, 10, 90, 17, -1, "statisch nicht wirksam", 0, 0},
+        // EN 1993-1-8 4.5.1(2), a condition of the resistance as its siblings:
+        // "nicht geführt" (it said "nicht erbracht").
+        {"fillet l_eff 20 mm", WELD_FILLET, 3, 10, 90, 20, -1, "statisch nicht wirksam (EN 1993-1-8 4.5.1(2)), die Tragfähigkeit kann nicht ermittelt werden  ê  Nachweis wird nicht geführt", 1, 0},
+        {"fillet l_eff 17 mm < 6 a", WELD_FILLET, 3, 10, 90, 17, -1, "statisch nicht wirksam", 1, 0},
         {"fillet at 45°", WELD_FILLET, 3, 10, 45, 200, -1, "Öffnungswinkel ┌ = 45.0° < 60°", 1, 0},
         {"fillet at 59°", WELD_FILLET, 3, 10, 59, 200, -1, "Öffnungswinkel ┌ = 59.0° < 60°", 1, 0},
         {"fillet at 60°", WELD_FILLET, 3, 10, 60, 200, -1, "", 0, 0},
@@ -1357,6 +1435,35 @@ TEST_F(WeldCheck, NoOptionLiftsTheScopeTheAnglesOrTheLengthRule)
                 }
         }
     NAD_Get_EC3()->number = annex;
+}
+
+// A fillet weld without angle (below 0.1°: a T-joint at 90°) is verified at
+// 90° by the scope and by the stresses alike, by every road to its forces and
+// with option 0x04 too: it was taken as 90° by the scope (EN 1993-1-8 4.3.2.1,
+// 60° to 120°) but resolved at θ = 90° - σ⊥ = F, τ⊥ = 0 - under option 0x04,
+// 0.71 of the utilisation. Two welds a 5, l 100 mm, N_Ed 100 kN in S 235:
+// EN 1993-1-8 4.5.3.2(6) at 90°: σ⊥ = τ⊥ = F/(√2 a l) = 50000/(√2·5·100)
+// = 70.71 N/mm², σ_1 = (σ⊥² + 3 τ⊥²)^½ = 141.42 against f_u/(β_w γ_M2) =
+// 360 N/mm²: U = 0.3928.
+TEST_F(WeldCheck, FilletWithoutAngleIsVerifiedAtNinetyDegrees)
+{
+    const double s = 50000 / (std::sqrt(2.0) * 5 * 100);
+    joint.N_Ed = 100000;
+    joint.weld.l_w = 100;
+    joint.weld.full_length = 1;
+    for (double angle : {90.0, 0.0, -0.0, 0.05, 1e-320})
+        for (int options : {(int)WELD_OPT_DIRECTIONAL, WELD_OPT_DIRECTIONAL | WELD_OPT_RULES_ONLY})
+            for (int skip : {0, 1}) {
+                SCOPED_TRACE(::testing::Message() << "angle " << angle << ", options " << options << ", input check "
+                                                  << !skip);
+                joint.weld.opening_angle = angle;
+                joint.options = options;
+                joint.skip_input_check = skip;
+                ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
+                EXPECT_NEAR(joint.sigma_perp, s, 1e-9);
+                EXPECT_NEAR(joint.tau_perp, s, 1e-9);
+                EXPECT_NEAR(joint.U_max, 2 * s / 360.0, 1e-9);
+            }
 }
 
 // A throat is written as read: 0.09 mm was "a = 0" (below 0.1 mm there is no

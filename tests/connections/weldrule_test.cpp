@@ -147,6 +147,56 @@ TEST_F(WeldRules, FilletThroatLimits)
     }
 }
 
+// A figure and its limit are written as the rule decided them (the slack of
+// the rules is 0.001 mm): a_max = 0.7 t_min = 0.7·7.1 = 4.97 mm (German
+// annex) against a = 5 mm was "a = 5.0 mm > a_max = 5.0 mm"; t_1 = 3.96 mm
+// outside EN 1993-1-8 4.1(1) was "3.96 ... 4.0 mm < 4 mm" where written with
+// one decimal; l_eff = 29.96 mm below the 30 mm of 4.5.1(2) was "30.0 mm <
+// 30 mm". The German annex's largest throat is a recommendation of welding
+// practice (a note of the annex, no condition of the resistance): it is
+// written as one, without the mark of a broken rule ("!!").
+TEST_F(WeldRules, FigureAndLimitAreWrittenAsTheRuleDecided)
+{
+    const struct {
+        int         annex;
+        double      a, t_1, t_2;
+        int         result;
+        const char* line;
+    } cases[] = {
+        {1, 5.0, 7.1, 10, 0, "Nahtdicke a = 5.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 4.97 mm (Schweisstechnik, s. DIN 18800)  "},
+        {1, 9.0, 12, 20, 0, "Nahtdicke a = 9.0 mm > a╬\\max╬r = 0.7╬/.╬rt╬\\min╬r = 8.4 mm (Schweisstechnik, s. DIN 18800)  "},
+        {0, 4.0, 3.96, 10, 1, "Blechdicke t╬\\1╬r = 3.96 mm < 4 mm: außerhalb"},
+        // Within the slack of 0.001 mm: met, and written so.
+        {0, 4.0, 3.9996, 10, 0, "Blechdicke t╬\\1╬r = 4.0 mm ‗ 4 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Fresh();
+        NAD_Get_EC3()->number = c.annex;
+        Weld_Record w = Weld(WELD_FILLET, c.a, 100);
+        EXPECT_EQ(Weld_Check_Throat_Limits(&w, c.t_1, c.t_2, 0, 0, print, 0, "", 1), c.result);
+        const std::string text = Text();
+        const size_t at = text.find(c.line);
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        if (c.result == 0 && c.line[0] == 'N') {
+            // A recommendation: named as one, never marked as a broken rule.
+            EXPECT_NE(line.find("Empfehlung, keine Bedingung des Nachweises"), std::string::npos) << line;
+            EXPECT_EQ(line.find("!!"), std::string::npos) << line;
+        }
+    }
+    Fresh();
+    EXPECT_EQ(Weld_Check_Effective_Length(WELD_FILLET, 0, 3, 29.96, print, "", 0), 1);
+    EXPECT_TRUE(Has("wirksame Nahtlänge l╬\\eff╬r = 29.96 mm < 30 mm")) << Text();
+    // A partial-penetration butt weld from both faces of 10 mm plates: the
+    // unwelded root 3 mm, a ≤ (t - Δt)/2 = 3.5 mm; 3.54 mm was "3.5 > 3.5".
+    Fresh();
+    Weld_Record butt = Weld(WELD_BUTT, 3.54, 100);
+    butt.opening_angle = 0;
+    EXPECT_EQ(Weld_Check_Throat_Limits(&butt, 10, 10, WELD_TWO_SIDED, 0, print, 0, "", 0), 1);
+    EXPECT_TRUE(Has("Nahtdicke a = 3.54 mm > (t-út)/2 = 3.5 mm")) << Text();
+}
+
 TEST_F(WeldRules, PartialButtWeldThroat)
 {
     // Two-sided: t = 20 mm > 15 mm, root 0.2 t = 4 mm, a <= (t - 4)/2 = 8 mm;
@@ -370,16 +420,18 @@ TEST_F(WeldRules, InputCheckRecordWithoutAPrintList)
 // The scope of EN 1993-1-8 4.1: parts of 4 mm and over (4.1(1)), the walls of
 // hollow sections from 2.5 mm (4.1(2)). Every plate is checked, also one of
 // 2.5 mm or less, which was skipped as thin sheet; none refuses the weld as
-// a failed check but as one that cannot be made (out_of_scope).
+// a failed check but as one that cannot be made (out_of_scope). The end plate
+// of a hollow section (t_1) is a plate of 4.1(1), held to 4 mm: 3.9 and
+// 2.5 mm were taken at the wall's 2.5 mm.
 TEST(WeldPlateScope, PartsThinnerThanTheScopeAreRefused)
 {
     const struct {
         double t_1, t_2;
         int    hollow, fails_1, fails_2;
     } rows[] = {
-        {10, 10, 0, 0, 0}, {4, 4, 0, 0, 0},     {3.99, 10, 0, 1, 0}, {2.5, 10, 0, 1, 0},
-        {2, 10, 0, 1, 0},  {0.5, 0, 0, 1, 1},   {10, 0, 0, 0, 1},    {2.5, 2.5, 1, 0, 0},
-        {2.4, 3, 1, 1, 0},
+        {10, 10, 0, 0, 0}, {4, 4, 0, 0, 0},   {3.99, 10, 0, 1, 0}, {2.5, 10, 0, 1, 0},
+        {2, 10, 0, 1, 0},  {0.5, 0, 0, 1, 1}, {10, 0, 0, 0, 1},    {4, 2.5, 1, 0, 0},
+        {2.5, 2.5, 1, 1, 0}, {3.9, 8, 1, 1, 0}, {2.4, 3, 1, 1, 0},  {4, 2.4, 1, 0, 1},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(::testing::Message() << r.t_1 << " " << r.t_2 << " hollow " << r.hollow);
