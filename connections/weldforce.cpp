@@ -762,7 +762,7 @@ static void _Print_Throat_Forces(FILE* file, const Weld_Joint* joint, const Weld
 {
     const char* p = Print_Line_Prefix;
     if (t.one_side)
-        Para_Printf(file, "%szweiseitige Naht, nur eine Seite wird betrachtet %s\n", p, Oli_Mark_Note());
+        Para_Printf(file, "%szweiseitige Naht, nur eine Seite wird betrachtet\n", p);
     if (!_Full_Penetration(joint) && (joint->side == WELD_TWO_SIDED || !(joint->options & WELD_OPT_ECCENTRIC)))
         _Print_Per_Weld_Line(file, joint, t.share < 1.0);
     Para_Printf(file, "%sBemessungswerte der ", p);

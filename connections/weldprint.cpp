@@ -4,11 +4,13 @@
 // N/m * mm * 1e-6 = kN. Indices "s" mark the direction perpendicular to the
 // weld axis, "p" the direction parallel to it.
 #include "connections/weldprint.h"
+#include "connections/profweld.h"
 #include "connections/weldforce.h"
 #include "connections/weldrule.h"
 #include "lib/ctools_num.h"
 
 #include "ktools/koliwrt.h"
+#include "ktools/koliwrt_verdict.h"
 #include "nad/nadset.h"
 #include "profile/gammam.h"
 #include "profile/material.h"
@@ -319,6 +321,35 @@ void Print_Weld_Connection(const Weld_Joint* joint, FILE* print, int with_parame
     }
     _Print_Unread_Fields(j, print);
     _Indent(-INDENT_STEP);
+}
+
+void Print_Profile_Weld_Given_Forces(const Profile_Weld_Connection* connection, FILE* print)
+{
+    if (!connection || !print) return;
+    const Profile_Weld_Connection& c = *connection;
+    const struct {
+        const char* text;
+        double      value;
+        int         moment;
+    } forces[] = {{"Normalkraft  N╬\\Ed╬r", c.N, 0},          {"Biegemoment  M╬\\y,Ed╬r", c.M_y, 1},
+                  {"Biegemoment  M╬\\z,Ed╬r", c.M_z, 1},      {"Querkraft  V╬\\y,Ed╬r", c.V_y, 0},
+                  {"Querkraft  V╬\\z,Ed╬r", c.V_z, 0},        {"Torsionsmoment  M╬\\x,Ed╬r", c.M_x, 1}};
+    Para_Printf(print, "%sBemessungsschnittgrößen im Schwerpunkt des Profils", PREFIX);
+    int given = 0;
+    for (const auto& f : forces) given += std::fabs(f.value) > 0.001;
+    Para_Printf(print, given ? "\n" : ": keine\n");
+    _Indent(INDENT_STEP);
+    for (const auto& f : forces)
+        if (std::fabs(f.value) > 0.001)
+            Print_Given_Value(print, f.text, f.value, f.moment ? 1e-6 : 0.001, f.moment ? "kNm" : "kN",
+                              f.moment ? "N·mm" : "N");
+    _Indent(-INDENT_STEP);
+}
+
+void Print_Connection_Verdict(FILE* file, int failed, int unchecked)
+{
+    const char* verdict = unchecked ? Oli_Verdict_Not_Checked() : failed ? Oli_Verdict_Failed() : Oli_Verdict_Ok();
+    Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, verdict);
 }
 
 // The annex whose partial factors the check takes, one line of the list:

@@ -33,6 +33,19 @@ void Print_Weld_Line(const Weld_Record* weld, int side, int packing_plate, FILE*
 void Print_Given_Value(FILE* print, const char* text, double value, double scale, const char* unit,
                        const char* file_unit);
 
+// The internal forces of a profile weld connection's file at the profile's
+// centroid, each in kN or kNm beside the number the file holds in N or N·mm
+// (a force typed in kN shows as 1000 times too small); the forces that are 0
+// are left out.
+struct Profile_Weld_Connection;
+void Print_Profile_Weld_Given_Forces(const Profile_Weld_Connection* connection, FILE* print);
+
+// The verdict line that ends the print list of every connection check (a
+// weld joint, a profile weld, a bolt group): "Nachweis erbracht", or, where
+// the check failed, "Tragfähigkeit nicht gewährleistet !!", or, where a check
+// could not be made (unchecked), "Nachweis nicht geführt !!".
+void Print_Connection_Verdict(FILE* file, int failed, int unchecked);
+
 // The annex whose partial factors a weld check takes, one line of its print
 // list: its name with gamma_M0 and gamma_M2, or, where the annex chosen could
 // not be loaded, that the recommended values of the Eurocode apply and which.
