@@ -1105,8 +1105,10 @@ void Weld_Unread_Force_Text(const Weld_Unread_Force_Result* r, char* text, size_
                  r->value * k, unit, components, r->components * k, unit);
         break;
     case WELD_UNREAD_NOTHING_READ:
-        snprintf(text, size, "%s = %g %s ist gegeben, die Krafteingabe %d (%s) liest es nicht, und keine Kraft, die "
-                             "sie liest, ist gegeben", r->field, r->value, r->unit, r->input, Weld_Force_Input_Name(r->input));
+        snprintf(text, size,
+                 "%s = %g %s ist gegeben, die Krafteingabe %d (%s) liest es nicht, und keine Kraft, die sie liest, "
+                 "ist gegeben",
+                 r->field, r->value, r->unit, r->input, Weld_Force_Input_Name(r->input));
         break;
     case WELD_UNREAD_SHEAR_ONLY:
         snprintf(text, size, "%s = %g %s ist gegeben, eine Schlitz- oder Lochschweißung überträgt nur Schubkräfte",
