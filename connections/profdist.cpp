@@ -129,8 +129,8 @@ void Print_Profile_Weld_Forces_Result(FILE* file, int level, const Profile_Weld_
         if (r.ring_note)
             Para_Printf(file,
                         "%sDas Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes "
-                        "Hohlprofil ermittelt %s\n",
-                        p, Oli_Mark_Note());
+                        "Hohlprofil ermittelt\n",
+                        p);
     }
     if (r.torsion_failed)
         Para_Printf(file, "%sDas Torsionsmoment kann von diesem Profil nicht aufgenommen werden, %s\n",

@@ -17,6 +17,7 @@
 #include "connections/profdist.h"
 #include "connections/profpic.h"
 #include "connections/weldcheck.h"
+#include "connections/weldprint.h"
 #include "connections/weldrec.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
@@ -623,13 +624,6 @@ int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profil
     return failed;
 }
 
-// A connection with a point that could not be checked is "nicht geführt".
-static void _Print_Verdict(FILE* file, int failed, int unchecked)
-{
-    const char* verdict = unchecked ? Oli_Verdict_Not_Checked() : failed ? Oli_Verdict_Failed() : Oli_Verdict_Ok();
-    Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, verdict);
-}
-
 // A stage that makes the verification impossible: utilisation -1.
 static int _Stage_Failed(Profile_Weld_Connection* connection)
 {
@@ -780,7 +774,8 @@ int Print_Profile_Weld_Verification(Profile_Weld_Connection* connection, FILE* f
         if (level >= 1 && !spaced) Para_AddSpace(INDENT);
         const double u = connection->utilisation;
         const int failed = result != 0 || u < -SMALL || u > 1.0;
-        if (connection->task >= 1 || failed) _Print_Verdict(file, failed, connection->unchecked);
+        // A connection with a point that could not be checked is "nicht geführt".
+        if (connection->task >= 1 || failed) Print_Connection_Verdict(file, failed, connection->unchecked);
         Para_EndText(file);
     }
     connection->through_welded = through_welded;
@@ -845,8 +840,7 @@ void Print_Profile_Weld_Profile(Profile_Weld_Connection* connection, FILE* out)
     Para_Printf(out, "%s╬HProfilschweißung\n", p);
     Profile_Print_Parameters(&connection->profile, out, 0, 0, PROFILE_PRINT_DIMENSIONS);
     if (connection->catalogue_check == CATALOGUE_NAME_UNKNOWN)
-        Para_Printf(out, "%sKatalogprofil \"%s\" nicht gefunden, die Abmessungen der Datei bleiben %s\n", p, name,
-                    Oli_Mark_Note());
+        Para_Printf(out, "%sKatalogprofil \"%s\" nicht gefunden, die Abmessungen der Datei bleiben\n", p, name);
     if (connection->catalogue_check == CATALOGUE_RADII_TAKEN) {
         // As the position's note: the radii taken, each with the file's value.
         const Profile_Record& r = connection->profile;
@@ -859,7 +853,7 @@ void Print_Profile_Weld_Profile(Profile_Weld_Connection* connection, FILE* out)
             Para_Printf(out, "%s%s = %g mm statt %g mm", separator, radius.name, radius.taken, radius.read);
             separator = " und ";
         }
-        Para_Printf(out, " %s\n", Oli_Mark_Note());
+        Para_Printf(out, "\n");
     }
     Para_Printf(out, "%sBlech:  t╬\\p╬r = %.1lf mm\n", p, connection->plate.t);
     Para_EndText(out);

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "connections/weldforce.h"
+#include "connections/weldprint.h"
 #include "connections/weldrule.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
@@ -712,7 +713,9 @@ static void _Verdict(FILE* file, int level, const Weld_Joint_Result& r)
     // Only a utilisation computed as a finite number can pass.
     const int failed = !std::isfinite(u) || u < -SMALL || u > 1.0 || (r.status & WELD_STATUS_FAILED);
     // A check that could not be made leaves the joint "nicht geführt".
-    const char* verdict_failed = (r.status & WELD_STATUS_UNCHECKED) ? Oli_Verdict_Not_Checked() : Oli_Verdict_Failed();
+    const int unchecked = (r.status & WELD_STATUS_UNCHECKED) != 0;
+    // The verdict is the list's last line.
+    Oli_Line_EC3_1_8_Condition(file);
     if (level >= 1) {
         if (u > SMALL && u < 999.999) {
             Para_AddSpace(0.3);
@@ -722,12 +725,11 @@ static void _Verdict(FILE* file, int level, const Weld_Joint_Result& r)
                         u > 1.0 ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
         }
         Para_AddSpace(0.3);
-        Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, failed ? verdict_failed : Oli_Verdict_Ok());
+        Print_Connection_Verdict(file, failed, unchecked);
     } else if (failed) {
         Para_AddSpace(0.3);
-        Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, verdict_failed);
+        Print_Connection_Verdict(file, failed, unchecked);
     }
-    Oli_Line_EC3_1_8_Condition(file);
 }
 
 // A fillet weld, and a two-sided one at an angle other than 90° once for each
@@ -841,16 +843,16 @@ static void _Print_Long_Weld(FILE* file, const Weld_Joint_Result& r)
                     "%slange Naht: l╬\\w╬r = %.1lf mm ‗ 900%sa = %.1lf mm: ╗╬\\Lw╬r nach EN 1993-1-8 4.11 ist nicht "
                     "angesetzt; eine Überlappungsverbindung dieser Länge trägt nach 4.11 nichts (╗╬\\Lw,1╬r = "
                     "1.2 - 0.2%sl╬\\w╬r/(150%sa) = %.3lf ¾ 0); die Verbindung unterscheidet eine "
-                    "Überlappungsverbindung nicht von einer Naht nach 4.11(4) %s\n",
+                    "Überlappungsverbindung nicht von einer Naht nach 4.11(4)\n",
                     Print_Line_Prefix, r.l_w, Protocol_Mult_Dot, 900.0 * r.a, Protocol_Mult_Dot, Protocol_Mult_Dot,
-                    r.beta_formula, Oli_Mark_Note());
+                    r.beta_formula);
         return;
     }
     Para_Printf(file,
                 "%slange Naht: l╬\\w╬r = %.1lf mm > 150%sa = %.1lf mm: ╗╬\\Lw╬r nach EN 1993-1-8 4.11 ist nicht "
                 "angesetzt (bei einer Überlappungsverbindung ╗╬\\Lw,1╬r = %.3lf); die Verbindung unterscheidet "
-                "eine Überlappungsverbindung nicht von einer Naht nach 4.11(4) %s\n",
-                Print_Line_Prefix, r.l_w, Protocol_Mult_Dot, 150.0 * r.a, r.beta_Lw, Oli_Mark_Note());
+                "eine Überlappungsverbindung nicht von einer Naht nach 4.11(4)\n",
+                Print_Line_Prefix, r.l_w, Protocol_Mult_Dot, 150.0 * r.a, r.beta_Lw);
 }
 
 int Weld_Check_Joint(Weld_Joint* joint, int input_failed, Weld_Joint_Result* result)

@@ -761,7 +761,7 @@ static void _Print_Throat_Forces(FILE* file, const Weld_Joint* joint, const Weld
 {
     const char* p = Print_Line_Prefix;
     if (t.one_side)
-        Para_Printf(file, "%szweiseitige Naht, nur eine Seite wird betrachtet %s\n", p, Oli_Mark_Note());
+        Para_Printf(file, "%szweiseitige Naht, nur eine Seite wird betrachtet\n", p);
     if (!_Full_Penetration(joint) && (joint->side == WELD_TWO_SIDED || !(joint->options & WELD_OPT_ECCENTRIC)))
         _Print_Per_Weld_Line(file, joint, t.share < 1.0);
     Para_Printf(file, "%sBemessungswerte der ", p);
@@ -933,24 +933,86 @@ static int _Given(double value)
     return std::fabs(value) > SMALL;
 }
 
+// The force fields of the joint's line in the file's order: the name of the
+// file's messages, the list's symbol, the file's unit and the list's, and the
+// force input that reads the field. Each field is read by one input: the
+// internal forces of plate 2 by input 0, the forces per length and F_w,Ed by
+// input 1, the stresses and σ_w,Ed by input 2. The others hold the results
+// of the last check in a stored block (F_Ed and σ under input 0, σ_w,Ed =
+// F_w,Ed/a under input 1, F_w,Ed = σ_w,Ed·a under input 2).
+struct Force_Field_Row {
+    const char* name;
+    const char* symbol;
+    double Weld_Joint::*member;
+    double      scale;
+    const char* unit;
+    const char* file_unit;
+    int         input;
+};
+static const Force_Field_Row FORCE_FIELDS[WELD_FORCE_FIELDS] = {
+    {"N_Ed", "N╬\\Ed╬r", &Weld_Joint::N_Ed, 0.001, "kN", "N", WELD_INPUT_PLATE},
+    {"V_p,Ed", "V╬\\p,Ed╬r", &Weld_Joint::V_p_Ed, 0.001, "kN", "N", WELD_INPUT_PLATE},
+    {"M_s,Ed", "M╬\\s,Ed╬r", &Weld_Joint::M_s_Ed, 0.001, "kNm", "N·m", WELD_INPUT_PLATE},
+    {"V_s,Ed", "V╬\\s,Ed╬r", &Weld_Joint::V_s_Ed, 0.001, "kN", "N", WELD_INPUT_PLATE},
+    {"F_Ed(sigma_perp)", "F╬\\Ed╬r(╠╬\\s╬r)", &Weld_Joint::F_Ed_sigma_perp, 1e-5, "kN/cm", "N/m", WELD_INPUT_FORCES},
+    {"F_Ed(tau_perp)", "F╬\\Ed╬r(Í╬\\s╬r)", &Weld_Joint::F_Ed_tau_perp, 1e-5, "kN/cm", "N/m", WELD_INPUT_FORCES},
+    {"F_Ed(tau_par)", "F╬\\Ed╬r(Í╬\\p╬r)", &Weld_Joint::F_Ed_tau_par, 1e-5, "kN/cm", "N/m", WELD_INPUT_FORCES},
+    {"sigma_perp", "╠╬\\s╬r", &Weld_Joint::sigma_perp, 1.0, "N/mm²", nullptr, WELD_INPUT_STRESSES},
+    {"tau_perp", "Í╬\\s╬r", &Weld_Joint::tau_perp, 1.0, "N/mm²", nullptr, WELD_INPUT_STRESSES},
+    {"tau_par", "Í╬\\p╬r", &Weld_Joint::tau_par, 1.0, "N/mm²", nullptr, WELD_INPUT_STRESSES},
+    {"F_w,Ed", "F╬\\w,Ed╬r", &Weld_Joint::F_w_Ed, 1e-5, "kN/cm", "N/m", WELD_INPUT_FORCES},
+    {"sigma_w,Ed", "╠╬\\w,Ed╬r", &Weld_Joint::sigma_w_Ed, 1.0, "N/mm²", nullptr, WELD_INPUT_STRESSES},
+    {"M_p,Ed", "M╬\\p,Ed╬r", &Weld_Joint::M_p_Ed, 0.001, "kNm", "N·m", WELD_INPUT_PLATE},
+};
+
+static Weld_Force_Field _Field_of(const Weld_Joint* joint, const Force_Field_Row& row)
+{
+    return {row.name, row.symbol, joint->*row.member, row.scale, row.unit, row.file_unit};
+}
+
+int Weld_Unread_Fields(const Weld_Joint* joint, Weld_Force_Field fields[WELD_FORCE_FIELDS])
+{
+    int n = 0;
+    for (const Force_Field_Row& row : FORCE_FIELDS)
+        if (row.input != joint->force_input && _Given(joint->*row.member)) fields[n++] = _Field_of(joint, row);
+    return n;
+}
+
+// 1 when a field the joint's force input reads holds a value.
+static int _Read_Force_Given(const Weld_Joint* joint)
+{
+    for (const Force_Field_Row& row : FORCE_FIELDS)
+        if (row.input == joint->force_input && _Given(joint->*row.member)) return 1;
+    return 0;
+}
+
 // The internal forces of plate 2 given beside forces per length or
 // stresses: none of the checks of those inputs reads them.
 static int _Unread_Plate_Force(const Weld_Joint* j, Weld_Unread_Force_Result* r)
 {
-    const struct {
-        const char* name;
-        double      value;
-    } forces[5] = {{"N_Ed", j->N_Ed * 0.001},      {"V_p,Ed", j->V_p_Ed * 0.001}, {"V_s,Ed", j->V_s_Ed * 0.001},
-                   {"M_s,Ed", j->M_s_Ed * 0.001}, {"M_p,Ed", j->M_p_Ed * 0.001}};
-    for (int i = 0; i < 5; ++i) {
-        if (!_Given(forces[i].value * 1000.0)) continue;
+    for (const Force_Field_Row& row : FORCE_FIELDS) {
+        if (row.input != WELD_INPUT_PLATE || !_Given(j->*row.member)) continue;
         r->reason = WELD_UNREAD_PLATE_FORCE;
-        r->field = forces[i].name;
-        r->value = forces[i].value;
-        r->unit = i < 3 ? "kN" : "kNm";
+        r->field = row.name;
+        r->value = j->*row.member * row.scale;
+        r->unit = row.unit;
         return 1;
     }
     return 0;
+}
+
+// Only fields the force input does not read hold a value: the check would
+// rest on no force at all (σ⊥ = 300 N/mm² beside the internal forces, all 0,
+// passed at U = 0). The first of them is named, as the file holds it.
+static int _Nothing_Read(const Weld_Joint* joint, Weld_Unread_Force_Result* r)
+{
+    Weld_Force_Field fields[WELD_FORCE_FIELDS];
+    if (_Read_Force_Given(joint) || Weld_Unread_Fields(joint, fields) == 0) return 0;
+    r->reason = WELD_UNREAD_NOTHING_READ;
+    r->field = fields[0].name;
+    r->value = fields[0].value;
+    r->unit = fields[0].file_unit ? fields[0].file_unit : fields[0].unit;
+    return 1;
 }
 
 int Weld_Unread_Force_of(const Weld_Joint* joint, Weld_Unread_Force_Result* result)
@@ -974,9 +1036,10 @@ int Weld_Unread_Force_of(const Weld_Joint* joint, Weld_Unread_Force_Result* resu
             r->unit = i == 0 ? "kN" : "kNm";
             return 1;
         }
-        return 0;
+        return _Nothing_Read(joint, r);
     }
-    if (joint->force_input != WELD_INPUT_FORCES && joint->force_input != WELD_INPUT_STRESSES) return 0;
+    if (joint->force_input != WELD_INPUT_FORCES && joint->force_input != WELD_INPUT_STRESSES)
+        return _Nothing_Read(joint, r);
     if (_Unread_Plate_Force(joint, r)) return 1;
     // The directional method reads the components; the simplified method, a
     // plug weld and a welded-through butt weld by the simplified method read
@@ -989,7 +1052,7 @@ int Weld_Unread_Force_of(const Weld_Joint* joint, Weld_Unread_Force_Result* resu
     // forces are the check's results, σ_w,Ed·a and F_w,Ed/a, not read.)
     const double resultant = stresses ? joint->sigma_w_Ed : joint->F_w_Ed;
     r->components = c;
-    if (!_Given(resultant)) return 0;
+    if (!_Given(resultant)) return _Nothing_Read(joint, r);
     r->field = stresses ? "sigma_w,Ed" : "F_w,Ed";
     r->value = resultant;
     if (r->directional && !_Given(c)) {
@@ -1003,7 +1066,17 @@ int Weld_Unread_Force_of(const Weld_Joint* joint, Weld_Unread_Force_Result* resu
     }
     r->field = nullptr;
     r->value = 0.0;
-    return 0;
+    return _Nothing_Read(joint, r);
+}
+
+const char* Weld_Force_Input_Name(int input)
+{
+    switch (input) {
+    case WELD_INPUT_PLATE: return "Schnittgrößen";
+    case WELD_INPUT_FORCES: return "Kräfte je Nahtlänge";
+    case WELD_INPUT_STRESSES: return "Spannungen";
+    default: return "";
+    }
 }
 
 // The reason of an unread force in one line (German), for the print list and
@@ -1020,7 +1093,7 @@ void Weld_Unread_Force_Text(const Weld_Unread_Force_Result* r, char* text, size_
     switch (r->reason) {
     case WELD_UNREAD_PLATE_FORCE:
         snprintf(text, size, "%s = %g %s ist gegeben, die Krafteingabe %d (%s) liest keine Schnittgrößen", r->field,
-                 r->value, r->unit, r->input, stresses ? "Spannungen" : "Kräfte je Nahtlänge");
+                 r->value, r->unit, r->input, Weld_Force_Input_Name(r->input));
         break;
     case WELD_UNREAD_NO_DIRECTION:
         snprintf(text, size, "%s = %g %s ist gegeben, das Richtungsverfahren liest nur die Komponenten, und "
@@ -1029,6 +1102,12 @@ void Weld_Unread_Force_Text(const Weld_Unread_Force_Result* r, char* text, size_
     case WELD_UNREAD_DISAGREES:
         snprintf(text, size, "%s = %g %s widerspricht der Resultierenden der Komponenten %s = %g %s", r->field,
                  r->value * k, unit, components, r->components * k, unit);
+        break;
+    case WELD_UNREAD_NOTHING_READ:
+        snprintf(text, size,
+                 "%s = %g %s ist gegeben, die Krafteingabe %d (%s) liest es nicht, und keine Kraft, die sie liest, "
+                 "ist gegeben",
+                 r->field, r->value, r->unit, r->input, Weld_Force_Input_Name(r->input));
         break;
     case WELD_UNREAD_SHEAR_ONLY:
         snprintf(text, size, "%s = %g %s ist gegeben, eine Schlitz- oder Lochschweißung überträgt nur Schubkräfte",

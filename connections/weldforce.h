@@ -149,13 +149,17 @@ double Weld_Given_Components(const Weld_Joint* joint);
 // be that resultant (σ_w,Ed of input 1 and F_w,Ed of input 2 are results of
 // the check, F_w,Ed/a and σ_w,Ed·a, and not read). With the internal forces
 // (input 0) the other fields are results of the check and not read; a slot
-// or plug weld reads only the shear forces of them.
+// or plug weld reads only the shear forces of them. Stored blocks hold the
+// results of their last check in the fields their input does not read, so
+// such a value is no fault where the fields read give a force; where none
+// does, the check would rest on no force at all: not verified.
 enum {
     WELD_UNREAD_NONE = 0,
     WELD_UNREAD_PLATE_FORCE = 1,       // an internal force beside input 1 or 2
     WELD_UNREAD_NO_DIRECTION = 2,      // a resultant alone for the directional method
     WELD_UNREAD_DISAGREES = 3,         // a resultant that is not that of the components
-    WELD_UNREAD_SHEAR_ONLY = 4         // N or M on a slot or plug weld (shear only)
+    WELD_UNREAD_SHEAR_ONLY = 4,        // N or M on a slot or plug weld (shear only)
+    WELD_UNREAD_NOTHING_READ = 5       // only fields the input does not read hold a value
 };
 struct Weld_Unread_Force_Result {
     int         reason;        // WELD_UNREAD_*
@@ -163,12 +167,30 @@ struct Weld_Unread_Force_Result {
     int         directional;   // the check reads the components
     const char* field;         // the field given and not read
     double      value;         // its value (kN, kNm; N/m; N/mm²)
-    const char* unit;          // of an internal force
+    const char* unit;          // of an internal force, and of the field of NOTHING_READ
     double      components;    // resultant of the components (N/m or N/mm²)
 };
 // 1 when a force given is not read (the joint cannot be verified).
 int  Weld_Unread_Force_of(const Weld_Joint* joint, Weld_Unread_Force_Result* result);
 // Its reason in one German line.
 void Weld_Unread_Force_Text(const Weld_Unread_Force_Result* result, char* text, size_t size);
+// The name of a force input in the list and the messages ("Schnittgrößen").
+const char* Weld_Force_Input_Name(int input);
+
+// A force field of the joint's line as the file holds it: its name in the
+// file's messages ("sigma_perp"), its symbol in the print list, its value in
+// the file's unit, and the factor to the list's unit.
+struct Weld_Force_Field {
+    const char* name;
+    const char* symbol;
+    double      value;
+    double      scale;       // value·scale in unit
+    const char* unit;        // the list's (kN, kNm, kN/cm, N/mm²)
+    const char* file_unit;   // the file's (N, N·m, N/m); null for a stress, held as shown
+};
+enum { WELD_FORCE_FIELDS = 13 };
+// The fields that the joint's force input does not read and that hold a
+// value (not 0), in the file's order; their number.
+int Weld_Unread_Fields(const Weld_Joint* joint, Weld_Force_Field fields[WELD_FORCE_FIELDS]);
 
 #endif

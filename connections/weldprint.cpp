@@ -4,10 +4,13 @@
 // N/m * mm * 1e-6 = kN. Indices "s" mark the direction perpendicular to the
 // weld axis, "p" the direction parallel to it.
 #include "connections/weldprint.h"
+#include "connections/profweld.h"
+#include "connections/weldforce.h"
 #include "connections/weldrule.h"
 #include "lib/ctools_num.h"
 
 #include "ktools/koliwrt.h"
+#include "ktools/koliwrt_verdict.h"
 #include "nad/nadset.h"
 #include "profile/gammam.h"
 #include "profile/material.h"
@@ -146,12 +149,8 @@ static const char* _Value_Text(double value)
     return text;
 }
 
-// One design value of the file: its name, the value in the list's unit and,
-// beside it, the number as the file holds it with the file's unit (N, N·m,
-// N/m; none for a stress, held as shown), so that a value typed in another
-// unit shows at once.
-static void _Print_Given(FILE* print, const char* text, double value, double scale, const char* unit,
-                         const char* file_unit)
+void Print_Given_Value(FILE* print, const char* text, double value, double scale, const char* unit,
+                       const char* file_unit)
 {
     Para_Printf(print, "%s%s = %s %s", PREFIX, text, _Value_Text(value * scale), unit);
     if (file_unit) Para_Printf(print, "  ╬S(Datei: %.10g %s)╬r", value, file_unit);
@@ -163,15 +162,15 @@ static void _Print_Plate_Forces(const Weld_Joint& j, FILE* print, const char* to
     Para_Printf(print, "%sBemessungsschnittgrößen im Anschlussblech 2", PREFIX);
     Para_Printf(print, "%s\n", total);
     _Indent(INDENT_STEP);
-    if (std::fabs(j.N_Ed) > 0.001) _Print_Given(print, "Normalkraft  N╬\\Ed╬r", j.N_Ed, 0.001, "kN", "N");
+    if (std::fabs(j.N_Ed) > 0.001) Print_Given_Value(print, "Normalkraft  N╬\\Ed╬r", j.N_Ed, 0.001, "kN", "N");
     if (std::fabs(j.M_p_Ed) > 0.001)
-        _Print_Given(print, "Biegemoment parallel zur Nahtachse  M╬\\p,Ed╬r", j.M_p_Ed, 0.001, "kNm", "N·m");
+        Print_Given_Value(print, "Biegemoment parallel zur Nahtachse  M╬\\p,Ed╬r", j.M_p_Ed, 0.001, "kNm", "N·m");
     if (std::fabs(j.M_s_Ed) > 0.001)
-        _Print_Given(print, "Biegemoment senkrecht zur Nahtachse  M╬\\s,Ed╬r", j.M_s_Ed, 0.001, "kNm", "N·m");
+        Print_Given_Value(print, "Biegemoment senkrecht zur Nahtachse  M╬\\s,Ed╬r", j.M_s_Ed, 0.001, "kNm", "N·m");
     if (std::fabs(j.V_p_Ed) > 0.001)
-        _Print_Given(print, "Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r", j.V_p_Ed, 0.001, "kN", "N");
+        Print_Given_Value(print, "Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r", j.V_p_Ed, 0.001, "kN", "N");
     if (std::fabs(j.V_s_Ed) > 0.001)
-        _Print_Given(print, "Querkraft senkrecht zur Nahtachse  V╬\\s,Ed╬r", j.V_s_Ed, 0.001, "kN", "N");
+        Print_Given_Value(print, "Querkraft senkrecht zur Nahtachse  V╬\\s,Ed╬r", j.V_s_Ed, 0.001, "kN", "N");
     if ((j.side == WELD_LEFT || j.side == WELD_RIGHT) &&
         (std::fabs(j.N_Ed) > 0.001 || std::fabs(j.M_p_Ed) > 0.001)) {
         if (j.options & WELD_OPT_ECCENTRIC)
@@ -196,13 +195,13 @@ static void _Print_Weld_Forces(const Weld_Joint& j, FILE* print, const char* tot
         Para_Printf(print, "%s\n", total);
         _Indent(INDENT_STEP);
         if (std::fabs(j.F_Ed_sigma_perp) > 0.001)
-            _Print_Given(print, "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r)", j.F_Ed_sigma_perp, 1e-5, "kN/cm",
+            Print_Given_Value(print, "senkrecht zur Schweißnahtebene  F╬\\Ed╬r(╠╬\\s╬r)", j.F_Ed_sigma_perp, 1e-5, "kN/cm",
                          "N/m");
         if (std::fabs(j.F_Ed_tau_perp) > 0.001)
-            _Print_Given(print, "senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\s╬r)",
+            Print_Given_Value(print, "senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\s╬r)",
                          j.F_Ed_tau_perp, 1e-5, "kN/cm", "N/m");
         if (std::fabs(j.F_Ed_tau_par) > 0.001)
-            _Print_Given(print, "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\p╬r)",
+            Print_Given_Value(print, "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  F╬\\Ed╬r(Í╬\\p╬r)",
                          j.F_Ed_tau_par, 1e-5, "kN/cm", "N/m");
         _Indent(-INDENT_STEP);
     } else {
@@ -214,11 +213,11 @@ static void _Print_Weld_Forces(const Weld_Joint& j, FILE* print, const char* tot
         // The components, which the simplified method combines to F_w,Ed.
         _Indent(INDENT_STEP);
         if (std::fabs(j.F_Ed_sigma_perp) > 0.001)
-            _Print_Given(print, "F╬\\Ed╬r(╠╬\\s╬r)", j.F_Ed_sigma_perp, 1e-5, "kN/cm", "N/m");
+            Print_Given_Value(print, "F╬\\Ed╬r(╠╬\\s╬r)", j.F_Ed_sigma_perp, 1e-5, "kN/cm", "N/m");
         if (std::fabs(j.F_Ed_tau_perp) > 0.001)
-            _Print_Given(print, "F╬\\Ed╬r(Í╬\\s╬r)", j.F_Ed_tau_perp, 1e-5, "kN/cm", "N/m");
+            Print_Given_Value(print, "F╬\\Ed╬r(Í╬\\s╬r)", j.F_Ed_tau_perp, 1e-5, "kN/cm", "N/m");
         if (std::fabs(j.F_Ed_tau_par) > 0.001)
-            _Print_Given(print, "F╬\\Ed╬r(Í╬\\p╬r)", j.F_Ed_tau_par, 1e-5, "kN/cm", "N/m");
+            Print_Given_Value(print, "F╬\\Ed╬r(Í╬\\p╬r)", j.F_Ed_tau_par, 1e-5, "kN/cm", "N/m");
         _Indent(-INDENT_STEP);
     }
 }
@@ -232,12 +231,12 @@ static void _Print_Weld_Stresses(const Weld_Joint& j, FILE* print, const char* t
         Para_Printf(print, "%s\n", total);
         _Indent(INDENT_STEP);
         if (std::fabs(j.sigma_perp) > 0.001)
-            _Print_Given(print, "senkrecht zur Schweißnahtebene  ╠╬\\s,Ed╬r", j.sigma_perp, 1.0, "N/mm²", nullptr);
+            Print_Given_Value(print, "senkrecht zur Schweißnahtebene  ╠╬\\s,Ed╬r", j.sigma_perp, 1.0, "N/mm²", nullptr);
         if (std::fabs(j.tau_perp) > 0.001)
-            _Print_Given(print, "senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  Í╬\\s,Ed╬r", j.tau_perp,
+            Print_Given_Value(print, "senkrecht zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  Í╬\\s,Ed╬r", j.tau_perp,
                          1.0, "N/mm²", nullptr);
         if (std::fabs(j.tau_par) > 0.001)
-            _Print_Given(print, "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  Í╬\\p,Ed╬r", j.tau_par,
+            Print_Given_Value(print, "parallel zur Schweißnahtachse ╬S(in der Schweißnahtebene)╬r  Í╬\\p,Ed╬r", j.tau_par,
                          1.0, "N/mm²", nullptr);
         _Indent(-INDENT_STEP);
     } else if (std::fabs(j.sigma_w_Ed) > 0.001 || std::fabs(j.sigma_perp) > 0.001 || std::fabs(j.tau_perp) > 0.001 ||
@@ -247,11 +246,29 @@ static void _Print_Weld_Stresses(const Weld_Joint& j, FILE* print, const char* t
         if (std::fabs(j.sigma_w_Ed) > 0.001) Para_Printf(print, "  ╠╬\\w,Ed╬r = %s N/mm²", _Value_Text(j.sigma_w_Ed));
         Para_Printf(print, "\n");
         _Indent(INDENT_STEP);
-        if (std::fabs(j.sigma_perp) > 0.001) _Print_Given(print, "╠╬\\s╬r", j.sigma_perp, 1.0, "N/mm²", nullptr);
-        if (std::fabs(j.tau_perp) > 0.001) _Print_Given(print, "Í╬\\s╬r", j.tau_perp, 1.0, "N/mm²", nullptr);
-        if (std::fabs(j.tau_par) > 0.001) _Print_Given(print, "Í╬\\p╬r", j.tau_par, 1.0, "N/mm²", nullptr);
+        if (std::fabs(j.sigma_perp) > 0.001) Print_Given_Value(print, "╠╬\\s╬r", j.sigma_perp, 1.0, "N/mm²", nullptr);
+        if (std::fabs(j.tau_perp) > 0.001) Print_Given_Value(print, "Í╬\\s╬r", j.tau_perp, 1.0, "N/mm²", nullptr);
+        if (std::fabs(j.tau_par) > 0.001) Print_Given_Value(print, "Í╬\\p╬r", j.tau_par, 1.0, "N/mm²", nullptr);
         _Indent(-INDENT_STEP);
     }
+}
+
+// The fields the force input does not read that hold a value, each with its
+// value as the file holds it: a stored block keeps the results of its last
+// check there, and a force typed into one of them shows as not read (alone,
+// it leaves the joint not verified, Weld_Unread_Force_of).
+static void _Print_Unread_Fields(const Weld_Joint& j, FILE* print)
+{
+    Weld_Force_Field fields[WELD_FORCE_FIELDS];
+    const int n = Weld_Unread_Fields(&j, fields);
+    if (n == 0) return;
+    Para_Printf(print, "%snicht gelesen (die Krafteingabe %d, %s, liest diese Werte der Datei nicht):\n", PREFIX,
+                j.force_input, Weld_Force_Input_Name(j.force_input));
+    _Indent(INDENT_STEP);
+    for (int i = 0; i < n; ++i)
+        Print_Given_Value(print, fields[i].symbol, fields[i].value, fields[i].scale, fields[i].unit,
+                          fields[i].file_unit);
+    _Indent(-INDENT_STEP);
 }
 
 void Print_Weld_Connection(const Weld_Joint* joint, FILE* print, int with_parameters)
@@ -302,7 +319,37 @@ void Print_Weld_Connection(const Weld_Joint* joint, FILE* print, int with_parame
     case WELD_INPUT_STRESSES: _Print_Weld_Stresses(j, print, total); break;
     default: break;
     }
+    _Print_Unread_Fields(j, print);
     _Indent(-INDENT_STEP);
+}
+
+void Print_Profile_Weld_Given_Forces(const Profile_Weld_Connection* connection, FILE* print)
+{
+    if (!connection || !print) return;
+    const Profile_Weld_Connection& c = *connection;
+    const struct {
+        const char* text;
+        double      value;
+        int         moment;
+    } forces[] = {{"Normalkraft  N╬\\Ed╬r", c.N, 0},          {"Biegemoment  M╬\\y,Ed╬r", c.M_y, 1},
+                  {"Biegemoment  M╬\\z,Ed╬r", c.M_z, 1},      {"Querkraft  V╬\\y,Ed╬r", c.V_y, 0},
+                  {"Querkraft  V╬\\z,Ed╬r", c.V_z, 0},        {"Torsionsmoment  M╬\\x,Ed╬r", c.M_x, 1}};
+    Para_Printf(print, "%sBemessungsschnittgrößen im Schwerpunkt des Profils", PREFIX);
+    int given = 0;
+    for (const auto& f : forces) given += std::fabs(f.value) > 0.001;
+    Para_Printf(print, given ? "\n" : ": keine\n");
+    _Indent(INDENT_STEP);
+    for (const auto& f : forces)
+        if (std::fabs(f.value) > 0.001)
+            Print_Given_Value(print, f.text, f.value, f.moment ? 1e-6 : 0.001, f.moment ? "kNm" : "kN",
+                              f.moment ? "N·mm" : "N");
+    _Indent(-INDENT_STEP);
+}
+
+void Print_Connection_Verdict(FILE* file, int failed, int unchecked)
+{
+    const char* verdict = unchecked ? Oli_Verdict_Not_Checked() : failed ? Oli_Verdict_Failed() : Oli_Verdict_Ok();
+    Para_Printf(file, "%s╬B%s\n", Print_Line_Prefix, verdict);
 }
 
 // The annex whose partial factors the check takes, one line of the list:

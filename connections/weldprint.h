@@ -25,6 +25,27 @@ void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate
 // modes 2 and 3 fillet and butt welds, any other mode every kind.
 void Print_Weld_Line(const Weld_Record* weld, int side, int packing_plate, FILE* print, int mode);
 
+// One design value of a connection's file: its name, the value in the
+// list's unit (value·scale) and, beside it, the number as the file holds it
+// with the file's unit (N, N·m, N·mm, N/m; none when file_unit is null, for a
+// stress held as shown), so that a value typed in another unit shows at once:
+// "N_Ed = 100.00 kN  (Datei: 100000 N)".
+void Print_Given_Value(FILE* print, const char* text, double value, double scale, const char* unit,
+                       const char* file_unit);
+
+// The internal forces of a profile weld connection's file at the profile's
+// centroid, each in kN or kNm beside the number the file holds in N or N·mm
+// (a force typed in kN shows as 1000 times too small); the forces that are 0
+// are left out.
+struct Profile_Weld_Connection;
+void Print_Profile_Weld_Given_Forces(const Profile_Weld_Connection* connection, FILE* print);
+
+// The verdict line that ends the print list of every connection check (a
+// weld joint, a profile weld, a bolt group): "Nachweis erbracht", or, where
+// the check failed, "Tragfähigkeit nicht gewährleistet !!", or, where a check
+// could not be made (unchecked), "Nachweis nicht geführt !!".
+void Print_Connection_Verdict(FILE* file, int failed, int unchecked);
+
 // The annex whose partial factors a weld check takes, one line of its print
 // list: its name with gamma_M0 and gamma_M2, or, where the annex chosen could
 // not be loaded, that the recommended values of the Eurocode apply and which.

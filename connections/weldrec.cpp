@@ -138,8 +138,19 @@ int Write_Weld(FILE* file, const Weld_Record* weld)
     return 0;
 }
 
+// The fields of the weld's line, in the order of the file (versions 1 and 2
+// end after l_w and full length, and after e).
+enum {
+    FIELD_KIND, FIELD_A, FIELD_D, FIELD_L, FIELD_FULL, FIELD_RESERVED, FIELD_ANGLE, FIELD_L_W, FIELD_FULL_LENGTH,
+    FIELD_E
+};
+static const char* const WELD_FIELDS[] = {"Nahtart", "a", "d", "l", "Durchschweißung", "Reservewert",
+                                          "Öffnungswinkel", "l_w", "volle Nahtlänge", "Einbrandtiefe e"};
+
 // The weld's lengths are not negative and its opening angle lies between the
-// butt joint without angle (0) and the flat face (180 degrees).
+// butt joint without angle (0) and the flat face (180 degrees). A line of the
+// current version one field short is refused as short, before a real of it
+// reaches an integer field.
 int Read_Weld(FILE* file, Weld_Record* weld)
 {
     if (!file || !weld) return 1;
@@ -149,18 +160,21 @@ int Read_Weld(FILE* file, Weld_Record* weld)
     Weld_Record w;
     Weld_Init(&w);
     int reserved = 0;
-    if (!Block_Int(file, &w.kind, "Nahtart", WELD_FILLET, WELD_PLUG) ||
-        !Block_Number(file, &w.a, "a", 0, LENGTH_LIMIT) || !Block_Number(file, &w.d, "d", 0, LENGTH_LIMIT) ||
-        !Block_Number(file, &w.l, "l", 0, LENGTH_LIMIT) ||
-        !Block_Int(file, &w.full_penetration, "Durchschweißung", 0, 1) ||
-        !Field_Int(file, &reserved, "Reservewert") ||
-        !Block_Number(file, &w.opening_angle, "Öffnungswinkel", 0, 180))
+    const char* const* name = WELD_FIELDS;
+    if (!Field_Line_Holds(file, WELD_FIELDS, (int)(sizeof WELD_FIELDS / sizeof WELD_FIELDS[0])) ||
+        !Block_Int(file, &w.kind, name[FIELD_KIND], WELD_FILLET, WELD_PLUG) ||
+        !Block_Number(file, &w.a, name[FIELD_A], 0, LENGTH_LIMIT) ||
+        !Block_Number(file, &w.d, name[FIELD_D], 0, LENGTH_LIMIT) ||
+        !Block_Number(file, &w.l, name[FIELD_L], 0, LENGTH_LIMIT) ||
+        !Block_Int(file, &w.full_penetration, name[FIELD_FULL], 0, 1) ||
+        !Field_Int(file, &reserved, name[FIELD_RESERVED]) ||
+        !Block_Number(file, &w.opening_angle, name[FIELD_ANGLE], 0, 180))
         return 1;
     w.full_length = 0;
-    if (version >= 1 && (!Block_Number(file, &w.l_w, "l_w", 0, LENGTH_LIMIT) ||
-                         !Block_Int(file, &w.full_length, "volle Nahtlänge", 0, 1)))
+    if (version >= 1 && (!Block_Number(file, &w.l_w, name[FIELD_L_W], 0, LENGTH_LIMIT) ||
+                         !Block_Int(file, &w.full_length, name[FIELD_FULL_LENGTH], 0, 1)))
         return 1;
-    if (version >= 2 && !Block_Number(file, &w.e, "Einbrandtiefe e", 0, LENGTH_LIMIT)) return 1;
+    if (version >= 2 && !Block_Number(file, &w.e, name[FIELD_E], 0, LENGTH_LIMIT)) return 1;
     if (!Field_Line_End(file)) return 1;
     *weld = w;
     return 0;
@@ -187,15 +201,24 @@ int Write_Weld_Joint(FILE* file, const Weld_Joint* joint)
     return 0;
 }
 
+// The fields of the joint's line of options and forces, in the order of the
+// file (version 0 held l_w where V_s,Ed stands, older versions end earlier).
+enum { JOINT_OPTIONS, JOINT_INPUT, JOINT_N, JOINT_V_S = 5, JOINT_THROAT = 6, JOINT_SIDE = 14, JOINT_PACKING,
+       JOINT_M_P, JOINT_FIELDS };
+static const char* const JOINT_FIELD_NAMES[JOINT_FIELDS] = {
+    "Optionen",   "Krafteingabe", "N_Ed",    "V_p,Ed",     "M_s,Ed",    "V_s,Ed",    "F_Ed(sigma_perp)",
+    "F_Ed(tau_perp)", "F_Ed(tau_par)", "sigma_perp", "tau_perp", "tau_par", "F_w,Ed", "sigma_w,Ed",
+    "Nahtseite",  "Futterblech",  "M_p,Ed"};
+
 // The options, the force input and the internal forces of plate 2; version 0
 // stored the weld length where V_s,Ed stands now. 0 on a refused field.
 static int _Read_Joint_Forces(FILE* file, int version, Weld_Joint* joint)
 {
-    static const char* const NAMES[] = {"N_Ed", "V_p,Ed", "M_s,Ed"};
+    const char* const* name = JOINT_FIELD_NAMES;
     double forces[3], fourth = 0;
-    if (!Block_Int(file, &joint->options, "Optionen", 0, OPTIONS_ALL) ||
-        !Block_Int(file, &joint->force_input, "Krafteingabe", WELD_INPUT_PLATE, WELD_INPUT_STRESSES) ||
-        !Block_Loads(file, forces, 3, NAMES))
+    if (!Block_Int(file, &joint->options, name[JOINT_OPTIONS], 0, OPTIONS_ALL) ||
+        !Block_Int(file, &joint->force_input, name[JOINT_INPUT], WELD_INPUT_PLATE, WELD_INPUT_STRESSES) ||
+        !Block_Loads(file, forces, 3, name + JOINT_N))
         return 0;
     joint->N_Ed = forces[0];
     joint->V_p_Ed = forces[1];
@@ -205,7 +228,7 @@ static int _Read_Joint_Forces(FILE* file, int version, Weld_Joint* joint)
         joint->weld.l_w = fourth;   // the old block's weld length
         joint->V_s_Ed = 0;
     } else {
-        if (!Block_Load(file, &fourth, "V_s,Ed")) return 0;
+        if (!Block_Load(file, &fourth, name[JOINT_V_S])) return 0;
         joint->V_s_Ed = fourth;
     }
     return 1;
@@ -215,11 +238,8 @@ static int _Read_Joint_Forces(FILE* file, int version, Weld_Joint* joint)
 // refused field.
 static int _Read_Throat_Values(FILE* file, Weld_Joint* joint)
 {
-    static const char* const NAMES[] = {"F_Ed(sigma_perp)", "F_Ed(tau_perp)", "F_Ed(tau_par)",
-                                        "sigma_perp",       "tau_perp",       "tau_par",
-                                        "F_w,Ed",           "sigma_w,Ed"};
     double values[8];
-    if (!Block_Loads(file, values, 8, NAMES)) return 0;
+    if (!Block_Loads(file, values, 8, JOINT_FIELD_NAMES + JOINT_THROAT)) return 0;
     joint->F_Ed_sigma_perp = values[0];
     joint->F_Ed_tau_perp = values[1];
     joint->F_Ed_tau_par = values[2];
@@ -244,9 +264,10 @@ static int _Read_Side_and_Packing(FILE* file, int version, Weld_Joint* joint)
     }
     int side = 0, packing_plate = joint->t_p > 0.1;
     double M_p = joint->M_p_Ed;
-    if (!Block_Int(file, &side, "Nahtseite", WELD_TWO_SIDED, WELD_RIGHT)) return 0;
-    if (version >= 3 && !Block_Int(file, &packing_plate, "Futterblech", 0, 1)) return 0;
-    if (version >= 4 && !Block_Load(file, &M_p, "M_p,Ed")) return 0;
+    const char* const* name = JOINT_FIELD_NAMES;
+    if (!Block_Int(file, &side, name[JOINT_SIDE], WELD_TWO_SIDED, WELD_RIGHT)) return 0;
+    if (version >= 3 && !Block_Int(file, &packing_plate, name[JOINT_PACKING], 0, 1)) return 0;
+    if (version >= 4 && !Block_Load(file, &M_p, name[JOINT_M_P])) return 0;
     // Up to version 5 stored with the opposite meaning: 1 was the two-sided weld.
     if (version <= 5) side = side == 0 ? WELD_LEFT : WELD_TWO_SIDED;
     joint->side = side;
@@ -307,8 +328,11 @@ int Read_Weld_Joint(FILE* file, Weld_Joint* joint)
     if (Plate_Read(file, &packing)) return 1;
     joint->t_p = packing.t;
     Block_Resume(JOINT_BLOCK, version == WELD_JOINT_VERSION);
-    if (!_Read_Joint_Forces(file, version, joint) || !_Read_Throat_Values(file, joint) ||
-        !_Read_Side_and_Packing(file, version, joint) || !Field_Line_End(file))
+    // A line of the current version one field short is refused as short (a
+    // real of it shifted into the side or packing plate flag was refused
+    // under that flag).
+    if (!Field_Line_Holds(file, JOINT_FIELD_NAMES, JOINT_FIELDS) || !_Read_Joint_Forces(file, version, joint) ||
+        !_Read_Throat_Values(file, joint) || !_Read_Side_and_Packing(file, version, joint) || !Field_Line_End(file))
         return 1;
     _Update_Old_Joint(version, joint);
     return 0;

@@ -224,6 +224,13 @@ static void _Shown(const char* token, int length, char shown[])
     strcpy(shown + n, length > SHOWN ? "..." : "");
 }
 
+// A line of the writer that ends before the field missing, after the field
+// named: the one wording of every reader. Always returns 0.
+static int _Refuse_Line_Ends(FILE* file, long offset, const char* after, const char* missing)
+{
+    return _Refuse_At(file, offset, "die Zeile endet nach %s, es fehlt %s", after, missing);
+}
+
 // The next token into text (size bytes with its NUL); its length, or -1 with
 // the reason set: the file ends, the line ends before the field, or the token
 // holds a byte 0. The token does not fit when its length is larger than
@@ -237,8 +244,7 @@ static int _Token(FILE* file, char* text, int size, const char* name)
     int c = _Take(file);
     while (c != EOF && _Blank(c)) {
         if (c == '\n' && s_by_lines && s_in_line) {
-            _Refuse_At(file, _Last_Offset(file), "die Zeile endet nach %s, es fehlt %s", s_last_name,
-                       name);
+            _Refuse_Line_Ends(file, _Last_Offset(file), s_last_name, name);
             return -1;
         }
         c = _Take(file);
@@ -398,6 +404,33 @@ int Field_Word_Cut(FILE* file, char* word, int size, const char* name)
 }
 
 static int _Refuse_Surplus(FILE* file, const char* of_what);
+
+int Field_Line_Holds(FILE* file, const char* const* names, int count)
+{
+    if (!file || !names || count < 1 || !s_by_lines) return 1;
+    const long here = ftell(file);
+    if (here < 0) return 1;
+    // The tokens up to the line end, read past the stream's own bytes and
+    // given back by going to where it stood (the module's count is kept).
+    int c = getc(file);
+    while (c != EOF && _Blank(c) && !(c == '\n' && s_in_line)) c = getc(file);
+    int held = 0;
+    long last = -1;
+    while (c != EOF && c != '\n') {
+        if (_Blank(c)) {
+            c = getc(file);
+            continue;
+        }
+        last = ftell(file) - 1;
+        held++;
+        while (c != EOF && !_Blank(c)) c = getc(file);
+    }
+    if (fseek(file, here, SEEK_SET) != 0) return 1;
+    // A line that the file's end cuts (or no line) is the file's end, which
+    // the field's reader tells.
+    if (c == EOF || held >= count) return 1;
+    return _Refuse_Line_Ends(file, last, names[held - 1], names[held]);
+}
 
 int Field_Line_End(FILE* file)
 {

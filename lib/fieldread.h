@@ -27,6 +27,17 @@ int Field_Real_Text(const char* text, double* value);
 int Field_Code(FILE* file, int* value, const char* name, int first, int last);
 int Field_Switch(FILE* file, int* value, const char* name);
 
+// The count fields of the next line of the writer, named in order (with
+// by_lines on): a line that holds fewer tokens is refused before its first
+// field is read, as a line that ends early is, "die Zeile endet nach <the
+// last field it holds>, es fehlt <the next>": a line of integers and reals
+// one token short would otherwise shift a real into an integer field and be
+// refused under that field. 1 when it holds them all (a surplus is refused at
+// its end by Field_Line_End), when the file ends in it (the field's reader
+// says so), when by_lines is off, or when the stream cannot tell; the stream
+// is left where it stood.
+int Field_Line_Holds(FILE* file, const char* const* names, int count);
+
 // The end of a line of the writer: 1 when only blanks follow up to the line end
 // (always 1 without by_lines).
 int Field_Line_End(FILE* file);

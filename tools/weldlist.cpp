@@ -104,29 +104,40 @@ int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
     const int n = (int)g.y.size();
     Para_Reset();
     Para_Printf(out, "%s╬HExzentrisch beanspruchte Schraubengruppe\n", p);
+    // The values of the file, each beside the number the file holds (N,
+    // N·mm), so that one typed in kN shows as such.
     Para_Printf(out, "%s%d Schrauben in einer Scherfuge,  Einwirkungen im Punkt y╬\\0╬r = %.1lf mm,  "
-                     "z╬\\0╬r = %.1lf mm:  V╬\\y╬r = %s kN,  V╬\\z╬r = %s kN,  M╬\\x╬r = %s kNm\n",
-                p, n, g.y_0, g.z_0, Oli_Force_Text(g.v_y * 0.001), Oli_Force_Text(g.v_z * 0.001),
-                Oli_Force_Text(g.m_x * 1e-6));
+                     "z╬\\0╬r = %.1lf mm:\n",
+                p, n, g.y_0, g.z_0);
+    Para_SetIndent(Para_GetIndent() + 0.3);
+    Print_Given_Value(out, "V╬\\y╬r", g.v_y, 0.001, "kN", "N");
+    Print_Given_Value(out, "V╬\\z╬r", g.v_z, 0.001, "kN", "N");
+    Print_Given_Value(out, "M╬\\x╬r", g.m_x, 1e-6, "kNm", "N·mm");
+    Print_Given_Value(out, "Abschertragfähigkeit einer Schraube in der Scherfuge  F╬\\v,Rd╬r", g.f_v_rd, 0.001, "kN",
+                      "N");
+    Para_SetIndent(Para_GetIndent() - 0.3);
     double rest = 0;
     const double t_max = Print_Bolt_Group_Forces(n, g.y.data(), g.z.data(), nullptr, g.v_y, g.v_z, g.m_x,
                                                  g.y_0, g.z_0, -1, 0, nullptr, nullptr, &rest, out, 1);
     const bool verified = rest == 0;
-    if (verified) {
-        const double U = t_max / g.f_v_rd;
+    const double U = verified ? t_max / g.f_v_rd : 0.0;
+    if (verified)
         Para_Printf(out, "%sNachweis:  max T╬\\i╬r = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
                     p, t_max * 0.001, Oli_Compare_Le(t_max * 0.001, g.f_v_rd * 0.001), g.f_v_rd * 0.001, U,
                     Compare_Sign((float)U, 1.0f), U <= 1.0 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
-    }
     // What the check covers, and what it leaves to the user (EN 1993-1-8
     // 3.6.1, Table 3.4): the resistance is taken as given, and bearing, the
-    // spacings and the parts joined are not checked.
+    // spacings and the parts joined are not checked. A note, no failure: it
+    // carries no mark.
     Para_Printf(out,
                 "%sNachgewiesen ist die größte Schraubenkraft gegen F╬\\v,Rd╬r einer Schraube in der Scherfuge, wie "
                 "die Datei sie vorgibt. Nicht nachgewiesen: die Abschertragfähigkeit F╬\\v,Rd╬r selbst (nicht aus "
                 "Schraube und Festigkeitsklasse ermittelt, EN 1993-1-8 Tabelle 3.4), die Lochleibung F╬\\b,Rd╬r "
-                "(Tabelle 3.4), die Rand- und Lochabstände (Tabelle 3.3) und die verbundenen Bauteile %s\n",
-                p, Oli_Mark_Note());
+                "(Tabelle 3.4), die Rand- und Lochabstände (Tabelle 3.3) und die verbundenen Bauteile\n",
+                p);
+    // The list ends with its verdict.
+    Para_AddSpace(0.3);
+    Print_Connection_Verdict(out, !(U <= 1.0), !verified);
     Para_EndText(out);
     if (Output_File_Commit(out) != 0) return 3;
     if (!verified) {
@@ -171,7 +182,23 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
     Para_Reset();
     Print_Weld_Annex_Line(out, gamma_M2_given);
     Print_Profile_Weld_Profile(&connection, out);
-    const int unverified = Print_Profile_Weld_Verification(&connection, out, 2, 1, 1, 1);
+    Print_Profile_Weld_Given_Forces(&connection, out);
+    Para_EndText(out);
+    Para_AddSpace(0.3);
+    int unverified = Print_Profile_Weld_Verification(&connection, out, 2, 1, 1, 1);
+    // A file that asks for the stresses alone (task 0, or below 0 for the
+    // lines') gets them, and no verification: the list ends saying so, as
+    // every connection list ends with its verdict.
+    const int stresses_only = !unverified && connection.task < 1;
+    if (stresses_only) {
+        Para_Printf(out, "%sAufgabe %d: die Datei verlangt nur die Spannungen der %s, keinen Nachweis der Nähte\n",
+                    Print_Line_Prefix, connection.task, connection.task < 0 ? "Linien" : "Nähte");
+        Para_AddSpace(0.3);
+        Print_Connection_Verdict(out, 1, 1);
+        snprintf(connection.unverified, sizeof connection.unverified,
+                 "die Datei verlangt nur die Spannungen (Aufgabe %d), keinen Nachweis", connection.task);
+        connection.unchecked = unverified = 1;
+    }
     Para_EndText(out);
     const int unchecked = connection.unchecked;
     std::string why = connection.unverified;
@@ -256,6 +283,8 @@ int main(int argc, char** argv)
     }
     if (Annex_Refused()) return 1;
     joint.verify = 1;
+    // The list ends with the joint's verdict.
+    joint.print_result = 1;
     // "Only the verdict from the stored utilisation" (option 0x10) has no
     // utilisation to take here: the block stores none, and the joint would
     // pass without a check. The list verifies the joint.

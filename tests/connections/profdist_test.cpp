@@ -441,7 +441,7 @@ TEST_F(ProfDist, TorsionWithoutWeldRingFails)
         {5, 0, 0, 0, 1, "Das Torsionsmoment kann von diesem Profil nicht aufgenommen werden, ", "Bemessungs"},
         {5, 0, 1, 2, 1, "M╬\\x,Ed╬r = 5.00 kNm\n Das Torsionsmoment kann", "Torsionswiderstands"},
         {5, 2e5, 0, 1, 0, "Das Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes Hohlprofil "
-                          "ermittelt ", "nicht aufgenommen"},
+                          "ermittelt\n", "nicht aufgenommen"},
         {5, 2e5, 1, 1, 0, "M╬\\x,Ed╬r = 5.00 kNm\n", "Torsionswiderstands"},
         {0, 0, 0, 1, 0, "Bemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n", "Torsion"},
     };

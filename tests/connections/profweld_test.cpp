@@ -486,6 +486,9 @@ TEST_F(ProfileWeldList, VerifiesAWrittenExampleAsTheRecordReadBack)
     // The list names the annex and the factors taken, as weldlist's does.
     Print_Weld_Annex_Line(list, c.gamma_M2);
     Print_Profile_Weld_Profile(&c, list);
+    Print_Profile_Weld_Given_Forces(&c, list);
+    Para_EndText(list);
+    Para_AddSpace(0.3);
     const int result = Print_Profile_Weld_Verification(&c, list, 2, 1, 1, 1);
     Para_EndText(list);
     fclose(list);

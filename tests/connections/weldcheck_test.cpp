@@ -1206,6 +1206,98 @@ TEST_F(WeldCheck, EveryGivenForceIsReadOrTheWeldIsNotVerified)
     }
 }
 
+// Each field of the joint's line is read by one force input (internal forces
+// 0, forces per length and F_w,Ed 1, stresses and σ_w,Ed 2); a stored block
+// holds the last check's results in the others. A value there beside a force
+// read leaves the check on the force read; alone it gave U = 0, "ok" (σ⊥ =
+// 300 N/mm² under input 0, which by input 2 is 300/259.2 = 1.157 by EN 1993-1-8
+// 4.5.3.2(6) and 300/207.85 = 1.443 by 4.5.3.3): not verified, the field and
+// its value named as the file holds them. Fillet weld a 5, two-sided, l_eff
+// 100 mm, S 235: f_vw,d = 207.85 N/mm², F_w,Rd = 1039.2 N/mm; plug d = l = 20,
+// a 10 (F_w,Rd = 1039.2 N/mm of the perimeter).
+TEST_F(WeldCheck, ForceOnlyInAFieldItsInputDoesNotReadIsNotVerified)
+{
+    const struct {
+        const char* name;
+        int         kind, directional, input;
+        double Weld_Joint::*unread;   // the field given that the input does not read
+        double      value;             // as the file holds it
+        const char* named;             // how the reason names it
+        double Weld_Joint::*read;     // a field the input reads, or null
+        double      read_value;
+        double      U;                 // -1: not verified
+    } rows[] = {
+        {"sigma_perp under input 0", WELD_FILLET, 0, WELD_INPUT_PLATE, &Weld_Joint::sigma_perp, 300,
+         "sigma_perp = 300 N/mm²", nullptr, 0, -1},
+        {"sigma_perp under input 0, directional", WELD_FILLET, 1, WELD_INPUT_PLATE, &Weld_Joint::sigma_perp, 300,
+         "sigma_perp = 300 N/mm²", nullptr, 0, -1},
+        {"F_Ed(sigma_perp) under input 0", WELD_FILLET, 0, WELD_INPUT_PLATE, &Weld_Joint::F_Ed_sigma_perp, 500000,
+         "F_Ed(sigma_perp) = 500000 N/m", nullptr, 0, -1},
+        {"F_w,Ed under input 0", WELD_FILLET, 0, WELD_INPUT_PLATE, &Weld_Joint::F_w_Ed, 100000,
+         "F_w,Ed = 100000 N/m", nullptr, 0, -1},
+        {"sigma_w,Ed under input 0, plug", WELD_PLUG, 0, WELD_INPUT_PLATE, &Weld_Joint::sigma_w_Ed, 300,
+         "sigma_w,Ed = 300 N/mm²", nullptr, 0, -1},
+        {"tau_par under input 1", WELD_FILLET, 0, WELD_INPUT_FORCES, &Weld_Joint::tau_par, 50,
+         "tau_par = 50 N/mm²", nullptr, 0, -1},
+        {"sigma_w,Ed under input 1, directional", WELD_FILLET, 1, WELD_INPUT_FORCES, &Weld_Joint::sigma_w_Ed, 300,
+         "sigma_w,Ed = 300 N/mm²", nullptr, 0, -1},
+        {"F_Ed(tau_par) under input 2", WELD_FILLET, 0, WELD_INPUT_STRESSES, &Weld_Joint::F_Ed_tau_par, 200000,
+         "F_Ed(tau_par) = 200000 N/m", nullptr, 0, -1},
+        {"F_w,Ed under input 2, plug", WELD_PLUG, 0, WELD_INPUT_STRESSES, &Weld_Joint::F_w_Ed, 100000,
+         "F_w,Ed = 100000 N/m", nullptr, 0, -1},
+        // Beside a force read: the check takes that force alone.
+        // σ⊥ 300 N/mm² read: 300/207.85 = 1.443 (EN 1993-1-8 4.5.3.3).
+        {"F_Ed(sigma_perp) beside sigma_perp", WELD_FILLET, 0, WELD_INPUT_STRESSES, &Weld_Joint::F_Ed_sigma_perp,
+         500000, nullptr, &Weld_Joint::sigma_perp, 300, 300 / F_VW_D},
+        // 4.5.3.2(6): σ⊥ ≤ 0.9 f_u/γ_M2 = 259.2 governs over (σ⊥²)^½ ≤ 360: 1.157.
+        {"F_Ed(sigma_perp) beside sigma_perp, directional", WELD_FILLET, 1, WELD_INPUT_STRESSES,
+         &Weld_Joint::F_Ed_sigma_perp, 500000, nullptr, &Weld_Joint::sigma_perp, 300, 300 / 259.2},
+        // F_Ed(τ∥) 200 N/mm read: 200/(5·207.85) = 0.192.
+        {"sigma_w,Ed beside F_Ed(tau_par)", WELD_FILLET, 0, WELD_INPUT_FORCES, &Weld_Joint::sigma_w_Ed, 300, nullptr,
+         &Weld_Joint::F_Ed_tau_par, 200000, 200 / (5 * F_VW_D)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const int plug = r.kind == WELD_PLUG;
+        joint.weld.kind = r.kind;
+        joint.weld.a = plug ? 10 : 5;
+        joint.weld.d = joint.weld.l = 20;
+        joint.l_eff = plug ? 20 : 100;
+        joint.side = plug ? WELD_LEFT : WELD_TWO_SIDED;
+        joint.options = r.directional ? WELD_OPT_DIRECTIONAL : 0;
+        joint.force_input = r.input;
+        joint.N_Ed = joint.V_p_Ed = joint.M_s_Ed = joint.V_s_Ed = joint.M_p_Ed = 0;
+        joint.F_Ed_sigma_perp = joint.F_Ed_tau_perp = joint.F_Ed_tau_par = joint.F_w_Ed = 0;
+        joint.sigma_perp = joint.tau_perp = joint.tau_par = joint.sigma_w_Ed = 0;
+        joint.*r.unread = r.value;
+        if (r.read) joint.*r.read = r.read_value;
+        Weld_Force_Field fields[WELD_FORCE_FIELDS];
+        ASSERT_EQ(Weld_Unread_Fields(&joint, fields), 1);
+        EXPECT_EQ(fields[0].value, r.value);
+        Fresh();
+        Weld_Joint_Verification v;
+        const int result = Weld_Verify_Joint_of(&joint, &v);
+        Print_Weld_Joint_Verification_Result(out, 2, "w", &v);
+        const std::string text = Text();
+        char why[WELD_REASON_SIZE];
+        const int unverified = Weld_Joint_Verification_Reason(&v, &joint, why, sizeof why);
+        if (r.U < 0) {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(unverified, 1);
+            EXPECT_NE(joint.status & WELD_STATUS_UNCHECKED, 0);
+            EXPECT_EQ(joint.U_max, -1.0);
+            EXPECT_NE(std::string(why).find(r.named), std::string::npos) << why;
+            EXPECT_NE(text.find(std::string(r.named) + " ist gegeben"), std::string::npos) << text;
+            EXPECT_NE(text.find("Nachweis wird nicht geführt"), std::string::npos) << text;
+            EXPECT_NE(text.find(Oli_Verdict_Not_Checked()), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(result, 0) << text;
+            EXPECT_EQ(unverified, 0) << why;
+            EXPECT_NEAR(joint.U_max, r.U, 1e-6 * r.U);
+        }
+    }
+}
+
 // Slot and plug welds carry shear only: under N_Ed or a moment the joint is
 // not verified ("N_Ed und M_Ed werden ignoriert" before: N 60 kN alone gave
 // no check and exit 0, N 60 + V_p 10 kN U = 0.481 from V_p alone). With the

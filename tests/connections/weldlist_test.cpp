@@ -54,6 +54,15 @@ std::string Mutate(const std::string& text, const Mutation& m)
     return out;
 }
 
+// The last line of a print list: the one before its last paragraph's end.
+std::string Last_Line(const std::string& list)
+{
+    const size_t end = list.rfind("\n#END_OF_TEXT");
+    if (end == std::string::npos) return "";
+    const size_t start = list.rfind('\n', end - 1);
+    return list.substr(start == std::string::npos ? 0 : start + 1, end - (start == std::string::npos ? 0 : start + 1));
+}
+
 struct Case {
     const char* what;
     Mutation    mutation;
@@ -106,9 +115,18 @@ TEST_F(WeldListRefusal, WeldJointMutations)
 {
     static const Case CASES[] = {
         // The force N deleted: the old reader took V_p for N, and on, and
-        // verified the joint ("ok"). Now M_p,Ed's "0.000000" reaches the
-        // packing plate's integer flag.
-        {"N deleted", {19, 3, nullptr}, "Zeile 19", "Futterblech", "\"0.000000\""},
+        // verified the joint ("ok"); then M_p,Ed's "0.000000" reached the
+        // packing plate's integer flag and the line was refused under that
+        // flag ("Futterblech \"0.000000\" ist keine ganze Zahl"). The line is
+        // one field short, as the other readers say it.
+        {"N deleted", {19, 3, nullptr}, "Zeile 19", "die Zeile endet nach Futterblech, es fehlt M_p,Ed", nullptr},
+        {"side deleted", {19, 15, nullptr}, "Zeile 19", "die Zeile endet nach Futterblech, es fehlt M_p,Ed",
+         nullptr},
+        {"options deleted", {19, 1, nullptr}, "Zeile 19", "die Zeile endet nach Futterblech, es fehlt M_p,Ed",
+         nullptr},
+        // The throat deleted: the full penetration flag took the angle's "90.000000".
+        // (Standard error is UTF-8: the ASCII part of "nach volle Nahtlänge".)
+        {"throat deleted", {3, 2, nullptr}, "Zeile 3", "die Zeile endet nach volle Nahtl", "es fehlt Einbrandtiefe e"},
         {"weld kind a real", {3, 1, "0.0"}, "Zeile 3", "Nahtart", "\"0.0\""},
         {"side a real", {19, 15, "1.5"}, "Zeile 19", "Nahtseite", "\"1.5\""},
         {"a token after the plate's l", {5, 0, "7"}, "Zeile 5", "nach l,", "\"7\""},
@@ -421,8 +439,8 @@ TEST_F(WeldListData, CheckThatCannotBeMadeIsNotVerified)
         // A bolt group's F_v,Rd is given, the annex does not enter: max T =
         // 22.27 kN by the polar moment method (I_p = 6·50² + 4·70² = 34600
         // mm², T = ((10 + 6000·50/34600)² + (6000·70/34600)²)^½ kN), U =
-        // 22.27/30.144 = 0.739 (F_v,Rd of EN 1993-1-8 Table 3.4).
-        {"bolt group, annex 1e6", "bolt_group.txt", {0, 0, nullptr}, "1e6", 0, "U = 0.739  <  1", nullptr, 0},
+        // 22.27/30.144 = 0.739 (F_v,Rd of EN 1993-1-8 Table 3.4): verified.
+        {"bolt group, annex 1e6", "bolt_group.txt", {0, 0, nullptr}, "1e6", 0, "U = 0.739  <  1", nullptr, 1},
         // F_v,Rd = 0.6·400·157/1e10 N with gamma_M2 1e10 is refused, exit 1.
         {"bolt group, F_v,Rd by gamma_M2 1e10", "bolt_group.txt", {11, 1, "3.768e-06"}, nullptr, 1, nullptr,
          "ist kleiner als 1 N", 0},
@@ -648,12 +666,118 @@ TEST_F(WeldListData, ExitFourNamesTheCheckAndItsReason)
         EXPECT_NE(error.find("Nachweis nicht gef"), std::string::npos) << error;
         EXPECT_NE(list.find(c.in_list), std::string::npos) << c.in_list;
         EXPECT_NE(list.find("Nachweis wird nicht geführt"), std::string::npos);
-        // A profile weld's list ends with its verdict (a joint's list has none).
-        if (std::string(c.example) == "profile_weld_he400a.txt") {
-            EXPECT_NE(list.find(Oli_Verdict_Not_Checked()), std::string::npos);
-        }
+        // The list ends with its verdict.
+        EXPECT_NE(Last_Line(list).find(Oli_Verdict_Not_Checked()), std::string::npos);
         EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
     }
+}
+
+// Every connection list ends with ONE verdict line, and it agrees with the
+// exit code: "Nachweis erbracht" with 0, "Tragfähigkeit nicht gewährleistet"
+// with 0 (a check made and failed) or 4 (a rule of the input failed),
+// "Nachweis nicht geführt" with 4. A weld joint's list ended on its last check
+// line even when the joint was not verified (its "Nachweis wird nicht
+// geführt !!" stood mid-list); a bolt group's ended on its note of what is not
+// checked, marked "!!" at U 0.739; a profile weld asking only for stresses
+// ended on them, exit 0. The verdicts of the shipped examples stay:
+// examples/weldlist/README.md, U = 6.227 (fails), 0.843 and 0.739 (pass).
+TEST_F(WeldListData, EveryListEndsWithItsVerdict)
+{
+    enum { OK, FAILED, NOT_CHECKED };
+    const std::string joint_line =
+        " 0 0 10000.000000 2000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 "
+        "0.000000 0.000000 1 0 0.000000";
+    const struct {
+        const char* what;
+        const char* example;   // or a whole file
+        Mutation    mutation;
+        int         code, verdict;
+        const char* told;      // on standard error, or null
+    } CASES[] = {
+        {"weld joint as shipped, U 6.227", "fillet_joint.txt", {0, 0, nullptr}, 0, FAILED, nullptr},
+        // N 10 kN, V_p 2 kN: a tenth of the shipped forces, U = 6.227/10 = 0.623 (every force per length is
+        // linear in them, ΔM_p,Ed = N_Ed·e too); no packing plate.
+        {"weld joint, a tenth of the forces", "fillet_joint.txt", {19, -1, nullptr}, 0, OK, nullptr},
+        {"weld joint, plate 1 of 3 mm", "fillet_joint.txt", {5, 1, "3.000000"}, 4, NOT_CHECKED,
+         "Blechdicke t1 = 3 mm unter 4 mm"},
+        // sigma_perp = 300 N/mm² under input 0 alone, all internal forces 0 (it passed at U = 0, exit 0).
+        {"weld joint, a stress under the internal forces", "fillet_joint.txt", {19, -2, nullptr}, 4, NOT_CHECKED,
+         "sigma_perp = 300 N/mm"},
+        {"profile weld as shipped, U 0.843", "profile_weld_he400a.txt", {0, 0, nullptr}, 0, OK, nullptr},
+        {"profile weld, M_y 425 kNm", "profile_weld_he400a.txt", {4, 2, "425000000"}, 0, FAILED, nullptr},
+        {"profile weld, end plate 2 mm", "profile_weld_he400a.txt", {6, 1, "2.000000"}, 4, NOT_CHECKED,
+         "Blechdicke t1 = 2 mm unter 4 mm"},
+        {"profile weld, stresses only", "profile_weld_he400a.txt", {3, 9, "0"}, 4, NOT_CHECKED,
+         "nur die Spannungen (Aufgabe 0)"},
+        {"bolt group as shipped, U 0.739", "bolt_group.txt", {0, 0, nullptr}, 0, OK, nullptr},
+        // F_v,Rd 20 kN: 22.27/20 = 1.114.
+        {"bolt group, F_v,Rd 20 kN", "bolt_group.txt", {11, 1, "20000"}, 0, FAILED, nullptr},
+        {"bolt group, two bolts on one point", "SCHRAUBENGRUPPE\n 2\n 0 0\n 0 0\n 0 60000 0\n 100 0\n 30144\n",
+         {0, 0, nullptr}, 4, NOT_CHECKED, "alle Schrauben auf einem Punkt"},
+    };
+    // "Nachweis erbracht", "Tragfähigkeit nicht gewährleistet !!", "Nachweis nicht geführt !!".
+    const std::string verdicts[] = {Oli_Verdict_Ok(), Oli_Verdict_Failed(), Oli_Verdict_Not_Checked()};
+    for (const auto& c : CASES) {
+        SCOPED_TRACE(c.what);
+        std::string text = std::strchr(c.example, '\n') ? std::string(c.example) : Example(c.example);
+        ASSERT_FALSE(text.empty());
+        if (c.mutation.token > 0) text = Mutate(text, c.mutation);
+        if (c.mutation.token < 0) {
+            std::vector<std::string> lines = kxtest::Lines(text);
+            lines.at(18) = c.mutation.token == -1 ? joint_line : " 0 0 0 0 0 0 0 0 0 300 0 0 0 0 1 0 0";
+            text.clear();
+            for (const std::string& l : lines) text += l + "\n";
+        }
+        EXPECT_EQ(Run(text), c.code) << error;
+        // One verdict line, the list's last.
+        const std::string last = Last_Line(list);
+        EXPECT_NE(last.find("╬B" + verdicts[c.verdict]), std::string::npos) << last;
+        for (const std::string& v : verdicts) {
+            EXPECT_EQ(list.find("╬B" + v), list.rfind("╬B" + v)) << v << " twice";
+        }
+        // The verdict and the exit code agree.
+        if (c.verdict == OK) {
+            EXPECT_EQ(c.code, 0);
+        }
+        if (c.verdict == NOT_CHECKED) {
+            EXPECT_EQ(c.code, 4);
+        }
+        if (c.told) {
+            EXPECT_NE(error.find(c.told), std::string::npos) << error;
+            EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        } else {
+            EXPECT_EQ(error, "");
+        }
+    }
+    // A note is no failure: the bolt group's note of what it does not check
+    // carries no mark.
+    ASSERT_EQ(Run(Example("bolt_group.txt")), 0);
+    const size_t note = list.find("Nicht nachgewiesen:");
+    ASSERT_NE(note, std::string::npos);
+    EXPECT_EQ(list.substr(note, list.find('\n', note) - note).find("!!"), std::string::npos);
+}
+
+// Every value of a profile weld or bolt group file is written beside the
+// list's kN and kNm as the file holds it, N and N·mm, as the weld joint's
+// are: a profile weld typed in kN (-1190 for N_Ed = -1190 kN) passed at U
+// 0.000 with nothing in the list to show the slip.
+TEST_F(WeldListData, FileValuesAreEchoedWithTheirUnits)
+{
+    EXPECT_EQ(Run(Example("profile_weld_he400a.txt")), 0) << error;
+    for (const char* line : {"Normalkraft  N╬\\Ed╬r = -1190.00 kN  ╬S(Datei: -1190000 N)╬r\n",
+                             "Biegemoment  M╬\\y,Ed╬r = 225.00 kNm  ╬S(Datei: 225000000 N·mm)╬r\n",
+                             "Biegemoment  M╬\\z,Ed╬r = -26.00 kNm  ╬S(Datei: -26000000 N·mm)╬r\n",
+                             "Querkraft  V╬\\y,Ed╬r = -180.00 kN  ╬S(Datei: -180000 N)╬r\n",
+                             "Querkraft  V╬\\z,Ed╬r = 370.00 kN  ╬S(Datei: 370000 N)╬r\n"})
+        EXPECT_NE(list.find(line), std::string::npos) << line;
+    // Typed in kN and kNm: each shows 1000 (10⁶) times too small.
+    EXPECT_EQ(Run(Mutate(Mutate(Example("profile_weld_he400a.txt"), {4, 1, "-1190"}), {4, 2, "225"})), 0) << error;
+    EXPECT_NE(list.find("N╬\\Ed╬r = -1.19 kN  ╬S(Datei: -1190 N)╬r"), std::string::npos);
+    EXPECT_NE(list.find("M╬\\y,Ed╬r = 0.000225 kNm  ╬S(Datei: 225 N·mm)╬r"), std::string::npos);
+    EXPECT_EQ(Run(Example("bolt_group.txt")), 0) << error;
+    for (const char* line : {"V╬\\z╬r = 60.00 kN  ╬S(Datei: 60000 N)╬r\n", "M╬\\x╬r = 0.00 kNm  ╬S(Datei: 0 N·mm)╬r\n",
+                             "F╬\\v,Rd╬r = 30.14 kN  ╬S(Datei: 30144 N)╬r\n"})
+        EXPECT_NE(list.find(line), std::string::npos) << line;
 }
 
 // The list names the annex whose partial factors it took: the one in force,

@@ -248,6 +248,16 @@ TEST_F(WeldPrint, WeldForcesAndStressesInTheirUnits)
          "vereinfachtes Verfahren\nBemessungsspannung in der Schweißnaht (gesamt)"
          "  ╠╬\\w,Ed╬r = 120.50 N/mm²\n╠╬\\s╬r = -50.00 N/mm²\nÍ╬\\s╬r = 80.00 N/mm²\n"},
     };
+    // Beside them, the fields the input does not read, each with its value as
+    // the file holds it (a stored block keeps its last check's results there).
+    const std::string not_read_1 =
+        "nicht gelesen (die Krafteingabe 1, Kräfte je Nahtlänge, liest diese Werte der Datei nicht):\n"
+        "╠╬\\s╬r = -50.00 N/mm²\nÍ╬\\s╬r = 80.00 N/mm²\n╠╬\\w,Ed╬r = 120.50 N/mm²\n";
+    const std::string not_read_2 =
+        "nicht gelesen (die Krafteingabe 2, Spannungen, liest diese Werte der Datei nicht):\n"
+        "F╬\\Ed╬r(╠╬\\s╬r) = 1.00 kN/cm  ╬S(Datei: 100000 N/m)╬r\n"
+        "F╬\\Ed╬r(Í╬\\p╬r) = -0.30 kN/cm  ╬S(Datei: -30000 N/m)╬r\n"
+        "F╬\\w,Ed╬r = 2.50 kN/cm  ╬S(Datei: 250000 N/m)╬r\n";
     for (const Case& c : cases) {
         Weld_Joint j = Joint();
         j.weld.l_w = c.l_w;
@@ -267,8 +277,35 @@ TEST_F(WeldPrint, WeldForcesAndStressesInTheirUnits)
         std::string text = Text();
         size_t at = text.find("Nachweise\n");
         ASSERT_NE(at, std::string::npos);
-        EXPECT_EQ(text.substr(at + 10), c.want);
+        EXPECT_EQ(text.substr(at + 10),
+                  c.want + (c.force_input == WELD_INPUT_FORCES ? not_read_1 : not_read_2));
     }
+}
+
+// A stored block of internal forces holds its last check's forces per length
+// and stresses: they are shown as not read, with the file's values, below the
+// forces the check reads; with none of them given, nothing more is written.
+TEST_F(WeldPrint, FieldsTheForceInputDoesNotReadAreShownAsNotRead)
+{
+    Weld_Joint j = Joint();
+    j.N_Ed = 100000;
+    j.F_Ed_sigma_perp = 353553.4;   // N/m: N/l·sin 45° over 200 mm, 3.54 kN/cm
+    j.sigma_w_Ed = 100;
+    Print_Weld_Connection(&j, print, 0);
+    std::string text = Text();
+    EXPECT_NE(text.find("Normalkraft  N╬\\Ed╬r = 100.00 kN  ╬S(Datei: 100000 N)╬r\n"
+                        "nicht gelesen (die Krafteingabe 0, Schnittgrößen, liest diese Werte der Datei nicht):\n"
+                        "F╬\\Ed╬r(╠╬\\s╬r) = 3.54 kN/cm  ╬S(Datei: 353553.4 N/m)╬r\n"
+                        "╠╬\\w,Ed╬r = 100.00 N/mm²\n"),
+              std::string::npos)
+        << text;
+    j.F_Ed_sigma_perp = j.sigma_w_Ed = 0;
+    fclose(print);
+    print = tmpfile();
+    Para_Reset();
+    Print_Weld_Connection(&j, print, 0);
+    text = Text();
+    EXPECT_EQ(text.find("nicht gelesen"), std::string::npos) << text;
 }
 
 }  // namespace

@@ -312,9 +312,10 @@ TEST_F(WeldFile, MalformedBlocksAreRefusedNamingLineFieldAndToken)
          "Zeile 19, Block Schweißverbindung: Nahtseite 3 liegt nicht zwischen 0 und 2"},
         {" 6\n" + body + " 8 0 1000 2000 3000 400 10 20 30 1 2 3 40 5 0 1.0 9\n",
          "Zeile 19, Block Schweißverbindung: Futterblech \"1.0\" ist keine ganze Zahl"},
-        // The force N deleted: the rest would shift one field to the left.
+        // The force N deleted: the rest would shift one field to the left
+        // ("Futterblech 9 liegt nicht zwischen 0 und 1"); the line is short.
         {" 6\n" + body + " 8 0 2000 3000 400 10 20 30 1 2 3 40 5 0 1 9\n",
-         "Zeile 19, Block Schweißverbindung: Futterblech 9 liegt nicht zwischen 0 und 1"},
+         "Zeile 19, Block Schweißverbindung: die Zeile endet nach Futterblech, es fehlt M_p,Ed"},
         {" 6\n" + body + " 8 0 1000 2000 3000 400 10 20 30 1 2 3 40 5 0 1 9 0\n",
          "Zeile 19, Block Schweißverbindung: \"0\" steht nach M_p,Ed, dem letzten Feld der Zeile"},
         {" 6\n" + body + " 8 0 1000 2000", "Block Schweißverbindung: die Datei endet, es fehlt M_s,Ed"},

@@ -157,6 +157,51 @@ TEST(FieldRead, AByteZeroInAFieldIsRefused)
     }
 }
 
+// A line of the writer that mixes integers and reals, one token short, is
+// refused as a short line naming the last field it holds and the one
+// missing, as a line of one kind is: read field by field, a real of it was
+// shifted into an integer field and refused under that field ("Seite \"0.5\"
+// ist keine ganze Zahl"). A whole line, one longer (its surplus is
+// Field_Line_End's), blank lines before it and a stream without lines pass,
+// and the stream stays where it stood.
+TEST(FieldRead, ALineOfMixedFieldsOneShortIsRefusedAsShort)
+{
+    static const char* const NAMES[] = {"Art", "Kraft", "Seite", "Moment"};
+    const struct {
+        const char* text;
+        int         by_lines, read_first;
+        const char* refusal;
+    } cases[] = {
+        {"1 2.5 1 0.5\n", 1, 0, ""},
+        {"\n\n1 2.5 1 0.5 7\n", 1, 0, ""},
+        {"1 1 0.5\n", 0, 0, ""},
+        {"1 1 0.5", 1, 0, ""},   // the file's end: the field's reader tells
+        {"1 1 0.5\n", 1, 0, "Zeile 1, Block test: die Zeile endet nach Seite, es fehlt Moment"},
+        {"\n1 2.5\n1 0.5\n", 1, 0, "Zeile 2, Block test: die Zeile endet nach Kraft, es fehlt Seite"},
+        // After the line's first field: the rest of that line counts.
+        {"1 2.5\n1 0.5\n", 1, 1, "Zeile 1, Block test: die Zeile endet nach Kraft, es fehlt Seite"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        FILE* f = Stream(c.text);
+        ASSERT_NE(f, nullptr);
+        Field_By_Lines(c.by_lines);
+        int kind = 0;
+        if (c.read_first) {
+            ASSERT_EQ(Field_Int(f, &kind, "Art"), 1);
+        }
+        // Past the first field the names start at the second.
+        const char* const* names = c.read_first ? NAMES + 1 : NAMES;
+        EXPECT_EQ(Field_Line_Holds(f, names, 4 - c.read_first), c.refusal[0] == 0);
+        EXPECT_STREQ(Field_Refusal(), c.refusal);
+        if (!c.refusal[0]) {
+            EXPECT_EQ(Field_Int(f, &kind, "Art"), 1);
+            EXPECT_EQ(kind, 1);
+        }
+        fclose(f);
+    }
+}
+
 // As a stream (older block versions) the line breaks are no part of the
 // grammar: the same fields over other lines read.
 TEST(FieldRead, WithoutLinesTheBreaksAreFree)
