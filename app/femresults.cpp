@@ -252,16 +252,16 @@ int FEM_Node_Stresses(Position_Record* p, int node, int combination, double* eps
 // Result sets
 // ---------------------------------------------------------------------------
 
-// value/divisor when the divisor exceeds 0.001 (1 < U < 1.001 stored as 1),
-// raising U_max; else the utilisation stays as it was. A stress that is no
-// number gives a NaN that U_max keeps: the node is not verified.
+// value/divisor (Resistance_Utilisation: 1 < U < 1.001 stored as 1, a
+// divisor that is no number or not above zero marks U as not computable),
+// raising U_max. A stress that is no number gives a NaN, a divisor that
+// cannot hold a -1, which U_max keeps: the node is not verified.
 static void _Utilisation(double value, double divisor, double* U, double* U_max)
 {
-    if (!(divisor > SMALL)) return;
-    double u = value / divisor;
-    u = Judged_Utilisation(u);
+    const double u = Resistance_Utilisation(value, divisor);
     *U = u;
-    if (std::isnan(u) || u > *U_max) *U_max = u;
+    if (!(*U_max >= NOT_COMPUTED)) return;
+    if (!(u >= NOT_COMPUTED) || u > *U_max) *U_max = u;
 }
 
 struct Design_Limits {

@@ -320,12 +320,6 @@ static const double* _Largest_Node_Row(const Check& c, int column)
     return best;
 }
 
-// A NaN is no utilisation at or below 1: it is marked as not verified.
-static const char* _Mark_of(double U)
-{
-    return U <= 1 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok();
-}
-
 // The maximum lines of the FEM road: steel checks σv alone, aluminium σx, τ
 // and σv against their own design strengths and gives the total.
 static void _Print_FEM_Maxima(const Check& c)
@@ -347,7 +341,7 @@ static void _Print_FEM_Maxima(const Check& c)
                         "%smax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = "
                         "%.3lf  %s  1  %s\n",
                         Print_Line_Prefix, s, Judged_Compare_Sign(s, sigma_Rd), sigma_Rd, U,
-                        Compare_Sign((float)U, 1), _Mark_of(U));
+                        Compare_Sign((float)U, 1), Oli_Mark_Utilisation(U));
         }
         if (const double* row = _Largest_Node_Row(c, FEM_ROW_U_TAU)) {
             const double t = row[FEM_ROW_TAU], U = row[FEM_ROW_U_TAU];
@@ -355,7 +349,7 @@ static void _Print_FEM_Maxima(const Check& c)
                         "%smax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  "
                         "1  %s\n",
                         Print_Line_Prefix, t, Judged_Compare_Sign(t, tau_Rd), tau_Rd, U,
-                        Compare_Sign((float)U, 1), _Mark_of(U));
+                        Compare_Sign((float)U, 1), Oli_Mark_Utilisation(U));
         }
         Para_Printf(c.print, "%s", Print_Line_Prefix);
     } else {
@@ -367,12 +361,12 @@ static void _Print_FEM_Maxima(const Check& c)
                     "max ╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  "
                     "%s\n",
                     s, Judged_Compare_Sign(s, sigma_v_Rd), sigma_v_Rd,
-                    aluminium ? "╬\\╠v╬r" : "", U, Compare_Sign((float)U, 1), _Mark_of(U));
+                    aluminium ? "╬\\╠v╬r" : "", U, Compare_Sign((float)U, 1), Oli_Mark_Utilisation(U));
     }
     if (aluminium) {
         const double U = c.r->U_el;
         Para_Printf(c.print, "%sGesamt: max U╬\\╠╬r = %.3lf  %s  1  %s\n", Print_Line_Prefix, U,
-                    Compare_Sign((float)U, 1), _Mark_of(U));
+                    Compare_Sign((float)U, 1), Oli_Mark_Utilisation(U));
     }
 }
 
@@ -440,7 +434,7 @@ static void _FEM_Road(Check& c)
     if (c.mode == RESULTS_MINIMAL) {
         const double U = c.r->U_el;
         Para_Printf(c.print, "%sU╬\\╠╬r = %.3lf  %s  1  %s\n", Print_Line_Prefix, U,
-                    Compare_Sign((float)U, 1), _Mark_of(U));
+                    Compare_Sign((float)U, 1), Oli_Mark_Utilisation(U));
         return;
     }
     Para_EndText(c.print);
@@ -567,7 +561,7 @@ static void _Class_3_Elastic(Check& c)
     Para_Printf(c.print, "%sNachweis: max ╠╬\\v╬r = %.2lf N/mm²  ê  ", Print_Line_Prefix, sigma_v);
     if (elastic) Para_Printf(c.print, "U = %.3lf", U_el);
     else Para_Printf(c.print, "U╬\\el╬r = %.3lf,  maßgebend bleibt U╬\\pl╬r = %.3lf", U_el, U_pl);
-    Para_Printf(c.print, "  %s  1  %s\n", Compare_Sign((float)U_total, 1), _Mark_of(U_total));
+    Para_Printf(c.print, "  %s  1  %s\n", Compare_Sign((float)U_total, 1), Oli_Mark_Utilisation(U_total));
 }
 
 // Plastic methods 0 and 2 through the verification core: partial internal

@@ -194,10 +194,16 @@ static bool _Plastic_Allowed(int type, int method)
     }
 }
 
-// Whether the section of the record takes the plastic method: an imported
-// line section the strain iteration alone, a polygon section none.
-static bool _Plastic_Taken(const Profile_Record& profile, int method)
+static bool _Aluminium(const Position_Record* p);
+
+// Whether the section of the position takes the plastic method: an imported
+// line section the strain iteration alone, a polygon section none. The
+// partial internal forces and the strain iteration rest on the plates of a
+// steel grade and refuse an aluminium alloy.
+static bool _Plastic_Taken(const Position_Record* p, int method)
 {
+    const Profile_Record& profile = p->profile;
+    if (_Aluminium(p) && (method == PLASTIC_PARTIAL_FORCES || method == PLASTIC_STRAIN_ITERATION)) return false;
     if (profile.kind == PROFILE_IMPORTED) return profile.import_kind != 1 && method == PLASTIC_STRAIN_ITERATION;
     if (method == PLASTIC_EC3_6_2) return Plastic_EC3_6_2_Takes(&profile) != 0;
     return _Plastic_Allowed(profile.type, method);
@@ -215,12 +221,18 @@ static void _Fit_Plastic_Method(Position_Record* p)
         return;
     }
     const int asked = p->plastic_method;
-    if (_Plastic_Taken(profile, asked)) return;
+    if (_Plastic_Taken(p, asked)) return;
     static const int PREFERENCE[] = {PLASTIC_STRAIN_ITERATION, PLASTIC_PARTIAL_FORCES,
                                      PLASTIC_EC3_6_2};
     p->plastic_fitted = asked >= 0 && asked <= PLASTIC_STRAIN_ITERATION ? asked + 1 : 0;
+    // An alloy asked for a road of the plates goes to the elastic check of
+    // EN 1999-1-1, which takes it, not to the formulas of EN 1993-1-1 6.2.
+    if (_Aluminium(p)) {
+        p->check_kind = CHECK_ELASTIC;
+        return;
+    }
     for (int method : PREFERENCE) {
-        if (_Plastic_Taken(profile, method)) {
+        if (_Plastic_Taken(p, method)) {
             p->plastic_method = method;
             return;
         }
@@ -234,7 +246,7 @@ int Position_Plastic_Method_Asked(const Position_Record* p)
     const int asked = p->plastic_fitted - 1;
     // A section changed since, or a method chosen since, leaves no note.
     const bool plastic = p->check_kind == CHECK_PLASTIC || p->check_kind == CHECK_BOTH;
-    if (_Plastic_Taken(p->profile, asked) || (plastic && p->plastic_method == asked)) return -1;
+    if (_Plastic_Taken(p, asked) || (plastic && p->plastic_method == asked)) return -1;
     return asked;
 }
 
@@ -250,18 +262,22 @@ const char* Position_Plastic_Fit_Note(const Position_Record* p)
         "Rechteckhohlprofile und Rohre",
         "die Dehnungsiteration rechnet am Linienmodell aus Blechen, das Flach- und Rundstahl und "
         "Polygonquerschnitte nicht haben"};
+    const char* why = _Aluminium(p) && asked != PLASTIC_EC3_6_2
+                          ? "die Teilschnittgrößen und die Dehnungsiteration rechnen mit den Blechen einer "
+                            "Stahlgüte, nicht mit Aluminiumlegierungen"
+                          : WHY[asked];
     static char note[2 * ASSUMPTION_SIZE];
     const bool plastic = p->check_kind == CHECK_PLASTIC || p->check_kind == CHECK_BOTH;
     const int taken = p->plastic_method;
     if (plastic && taken >= 0 && taken <= PLASTIC_STRAIN_ITERATION)
         snprintf(note, sizeof note,
                  "Plastischer Spannungsnachweis %s für diesen Querschnitt nicht möglich (%s), geführt %s",
-                 ASKED[asked], WHY[asked], ASKED[taken]);
+                 ASKED[asked], why, ASKED[taken]);
     else
         snprintf(note, sizeof note,
                  "Plastischer Spannungsnachweis %s für diesen Querschnitt nicht möglich (%s), kein "
                  "plastisches Verfahren nimmt ihn: nur der elastische Spannungsnachweis wird geführt",
-                 ASKED[asked], WHY[asked]);
+                 ASKED[asked], why);
     return note;
 }
 

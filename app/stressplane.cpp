@@ -51,18 +51,12 @@ static const double MIN_CHORD = 0.001;     // mm
 static const double MIN_ANGLE = 0.001;     // rad
 static const int ROUND_BAR_POINTS = 32;
 
-// A NaN is no utilisation at or below 1: it is marked as not verified.
-static const char* _Mark_of(double U)
-{
-    return U <= 1 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok();
-}
-
 // "Nachweis  U = ... = 0.123  <  1  ok" with the formula given.
 static void _Print_Check_Line(FILE* print, const char* formula, double U)
 {
     Para_Printf(print, "%sNachweis", Print_Line_Prefix);
     Para_Printf(print, "  %s", formula);
-    Para_Printf(print, " = %.3lf  %s  1  %s\n", U, Compare_Sign((float)U, 1), _Mark_of(U));
+    Para_Printf(print, " = %.3lf  %s  1  %s\n", U, Compare_Sign((float)U, 1), Oli_Mark_Utilisation(U));
 }
 
 // ---------------------------------------------------------------------------
@@ -314,7 +308,8 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
         if (e.at_max < 0 || sigma > e.max) e.max = sigma, e.at_max = i;
         if (e.at_min < 0 || sigma < e.min) e.min = sigma, e.at_min = i;
     }
-    const double U_max = fabs(e.max) / sigma_Rd, U_min = fabs(e.min) / sigma_Rd;
+    const double U_max = Resistance_Utilisation(fabs(e.max), sigma_Rd);
+    const double U_min = Resistance_Utilisation(fabs(e.min), sigma_Rd);
     const double u_max = Stored_Utilisation(U_max), u_min = Stored_Utilisation(U_min);
     const double U = u_max < 0 || u_min < 0 ? -1.0 : std::max(u_max, u_min);
     if (U > r->U_el || U < 0) r->U_el = U;
@@ -521,18 +516,18 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
     bool normal = false, shear = false;
     const double sigma = _Given_Normal_Stress(position, f, notes, &normal);
     if (normal) {
-        const double U = Stored_Utilisation(fabs(sigma) / sigma_Rd);
+        const double U = Stored_Utilisation(Resistance_Utilisation(fabs(sigma), sigma_Rd));
         _Enter(r, U);
         if (detailed) _Print_Check_Line(print, "U╬\\╠╬r = |╠╬\\x╬r| / ╠╬\\Rd╬r", U);
     }
     const double tau = _Given_Shear_Stress(position, f, notes, &shear);
     if (shear) {
-        const double U = Stored_Utilisation(tau / tau_Rd);
+        const double U = Stored_Utilisation(Resistance_Utilisation(tau, tau_Rd));
         _Enter(r, U);
         if (detailed) {
             Para_Printf(print, "%sNachweis der Schubspannungen", Print_Line_Prefix);
             Para_Printf(print, "  U╬\\Í╬r = |Í| / Í╬\\Rd╬r");
-            Para_Printf(print, " = %.3lf  %s  1  %s\n", U, Compare_Sign((float)U, 1), _Mark_of(U));
+            Para_Printf(print, " = %.3lf  %s  1  %s\n", U, Compare_Sign((float)U, 1), Oli_Mark_Utilisation(U));
         }
     }
     // The equivalent stress wherever both a normal and a shear stress act:
@@ -544,7 +539,7 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
             Para_Printf(print, "  ╠╬\\v╬r = (╠╬\\x╬r² + 3%sÍ²)╬/1/2╬r = %.2lf N/mm²\n", Protocol_Mult_Dot,
                         sigma_v);
         }
-        _Enter(r, Stored_Utilisation(sigma_v / sigma_Rd));
+        _Enter(r, Stored_Utilisation(Resistance_Utilisation(sigma_v, sigma_Rd)));
         if (print) _Print_Check_Line(print, "U╬\\╠v╬r = ╠╬\\v,Ed╬r / ╠╬\\Rd╬r", r->U_el);
     }
     return r->U_el < 0 ? CHECK_FAILED : CHECK_DONE;

@@ -6,19 +6,21 @@
 #include "app/position.h"
 
 // Below this governing utilisation a run failed (the utilisation carries an
-// error code); from it up to 0.001 loaded combinations gave no utilisation.
+// error code, or a check could not be computed).
 static const double VERDICT_FAILED_LIMIT = -0.001;
 
 struct Final_Verdict {
-    int none_computed;      // no check gave a utilisation: nothing is verified
+    int none_computed;      // no loaded combination got a computed utilisation: nothing is verified
     int utilisation_error;  // the governing utilisation is an error code or no number
     int verified;           // "Tragfähigkeit gewährleistet"
     int within_tolerance;   // verified only by the tolerance of the print control
 };
 
 // The verdict of the governing utilisation U, the run's error flag and the
-// print control's tolerance t in per cent: verified when U is a number in
-// (0.001, 1], or in (1, 1 + t/100) without a calculation error.
+// print control's tolerance t in per cent: verified, where a loaded
+// combination got a computed utilisation, when U is a number in [-0.001, 1]
+// (a computed U of 0 to 0.001 passes), or in (1, 1 + t/100) without a
+// calculation error.
 Final_Verdict Final_Verdict_Of(const Position_Record* position);
 
 #endif

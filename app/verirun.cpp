@@ -696,12 +696,6 @@ static void _Find_Governing_Values(Position_Record* position)
     if (position->governing_combination == -1) position->governing_combination = 1;
 }
 
-// A NaN is no utilisation at or below 1: it is marked as not verified.
-static const char* _Mark(double utilisation)
-{
-    return utilisation <= 1.0 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok();
-}
-
 // The contour plots and point tables of the maximum over all combinations
 // (elastic check by the FE method).
 static void _Print_Fem_Maximum(Position_Record* position, FILE* print)
@@ -793,12 +787,12 @@ static void _Print_Final_Result(Position_Record* position, FILE* print)
         const double ct = position->governing_ct_utilisation;
         if (ct > 0.001) {
             Para_Printf(print, "╬tSpannung  ╬tmax U╬\\╠╬r = %.3lf  %s  1  %s\n", stress,
-                        Compare_Sign((float)stress, 1.0f), _Mark(stress));
+                        Compare_Sign((float)stress, 1.0f), Oli_Mark_Utilisation(stress));
             Para_Printf(print, "╬tc/t-Verhältnis ╬tmax U╬\\c/t╬r = %.3lf  %s  1  %s\n", ct,
-                        Compare_Sign((float)ct, 1.0f), _Mark(ct));
+                        Compare_Sign((float)ct, 1.0f), Oli_Mark_Utilisation(ct));
         }
         Para_Printf(print, "╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n", U,
-                    Compare_Sign((float)U, 1.0f), _Mark(U));
+                    Compare_Sign((float)U, 1.0f), Oli_Mark_Utilisation(U));
         Para_ClearTabs();
     }
     const Final_Verdict verdict = Final_Verdict_Of(position);
@@ -807,7 +801,7 @@ static void _Print_Final_Result(Position_Record* position, FILE* print)
         Para_AddSpace(0.3);
         Para_Printf(print, "%skeine Ausnutzung berechnet  ê  Nachweise nicht geführt %s\n",
                     Print_Line_Prefix, Oli_Mark_Error());
-    } else if (U > 0.001 && s_unverified.count > 0) {
+    } else if (s_unverified.count > 0) {
         _Print_Unverified_Rows(print);
     }
     _Print_Unloaded_Rows(position, print);

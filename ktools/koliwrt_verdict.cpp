@@ -35,6 +35,17 @@ int Judged_Utilisation_Fails(double u)
     return !(Judged_Utilisation(u) <= 1.0);
 }
 
+int Resistance_Holds(double resistance)
+{
+    return std::isfinite(resistance) && resistance > 0.0;
+}
+
+double Resistance_Utilisation(double action, double resistance)
+{
+    if (!Resistance_Holds(resistance)) return -1.0;
+    return Judged_Utilisation(action / resistance);
+}
+
 const char* Judged_Compare_Sign(double action, double resistance)
 {
     if (resistance > 0 && action > resistance && Judged_Utilisation(action / resistance) == 1.0) return OLI_SIGN_APPROX_TEXT;
@@ -169,6 +180,11 @@ const char* Oli_Verdict_Not_Checked(void)
     static char s_text[VERDICT_SIZE];
     snprintf(s_text, sizeof s_text, "%sNachweis nicht geführt !!%s", Oli_Red_Begin(), Oli_Colour_End());
     return s_text;
+}
+
+const char* Oli_Mark_Utilisation(double u)
+{
+    return u >= 0.0 && u <= 1.0 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok();
 }
 
 void Oli_Line_Not_Verified(FILE* stream, const char* reference)

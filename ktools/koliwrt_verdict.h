@@ -26,6 +26,14 @@ void Oli_List_Item(FILE* stream, int index, int per_line, const char* text);
 double Judged_Utilisation(double utilisation);
 // 1 when a judged utilisation fails: above 1, or no number.
 int Judged_Utilisation_Fails(double utilisation);
+// The utilisation of an action against a resistance or a limit, judged as
+// above; -1, the mark of a check that cannot be computed, when the resistance
+// is no number, infinite or not above zero (an annex C or eta of 0, a partial
+// factor of 0): a resistance that cannot hold proves nothing, never U = 0.
+// Every road forms its utilisations here.
+double Resistance_Utilisation(double action, double resistance);
+// 1 when a resistance or limit can be judged against: finite and above zero.
+int Resistance_Holds(double resistance);
 // The sign between an action and the resistance it is judged against, so
 // that the line agrees with its utilisation: "≈" where the action exceeds
 // the resistance within the allowance above (the utilisation is taken as
@@ -62,6 +70,10 @@ const char* Oli_Cell_8_3_Mark_Extremes_Text(double minimum, double maximum, doub
 const char* Oli_Verdict_Ok(void);
 const char* Oli_Verdict_Failed(void);
 const char* Oli_Verdict_Not_Checked(void);
+
+// The mark of a utilisation as stored: ok for a number from 0 to 1, else not
+// ok (above 1, no number, or below 0: a check that cannot be computed).
+const char* Oli_Mark_Utilisation(double utilisation);
 
 // Standard lines, each ended by a line end.
 void Oli_Line_Not_Verified(FILE* stream, const char* reference);

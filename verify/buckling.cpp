@@ -13,6 +13,7 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
 #include "nad/nadset.h"
 #include "platform/qeltwin.h"
 #include "profile/material.h"
@@ -117,8 +118,11 @@ static void _Shear_Buckling_Line(FILE* file, int level, const char* plate, doubl
     } else {
         Para_Printf(file, " ¾ ");
     }
-    Para_Printf(file, kind == SHEAR_ALUMINIUM ? "%d%s¥ = %.2lf" : "%d%s¥/┴ = %.2lf", _Limit_Coefficient(kind),
-                Protocol_Mult_Dot, L);
+    Para_Printf(file, kind == SHEAR_ALUMINIUM ? "%d%s¥" : "%d%s¥/┴", _Limit_Coefficient(kind), Protocol_Mult_Dot);
+    if (Resistance_Holds(L))
+        Para_Printf(file, " = %.2lf", L);
+    else
+        Para_Printf(file, " nicht bestimmbar");
     if (level > 1) Para_Printf(file, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm", h_w, t_w);
     if (fails) {
         Para_Printf(file, "  ê  genauer Nachweis erforderlich %s", Oli_Mark_Error());
@@ -149,7 +153,9 @@ static int _Shear_Gate(const char* plate, double h_w, double t_w, double f_y, do
 {
     const double r = h_w / t_w;
     const double L = _Shear_Limit(f_y, E, kind);
-    const int fails = Protocol_Exceeds(r, L + SHEAR_TOLERANCE);
+    // A limit that cannot hold (an annex eta of 0 makes 72 eps/eta infinite)
+    // lets no web pass the gate.
+    const int fails = !Resistance_Holds(L) || Protocol_Exceeds(r, L + SHEAR_TOLERANCE);
     if (file) _Shear_Buckling_Line(file, level, plate, h_w, t_w, r, L, kind, fails);
     return fails;
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 
 #include "dwqb/dwqb_model.h"
+#include "ktools/koliwrt_verdict.h"
 #include "profile/alguete.h"
 #include "profile/linestress.h"
 #include "profile/proftable.h"
@@ -392,7 +393,10 @@ static void _Elastic(Check_State& s, double N, double M_y, double M_z, double B)
         s.method = (s.method | CHK_EL_750) & ~CHK_EL_747;
         if (s.class_index == 0) s.class_index = 1;
     }
-    s.U = std::max({s.U, U_tau, U_v, U_sigma});
+    // A design strength that cannot hold (a partial factor of 0, an alloy's C
+    // of 0) proves nothing: the check is marked as not computable, never U = 0.
+    const bool holds = Resistance_Holds(s.f_yd) && Resistance_Holds(sigma_v_Rd);
+    s.U = holds ? std::max({s.U, U_tau, U_v, U_sigma}) : -1.0;
     s.result |= CHECK_UTILISATION;
     if (s.record) {
         Section_Check_Result& r = *s.record;

@@ -334,8 +334,7 @@ static int _Classified(int kind, int k, double* utilisation, double ct, double l
     const int cls = _Class_of(lambda, s);
     double U = 0;
     if (k > 0) {
-        U = lambda / _Limit_of_Class(k >= 3 ? 3 : k, s);
-        U = Judged_Utilisation(U);
+        U = Resistance_Utilisation(lambda, _Limit_of_Class(k >= 3 ? 3 : k, s));
     }
     if (utilisation) *utilisation = U;
     if (file && level >= 1) _Protocol(file, level, label, kind, k, cls, U, ct, lambda, eps, s);

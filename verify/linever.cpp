@@ -377,15 +377,18 @@ static void _Take_Less_Favourable_Model(LMV_Call& c, const DWQB_Triangulation* t
     _Net_Extremes(tri, forces, e);
     const uint32_t m = r.final_method;
     const bool comparison = (m & CHK_EL_COMPARISON) && !(m & CHK_EL_747);   // El. 747 waived it
-    const double U_sigma = (m & CHK_EL_NORMAL) && r.f_yd > 0 ? std::fabs(e[EXTREME_SIGMA_ABS][EXTREME_SIGMA]) / r.f_yd : 0;
-    const double U_tau = (m & CHK_EL_SHEAR) && r.tau_Rd > 0 ? std::fabs(e[EXTREME_TAU_ABS][EXTREME_TAU]) / r.tau_Rd : 0;
-    const double U_v = comparison && r.sigma_v_Rd > 0 ? e[EXTREME_SIGMA_V][EXTREME_SIGMA_V_VALUE] / r.sigma_v_Rd : 0;
-    const double U_el = Judged_Utilisation(std::max({U_sigma, U_tau, U_v}));
-    if (!(U_el > r.U_el)) return;
+    // A design strength that cannot hold marks the check as not computable
+    // (Resistance_Utilisation), which outweighs every computed value.
+    const double U_sigma = (m & CHK_EL_NORMAL) ? Resistance_Utilisation(std::fabs(e[EXTREME_SIGMA_ABS][EXTREME_SIGMA]), r.f_yd) : 0;
+    const double U_tau = (m & CHK_EL_SHEAR) ? Resistance_Utilisation(std::fabs(e[EXTREME_TAU_ABS][EXTREME_TAU]), r.tau_Rd) : 0;
+    const double U_v = comparison ? Resistance_Utilisation(e[EXTREME_SIGMA_V][EXTREME_SIGMA_V_VALUE], r.sigma_v_Rd) : 0;
+    const bool computed = U_sigma >= 0 && U_tau >= 0 && U_v >= 0;
+    const double U_el = computed ? std::max({U_sigma, U_tau, U_v}) : -1.0;
+    if (!(U_el > r.U_el) && computed) return;
     memcpy(r.extremes, e, sizeof e);
     r.U_sigma = U_sigma, r.U_tau = U_tau, r.U_v = U_v, r.U_el = U_el;
-    c.U = std::max(c.U, U_el);
-    c.U_max = std::max(c.U_max, U_el);
+    c.U = computed ? std::max(c.U, U_el) : U_el;
+    c.U_max = computed ? std::max(c.U_max, U_el) : U_el;
     c.sigma_o = e[EXTREME_SIGMA_MAX][EXTREME_SIGMA] * 10, c.sigma_u = e[EXTREME_SIGMA_MIN][EXTREME_SIGMA] * 10;
     c.tau = std::fabs(e[EXTREME_TAU_ABS][EXTREME_TAU]) * 10;
     c.sigma_v = e[EXTREME_SIGMA_V][EXTREME_SIGMA_V_VALUE] * 10;
@@ -887,7 +890,7 @@ static bool _Warping_Not_Carried(const LMV_Call& c)
 {
     const bool T_w = c.f.T_w != 0, B = c.f.B != 0;
     if (!c.verification || !(T_w || B)) return false;
-    if (Section_Warping_Rule(-1, 0, Line_Model_Warping_Free(WARPING_TEST_LENGTH_CM)) == WARPING_CARRIED) return false;
+    if (Model_Warping_Rule(WARPING_TEST_LENGTH_CM) == WARPING_CARRIED) return false;
     const char* forces = T_w && B ? "T╬\\ð╬r, B" : T_w ? "T╬\\ð╬r" : "B";
     if (c.file)
         Para_Printf(c.file, "%snicht berücksichtigt: %s (Linienmodell ohne Wölbwiderstand)  ê  kein Nachweis %s\n",

@@ -1255,13 +1255,16 @@ static void _Bending_with_Axial_Axis(Plastic_Check& c, bool y, double n)
     const double factor = std::min(std::max(_Axial_Factor(c, y, n), 0.0), 1.0);
     double& M_Rd = y ? c.M_y_Rd : c.M_z_Rd;
     std::string& sub = y ? c.sub_My : c.sub_Mz;
+    // The factor reduces the resistance as it stands, a shear force's
+    // M_pl,V,Rd included: its name is the base of the line.
+    const std::string base = sub;
     if (factor < 1) {
         M_Rd *= factor;
         sub += "N,";
     }
     if (!_Protocol(c)) return;
     if (c.level > 1) Para_Printf(f, "  ê  ");
-    Para_Printf(f, "M╬\\%s%s,Rd╬r = M╬\\pl,%s,Rd╬r%sf╬\\N,%s╬r = %.2lf kNm", sub.c_str(), d, d,
+    Para_Printf(f, "M╬\\%s%s,Rd╬r = M╬\\%s%s,Rd╬r%sf╬\\N,%s╬r = %.2lf kNm", sub.c_str(), d, base.c_str(), d,
                 Protocol_Mult_Dot, d, M_Rd * NMM_TO_KNM);
     if (c.level == 1) Para_Printf(f, ",  f╬\\N,%s╬r = %.3lf", d, factor);
     Para_Printf(f, "\n");

@@ -547,7 +547,7 @@ static void _Borrow_Engine(PLO_Run* run)
 {
     const int option = run->p.option;
     run->warping_free = !(option & (PLO_NO_WARPING | PLO_WARPING)) &&
-                        Section_Warping_Rule(-1, 0, Line_Model_Warping_Free(run->p.e)) != WARPING_CARRIED;
+                        Model_Warping_Rule(run->p.e) != WARPING_CARRIED;
     run->warping = !((option & PLO_NO_WARPING) || run->warping_free);
     XM_Analysis_Options options = run->saved_options;
     unsigned int mode = run->saved_mode;

@@ -21,6 +21,7 @@ static PLO_Line_Table* s_kept_part_list = nullptr;
 static Line_Forces_Table* s_kept_line_list = nullptr;
 static int s_din_text_table = 0;
 static double s_alu_factor_c = ALU_FACTOR_C_DEFAULT;
+static int s_model_kind = -1, s_model_type = 0;   // Set_Model_Section_Type
 
 uint32_t Section_Data_Int_Word(const Section_Check_Data* data, int word)
 {
@@ -169,6 +170,19 @@ int Section_Warping_Rule(int kind, int type, int model_warping_free)
             return WARPING_NOT_RESISTED;
     }
     return model_warping_free > 0 ? WARPING_NOT_RESISTED : WARPING_CARRIED;
+}
+
+void Set_Model_Section_Type(int kind, int type, int* previous_kind, int* previous_type)
+{
+    if (previous_kind) *previous_kind = s_model_kind;
+    if (previous_type) *previous_type = s_model_type;
+    s_model_kind = kind;
+    s_model_type = type;
+}
+
+int Model_Warping_Rule(double e_cm)
+{
+    return Section_Warping_Rule(s_model_kind, s_model_type, Line_Model_Warping_Free(e_cm));
 }
 
 int Line_Model_Type_For(int section_type, int spatial)

@@ -149,6 +149,16 @@ int  Warping_Free_Values(double I_w_cm6, double I_T_cm4, double e_cm);
 // holds none (the types decide, every other section carries).
 enum { WARPING_CARRIED = 0, WARPING_AS_ST_VENANT = 1, WARPING_NOT_RESISTED = 2 };
 int  Section_Warping_Rule(int kind, int type, int model_warping_free);
+// The section whose line model the engine's roads (the elastic line-model
+// check, partial internal forces, the strain iteration, the line forces) verify:
+// kind and type as the profile record holds them, set by the verification
+// entry around its road, -1 and 0 (the default) where the engine runs on a
+// model alone. Returns the previous pair in *kind and *type when not null.
+void Set_Model_Section_Type(int kind, int type, int* previous_kind, int* previous_type);
+// The rule of that section on those roads: Section_Warping_Rule of its kind
+// and type with the warping test of the model held (Line_Model_Warping_Free,
+// e in cm), so that a welded box is a closed section on every road.
+int  Model_Warping_Rule(double e_cm);
 // Why a road carries no given T_omega or B of a section by that rule: the
 // closed hollow section's (WARPING_AS_ST_VENANT) and that of a section without
 // warping resistance (WARPING_NOT_RESISTED), as the list and standard error

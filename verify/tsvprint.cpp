@@ -174,7 +174,7 @@ int TSV_Line_Forces_Hook(const Section_Check_Forces* forces, const double* mater
     Line_Forces_Params block = params ? *params : _Section_Params(0);
     bool warping_free = false;
     if (!params || !(params->option & 0x5)) {
-        warping_free = Section_Warping_Rule(-1, 0, Line_Model_Warping_Free(block.e)) != WARPING_CARRIED;
+        warping_free = Model_Warping_Rule(block.e) != WARPING_CARRIED;
         if (warping_free) block.option |= 0x1;
     }
     const int done = DWQB_Hook_Call(object, &block, const_cast<Section_Check_Forces*>(forces),

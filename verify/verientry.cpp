@@ -473,6 +473,10 @@ static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification
     const Line_Model_Options options = {{mode, 0, 0, 1, 0, 0, 0, 0, 1, 1}};
     // The probe's quiet check under the normal forces alone and the check
     // itself begin with the same limit state without shear: computed once.
+    // The engine's roads take the section's own warping rule (a welded box is
+    // closed on every road), not only the warping test of its model.
+    int kind = -1, type = 0;
+    Set_Model_Section_Type(p->kind, p->type, &kind, &type);
     PLO_Keep_Zero_Trials(1);
     const Outline_Probe probe = _Outline_Probe(p, outline, section, &options, gamma_M0, mode, f);
     int result = s_line_model_verifier(section, &options, verification, gamma_M0,
@@ -482,6 +486,7 @@ static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification
     PLO_Keep_Zero_Trials(0);
     if (probe.formed && _Shear_or_Torsion(f)) _Form_Plates(p, section, outline, gamma_M0, mode, true);
     _Raise_to_Outline(probe, result, f, o, file, level);
+    Set_Model_Section_Type(kind, type, nullptr, nullptr);
     if (mode >= VERIFY_PARTIAL_FORCES && p->kind == PROFILE_IMPORTED) result |= VERIFY_PLASTIC_PRESENT;
     return result;
 }
@@ -611,9 +616,9 @@ static int _Bar_Road(Profile_Record* p, double gamma_M0, int stability, int with
         CT_Classify_Profile(p, -1000 * f.N, -1e6 * f.M_y, -1e6 * f.M_z, gamma_M0, stability,
                             with_E, nullptr, nullptr, nullptr, 3, &s.U_ct, file, level, "");
     }
-    s.U_sigma = _Rounded(s.sigma_v / s.f_d);
+    s.U_sigma = Resistance_Utilisation(s.sigma_v, s.f_d);
     s.U_ct = _Rounded(s.U_ct);
-    const double U = std::max(s.U_sigma, std::max(s.U_ct, 0.0));
+    const double U = s.U_sigma < 0 ? s.U_sigma : std::max(s.U_sigma, std::max(s.U_ct, 0.0));
     if (o.U) *o.U = U;
     if (o.U_sigma) *o.U_sigma = s.U_sigma;
     if (o.U_ct) *o.U_ct = s.U_ct;

@@ -5,6 +5,7 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -22,7 +23,7 @@ int Protocol_Exceeds(double value, double limit)
 
 const char* Protocol_Verdict_Mark(double utilisation)
 {
-    return Protocol_Exceeds(utilisation, 1) ? Oli_Mark_Not_Ok() : Oli_Mark_Ok();
+    return Oli_Mark_Utilisation(utilisation);
 }
 
 static void _Zero_Below(double* value, double bound)

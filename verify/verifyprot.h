@@ -12,7 +12,8 @@
 extern const char Protocol_Line_Prefix[];
 
 // The verdict mark of a check line: "ok" for a utilisation of at most 1,
-// "nicht ok" for one above 1 and for one that is no number.
+// "nicht ok" for one above 1, for one that is no number and for a negative
+// one (a check that cannot be computed).
 const char* Protocol_Verdict_Mark(double utilisation);
 // 1 when a utilisation counts as failed: above the limit, or no number.
 int Protocol_Exceeds(double value, double limit);

@@ -404,20 +404,39 @@ TEST_F(FEMResults, StressThatIsNoNumberKeepsTheNodeUnverified)
     EXPECT_TRUE(std::isnan(Node(0, 0, true).U));
 }
 
+// The equivalent stress of an alloy is checked against sigma_v,Rd = sqrt(C)
+// f_o/gamma_M1 (EN 1999-1-1 6.2.1(5)), C of the annex in force. A design
+// strength that cannot hold is no U = 0: an annex C of 0 gives sigma_v,Rd =
+// 0, and a C that is no number or infinite none at all. The node's
+// equivalent-stress check and the node are then not computable (below
+// -0.001), whatever sigma_x gives.
 TEST_F(FEMResults, AluminiumEquivalentStressIsCheckedAgainstRootCTimesSigmaRd)
 {
-    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
-    position->profile.material.family = MATERIAL_ALUMINIUM;
-    position->profile.material.f_y = 200;
-    position->gamma_m.gamma_M0 = 1.0;
-    Write_Node_File(0, "e", {{0, 100, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}});
-    Set_Load_Case_Number(0);
-    Set_Forces(0, 100, 0);
-    ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
-    const NAD_EC9_Param* ec9 = NAD_Get_EC9();
+    NAD_EC9_Param* ec9 = NAD_Get_EC9();
     ASSERT_NE(ec9, nullptr);
-    EXPECT_NEAR(Node(0, 0, true).U_sigma_x, 0.5, 1e-12);
-    EXPECT_NEAR(Node(0, 0, true).U_sigma_v, 0.5 / sqrt(ec9->c), 1e-12);
+    const double annex = ec9->c;
+    const struct {
+        double C;
+        double U_sigma_v;   // -1: not computable
+    } rows[] = {{annex, 0.5 / sqrt(annex)}, {0.0, -1}, {-1.0, -1}, {std::nan(""), -1}, {INFINITY, -1}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.C);
+        ec9->c = r.C;
+        Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+        position->profile.material.family = MATERIAL_ALUMINIUM;
+        position->profile.material.f_y = 200;
+        position->gamma_m.gamma_M0 = 1.0;
+        Write_Node_File(0, "e", {{0, 100, 0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0, 0, 0}});
+        Set_Load_Case_Number(0);
+        Set_Forces(0, 100, 0);
+        ASSERT_EQ(FEM_Build_Result_Sets(position, 0), 0);
+        EXPECT_NEAR(Node(0, 0, true).U_sigma_x, 0.5, 1e-12);   // sigma_x/(f_o/gamma) = 100/200
+        EXPECT_NEAR(Node(0, 0, true).U_sigma_v, r.U_sigma_v, 1e-12);
+        if (r.U_sigma_v < 0) {
+            EXPECT_LT(Node(0, 0, true).U, -0.001);
+        }
+    }
+    ec9->c = annex;
 }
 
 // The FE net of a welded aluminium section checks its node stresses against

@@ -498,8 +498,10 @@ TEST_F(MainLoop, ResultsPageStatesThePrintListsVerdict)
         bool verified;
         const char* maximum;
     };
-    const Case cases[] = {{0.5, true, "50 %"},    {1.0, true, "100 %"},    {1.02, true, "102 %"},
-                          {1.03, false, "103 %"}, {0.0, false, "XXXXXX"}, {0.0005, false, "XXXXXX"},
+    // A computed utilisation of 0 to 0.001 (a small real load) is a proof;
+    // only a check that could not be computed (below -0.001) is none.
+    const Case cases[] = {{0.5, true, "50 %"},    {1.0, true, "100 %"}, {1.02, true, "102 %"},
+                          {1.03, false, "103 %"}, {0.0, true, "0 %"},   {0.0005, true, "0 %"},
                           {-5.0, false, "XXXXXX"}};
     Open(Script{});
     const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);

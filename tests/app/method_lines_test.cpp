@@ -65,7 +65,9 @@ const Warping_Case WARPING_CASES[] = {
     {"CHS 406.4 x 10, on", "R406.4X10.0", PROFILE_TUBE, 0, 0, 0, 0, 0, 1, 0, FREE, false},
     {"CHS 406.4 x 10, switched off", "R406.4X10.0", PROFILE_TUBE, 0, 0, 0, 0, 0, 0, 0, SWITCHED_OFF, true},
     {"SHS 150 x 8, on", "MSH150X150X8.0", PROFILE_RECT_HOLLOW, 0, 0, 0, 0, 0, 1, 0, FREE, false},
-    {"RHS 200 x 100 x 8, on", "MSH200X100X8.0", PROFILE_RECT_HOLLOW, 0, 0, 0, 0, 0, 1, 0, HELD, false},
+    // A closed hollow section neglects warping (EN 1993-1-1 6.2.7(7)) by its
+    // type on every road, whatever warping its line model has.
+    {"RHS 200 x 100 x 8, on", "MSH200X100X8.0", PROFILE_RECT_HOLLOW, 0, 0, 0, 0, 0, 1, 0, FREE, false},
     {"angle, on", nullptr, PROFILE_ANGLE, 120, 10, 120, 10, 1, 1, 0, FREE, false},
     {"angle, switched off", nullptr, PROFILE_ANGLE, 120, 10, 120, 10, 1, 0, 0, SWITCHED_OFF, true},
     // A bimoment given on a section that cannot carry one (I_w = 0).

@@ -170,8 +170,14 @@ TEST_F(VerificationRunTest, GoverningValuesAndVerdict)
         // A utilisation that is no number is a failed one, never a pass.
         {{0.5, NAN}, {}, 0.0, -1.0, 2, false, "der maximalen Ausnutzung"},
         {{0.5, 0.3}, {0, 1}, 0.0, 0.5, 1, false, "der Querschnittstragfähigkeit"},
-        // Loaded rows of which no check gave a utilisation prove nothing.
-        {{0.0, 0.0}, {}, 0.0, 0.0, 1, false, "keine Ausnutzung berechnet"},
+        // Loaded rows whose checks were refused give no utilisation: no proof.
+        {{0.0, 0.0}, {2, 2}, 0.0, 0.0, 1, false, "keine Ausnutzung berechnet"},
+        // A computed utilisation of 0 to 0.001 (a small real load) is a proof:
+        // only a check that could not be computed (below -0.001) is none.
+        {{0.0, 0.0}, {}, 0.0, 0.0, 1, true, "Nachweis erbracht"},
+        {{0.0004, 0.0009}, {}, 0.0, 0.0009, 2, true, "Nachweis erbracht"},
+        // A resistance that cannot hold marks its check -1 on every road.
+        {{-1.0, -1.0}, {1, 1}, 0.0, -1.0, 1, false, "keine Ausnutzung berechnet"},
     };
     for (const Case& c : cases) {
         s_fake = Fake_Check{};

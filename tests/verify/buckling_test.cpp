@@ -171,6 +171,34 @@ TEST_F(ShearBuckling, WebOfAnILikeProfile)
                           "  ê  genauer Nachweis erforderlich " + Oli_Mark_Error() + "\n");
 }
 
+// A limit that cannot hold lets no web pass: an annex eta of 0 (or one that
+// is no number) makes 72 epsilon/eta of EN 1993-1-5 5.1(2) infinite or no
+// number, and a web of h_w/t_w = 81.7 would need no shear buckling check at
+// all. The gate closes (the combination has no proof) and the line says the
+// limit cannot be determined. eta 1.2 keeps the limit 48.82 for S355.
+TEST_F(ShearBuckling, EtaThatCannotHoldClosesTheGate)
+{
+    const struct {
+        double eta;
+        double h_w;
+        int gated;
+    } rows[] = {
+        {0.0, 817, 1}, {-1.2, 817, 1}, {std::numeric_limits<double>::quiet_NaN(), 817, 1},
+        {std::numeric_limits<double>::infinity(), 400, 1},
+        {1.2, 400, 0},   // 40.00 <= 72 eps/eta = 48.82
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.eta);
+        NAD_Get_EC3()->ec3_8.eta = r.eta;
+        EXPECT_EQ(Check_Shear_Buckling(r.h_w, 10, 355, 210000, nullptr, 0), r.gated);
+    }
+    NAD_Get_EC3()->ec3_8.eta = 0.0;
+    Check_Shear_Buckling(817, 10, 355, 210000, print, 1);
+    EXPECT_EQ(Text(), std::string("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 81.70 ") + Oli_Red_Begin() + "╬H>╬r" +
+                          Oli_Colour_End() + " 72╬/.╬r¥/┴ nicht bestimmbar  ê  genauer Nachweis erforderlich " +
+                          Oli_Mark_Error() + "\n");
+}
+
 TEST_F(ShearBuckling, ProtocolLines)
 {
     Check_Shear_Buckling(400, 10, 355, 210000, print, 2);

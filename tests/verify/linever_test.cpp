@@ -904,3 +904,56 @@ TEST_F(LineModelVerification, SectionsThatCannotBeVerified)
 }
 
 }  // namespace
+
+namespace {
+
+// The fully plastic moments (kNm) of a welded box b x h (flanges t_f over the
+// full width, webs t_w flush with the flange edges) with the neutral axis
+// through the centroid normal to (cos theta, sin theta): sigma = f_y
+// sign(y cos theta + z sin theta) integrated over 0.25 mm fibres. A stress
+// field in equilibrium that is a mechanism: the rigid-plastic limit of the
+// moment pair it gives (lower and upper bound theorems).
+void Box_Plastic_Moments(double h, double t_w, double b, double t_f, double f_y, double theta,
+                         double* M_y, double* M_z)
+{
+    const double d = 0.25;
+    const double plates[4][4] = {   // y0, y1, z0, z1 (mm)
+        {-b / 2, b / 2, h / 2 - t_f, h / 2}, {-b / 2, b / 2, -h / 2, -h / 2 + t_f},
+        {-b / 2, -b / 2 + t_w, -h / 2 + t_f, h / 2 - t_f}, {b / 2 - t_w, b / 2, -h / 2 + t_f, h / 2 - t_f}};
+    double my = 0, mz = 0;
+    for (const auto& p : plates)
+        for (double y = p[0] + d / 2; y < p[1]; y += d)
+            for (double z = p[2] + d / 2; z < p[3]; z += d) {
+                const double s = y * cos(theta) + z * sin(theta) > 0 ? f_y : -f_y;
+                my += s * z * d * d;
+                mz += s * y * d * d;
+            }
+    *M_y = my * 1e-6;
+    *M_z = mz * 1e-6;
+}
+
+}  // namespace
+
+// A welded box girder is a closed section on the engine's plastic roads as on
+// every other (EN 1993-1-1 6.2.7(7): a closed hollow section neglects
+// warping): no warping equilibrium is forced on it, which held the strain
+// iteration of a box 400 x 300 (webs 10, flanges 20 mm) under M_y + M_z at
+// about 0.8 of its rigid-plastic limit with a "Verwölbungsungleichgewicht".
+// The moments are 0.8 times a fully plastic pair (Box_Plastic_Moments, theta
+// 45°): U = 0.8 by the rigid-plastic limit, within 1.5 % for the line model's
+// plates and the iteration's strain limit.
+TEST_F(LineModelVerification, WeldedBoxIsAClosedSectionOnTheStrainIteration)
+{
+    Profile_Record p = Parametric(PROFILE_BOX, 400, 10, 300, 20, 300, 20, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    double M_y = 0, M_z = 0;
+    Box_Plastic_Moments(400, 10, 300, 20, p.material.f_y, atan(1.0), &M_y, &M_z);
+    for (double sign : {1.0, -1.0}) {
+        const Forces f = {0, 0.8 * M_y, sign * 0.8 * M_z, 0, 0, 0};
+        const Run_Result r = Run(p, VERIFY_STRAIN_ITERATION, f);
+        EXPECT_TRUE(r.result & CHECK_PLASTIC) << r.text;
+        EXPECT_FALSE(Has(r.text, "Verwölbungsungleichgewicht")) << r.text;
+        EXPECT_NEAR(r.U, 0.8, 0.012) << sign << " M_y " << M_y << " M_z " << M_z << r.text;
+    }
+    Profile_Clear(&p);
+}

@@ -352,6 +352,11 @@ TEST_F(Plastic, FlatBarShearReducesTheAreaAndBending)
     // The plate model's W_pl of a slender bar lies 0.035 % below h² t/4.
     EXPECT_NEAR(r.U, U, 1e-3 * U);
     EXPECT_TRUE(Has(Text(), "|M╬\\y,Ed╬r|/M╬\\pl,V,N,y,Rd╬r + |M╬\\z,Ed╬r|/M╬\\pl,N,z,Rd╬r")) << Text();
+    // The axial factor reduces the resistance the shear force left (6.2.8(5)
+    // then 6.2.9.1(5)): M_pl,V,N,y,Rd = M_pl,V,y,Rd f_N,y, and about z, with
+    // no shear reduction, M_pl,N,z,Rd = M_pl,z,Rd f_N,z.
+    EXPECT_TRUE(Has(Text(), "M╬\\pl,V,N,y,Rd╬r = M╬\\pl,V,y,Rd╬r")) << Text();
+    EXPECT_TRUE(Has(Text(), "M╬\\pl,N,z,Rd╬r = M╬\\pl,z,Rd╬r")) << Text();
 }
 
 // A given torque has its check line at every level, however small its ratio,
