@@ -435,9 +435,16 @@ static Printed_Axes Read_Principal_Axes(const std::string& text)
 // I_eta + I_zeta = I_y + I_z and I_eta I_zeta = I_y I_z - I_yz².
 TEST_F(VerifyTest, PrincipalAxesOfAnAngleAreOnePairInTheWholeList)
 {
-    for (const char* name : {"L100X10", "L200X100X10"}) {
-        SCOPED_TRACE(name);
-        Catalogue(name);
+    struct Angle {
+        const char* name;   // a catalogue row, or null: parametric h x b x t (mm)
+        double h, b, t;
+    };
+    for (const Angle& a : {Angle{"L100X10", 0, 0, 0}, Angle{"L200X100X10", 0, 0, 0},
+                           Angle{nullptr, 120, 120, 12}, Angle{nullptr, 150, 100, 10},
+                           Angle{nullptr, 100, 150, 10}}) {
+        SCOPED_TRACE(a.name ? a.name : Format_Temp("L %g x %g x %g", a.h, a.b, a.t));
+        if (a.name) Catalogue(a.name);
+        else Parametric(PROFILE_ANGLE, a.h, a.t, a.b, a.t);
         Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
         Forces(0, 0, 5e6, 1e6);
         const Profile_Record& p = position->profile;
@@ -459,9 +466,12 @@ TEST_F(VerifyTest, PrincipalAxesOfAnAngleAreOnePairInTheWholeList)
         EXPECT_NEAR(input.I_eta + input.I_zeta, I_y + I_z, 0.02);
         EXPECT_NEAR(input.I_eta * input.I_zeta, I_y * I_z - I_yz * I_yz,
                     0.01 * (I_y + I_z));
-        // Both catalogue angles stand on their longer (or either) leg: the
-        // axis at their angle is the major one.
-        EXPECT_GT(input.I_eta, input.I_zeta);
+        // eta is the principal axis nearest y (|alpha| <= 45°): the major one
+        // of an angle whose vertical leg h is the longer, the minor one where
+        // the horizontal leg b is; an equal angle's is the major one at 45°.
+        EXPECT_LE(fabs(input.alpha), 45.005);
+        const bool lying = !a.name && a.b > a.h;
+        EXPECT_EQ(input.I_eta > input.I_zeta, !lying);
     }
 }
 
