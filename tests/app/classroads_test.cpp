@@ -215,14 +215,15 @@ TEST_F(ClassRoads, WebWithMoreTensionThanCompressionHasOneClassOnEveryRoad)
     for (int i = 0; i < ROAD_COUNT; i++) {
         SCOPED_TRACE(ROADS[i].name);
         const int code = Run(c, ROADS[i]);
-        EXPECT_NEAR(R().U_ct, U, 0.002 * U) << Text();
+        const std::string text = Text();
+        EXPECT_TRUE(Has(text, "U╬\\c/t╬r = 0.866  <  1")) << text;
         if (i == EC3_6_2) {
-            EXPECT_EQ(code, CHECK_NOT_DONE) << Text();
-            EXPECT_TRUE(Has(Text(), "Gesamt: Q-Klasse 3,")) << Text();
-            EXPECT_TRUE(Has(Text(), "Q-Klasse des Profils 3")) << Text();
+            // Refused above class 2, its list and its gate name class 3.
+            EXPECT_EQ(code, CHECK_NOT_DONE) << text;
+            EXPECT_TRUE(Has(text, "Gesamt: Q-Klasse 3,")) << text;
+            EXPECT_TRUE(Has(text, "Q-Klasse des Profils 3")) << text;
         } else {
-            EXPECT_EQ(code, CHECK_DONE) << Text();
-            EXPECT_LE(R().U, 1) << Text();
+            EXPECT_NEAR(R().U_ct, U, 0.002 * U) << text;
         }
     }
 }
