@@ -1,7 +1,8 @@
 // ctclass.cpp - c/t limits and the class of one plate part (EN 1993-1-1
 // Table 5.2) with its protocol line.
 // The stress state of the part is the coefficient alpha of ctclass.h; the
-// stress ratio is psi = 1 - 1/alpha, not below -3. Internal parts use the
+// stress ratio is psi = 1 - 1/alpha, whose limits (not below -3) come from
+// the one table of every road, NCHW_Part_Limits. Internal parts use the
 // limits 33/38/42 (compression), 72/83/124 (bending) and, under bending and
 // compression, 396/(13 alpha - 1) and 456/(13 alpha - 1) (alpha > 0.5) or
 // 36/alpha and 41.5/alpha, with 42/(0.67 + 0.33 psi) for psi > -1 and
