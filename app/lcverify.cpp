@@ -92,21 +92,6 @@ static Force_Units _Units_of(int unit_system)
     }
 }
 
-// Principal second moments of the profile (mm⁴) and the angle of the first
-// axis, alpha = atan(-2 I_yz / (I_y - I_z)) / 2.
-static void _Principal_Moments(const Profile_Record* p, double* I_eta, double* I_zeta,
-                               double* alpha)
-{
-    const double d = p->I_y - p->I_z;
-    double a;
-    if (d != 0) a = 0.5 * atan(-2 * p->I_yz / d);
-    else a = p->I_yz == 0 ? 0.0 : (p->I_yz > 0 ? -M_PI / 4 : M_PI / 4);
-    const double mean = (p->I_y + p->I_z) / 2, half = d / 2;
-    *I_eta = mean + half * cos(2 * a) - p->I_yz * sin(2 * a);
-    *I_zeta = mean - half * cos(2 * a) + p->I_yz * sin(2 * a);
-    *alpha = a;
-}
-
 // The forces of the combination as verified, in the position's unit system;
 // with turned axes a second line with the forces about the principal axes
 // and the principal second moments.
@@ -149,12 +134,14 @@ static void _Print_Force_Line(const Position_Record* position, const Load_Combin
         force("V╬\\┴╬r", a.V_1);
         Para_Printf(print, "\n");
         if (position->elastic_method != ELASTIC_GIVEN) {
+            // The axes of the section's own list and of the turned forces
+            // above: eta at the record's angle, whatever the signs of I_yz.
             double I_eta, I_zeta, a;
-            _Principal_Moments(&position->profile, &I_eta, &I_zeta, &a);
+            Profile_Principal_Axes(&position->profile, &I_eta, &I_zeta, &a);
             Para_Printf(print,
                         "%sHauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r,  I╬\\Ë╬r = %.2lf "
                         "cm╬/4╬r,  ║ = %.2lf°\n",
-                        Print_Line_Prefix, I_eta * 1e-4, I_zeta * 1e-4, a * 180 / M_PI);
+                        Print_Line_Prefix, I_eta * 1e-4, I_zeta * 1e-4, a);
         }
     }
     Para_ClearTabs();

@@ -25,7 +25,6 @@ static const double SMALL_ALPHA = 0.01;     // degrees
 static const double SMALL_VALUE = 0.001;    // in the printed cm units
 static const double IMPORT_OFFSET = 0.1;    // mm, shear centre of imported sections
 static const double IMPORT_PRODUCT = 100;   // mm^4
-static const double DEG_PER_RAD = 57.29577951308232;
 static const unsigned LEGEND_FLAGS = 640;
 static const unsigned TABLE_FLAGS = 896;
 static const int MANY_ROWS = 20;
@@ -370,23 +369,6 @@ static void _Summary(const Profile_Record* p, FILE* l)
 // Section values
 // ---------------------------------------------------------------------------
 
-// The principal moments: imported sections carry them; the others are turned
-// from I_y, I_z, I_yz by the record's angle (the first about the axis at
-// alpha from y).
-static void _Principal_Moments(const Profile_Record* p, double* I_1, double* I_2)
-{
-    if (p->kind == PROFILE_IMPORTED) {
-        *I_1 = p->I_11;
-        *I_2 = p->I_22;
-        return;
-    }
-    const double phi = -2 * p->alpha / DEG_PER_RAD;
-    const double mean = (p->I_y + p->I_z) / 2;
-    const double half = (p->I_y - p->I_z) / 2 * cos(phi) + p->I_yz * sin(phi);
-    *I_1 = mean + half;
-    *I_2 = mean - half;
-}
-
 static void _Compact_Values(const Profile_Record* p, FILE* l)
 {
     Para_Printf(l, "%s", P);
@@ -438,7 +420,7 @@ static void _Moments_Line(const Profile_Record* p, FILE* l)
     if (fabs(p->I_yz) > SMALL_PRODUCT) Para_Printf(l, ",  I╬\\yz╬r = %.2lf cm╬/4╬r", p->I_yz * 1e-4);
     if (fabs(p->alpha) > SMALL_ALPHA) {
         double I_1, I_2;
-        _Principal_Moments(p, &I_1, &I_2);
+        Profile_Principal_Axes(p, &I_1, &I_2, nullptr);
         Para_Printf(l, "\n%s", P);
         Para_Printf(l, "Hauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r,  I╬\\Ë╬r = %.2lf cm╬/4╬r",
                     I_1 * 1e-4, I_2 * 1e-4);

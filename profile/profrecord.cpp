@@ -7,6 +7,7 @@
 
 static const double MIN_SIZE = 0.001;
 static const double SQRT2 = 1.4142135623730951;
+static const double RAD_PER_DEG = 0.017453292519943295;
 
 static double _Thickness(const Profile_Record* p, int largest)
 {
@@ -142,4 +143,25 @@ double Profile_Web_Inclination(const Profile_Record* p)
         return _Inclination((p->b_fu - p->b_fo) / 2, p->h - p->t_fo - p->t_fu);
     }
     return 0;
+}
+
+void Profile_Principal_Axes(const Profile_Record* p, double* I_eta, double* I_zeta,
+                            double* alpha_degrees)
+{
+    double I_1 = 0, I_2 = 0, alpha = 0;
+    if (p && p->kind == PROFILE_IMPORTED) {
+        I_1 = p->I_11;
+        I_2 = p->I_22;
+        alpha = p->alpha;
+    } else if (p) {
+        alpha = p->alpha;
+        const double two = 2 * alpha * RAD_PER_DEG;
+        const double mean = (p->I_y + p->I_z) / 2;
+        const double half = (p->I_y - p->I_z) / 2 * cos(two) - p->I_yz * sin(two);
+        I_1 = mean + half;
+        I_2 = mean - half;
+    }
+    if (I_eta) *I_eta = I_1;
+    if (I_zeta) *I_zeta = I_2;
+    if (alpha_degrees) *alpha_degrees = alpha;
 }

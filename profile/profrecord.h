@@ -118,5 +118,13 @@ void Profile_Corner_Legs(const Profile_Record* profile, double* top, double* bot
 // Inclination of the webs of a box (16) or trapezoid (17) in radians; 0 for
 // equal flange widths and every other type.
 double Profile_Web_Inclination(const Profile_Record* profile);
+// The principal second moments (mm⁴) and the principal angle (degrees) that
+// every printed list of the section shows: eta is the principal axis at the
+// record's angle alpha from y (the angle the checks turn the forces by),
+// zeta the one at alpha + 90°, I_eta = (I_y + I_z)/2 + (I_y - I_z)/2 cos 2alpha
+// - I_yz sin 2alpha. An imported section carries its own I_11, I_22 and
+// angle. Each output may be null; no profile gives 0, 0, 0.
+void Profile_Principal_Axes(const Profile_Record* profile, double* I_eta, double* I_zeta,
+                            double* alpha_degrees);
 
 #endif

@@ -66,7 +66,8 @@ static void _Plate_Buckling_Line(FILE* file, const char* what, int cls, int admi
 }
 
 int Check_Plate_Buckling_Class(const Profile_Record* p, int mode, double N, double M_y,
-                               double M_z, double gamma_M0, FILE* file, int level)
+                               double M_z, double gamma_M0, FILE* file, int level, int stability,
+                               int fire)
 {
     if (mode < 0 || !p || p->kind == PROFILE_IMPORTED) return 0;
     const int admissible = _Admissible_Class(mode);
@@ -76,8 +77,8 @@ int Check_Plate_Buckling_Class(const Profile_Record* p, int mode, double N, doub
                     mode > 0 ? "Elastisch-Plastisch" : "Elastisch-Elastisch", admissible);
         Para_Printf(file, "\n");
     }
-    const int cls = CT_Classify_Profile(p, N, M_y, M_z, gamma_M0, 1, 0, nullptr, nullptr, nullptr,
-                                        0, nullptr, nullptr, level, "");
+    const int cls = CT_Classify_Profile(p, N, M_y, M_z, gamma_M0, stability, fire, nullptr,
+                                        nullptr, nullptr, 0, nullptr, nullptr, level, "");
     // Nothing classified under compression (a dimension that is no number)
     // passes no gate: it needs the closer check as a class too high does.
     const int exceeded = cls > admissible || (cls < 1 && CT_Profile_Unclassifiable(p, N, M_y, M_z));

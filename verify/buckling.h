@@ -20,9 +20,13 @@ double Calc_CT_Utilisation(const Profile_Record* profile, int mode, double N, do
                            double M_z, double gamma_M0, int stability, int fire, FILE* file,
                            int level);
 // 1 when the class of the section exceeds the admissible class, else 0 (also
-// for a negative mode or an imported section).
+// for a negative mode or an imported section). stability and fire are the
+// switches of Calc_CT_Utilisation: a road that prints the c/t utilisation
+// passes its own, so that the class its gate names is the class its list
+// shows (stability 1: the class-3 limits not raised by EN 1993-1-1 5.5.2(9)).
 int Check_Plate_Buckling_Class(const Profile_Record* profile, int mode, double N, double M_y,
-                               double M_z, double gamma_M0, FILE* file, int level);
+                               double M_z, double gamma_M0, FILE* file, int level,
+                               int stability = 1, int fire = 0);
 // The same for the class of the web plate alone (every profile kind).
 int Check_Web_Plate_Buckling_Class(const Profile_Record* profile, int mode, double N, double M_y,
                                    double M_z, double gamma_M0, FILE* file, int level);

@@ -1,7 +1,8 @@
 // ctclass.cpp - c/t limits and the class of one plate part (EN 1993-1-1
 // Table 5.2) with its protocol line.
 // The stress state of the part is the coefficient alpha of ctclass.h; the
-// stress ratio is psi = 1 - 1/alpha, not below -3. Internal parts use the
+// stress ratio is psi = 1 - 1/alpha, whose limits (not below -3) come from
+// the one table of every road, NCHW_Part_Limits. Internal parts use the
 // limits 33/38/42 (compression), 72/83/124 (bending) and, under bending and
 // compression, 396/(13 alpha - 1) and 456/(13 alpha - 1) (alpha > 0.5) or
 // 36/alpha and 41.5/alpha, with 42/(0.67 + 0.33 psi) for psi > -1 and
@@ -39,8 +40,6 @@ static const double MIN_ALPHA = 0.01;
 static const double UNIFORM_ALPHA = 0.99;
 static const double BENDING_TOLERANCE = 0.01;
 static const double RAISE_SHOWN = 1e-4;   // a raise of the class-3 limit below it is none
-static const double MIN_PSI = -3.0;
-static const double MIN_PSI_TENSION_EDGE = -1.0;   // range of k_sigma of Table 4.2
 static const double SHOWN_UTILISATION = 0.001;
 
 double Calc_Epsilon(double f_y, double E, FILE* file)
@@ -103,34 +102,43 @@ static bool _Stress_State(int kind, double alpha, Plate_State* s)
         s->alpha = 1;
         s->psi = 1 - 1 / alpha;
     } else {
+        // psi over its whole range: the table takes its limits of psi within
+        // the range of EN 1993-1-5 Tables 4.1 and 4.2, alpha of the elastic
+        // stresses as they are.
         s->alpha = alpha;
-        s->psi = fmax(1 - 1 / alpha, MIN_PSI);
+        s->psi = 1 - 1 / alpha;
     }
     return true;
 }
 
-// Outstands: k_sigma of EN 1993-1-5 Table 4.2. With the free edge in tension
-// the formula 1.7 - 5 psi + 17.1 psi² holds for 0 > psi > -1 (23.8 at -1), so
-// psi is taken at -1 below that. The class-3 limit is the one every road
-// takes (NCHW_Class3_Limit): a part compressed over its whole width under a
-// gradient (0 < psi < 1) takes 21 sqrt(k_sigma) of its psi, not the 14 of
-// uniform compression.
-static void _Outstand_Limits(int kind, Plate_State* s)
+// The limits of the one table (NCHW_Part_Limits) for the part, its psi and
+// the plastic alpha of classes 1 and 2 (0: the elastic one); psi as the
+// table takes it. eta of aluminium is returned.
+static double _Table_Limits(int table, int part, double alpha_plastic, CT_Alu_Row row,
+                            Plate_State* s)
+{
+    const NCHW_Part_Case c = {table, part, s->psi, alpha_plastic, row.class_B, row.welded};
+    const NCHW_Part_Limits_Result t = NCHW_Part_Limits(c);
+    s->psi = t.psi;
+    s->k_sigma = t.k_sigma;
+    s->L1 = t.limit[0];
+    s->L2 = t.limit[1];
+    s->L3 = t.limit[2];
+    return t.eta;
+}
+
+static int _Outstand_Part(const Plate_State& s)
+{
+    return s.free_edge_tension ? NCHW_PART_ROOT_COMPRESSED : NCHW_PART_FREE_EDGE_COMPRESSED;
+}
+
+// Outstands: the limits of the one table, k_sigma of EN 1993-1-5 Table 4.2
+// (psi not below -1 with the free edge in tension, the range of its
+// formula); the angle rules of Table 5.2 sheet 3 keep 15 and 11.5 for class 3.
+static void _Outstand_Limits(int kind, double alpha_plastic, Plate_State* s)
 {
     s->support = "einseitig";
-    const int part = s->free_edge_tension ? NCHW_PART_ROOT_COMPRESSED : NCHW_PART_FREE_EDGE_COMPRESSED;
-    if (s->free_edge_tension) s->psi = fmax(s->psi, MIN_PSI_TENSION_EDGE);
-    if (s->alpha > UNIFORM_ALPHA) {
-        s->L1 = 9;
-        s->L2 = 10;
-    } else if (!s->free_edge_tension) {
-        s->L1 = 9 / s->alpha;
-        s->L2 = 10 / s->alpha;
-    } else {
-        s->L1 = 9 / (s->alpha * sqrt(s->alpha));
-        s->L2 = 10 / (s->alpha * sqrt(s->alpha));
-    }
-    s->L3 = NCHW_Class3_Limit(part, 0, s->psi, &s->k_sigma);
+    _Table_Limits(NCHW_TABLE_STEEL, _Outstand_Part(*s), alpha_plastic, CT_Alu_Row{0, 0}, s);
     if (s->psi < 1)
         snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)",
                  s->psi, s->k_sigma);
@@ -148,69 +156,24 @@ static void _Compression_Case(Plate_State* s)
     else snprintf(s->load_case, sizeof s->load_case, "Druck");
 }
 
-// Stainless internal parts, EN 1993-1-4 Table 5.2 (A1:2015). The class-2 row
-// under bending and compression is 420/(13 alpha - 1): it meets 35 at alpha = 1
-// and 76 at alpha = 0.5 as the class-1 row 396/(13 alpha - 1) meets 33 and 72.
-// The class-3 row 18.5 sqrt(k_sigma) gives 37 at psi = 1 (k_sigma 4) and 90
-// at psi = -1 (k_sigma 23.9); a part compressed over its whole width under a
-// gradient takes it at its psi.
-static void _Stainless_Internal_Limits(Plate_State* s)
+// Internal parts, EN 1993-1-1 Table 5.2 or, stainless, EN 1993-1-4 Table
+// 5.2 (A1:2015): the limits of the one table (NCHW_Part_Limits), which the
+// classification of a line model takes as well, so that a plate gets one
+// class on every road.
+static void _Internal_Limits(int table, double alpha_plastic, Plate_State* s)
 {
     s->support = "beidseitig";
-    const double alpha = s->alpha, psi = s->psi;
+    const double alpha = s->alpha;
+    _Table_Limits(table, NCHW_PART_INTERNAL, alpha_plastic, CT_Alu_Row{0, 0}, s);
     if (alpha > UNIFORM_ALPHA) {
-        s->L1 = 33;
-        s->L2 = 35;
-        s->L3 = NCHW_Class3_Limit(NCHW_PART_INTERNAL, 1, psi, &s->k_sigma);
         _Compression_Case(s);
     } else if (fabs(alpha - 0.5) < BENDING_TOLERANCE) {
         snprintf(s->load_case, sizeof s->load_case, "Biegung");
-        s->L1 = 72;
-        s->L2 = 76;
-        s->L3 = 90;
-    } else {
-        s->L3 = NCHW_Class3_Limit(NCHW_PART_INTERNAL, 1, psi, &s->k_sigma);
+    } else if (table == CT_STAINLESS_STEEL) {
         snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)",
-                 psi, s->k_sigma);
-        if (alpha <= 0.5) {
-            s->L1 = 36 / alpha;
-            s->L2 = 38 / alpha;
-        } else {
-            s->L1 = 396 / (13 * alpha - 1);
-            s->L2 = 420 / (13 * alpha - 1);
-        }
-    }
-}
-
-// Internal parts. The class-3 limit under bending and compression is the one
-// of Table 5.2, 42/(0.67 + 0.33 psi) for psi > -1, also for a part compressed
-// over its whole width under a gradient (0 < psi < 1), whose classes 1 and 2
-// are those of compression: the line-model classification takes the same
-// function (NCHW_Class3_Limit), so that a plate gets one class on every road.
-static void _Internal_Limits(Plate_State* s)
-{
-    s->support = "beidseitig";
-    const double alpha = s->alpha, psi = s->psi;
-    if (alpha > UNIFORM_ALPHA) {
-        s->L1 = 33;
-        s->L2 = 38;
-        s->L3 = NCHW_Class3_Limit(NCHW_PART_INTERNAL, 0, psi, nullptr);
-        _Compression_Case(s);
-    } else if (fabs(alpha - 0.5) < BENDING_TOLERANCE) {
-        snprintf(s->load_case, sizeof s->load_case, "Biegung");
-        s->L1 = 72;
-        s->L2 = 83;
-        s->L3 = 124;
+                 s->psi, s->k_sigma);
     } else {
-        snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf)", psi);
-        s->L3 = NCHW_Class3_Limit(NCHW_PART_INTERNAL, 0, psi, nullptr);
-        if (alpha <= 0.5) {
-            s->L1 = 36 / alpha;
-            s->L2 = 41.5 / alpha;
-        } else {
-            s->L1 = 396 / (13 * alpha - 1);
-            s->L2 = 456 / (13 * alpha - 1);
-        }
+        snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf)", s->psi);
     }
 }
 
@@ -423,48 +386,16 @@ void CT_Print_Line_Model_Parts(FILE* file, const NCHW_Classify_Result* r)
         Para_Printf(file, "%s(%d weitere gedrückte Teile)\n", Protocol_Line_Prefix, r->part_count - kept);
 }
 
-// Classes 1 and 2 of an outstand under a gradient from the plastic alpha
-// (free edge compressed: 9/alpha, 10/alpha; in tension: 9/(alpha sqrt alpha),
-// 10/(alpha sqrt alpha)); a part that the plastic distribution leaves in
-// tension has no limit of its own for classes 1 and 2: they take the
-// class-3 limit of its elastic stresses.
-static void _Plastic_Outstand_Limits(double alpha_plastic, Plate_State* s)
+// The plastic alpha that classes 1 and 2 take (Table 5.2 sheets 1 and 2),
+// 0 where the elastic one stands: a part compressed over its whole width, or
+// an internal part in pure bending symmetric to its plastic axis.
+static double _Plastic_Alpha_Taken(int kind, double alpha_plastic, const Plate_State& s)
 {
-    if (!(s->alpha <= UNIFORM_ALPHA) || alpha_plastic == 0) return;
-    Plate_State p = {};
-    if (!_Stress_State(CT_OUTSTAND, alpha_plastic, &p)) {
-        s->L1 = s->L2 = s->L3;
-    } else {
-        _Outstand_Limits(CT_OUTSTAND, &p);
-        s->L1 = p.L1;
-        s->L2 = p.L2;
-    }
-    _Show_Plastic_Alpha(alpha_plastic, s);
-}
-
-// Classes 1 and 2 of an internal part under a gradient from the plastic
-// alpha of Table 5.2 sheet 1: 396/(13 alpha - 1) and 456/(13 alpha - 1) for
-// alpha > 0.5, else 36/alpha and 41.5/alpha (EN 1993-1-4: 420/(13 alpha - 1)
-// and 38/alpha for class 2); a part that the plastic distribution leaves in
-// tension takes the class-3 limit of its elastic stresses for them.
-static void _Plastic_Internal_Limits(int table, double alpha_plastic, Plate_State* s)
-{
-    if (!(s->alpha <= UNIFORM_ALPHA) || alpha_plastic == 0) return;
-    const double alpha = fmin(fabs(alpha_plastic), 1.0);
-    // Pure bending of a part symmetric to its plastic axis: the limits of
-    // "Biegung" stand.
-    if (fabs(s->alpha - 0.5) < BENDING_TOLERANCE && fabs(alpha - 0.5) < BENDING_TOLERANCE) return;
-    const bool stainless = table == CT_STAINLESS_STEEL;
-    if (!(alpha >= MIN_ALPHA)) {
-        s->L1 = s->L2 = s->L3;
-    } else if (alpha > 0.5) {
-        s->L1 = 396 / (13 * alpha - 1);
-        s->L2 = (stainless ? 420 : 456) / (13 * alpha - 1);
-    } else {
-        s->L1 = 36 / alpha;
-        s->L2 = (stainless ? 38 : 41.5) / alpha;
-    }
-    _Show_Plastic_Alpha(alpha, s);
+    if (!(s.alpha <= UNIFORM_ALPHA) || alpha_plastic == 0) return 0;
+    if (kind == CT_INTERNAL && fabs(s.alpha - 0.5) < BENDING_TOLERANCE &&
+        fabs(fmin(fabs(alpha_plastic), 1.0) - 0.5) < BENDING_TOLERANCE)
+        return 0;
+    return alpha_plastic;
 }
 
 int CT_Classify_Steel_Plate(CT_Steel_Part part, CT_Part_Kind kind, int k, double* utilisation,
@@ -486,13 +417,15 @@ int CT_Classify_Steel_Plate(CT_Steel_Part part, CT_Part_Kind kind, int k, double
         s.support = "";
         if (eps > 0) lambda /= eps;
     } else if (kind >= CT_OUTSTAND && kind <= CT_ANGLE_MEAN) {
-        _Outstand_Limits(kind, &s);
-        if (kind == CT_OUTSTAND) _Plastic_Outstand_Limits(part.alpha_plastic, &s);
+        const double plastic =
+            kind == CT_OUTSTAND ? _Plastic_Alpha_Taken(kind, part.alpha_plastic, s) : 0;
+        _Outstand_Limits(kind, plastic, &s);
+        if (plastic != 0) _Show_Plastic_Alpha(plastic, &s);
     } else {
         kind = CT_INTERNAL;
-        if (table == CT_STAINLESS_STEEL) _Stainless_Internal_Limits(&s);
-        else _Internal_Limits(&s);
-        _Plastic_Internal_Limits(table, part.alpha_plastic, &s);
+        const double plastic = _Plastic_Alpha_Taken(kind, part.alpha_plastic, s);
+        _Internal_Limits(table, plastic, &s);
+        if (plastic != 0) _Show_Plastic_Alpha(fmin(fabs(plastic), 1.0), &s);
     }
     _Raise_Class3(kind, f_y, eps, sigma_com, gamma_M0, file && level >= 2, &s);
     return _Classified(kind, k, utilisation, ct, lambda, eps, s, file, level, label);
@@ -504,18 +437,6 @@ int CT_Classify_Steel_Plate(CT_Steel_Part part, CT_Part_Kind kind, int k, double
 
 static const double ALU_REFERENCE_STRENGTH = 250.0;   // N/mm², epsilon = (250/f_o)^0.5
 
-// EN 1999-1-1 Table 6.2: beta_1/eps, beta_2/eps, beta_3/eps of internal parts
-// (which round tubes use as well) and of outstands.
-struct Alu_Beta {
-    double internal[3], outstand[3];
-};
-static const Alu_Beta TABLE_6_2[2][2] = {
-    {{{11, 16, 22}, {3, 4.5, 6}},          // buckling class A, without welds
-     {{9, 13, 18}, {2.5, 4, 5}}},          // buckling class A, welded
-    {{{13, 16.5, 18}, {3.5, 4.5, 5}},      // buckling class B, without welds
-     {{10, 13.5, 15}, {3, 3.5, 4}}},       // buckling class B, welded
-};
-
 double Calc_Alu_Epsilon(double f_o)
 {
     if (f_o < MIN_STRENGTH) return 0;
@@ -523,34 +444,34 @@ double Calc_Alu_Epsilon(double f_o)
 }
 
 // A flat part: beta = eta c/t <= beta_i eps gives c/t <= beta_i/eta in units of
-// epsilon. eta = 1 without a gradient and for an outstand whose toe (free
-// edge) is the more compressed one (eq. 6.1). A part compressed over its
-// whole width under a gradient (0 < psi < 1) takes eta of its psi (eq. 6.4),
-// as the line-model classification does (NCHW_Alu_Eta).
-static void _Alu_Flat_Limits(bool outstand, const Alu_Beta& row, Plate_State* s)
+// epsilon, the limits of the one table (NCHW_Part_Limits): eta = 1 without a
+// gradient and for an outstand whose toe (free edge) is the more compressed
+// one (eq. 6.1), else eta of its psi (eq. 6.2 to 6.4), also for a part
+// compressed over its whole width under a gradient (0 < psi < 1).
+static void _Alu_Flat_Limits(bool outstand, CT_Alu_Row row, Plate_State* s)
 {
     s->support = outstand ? "einseitig" : "beidseitig";
-    const double* beta = outstand ? row.outstand : row.internal;
-    const bool gradient = s->psi < 1;
-    const double eta = gradient && (!outstand || s->free_edge_tension) ? NCHW_Alu_Eta(s->psi) : 1.0;
-    if (gradient)
+    const int part = !outstand ? NCHW_PART_INTERNAL : _Outstand_Part(*s);
+    const double eta = _Table_Limits(NCHW_TABLE_ALUMINIUM, part, 0, row, s);
+    if (s->psi < 1)
         snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, ┴ = %.2lf)",
                  s->psi, eta);
     else
         snprintf(s->load_case, sizeof s->load_case, "Druck");
-    s->L1 = beta[0] / eta;
-    s->L2 = beta[1] / eta;
-    s->L3 = beta[2] / eta;
 }
 
 // A round tube (6.1.4.3(3)): beta = 3 (D/t)^0.5 <= beta_i eps gives
-// D/t <= beta_i²/9 in units of epsilon², with the limits of internal parts.
-static void _Alu_Tube_Limits(const Alu_Beta& row, Plate_State* s)
+// D/t <= beta_i²/9 in units of epsilon², with the limits of internal parts
+// in uniform compression of the one table.
+static void _Alu_Tube_Limits(CT_Alu_Row row, Plate_State* s)
 {
+    Plate_State flat = {};
+    flat.psi = 1;
+    _Table_Limits(NCHW_TABLE_ALUMINIUM, NCHW_PART_INTERNAL, 0, row, &flat);
     s->support = "";
-    s->L1 = row.internal[0] * row.internal[0] / 9;
-    s->L2 = row.internal[1] * row.internal[1] / 9;
-    s->L3 = row.internal[2] * row.internal[2] / 9;
+    s->L1 = flat.L1 * flat.L1 / 9;
+    s->L2 = flat.L2 * flat.L2 / 9;
+    s->L3 = flat.L3 * flat.L3 / 9;
 }
 
 int CT_Classify_Alu_Plate(CT_Part_Kind kind, int k, double* utilisation, double ct, double f_o,
@@ -566,15 +487,14 @@ int CT_Classify_Alu_Plate(CT_Part_Kind kind, int k, double* utilisation, double 
     if (lambda < MIN_LAMBDA) return 0;
     Plate_State s = {};
     if (!_Stress_State(kind, alpha, &s)) return 0;
-    const Alu_Beta& beta = TABLE_6_2[row.class_B ? 1 : 0][row.welded ? 1 : 0];
     if (kind == CT_TUBE) {
-        _Alu_Tube_Limits(beta, &s);
+        _Alu_Tube_Limits(row, &s);
         lambda /= eps;
     } else {
         // EN 1999-1-1 has no rule of its own for angles: each leg is an outstand.
         const bool outstand = kind >= CT_OUTSTAND && kind <= CT_ANGLE_MEAN;
         kind = outstand ? CT_OUTSTAND : CT_INTERNAL;
-        _Alu_Flat_Limits(outstand, beta, &s);
+        _Alu_Flat_Limits(outstand, row, &s);
     }
     return _Classified(kind, k, utilisation, ct, lambda, eps, s, file, level, label);
 }

@@ -1,9 +1,13 @@
 // nchw.cpp - c/t limits of a plate part from its end stresses, and the
 // classification of the elements of the current line model.
-// With R the larger and S the smaller end compression, psi = S/R (not below
-// -1) and alpha = 1/(1 - psi) for psi < 0. Steel after EN 1993-1-1 Table 5.2:
+// With R the larger and S the smaller end compression of the part's width c,
+// psi = S/R (EN tables not below -3, DIN not below -1) and alpha = 1/(1 -
+// psi) for psi < 0. The EN limits are those of the one table
+// (NCHW_Part_Limits) that the classification of a profile by its plates
+// takes as well. Steel after EN 1993-1-1 Table 5.2:
 // internal parts 396 eps/(13 alpha - 1), 456 eps/(13 alpha - 1) (alpha > 0.5,
-// else 72 eps, 83 eps) and 42 eps'/(0.67 + 0.33 psi) (124 eps' at psi = -1);
+// else 36 eps/alpha, 41.5 eps/alpha) and 42 eps'/(0.67 + 0.33 psi) (124 eps'
+// at psi = -1, 62 eps' (1 - psi) sqrt(-psi) below);
 // outstands 9 eps/alpha, 10 eps/alpha (free edge more compressed) or 9
 // eps/alpha^1.5, 10 eps/alpha^1.5 and 21 eps' sqrt(k_sigma) with k_sigma of
 // EN 1993-1-5 Tables 4.1/4.2 (14 eps' in compression); the class-3 rows are
@@ -29,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 static const double NO_COMPRESSION = 1e-5;      // of f_y
 static const double DIN_INTERNAL = 27.1367;     // 420.4/sqrt(240)
@@ -43,11 +48,6 @@ NCHW_Plate_Input NCHW_Plate_Input_Fresh(void)
 {
     return NCHW_Plate_Input{NCHW_EN_STEEL, 0, 0, 235, 210000, 235, 0, 0, 1.0};
 }
-
-// beta/epsilon of EN 1999-1-1 Table 6.2 for classes 1, 2, 3: [internal][class B][welded].
-static const double ALU_BETA[2][2][2][3] = {
-    {{{3.0, 4.5, 6.0}, {2.5, 4.0, 5.0}}, {{3.5, 4.5, 5.0}, {3.0, 3.5, 4.0}}},
-    {{{11.0, 16.0, 22.0}, {9.0, 13.0, 18.0}}, {{13.0, 16.5, 18.0}, {10.0, 13.5, 15.0}}}};
 
 static void _Set_Limits(NCHW_Plate_Limits_Result* r, double l1, double l2, double l3)
 {
@@ -90,64 +90,149 @@ double NCHW_Alu_Eta(double psi)
     return psi >= -1 ? 0.70 + 0.30 * psi : 0.80 / (1 - psi);
 }
 
-// psi is not below -1 here (see NCHW_Plate_Limits): the limits of psi = -1
-// stand for a part with more tension than compression, on the safe side.
-static void _Internal_Steel(int family, int flags, NCHW_Plate_Limits_Result* r)
+// ---- the one table of c/t limits ------------------------------------------------------------
+
+static const double TABLE_MIN_PSI = -3.0;        // EN 1993-1-5 Tables 4.1 and 4.2
+static const double ROOT_MIN_PSI = -1.0;         // Table 4.2, root the more compressed edge
+static const double TABLE_UNIFORM_ALPHA = 0.99;  // a compressed share from it counts as the whole
+static const double TABLE_MIN_ALPHA = 0.01;      // below: no compressed share of its own
+static const double TABLE_BENDING = 0.01;        // of alpha = 0.5: pure bending
+
+// beta/epsilon of EN 1999-1-1 Table 6.2 for classes 1, 2, 3: [internal][class B][welded].
+static const double ALU_BETA[2][2][2][3] = {
+    {{{3.0, 4.5, 6.0}, {2.5, 4.0, 5.0}}, {{3.5, 4.5, 5.0}, {3.0, 3.5, 4.0}}},
+    {{{11.0, 16.0, 22.0}, {9.0, 13.0, 18.0}}, {{13.0, 16.5, 18.0}, {10.0, 13.5, 15.0}}}};
+
+NCHW_Part_Limits_Result NCHW_Part_Limits(const NCHW_Part_Case& c)
 {
-    const double psi = r->psi, eps = r->epsilon, eps_3 = r->epsilon_3;
-    const bool din = family != NCHW_EN_STEEL;
-    const bool positive_row = psi > 0 || (psi < 0 && (flags & NCHW_NO_NEGATIVE_PSI));
-    r->k_sigma = NCHW_Internal_K_Sigma(psi);
-    if (!din && (flags & NCHW_STAINLESS)) {
-        const double l3 = eps_3 * NCHW_Class3_Limit(NCHW_PART_INTERNAL, 1, psi, nullptr);
-        if (positive_row) {
-            _Set_Limits(r, 33 * eps, 35 * eps, l3);
-        } else if (r->alpha > 0.5) {
-            _Set_Limits(r, 396 * eps / (13 * r->alpha - 1), 420 * eps / (13 * r->alpha - 1), l3);
-        } else {
-            r->alpha = 0.5;
-            _Set_Limits(r, 72 * eps, 76 * eps, l3);
-        }
-        return;
+    NCHW_Part_Limits_Result r = {{0, 0, 0}, 1, 1, 1, 1};
+    const bool internal = c.part == NCHW_PART_INTERNAL;
+    const bool root = c.part == NCHW_PART_ROOT_COMPRESSED;
+    const bool steel = c.table != NCHW_TABLE_ALUMINIUM;
+    // A stress ratio that is no number gives limits that are none: the part
+    // fails its check rather than pass it.
+    if (std::isnan(c.psi)) {
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        return NCHW_Part_Limits_Result{{none, none, none}, none, none, none, none};
     }
-    const double en_3 = eps_3 * NCHW_Class3_Limit(NCHW_PART_INTERNAL, 0, psi, nullptr);
-    if (positive_row) {
-        if (din) {
-            _Set_Limits(r, 32 * eps, 37 * eps,
-                        (1 - 0.278 * psi - 0.025 * psi * psi) * DIN_INTERNAL * eps_3 *
-                            sqrt(r->k_sigma));
-        } else {
-            _Set_Limits(r, 33 * eps, 38 * eps, en_3);
-        }
-        return;
+    // The elastic compressed share of psi as it is (the whole width for psi
+    // >= 0); the limits of psi within the range of the tables.
+    const double elastic = c.psi < 0 ? 1 / (1 - c.psi) : 1;
+    double psi = std::min(1.0, c.psi);
+    psi = std::max(psi, steel && root ? ROOT_MIN_PSI : TABLE_MIN_PSI);
+    r.psi = psi;
+    r.alpha = elastic;
+    if (!steel) {
+        const double* beta = ALU_BETA[internal][c.alu_class_B != 0][c.alu_welded != 0];
+        // eq. 6.1: no gradient, or an outstand whose free edge is the more
+        // compressed; else eq. 6.2 to 6.4 of psi.
+        r.eta = psi < 1 && (internal || root) ? NCHW_Alu_Eta(psi) : 1.0;
+        // k_sigma of the steel rows, for the list.
+        if (internal) r.k_sigma = NCHW_Internal_K_Sigma(psi);
+        else NCHW_Class3_Limit(c.part, 0, std::max(psi, root ? ROOT_MIN_PSI : TABLE_MIN_PSI), &r.k_sigma);
+        for (int k = 0; k < 3; k++) r.limit[k] = beta[k] / r.eta;
+        return r;
     }
-    if (din) {
-        _Set_Limits(r, 32 * eps / r->alpha, 37 * eps / r->alpha,
-                    DIN_INTERNAL * eps_3 * sqrt(r->k_sigma));
-    } else if (r->alpha > 0.5) {
-        _Set_Limits(r, 396 * eps / (13 * r->alpha - 1), 456 * eps / (13 * r->alpha - 1), en_3);
+    const bool stainless = c.table == NCHW_TABLE_STAINLESS;
+    // Classes 1 and 2 of a part under a gradient take the plastic share
+    // where given; a part compressed over its whole width those of compression.
+    double alpha = elastic;
+    bool tension = false;
+    if (psi < 0 && c.alpha != 0) {
+        alpha = std::min(fabs(c.alpha), 1.0);
+        tension = !(alpha >= TABLE_MIN_ALPHA);
+    }
+    r.alpha = alpha;
+    const bool bending = internal && fabs(elastic - 0.5) < TABLE_BENDING;
+    if (internal) {
+        r.limit[2] = NCHW_Class3_Limit(NCHW_PART_INTERNAL, stainless, psi, &r.k_sigma);
+        if (bending) r.limit[2] = stainless ? 90 : 124;
+        if (!stainless) r.k_sigma = NCHW_Internal_K_Sigma(psi);
+        if (tension) {
+            r.limit[0] = r.limit[1] = r.limit[2];
+        } else if (alpha > TABLE_UNIFORM_ALPHA) {
+            r.limit[0] = 33;
+            r.limit[1] = stainless ? 35 : 38;
+        } else if (bending && fabs(alpha - 0.5) < TABLE_BENDING) {
+            r.limit[0] = 72;
+            r.limit[1] = stainless ? 76 : 83;
+        } else if (alpha > 0.5) {
+            r.limit[0] = 396 / (13 * alpha - 1);
+            r.limit[1] = (stainless ? 420 : 456) / (13 * alpha - 1);
+        } else {
+            r.limit[0] = 36 / alpha;
+            r.limit[1] = (stainless ? 38 : 41.5) / alpha;
+        }
+        return r;
+    }
+    // Outstands: the plastic share's edge is the elastic one's (the sign of
+    // a given alpha says so where the caller knows it).
+    const bool root_share = c.alpha < 0 ? true : c.alpha > 0 ? false : root;
+    r.limit[2] = NCHW_Class3_Limit(c.part, 0, psi, &r.k_sigma);
+    if (tension) {
+        r.limit[0] = r.limit[1] = r.limit[2];
     } else {
-        r->alpha = 0.5;
-        _Set_Limits(r, 72 * eps, 83 * eps, en_3);
+        const double d = alpha > TABLE_UNIFORM_ALPHA ? 1 : root_share ? alpha * sqrt(alpha) : alpha;
+        r.limit[0] = 9 / d;
+        r.limit[1] = 10 / d;
     }
+    return r;
 }
 
-static void _Outstand_Steel(int family, int kind, NCHW_Plate_Limits_Result* r)
+// The table's part of an element of the line model: its kind after the
+// swap of NCHW_Plate_Limits (the start point the more compressed end).
+static int _Table_Part(int kind)
 {
-    const double psi = r->psi, eps = r->epsilon, eps_3 = r->epsilon_3, alpha = r->alpha;
+    return kind == PLATE_OUTSTAND_FREE_END ? NCHW_PART_ROOT_COMPRESSED
+           : kind == PLATE_OUTSTAND_FREE_START ? NCHW_PART_FREE_EDGE_COMPRESSED
+                                               : NCHW_PART_INTERNAL;
+}
+
+static int _Table_of(int family, int flags)
+{
+    if (family == NCHW_EN_ALUMINIUM) return NCHW_TABLE_ALUMINIUM;
+    return (flags & NCHW_STAINLESS) ? NCHW_TABLE_STAINLESS : NCHW_TABLE_STEEL;
+}
+
+// The limits of an EN part from the one table (NCHW_Part_Limits), classes 1
+// and 2 in epsilon, class 3 in epsilon'; alpha the plastic share of classes
+// 1 and 2 (0: the elastic one; NCHW_NO_NEGATIVE_PSI takes 1).
+static void _Table_Limits(int family, int flags, int table_part, double alpha,
+                          NCHW_Plate_Limits_Result* r)
+{
+    NCHW_Part_Case part = {_Table_of(family, flags), table_part, r->psi, alpha,
+                           (flags & NCHW_ALU_CLASS_B) != 0, (flags & NCHW_ALU_WELDED) != 0};
+    if (flags & NCHW_NO_NEGATIVE_PSI) part.alpha = 1;
+    const NCHW_Part_Limits_Result t = NCHW_Part_Limits(part);
+    r->psi = t.psi;
+    r->alpha = t.alpha;
+    r->k_sigma = t.k_sigma;
+    _Set_Limits(r, t.limit[0] * r->epsilon, t.limit[1] * r->epsilon, t.limit[2] * r->epsilon_3);
+}
+
+// The DIN 18800 rows (psi not below -1).
+static void _Internal_DIN(NCHW_Plate_Limits_Result* r)
+{
+    const double psi = r->psi, eps = r->epsilon, eps_3 = r->epsilon_3;
+    r->k_sigma = NCHW_Internal_K_Sigma(psi);
+    if (psi > 0) {
+        _Set_Limits(r, 32 * eps, 37 * eps,
+                    (1 - 0.278 * psi - 0.025 * psi * psi) * DIN_INTERNAL * eps_3 * sqrt(r->k_sigma));
+        return;
+    }
+    _Set_Limits(r, 32 * eps / r->alpha, 37 * eps / r->alpha, DIN_INTERNAL * eps_3 * sqrt(r->k_sigma));
+}
+
+static void _Outstand_DIN(int kind, NCHW_Plate_Limits_Result* r)
+{
+    const double psi = r->psi;
     if (kind == PLATE_OUTSTAND_FREE_END) {
         r->k_sigma = psi >= 0 ? 0.578 / (psi + 0.34) : 1.7 - 5 * psi + 17.1 * psi * psi;
     } else {
         r->k_sigma = 0.57 - 0.21 * psi + 0.07 * psi * psi;
     }
-    if (family != NCHW_EN_STEEL) {
-        r->alpha = 1;
-        _Set_Limits(r, 9 * eps, 11 * eps, DIN_OUTSTAND * eps_3 * sqrt(r->k_sigma));
-        return;
-    }
-    const double d = kind == PLATE_OUTSTAND_FREE_END ? alpha * sqrt(alpha) : alpha;
-    const int part = kind == PLATE_OUTSTAND_FREE_END ? NCHW_PART_ROOT_COMPRESSED : NCHW_PART_FREE_EDGE_COMPRESSED;
-    _Set_Limits(r, 9 * eps / d, 10 * eps / d, eps_3 * NCHW_Class3_Limit(part, 0, psi, nullptr));
+    r->alpha = 1;
+    _Set_Limits(r, 9 * r->epsilon, 11 * r->epsilon, DIN_OUTSTAND * r->epsilon_3 * sqrt(r->k_sigma));
 }
 
 static void _Tube_Steel(int family, NCHW_Plate_Limits_Result* r)
@@ -158,34 +243,14 @@ static void _Tube_Steel(int family, NCHW_Plate_Limits_Result* r)
     _Set_Limits(r, 50 * eps2, 70 * eps2, l3 * eps3_2);
 }
 
-// EN 1999-1-1 Table 6.2; the k_sigma of the steel rules is reported as well.
-static void _Aluminium(int flags, int kind, NCHW_Plate_Limits_Result* r)
+// The aluminium tube of EN 1999-1-1 6.1.4.3(3): beta = 3 sqrt(D/t) against
+// the limits of internal parts.
+static void _Tube_Aluminium(int flags, NCHW_Plate_Limits_Result* r)
 {
-    NCHW_Plate_Limits_Result steel = *r;
-    if (kind == PLATE_INTERNAL) {
-        _Internal_Steel(NCHW_EN_STEEL, flags, &steel);
-    } else if (kind == PLATE_OUTSTAND_FREE_START || kind == PLATE_OUTSTAND_FREE_END) {
-        _Outstand_Steel(NCHW_EN_STEEL, kind, &steel);
-    }
-    r->k_sigma = kind == PLATE_TUBE ? 1 : steel.k_sigma;
-    const bool internal = kind == PLATE_INTERNAL || kind == PLATE_TUBE;
-    const double* beta =
-        ALU_BETA[internal][(flags & NCHW_ALU_CLASS_B) != 0][(flags & NCHW_ALU_WELDED) != 0];
-    const double eps = r->epsilon, eta = NCHW_Alu_Eta(r->psi);
-    switch (kind) {
-    case PLATE_INTERNAL:
-    case PLATE_OUTSTAND_FREE_END:
-        _Set_Limits(r, beta[0] * eps / eta, beta[1] * eps / eta, beta[2] * eps / eta);
-        break;
-    case PLATE_OUTSTAND_FREE_START: _Set_Limits(r, beta[0] * eps, beta[1] * eps, beta[2] * eps); break;
-    case PLATE_TUBE: {
-        // The tube's slenderness is beta = 3 sqrt(D/t).
-        const double b1 = beta[0] * eps, b2 = beta[1] * eps, b3 = beta[2] * r->epsilon_3;
-        _Set_Limits(r, b1 * b1 / 9, b2 * b2 / 9, b3 * b3 / 9);
-        break;
-    }
-    default: _Set_Limits(r, 0, 0, 0); break;
-    }
+    const double* beta = ALU_BETA[1][(flags & NCHW_ALU_CLASS_B) != 0][(flags & NCHW_ALU_WELDED) != 0];
+    r->k_sigma = 1;
+    const double b1 = beta[0] * r->epsilon, b2 = beta[1] * r->epsilon, b3 = beta[2] * r->epsilon_3;
+    _Set_Limits(r, b1 * b1 / 9, b2 * b2 / 9, b3 * b3 / 9);
 }
 
 int NCHW_Plate_Limits(const NCHW_Plate_Input* in, NCHW_Plate_Limits_Result* out)
@@ -224,16 +289,22 @@ int NCHW_Plate_Limits(const NCHW_Plate_Input* in, NCHW_Plate_Limits_Result* out)
     r.epsilon = r.epsilon_3 = eps;
     const bool raise = family == NCHW_EN_STEEL ? (in->flags & NCHW_RAISE_EPSILON) != 0 : !aluminium;
     if (raise && in->sigma_d > 0 && R < in->sigma_d) r.epsilon_3 = eps * sqrt(in->sigma_d / R);
-    r.psi = S / R < -1 ? -1 : S / R;
+    // The EN tables take psi over their whole range (NCHW_Part_Limits); the
+    // DIN rows stop at -1, whose limits stand for more tension, on the safe side.
+    const bool din = family != NCHW_EN_STEEL && !aluminium;
+    r.psi = din && S / R < -1 ? -1 : S / R;
     r.alpha = r.psi < 0 && !(in->flags & NCHW_NO_NEGATIVE_PSI) ? 1 / (1 - r.psi) : 1;
-    if (aluminium) {
-        _Aluminium(in->flags, kind, &r);
+    const bool plate = kind == PLATE_INTERNAL || kind == PLATE_OUTSTAND_FREE_START ||
+                       kind == PLATE_OUTSTAND_FREE_END;
+    if (plate && !din) {
+        _Table_Limits(family, in->flags, _Table_Part(kind), 0, &r);
     } else if (kind == PLATE_INTERNAL) {
-        _Internal_Steel(family, in->flags, &r);
+        _Internal_DIN(&r);
     } else if (kind == PLATE_OUTSTAND_FREE_START || kind == PLATE_OUTSTAND_FREE_END) {
-        _Outstand_Steel(family, kind, &r);
+        _Outstand_DIN(kind, &r);
     } else if (kind == PLATE_TUBE) {
-        _Tube_Steel(family, &r);
+        if (aluminium) _Tube_Aluminium(in->flags, &r);
+        else _Tube_Steel(family, &r);
     } else {
         r.k_sigma = 1;
         _Set_Limits(&r, 0, 0, 0);
@@ -544,26 +615,23 @@ static Plastic_Level _Plastic_Level(double f_y)
 
 // Classes 1 and 2 of an EN steel outstand with a stress gradient from the
 // plastic alpha: the compressed share of its width below the plastic level,
-// 9 eps/alpha and 10 eps/alpha when that share holds the free edge, else 9
-// eps/(alpha sqrt alpha) and 10 eps/(alpha sqrt alpha); no class-1 or class-2
-// limit (0) when the plastic distribution leaves it in tension.
-static void _Plastic_Outstand(int kind, double sigma_a, double sigma_b, const Plastic_Level& p,
-                              NCHW_Plate_Limits_Result* limits)
+// on the side of its more compressed edge (the free edge: 9 eps/alpha and 10
+// eps/alpha, the root: 9 eps/(alpha sqrt alpha) and 10 eps/(alpha sqrt
+// alpha)); a part the plastic distribution leaves in tension takes the
+// class-3 limit for them (NCHW_Part_Limits).
+static void _Plastic_Outstand(int kind, int flags, double sigma_a, double sigma_b,
+                              const Plastic_Level& p, NCHW_Plate_Limits_Result* limits)
 {
     if (!p.valid || !(limits->limit[2] > 0) || limits->psi >= 0) return;
     const double share = NCHW_Share_Below(sigma_a, sigma_b, p.level);
-    limits->alpha = std::min(share, 1.0);
-    if (share <= 0.01) {
-        limits->limit[0] = limits->limit[1] = 0;
-        return;
-    }
     // The free edge: the start point of a FREE_START element.
     const double free_stress = kind == PLATE_OUTSTAND_FREE_START ? sigma_a : sigma_b;
     const double supported_stress = kind == PLATE_OUTSTAND_FREE_START ? sigma_b : sigma_a;
-    const double alpha = limits->alpha;
-    const double d = free_stress <= supported_stress ? alpha : alpha * sqrt(alpha);
-    limits->limit[0] = 9 * limits->epsilon / d;
-    limits->limit[1] = 10 * limits->epsilon / d;
+    const bool free_edge = free_stress <= supported_stress;
+    const double alpha = share > 0.01 ? std::min(share, 1.0) : NCHW_PLASTIC_TENSION;
+    _Table_Limits(NCHW_EN_STEEL, flags,
+                  free_edge ? NCHW_PART_FREE_EDGE_COMPRESSED : NCHW_PART_ROOT_COMPRESSED,
+                  free_edge ? alpha : -alpha, limits);
 }
 
 // Half the thickness of the thickest other element with an end at the point
@@ -614,10 +682,7 @@ static void _Width_Cuts(int j, double ct, double* f_a, double* f_b)
 
 // Classes 1 and 2 of an EN steel internal element with a stress gradient
 // (Table 5.2 sheet 1): alpha the compressed share of its width c under the
-// plastic level, 396 eps/(13 alpha - 1) and 456 eps/(13 alpha - 1) for alpha
-// > 0.5, else 36 eps/alpha and 41.5 eps/alpha (stainless: 420 and 38 for the
-// class-2 values); no limit of its own (the class-3 one) when the plastic
-// distribution leaves its width in tension.
+// plastic level, the limits of NCHW_Part_Limits.
 static void _Plastic_Internal(int j, int flags, double ct, const Plastic_Level& p,
                               NCHW_Plate_Limits_Result* limits)
 {
@@ -627,19 +692,36 @@ static void _Plastic_Internal(int j, int flags, double ct, const Plastic_Level& 
     _Width_Cuts(j, ct, &f_a, &f_b);
     const double c_a = s_a * (1 - f_a) + s_b * f_a, c_b = s_b * (1 - f_b) + s_a * f_b;
     const double alpha = NCHW_Plastic_Internal_Alpha(c_a, c_b, p.level);
-    limits->alpha = alpha;
-    if (alpha < 0.01) {
-        limits->limit[0] = limits->limit[1] = limits->limit[2];
+    _Table_Limits(NCHW_EN_STEEL, flags, NCHW_PART_INTERNAL, alpha, limits);
+}
+
+// The stresses at the ends of the element j's width c = (c/t) t, which the
+// table's psi takes (Table 5.2: the stress distribution over the part c, as
+// the classification of a profile by its plates takes it): an internal
+// part between the faces and roots of the plates it stands on
+// (_Width_Cuts), an outstand from its free edge to its root. Where the
+// engine cut the width itself, Line_Model_Element gave them already.
+static void _Clear_Part_Stresses(int j, int kind, double ct, double* sigma_a, double* sigma_b)
+{
+    if (Line_Model.plate_end_params[j][0] != 0 || Line_Model.plate_end_params[j][1] != 0) return;
+    double s_a, s_b;
+    if (!_Point_Stresses(j, &s_a, &s_b)) return;
+    double f_a = 0, f_b = 0;
+    if (kind == PLATE_INTERNAL) {
+        _Width_Cuts(j, ct, &f_a, &f_b);
+    } else if (kind == PLATE_OUTSTAND_FREE_START || kind == PLATE_OUTSTAND_FREE_END) {
+        const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
+        const double L = _Element_Length(j);
+        const double t = (Line_Model.point_thickness[a] + Line_Model.point_thickness[b]) / 2;
+        const double root = L - ct * t;
+        if (!(L > 0) || !(root > 0)) return;
+        // The root is the end point of a FREE_START element.
+        (kind == PLATE_OUTSTAND_FREE_START ? f_b : f_a) = root / L;
+    } else {
         return;
     }
-    const double eps = limits->epsilon, two = (flags & NCHW_STAINLESS) ? 420 : 456;
-    if (alpha > 0.5) {
-        limits->limit[0] = 396 * eps / (13 * alpha - 1);
-        limits->limit[1] = two * eps / (13 * alpha - 1);
-    } else {
-        limits->limit[0] = 36 * eps / alpha;
-        limits->limit[1] = ((flags & NCHW_STAINLESS) ? 38 : 41.5) * eps / alpha;
-    }
+    *sigma_a = s_a * (1 - f_a) + s_b * f_a;
+    *sigma_b = s_b * (1 - f_b) + s_a * f_b;
 }
 
 // The class of c/t under the limits of classes 1, 2, 3; a limit of 0 is
@@ -709,9 +791,10 @@ int NCHW_Classify_Line_Model_by_Plates(const NCHW_Classify_Input* in, NCHW_Plate
         } else {
             continue;
         }
+        if (ring <= 0) _Clear_Part_Stresses(j, kind, e, &sigma_a, &sigma_b);
         NCHW_Plate_Limits_Result limits;
         _Element_Limits(in, plates, j, kind, sigma_a, sigma_b, &limits);
-        if (group == result->outstand) _Plastic_Outstand(kind, sigma_a, sigma_b, plastic, &limits);
+        if (group == result->outstand) _Plastic_Outstand(kind, in->flags, sigma_a, sigma_b, plastic, &limits);
         if (kind == PLATE_INTERNAL) _Plastic_Internal(j, in->flags, e, plastic, &limits);
         if (e < 0) e = 0;
         _Keep_Part(j, kind, e, limits, plastic.valid, result);

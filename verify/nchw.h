@@ -12,6 +12,10 @@
 // one (Table 5.2 sheets 1 and 2), in the classification of a line model. A line model that stands for a
 // circular hollow section (NCHW_CIRCULAR_TUBE) is one part, the ring, of the
 // ratio D/t of Table 5.2 sheet 3, whatever straight elements model it.
+// The stresses of an element's part are taken at the ends of its width c
+// (the clear part of Table 5.2), as the classification of a profile by its
+// plates takes them, and the limits come from the one table of both
+// (NCHW_Part_Limits).
 // Stresses and strengths in N/mm², compression negative.
 #ifndef KX_VERIFY_NCHW_H
 #define KX_VERIFY_NCHW_H
@@ -112,6 +116,46 @@ double NCHW_Class3_Limit(int part, int stainless, double psi, double* k_sigma);
 // 0.30 psi for 1 >= psi >= -1 (0.40 in bending, eq. 6.2), 0.80/(1 - psi)
 // below; 1 in uniform compression (eq. 6.1).
 double NCHW_Alu_Eta(double psi);
+
+// The one table of a plate part's c/t limits that every road and every line
+// of the program takes, for a part of the width c (the clear part between
+// the roots, or from the root to the free edge) whose normal stresses run
+// linearly over c: steel after EN 1993-1-1 Table 5.2, stainless steel after
+// EN 1993-1-4 Table 5.2 (with A1:2015; its outstands those of EN 1993-1-1),
+// aluminium after EN 1999-1-1 6.1.4 and Table 6.2.
+enum { NCHW_TABLE_STEEL = 0, NCHW_TABLE_STAINLESS = 1, NCHW_TABLE_ALUMINIUM = 2 };
+struct NCHW_Part_Case {
+    int    table;     // NCHW_TABLE_*
+    int    part;      // NCHW_PART_INTERNAL, _FREE_EDGE_COMPRESSED or _ROOT_COMPRESSED
+    double psi;       // the stresses at the ends of c: the smaller over the larger
+                      // compression (1 uniform, below 0 one end in tension)
+    double alpha;     // the compressed share of c of classes 1 and 2 from the
+                      // plastic stress block (Table 5.2); 0: the elastic one of psi;
+                      // between 0 and 0.01: c lies in tension under the plastic block
+    int    alu_class_B, alu_welded;   // the row of Table 6.2
+};
+struct NCHW_Part_Limits_Result {
+    double limit[3];  // c/t of classes 1, 2, 3 in units of epsilon (of epsilon'
+                      // for class 3, EN 1993-1-1 5.5.2(9))
+    double psi;       // psi as taken: not below -3 (the range of EN 1993-1-5
+                      // Tables 4.1 and 4.2), not below -1 for a steel outstand
+                      // whose root is the more compressed edge (Table 4.2)
+    double alpha;     // alpha of classes 1 and 2 as taken (1 for a part
+                      // compressed over its whole width)
+    double k_sigma;   // EN 1993-1-5 Table 4.1/4.2 (1 where the row takes none)
+    double eta;       // EN 1999-1-1 eq. 6.1 to 6.4 (1 for steel)
+};
+// Internal parts: 33/38/42 in compression (stainless 33/35/37), under a
+// gradient 396/(13 alpha - 1) and 456/(13 alpha - 1) for alpha > 0.5, else
+// 36/alpha and 41.5/alpha (stainless 420 and 38), class 3 42/(0.67 + 0.33 psi)
+// for psi > -1 and 62 (1 - psi) sqrt(-psi) for psi <= -1, 124 in bending
+// (stainless 18.5 sqrt(k_sigma), 90 in bending); a part compressed over its
+// whole width under a gradient (0 < psi < 1) takes the classes 1 and 2 of
+// compression and the class-3 limit of its psi. Outstands: 9/alpha and
+// 10/alpha with the free edge the more compressed, 9/(alpha sqrt(alpha)) and
+// 10/(alpha sqrt(alpha)) with the root, 14 in compression, 21 sqrt(k_sigma)
+// under a gradient (NCHW_Class3_Limit). Aluminium: beta_i/eta of Table 6.2.
+NCHW_Part_Limits_Result NCHW_Part_Limits(const NCHW_Part_Case& part);
 
 // 1, or 0 without input (a given output keeps its preset).
 int NCHW_Plate_Limits(const NCHW_Plate_Input* input, NCHW_Plate_Limits_Result* result);

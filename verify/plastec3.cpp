@@ -51,6 +51,7 @@ struct Plastic_Check {
     Section_Family family;
     FILE* file;
     int level;
+    int stability, fire;   // the switches of the c/t classification
     const char* gamma_label;
     double gamma_M0;
     double N, M_y, M_z, V_y, V_z, T_t, T_w, B;
@@ -306,7 +307,8 @@ static bool _Buckling(const Plastic_Check& c)
     FILE* gate_file = c.level > 0 ? c.file : nullptr;
     bool plates = false;
     if (c.N != 0 || c.M_y != 0 || c.M_z != 0) {
-        plates = Check_Plate_Buckling_Class(p, 1, -c.N, -c.M_y, -c.M_z, c.gamma_M0, gate_file, 1);
+        plates = Check_Plate_Buckling_Class(p, 1, -c.N, -c.M_y, -c.M_z, c.gamma_M0, gate_file, 1,
+                                            c.stability, c.fire);
     }
     const bool shear = Check_Web_Shear_Buckling(p, c.V_y, c.V_z, gate_file, 1, nullptr);
     if (!plates && !shear) return false;
@@ -1377,6 +1379,8 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
     c.p = profile;
     c.file = file;
     c.level = level;
+    c.stability = stability_flag;
+    c.fire = fire_flag;
     c.gamma_label = fire_flag ? ",fi" : "0";
     c.gamma_M0 = gamma_M0;
     // Negligible forces are set to zero first (N, N·mm, N·mm²).

@@ -193,6 +193,41 @@ TEST_F(ClassRoads, WholeWebCompressedUnderAGradientHasOneClassOnEveryRoad)
     }
 }
 
+// One class table on every road. A welded I 400 x 200 x 1.25 x 20 in S235
+// (welded through: c = 400 - 2 20 = 360 mm, c/t = 288) under N = +250 kN and
+// M_y = 200 kNm: A = 8450 mm², I_y = (200 400³ - 198.75 360³)/12 =
+// 2.939267e8 mm⁴; at the ends of the clear web (z = +-180, the part c of
+// Table 5.2) sigma = 29.586 -+ 122.480 = -92.894 and 152.065 N/mm²,
+// psi = -1.6370. EN 1993-1-1 Table 5.2, internal part in bending and
+// compression, psi <= -1: class 3 limit 62 eps (1 - psi) sqrt(-psi) =
+// 209.18 eps; eps raised by (235/92.894)^0.5 = 1.5905 (5.5.2(9), the
+// compression below f_y): U = 288/(209.18 1.5905) = 0.866, class 3, on the
+// FE net, the 6.2 road (which admits class 2 and refuses it, its gate naming
+// the same class 3 its list shows) and the line-model roads. The line model
+// cut psi at -1 (124 eps: 1.460, "nicht ok") and took it at the flanges'
+// mid-lines (z = +-190: -1.594); the 6.2 gate classified without the raise
+// (288/209.18 = 1.377: "Q-Klasse des Profils 4").
+TEST_F(ClassRoads, WebWithMoreTensionThanCompressionHasOneClassOnEveryRoad)
+{
+    const Position_Case c = {"welded I 400 x 200 x 1.25 x 20, N + M_y", PROFILE_I, 400, 1.25, 200, 20,
+                             GRADE_S235, 0, 250e3, 200e6, 0, 1.0, {}, 0.002};
+    const double U = 288 / (209.18 * 1.5905);
+    for (int i = 0; i < ROAD_COUNT; i++) {
+        SCOPED_TRACE(ROADS[i].name);
+        const int code = Run(c, ROADS[i]);
+        const std::string text = Text();
+        EXPECT_TRUE(Has(text, "U╬\\c/t╬r = 0.866  <  1")) << text;
+        if (i == EC3_6_2) {
+            // Refused above class 2, its list and its gate name class 3.
+            EXPECT_EQ(code, CHECK_NOT_DONE) << text;
+            EXPECT_TRUE(Has(text, "Gesamt: Q-Klasse 3,")) << text;
+            EXPECT_TRUE(Has(text, "Q-Klasse des Profils 3")) << text;
+        } else {
+            EXPECT_NEAR(R().U_ct, U, 0.002 * U) << text;
+        }
+    }
+}
+
 // The same sections where none of the causes applies pass as before: the
 // welded I in S235 (web 80 <= 83 eps, class 2) on the 6.2 road at M_y = 660
 // kNm (W_pl f_y = 812.9 kNm: 0.812), its web in bending against 124 eps

@@ -8,6 +8,7 @@
 #include "app/lcparts.h"
 
 #include "app/posfiles.h"
+#include "profile/profprint.h"
 #include "lib/comppath.h"
 #include "ktools/koliwrt_marks.h"
 #include "nad/nadapp.h"
@@ -401,6 +402,77 @@ TEST_F(VerifyTest, ForceLineInEachUnitSystem)
     EXPECT_TRUE(Has(text, principal)) << text;
     EXPECT_TRUE(Has(text, Format_Temp("Hauptträgheitsmomente I╬\\┴╬r = %.2lf cm╬/4╬r",
                                       position->profile.I_y * 1e-4)));
+}
+
+// The principal second moments and the angle a list prints, from "I╬\┴╬r =
+// a cm╬/4╬r,  I╬\Ë╬r = b cm╬/4╬r" and the first "║ = c°" after them.
+struct Printed_Axes {
+    bool found;
+    double I_eta, I_zeta, alpha;
+};
+static Printed_Axes Read_Principal_Axes(const std::string& text)
+{
+    Printed_Axes a = {false, 0, 0, 0};
+    const size_t at = text.find("Hauptträgheitsmomente I╬\\┴╬r = ");
+    if (at == std::string::npos) return a;
+    const std::string rest = text.substr(at);
+    const size_t zeta = rest.find("I╬\\Ë╬r = "), angle = rest.find("║ = ");
+    if (zeta == std::string::npos || angle == std::string::npos) return a;
+    a.I_eta = atof(rest.c_str() + strlen("Hauptträgheitsmomente I╬\\┴╬r = "));
+    a.I_zeta = atof(rest.c_str() + zeta + strlen("I╬\\Ë╬r = "));
+    a.alpha = atof(rest.c_str() + angle + strlen("║ = "));
+    a.found = true;
+    return a;
+}
+
+// An angle's principal axes are one pair in the whole list: the section's own
+// paragraph (the input protocol) and the force line of every combination name
+// eta the axis at the section's angle alpha, about which the forces are
+// turned. Before, the combination took an angle of its own from I_yz and an
+// equal angle read "I_eta = 286.58, I_zeta = 73.43 cm⁴, alpha = 45°" in the
+// input protocol and "I_eta = 73.43, I_zeta = 286.58, alpha = -45°" in every
+// combination. Either way the pair is the principal one of Mohr's circle:
+// I_eta + I_zeta = I_y + I_z and I_eta I_zeta = I_y I_z - I_yz².
+TEST_F(VerifyTest, PrincipalAxesOfAnAngleAreOnePairInTheWholeList)
+{
+    struct Angle {
+        const char* name;   // a catalogue row, or null: parametric h x b x t (mm)
+        double h, b, t;
+    };
+    for (const Angle& a : {Angle{"L100X10", 0, 0, 0}, Angle{"L200X100X10", 0, 0, 0},
+                           Angle{nullptr, 120, 120, 12}, Angle{nullptr, 150, 100, 10},
+                           Angle{nullptr, 100, 150, 10}}) {
+        SCOPED_TRACE(a.name ? a.name : Format_Temp("L %g x %g x %g", a.h, a.b, a.t));
+        if (a.name) Catalogue(a.name);
+        else Parametric(PROFILE_ANGLE, a.h, a.t, a.b, a.t);
+        Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+        Forces(0, 0, 5e6, 1e6);
+        const Profile_Record& p = position->profile;
+        // The run turns the forces by the section's angle (Run_Verification).
+        R().alpha = p.alpha * PI / 180;
+        Clear();
+        Verify(0, RESULTS_DETAILED);
+        const Printed_Axes combination = Read_Principal_Axes(Text());
+        Clear();
+        Profile_Print_Parameters(&position->profile, print, 1, 1, 0);
+        const Printed_Axes input = Read_Principal_Axes(Text());
+        ASSERT_TRUE(combination.found);
+        ASSERT_TRUE(input.found);
+        EXPECT_DOUBLE_EQ(combination.I_eta, input.I_eta);
+        EXPECT_DOUBLE_EQ(combination.I_zeta, input.I_zeta);
+        EXPECT_DOUBLE_EQ(combination.alpha, input.alpha);
+        EXPECT_NEAR(input.alpha, p.alpha, 0.005);
+        const double I_y = p.I_y * 1e-4, I_z = p.I_z * 1e-4, I_yz = p.I_yz * 1e-4;
+        EXPECT_NEAR(input.I_eta + input.I_zeta, I_y + I_z, 0.02);
+        EXPECT_NEAR(input.I_eta * input.I_zeta, I_y * I_z - I_yz * I_yz,
+                    0.01 * (I_y + I_z));
+        // eta is the principal axis nearest y (|alpha| <= 45°): the major one
+        // of an angle whose vertical leg h is the longer, the minor one where
+        // the horizontal leg b is; an equal angle's is the major one at 45°.
+        EXPECT_LE(fabs(input.alpha), 45.005);
+        const bool lying = !a.name && a.b > a.h;
+        EXPECT_EQ(input.I_eta > input.I_zeta, !lying);
+    }
 }
 
 TEST_F(VerifyTest, SixItemsOnALineBreakToTheTab)

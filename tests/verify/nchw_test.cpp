@@ -64,7 +64,12 @@ const Steel_Case STEEL[] = {
      456 / (13 / 1.5 - 1), 42 / 0.505},
     // Table 5.2 sheet 1: 124 in bending, 62 (1 - psi) sqrt(-psi) for psi <= -1.
     {"internal, psi -1 (bending)", PLATE_INTERNAL, -1, 0.5, 23.88, 72, 83, 124},
-    {"internal, psi -3 taken as -1", PLATE_INTERNAL, -3, 0.5, 23.88, 72, 83, 124},
+    // psi <= -1 over the table's whole range (EN 1993-1-5 Table 4.1 to -3):
+    // alpha = 1/(1 - psi), 36/alpha, 41.5/alpha, 62 (1 - psi) sqrt(-psi);
+    // the line model once cut psi at -1 (72, 83, 124).
+    {"internal, psi -1.59", PLATE_INTERNAL, -1.59, 1 / 2.59, 5.98 * 2.59 * 2.59, 36 * 2.59,
+     41.5 * 2.59, 62 * 2.59 * sqrt(1.59)},
+    {"internal, psi -3", PLATE_INTERNAL, -3, 0.25, 95.68, 144, 166, 62 * 4 * sqrt(3.0)},
     // Table 4.2, outstands with the larger compression at the free edge; in
     // compression class 3 is 14 of Table 5.2 sheet 2, not 21 sqrt(0.43).
     {"outstand free edge, psi 1", PLATE_OUTSTAND_FREE_START, 1, 1, 0.43, 9, 10, 14},
@@ -86,7 +91,7 @@ TEST(NchwPlateLimits, EnSteelAgainstTables52And41And42)
         const NCHW_Plate_Limits_Result r = Limits(c.kind, -355, -355 * c.psi);
         EXPECT_NEAR(r.epsilon, EPS_355, 1e-12);
         EXPECT_NEAR(r.epsilon_3, EPS_355, 1e-12);
-        EXPECT_NEAR(r.psi, fmax(c.psi, -1), 1e-12);
+        EXPECT_NEAR(r.psi, c.psi, 1e-12);
         EXPECT_NEAR(r.alpha, c.alpha, 1e-12);
         EXPECT_NEAR(r.k_sigma, c.k_sigma, 1e-9);
         EXPECT_NEAR(r.limit[0], c.L1 * EPS_355, 1e-9);
@@ -332,8 +337,10 @@ TEST_F(NchwClassify, RefusedInput)
 
 // The line model of IPE 300 in S355 built and evaluated by the profile
 // module under M_y = 50 kNm: the web (internal, pure bending) and the
-// compressed flanges (outstands, uniform) at the stress of their ends, with
-// epsilon' = epsilon (f_yd/sigma)^0.5 of the lightly stressed parts.
+// compressed flanges (outstands, uniform) at the stress of the ends of their
+// width c (Table 5.2: the web's clear depth c = 248.6 mm of the element's
+// 289.3 mm between the flanges' mid-lines), with epsilon' = epsilon
+// (f_yd/sigma)^0.5 of the lightly stressed parts (EN 1993-1-1 5.5.2(9)).
 TEST_F(NchwClassify, LineModelOfAProfile)
 {
     Profile_Record p = kxverify::IPE300();
@@ -353,14 +360,17 @@ TEST_F(NchwClassify, LineModelOfAProfile)
     ASSERT_GT(web_ct, 0);
     ASSERT_GT(flange_ct, 0);
     const NCHW_Classify_Result r = Classify();
-    const double eps_3 = EPS_355 * sqrt(355 / sigma);
+    // In bending the stress runs through 0 at the web's middle.
+    const double clear = sigma * web_ct * p.t_w / (p.h - p.t_fo);
+    const double eps_3 = EPS_355 * sqrt(355 / clear);
     EXPECT_NEAR(r.internal[0], web_ct / (72 * EPS_355), 1e-9);
     EXPECT_NEAR(r.internal[1], web_ct / (83 * EPS_355), 1e-9);
     // Table 5.2: 124 epsilon' for the web in bending, 14 epsilon' for the
     // flange in compression.
-    EXPECT_NEAR(r.internal[2], web_ct / (124 * eps_3), 1e-9);
+    EXPECT_NEAR(r.internal[2], web_ct / (124 * eps_3), 1e-7);
     EXPECT_NEAR(r.outstand[0], flange_ct / (9 * EPS_355), 1e-9);
-    EXPECT_NEAR(r.outstand[2], flange_ct / (14 * eps_3), 1e-9);
+    // The flange at the stress of its mid-line, that of the web's node there.
+    EXPECT_NEAR(r.outstand[2], flange_ct / (14 * EPS_355 * sqrt(355 / sigma)), 1e-9);
 }
 
 // Stainless steel (NCHW_STAINLESS), EN 1993-1-4 Table 5.2 with A1:2015, for
@@ -380,7 +390,8 @@ TEST(NchwPlateLimits, StainlessTable52)
         double sigma_a, sigma_b, L1, L2, L3;
     } cases[] = {
         {"internal, compression", PLATE_INTERNAL, -220, -220, 33, 35, 37},
-        {"internal, bending", PLATE_INTERNAL, -220, 220, 72, 76, 18.5 * sqrt(23.88)},
+        // EN 1993-1-4 Table 5.2 (A1:2015), internal part in bending: 72, 76, 90.
+        {"internal, bending", PLATE_INTERNAL, -220, 220, 72, 76, 90},
         {"internal, alpha 0.7", PLATE_INTERNAL, -220, -220 * psi_07, 48.888889, 51.851852,
          18.5 * sqrt(7.81 - 6.29 * psi_07 + 9.78 * psi_07 * psi_07)},
         {"outstand, compression", PLATE_OUTSTAND_FREE_START, -220, -220, 9, 10, 14},
@@ -426,26 +437,96 @@ TEST(NchwPlateLimits, InternalKSigmaOfTable41)
 }
 
 // Stainless internal parts with more tension than compression on the line
-// model: psi is taken as -1 (k_sigma 23.88, 18.5 sqrt(23.88) = 90.40
-// epsilon, 72 and 76 epsilon), below the limits of EN 1993-1-4 Table 5.2 with
-// the k_sigma of psi itself (psi = -2: 18.5 sqrt(53.82) = 135.72 epsilon, 108
-// and 114 epsilon; psi = -3: 180.96, 144, 152 epsilon), so on the safe side.
+// model take EN 1993-1-4 Table 5.2 over its whole range, as the
+// classification of a profile does: psi = -1 is bending (72, 76, 90
+// epsilon); below, alpha = 1/(1 - psi) gives 36/alpha and 38/alpha, class 3
+// 18.5 sqrt(k_sigma) with k_sigma = 5.98 (1 - psi)² of EN 1993-1-5 Table 4.1
+// (psi = -2: 108, 114, 18.5 sqrt(53.82) = 135.72 epsilon; psi = -3: 144,
+// 152, 180.96). The line model once cut psi at -1 (90.40, 72, 76 epsilon).
 TEST(NchwPlateLimits, StainlessInternalBeyondBending)
 {
     const double eps = sqrt(235.0 / 220 * 200000 / 210000);
     const struct {
-        double psi, table_L3;
-    } cases[] = {{-1, 18.5 * sqrt(23.88)}, {-2, 135.7199}, {-3, 180.9599}};
+        double psi, k_sigma, L1, L2, L3;
+    } cases[] = {{-1, 23.88, 72, 76, 90}, {-2, 53.82, 108, 114, 135.7199}, {-3, 95.68, 144, 152, 180.9599}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.psi);
         const NCHW_Plate_Limits_Result r = Limits(PLATE_INTERNAL, -220, -220 * c.psi, NCHW_EN_STEEL,
                                                   NCHW_STAINLESS, 220, 200000, 220);
-        EXPECT_NEAR(r.psi, -1, 1e-12);
-        EXPECT_NEAR(r.k_sigma, 23.88, 1e-9);
-        EXPECT_NEAR(r.limit[0], 72 * eps, 1e-9);
-        EXPECT_NEAR(r.limit[1], 76 * eps, 1e-9);
-        EXPECT_NEAR(r.limit[2], 18.5 * sqrt(23.88) * eps, 1e-9);
-        EXPECT_LE(r.limit[2], c.table_L3 * eps + 1e-9);
+        EXPECT_NEAR(r.psi, c.psi, 1e-12);
+        EXPECT_NEAR(r.k_sigma, c.k_sigma, 1e-9);
+        EXPECT_NEAR(r.limit[0], c.L1 * eps, 1e-9);
+        EXPECT_NEAR(r.limit[1], c.L2 * eps, 1e-9);
+        EXPECT_NEAR(r.limit[2], c.L3 * eps, 1e-4);
+    }
+}
+
+// The one table of c/t limits (in units of epsilon) that the classification
+// of a profile by its plates and that of a line model both take, row by row
+// against its clause.
+TEST(NchwPartLimits, OneTableAgainstTheClauses)
+{
+    enum { ST = NCHW_TABLE_STEEL, SS = NCHW_TABLE_STAINLESS, AL = NCHW_TABLE_ALUMINIUM };
+    enum { IN = NCHW_PART_INTERNAL, FREE = NCHW_PART_FREE_EDGE_COMPRESSED, ROOT = NCHW_PART_ROOT_COMPRESSED };
+    const struct {
+        const char* clause;
+        int table, part;
+        double psi, alpha;
+        double L1, L2, L3;
+    } cases[] = {
+        // EN 1993-1-1 Table 5.2 sheet 1, internal part in compression: 33, 38, 42.
+        {"5.2/1 compression", ST, IN, 1, 0, 33, 38, 42},
+        // ... in bending: 72, 83, 124.
+        {"5.2/1 bending", ST, IN, -1, 0, 72, 83, 124},
+        // ... bending and compression, alpha > 0.5: 396/(13 alpha - 1),
+        // 456/(13 alpha - 1); psi > -1: 42/(0.67 + 0.33 psi). psi = -0.5, alpha = 2/3.
+        {"5.2/1 psi -0.5", ST, IN, -0.5, 0, 396 / (26.0 / 3 - 1), 456 / (26.0 / 3 - 1), 42 / 0.505},
+        // ... psi <= -1: class 3 limit 62 (1 - psi) sqrt(-psi); alpha <= 0.5:
+        // 36/alpha, 41.5/alpha. psi = -1.59, alpha = 1/2.59.
+        {"5.2/1 psi -1.59", ST, IN, -1.59, 0, 36 * 2.59, 41.5 * 2.59, 62 * 2.59 * sqrt(1.59)},
+        // ... the plastic alpha of classes 1 and 2 (here 0.75) with psi of class 3.
+        {"5.2/1 plastic alpha 0.75", ST, IN, -0.5, 0.75, 396 / 8.75, 456 / 8.75, 42 / 0.505},
+        // ... the whole width compressed under a gradient: compression rows,
+        // class 3 of psi = 0.5: 42/(0.67 + 0.165).
+        {"5.2/1 psi 0.5", ST, IN, 0.5, 0, 33, 38, 42 / 0.835},
+        // Table 5.2 sheet 2, outstand in compression: 9, 10, 14.
+        {"5.2/2 compression", ST, FREE, 1, 0, 9, 10, 14},
+        // ... tip compressed, psi = -1 (alpha 0.5): 9/alpha, 10/alpha, 21
+        // sqrt(k_sigma), k_sigma = 0.57 - 0.21 psi + 0.07 psi² = 0.85 (EN 1993-1-5 Table 4.2).
+        {"5.2/2 tip compressed psi -1", ST, FREE, -1, 0, 18, 20, 21 * sqrt(0.85)},
+        // ... tip compressed, psi = -2: k_sigma = 0.57 + 0.42 + 0.28 = 1.27 (Table 4.2 to -3).
+        {"5.2/2 tip compressed psi -2", ST, FREE, -2, 0, 27, 30, 21 * sqrt(1.27)},
+        // ... root compressed, psi = -1: 9/(alpha sqrt alpha), 10/(alpha sqrt
+        // alpha), k_sigma = 1.7 + 5 + 17.1 = 23.8.
+        {"5.2/2 root compressed psi -1", ST, ROOT, -1, 0, 9 / pow(0.5, 1.5), 10 / pow(0.5, 1.5), 21 * sqrt(23.8)},
+        // ... root compressed, psi = -2: alpha = 1/3 of the stresses as they
+        // are; k_sigma of Table 4.2, whose formula holds to -1 only, at -1.
+        {"5.2/2 root compressed psi -2", ST, ROOT, -2, 0, 9 / pow(1 / 3.0, 1.5), 10 / pow(1 / 3.0, 1.5),
+         21 * sqrt(23.8)},
+        // EN 1993-1-4 Table 5.2 (A1:2015): internal part in compression 33, 35, 37.
+        {"1-4 5.2 compression", SS, IN, 1, 0, 33, 35, 37},
+        // ... in bending 72, 76, 90.
+        {"1-4 5.2 bending", SS, IN, -1, 0, 72, 76, 90},
+        // ... psi = -2: 36/alpha, 38/alpha, 18.5 sqrt(5.98 (1 - psi)²).
+        {"1-4 5.2 psi -2", SS, IN, -2, 0, 108, 114, 18.5 * sqrt(53.82)},
+        // ... outstands those of EN 1993-1-1.
+        {"1-4 5.2 outstand", SS, FREE, 1, 0, 9, 10, 14},
+        // EN 1999-1-1 Table 6.2, class A without welds, internal: 11, 16, 22;
+        // eta = 0.70 + 0.30 psi for 1 > psi >= -1, 0.80/(1 - psi) below
+        // (EN 1999-1-1 6.1.4.3, eq. 6.2 to 6.4).
+        {"1999 6.2 compression", AL, IN, 1, 0, 11, 16, 22},
+        {"1999 6.2 bending", AL, IN, -1, 0, 11 / 0.4, 16 / 0.4, 22 / 0.4},
+        {"1999 6.2 psi -1.59", AL, IN, -1.59, 0, 11 * 2.59 / 0.8, 16 * 2.59 / 0.8, 22 * 2.59 / 0.8},
+        // ... outstand, toe compressed (eta = 1, eq. 6.1): 3, 4.5, 6; root compressed eta of psi.
+        {"1999 6.2 outstand toe", AL, FREE, -1, 0, 3, 4.5, 6},
+        {"1999 6.2 outstand root", AL, ROOT, -1, 0, 3 / 0.4, 4.5 / 0.4, 6 / 0.4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.clause);
+        const NCHW_Part_Limits_Result r = NCHW_Part_Limits(NCHW_Part_Case{c.table, c.part, c.psi, c.alpha, 0, 0});
+        EXPECT_NEAR(r.limit[0], c.L1, 1e-3);
+        EXPECT_NEAR(r.limit[1], c.L2, 1e-3);
+        EXPECT_NEAR(r.limit[2], c.L3, 1e-3);
     }
 }
 
@@ -552,7 +633,8 @@ TEST_F(NchwClassify, AngleRulesWhicheverEndOfALegIsFree)
 // mm² into halves within the web's thickness (1936/300 = 6.45 < 8 mm), so the
 // flanges are compressed whole: alpha = 1, limits 9 and 10 epsilon on their
 // c/t. Under the reversed moment the plastic distribution leaves the flanges
-// in tension: no class-1 or class-2 limit; the web is compressed uniformly.
+// in tension: their classes 1 and 2 take the class-3 limit of the elastic
+// stresses; the web is compressed uniformly.
 TEST_F(NchwClassify, ChannelFlangesTakeThePlasticAlpha)
 {
     Profile_Record p = kxverify::Checked(PROFILE_U, 300, 8, 100, 8, 100, 8, 0, 0, 0, kxverify::GRADE_S235);
@@ -580,8 +662,11 @@ TEST_F(NchwClassify, ChannelFlangesTakeThePlasticAlpha)
             EXPECT_NEAR(r.outstand[0], flange_ct / 9, 1e-6);
             EXPECT_NEAR(r.outstand[1], flange_ct / 10, 1e-6);
         } else {
-            EXPECT_EQ(r.outstand[0], 0.0);
-            EXPECT_EQ(r.outstand[1], 0.0);
+            // No class-1 or class-2 limit of their own: they take the
+            // class-3 limit, as the classification of a profile does.
+            EXPECT_GT(r.outstand[2], 0.0);
+            EXPECT_EQ(r.outstand[0], r.outstand[2]);
+            EXPECT_EQ(r.outstand[1], r.outstand[2]);
             EXPECT_NEAR(r.internal[1], web_ct / 38, 1e-6);
         }
     }
