@@ -502,6 +502,18 @@ static int _Field_Selection(FILE* file, int* word, const char* name)
     return Field_Refuse(file, "%s %d ist keine Summe der Bits 16, 32, 64, 128 und 256", name, *word);
 }
 
+// The ultimate strain of the strain iteration, within the bounds of the
+// position's material (Material_Ultimate_Strain_Within): 1e308 per mille
+// ended every combination without a cause, 0.5 per mille (below the yield
+// strain) was taken.
+static int _Field_Ultimate_Strain(FILE* file, Position_Record* p)
+{
+    if (!Field_Finite(file, &p->eps_u, "eps_u")) return 0;
+    char reason[200];
+    if (Material_Ultimate_Strain_Within(&p->material, p->eps_u, reason, sizeof reason)) return 1;
+    return Field_Refuse(file, "Feld eps_u \"%s\": %s", Field_Last_Token(), reason);
+}
+
 // The settings line: what version 0 already holds and what later versions added.
 static int _Read_Settings_Line(FILE* file, Position_Record* p, int version)
 {
@@ -522,7 +534,7 @@ static int _Read_Settings_Line(FILE* file, Position_Record* p, int version)
          !Field_Real(file, &p->mesh_density, "Netzdichtefaktor") ||
          (std::isinf(p->mesh_density) &&
           !Field_Refuse(file, "Netzdichtefaktor = %lf ist keine endliche Zahl", p->mesh_density)) ||
-         !Field_Finite(file, &p->eps_u, "eps_u") ||
+         !_Field_Ultimate_Strain(file, p) ||
          !Field_Switch(file, &p->warping_equilibrium, "Wölbgleichgewicht")))
         return 0;
     if (version > 2 && !Field_Switch(file, &p->alu_strains_en1999, "Dehnungen nach EN 1999")) return 0;
@@ -782,6 +794,20 @@ static int _Read_Head(FILE* file, Position_Record* p, int version)
     return Material_Refuse_User_Values(file, &p->material, "Material", "");
 }
 
+// The profile's copy of the material, which the position's replaces when it
+// is prepared, is bounded as the position's is, with its family, on the line
+// of its field in the profile's block (the last material block read).
+static int _Profile_Material_Usable(FILE* file, Position_Record* p)
+{
+    p->profile.material.family = p->material.family;
+    char name[PROFILE_NAME_SIZE], what[PROFILE_NAME_SIZE + 16];
+    memcpy(name, p->profile.name, sizeof name);
+    name[PROFILE_NAME_SIZE - 1] = 0;
+    Trim_Blanks_In_Place(name);
+    snprintf(what, sizeof what, "Profil \"%s\"", name);
+    return Material_Refuse_User_Values(file, &p->profile.material, "Profil", what);
+}
+
 // A standard material's strengths hold for the thicknesses their rows give
 // (an alloy's of EN 1999-1-1, a steel's of EN 1993-1-1 Table 3.1 up to 80 mm,
 // a stainless steel's of EN 1993-1-4 Table 2.1 by product form): a plate that
@@ -829,6 +855,7 @@ static int _Read_Record(FILE* file, Position_Record* p, int* version_read)
         if (QImport_Check_Refusal()[0]) Set_Position_Read_Refusal("%s", QImport_Check_Refusal());
         return 1;
     }
+    if (!_Profile_Material_Usable(file, p)) return 1;
     // No check of this program verifies a trapezoid profile: a file with one
     // would end in a print list without a single verified combination.
     if (p->profile.kind != PROFILE_IMPORTED && p->profile.type == PROFILE_TRAPEZOID) {

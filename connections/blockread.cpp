@@ -106,28 +106,7 @@ int Block_Token_Is(FILE* file, long offset, const char* word)
     return read && strcmp(token, word) == 0;
 }
 
-int Block_Weld_Material(FILE* file, long mark, const char* block, const char* what,
-                        const Material_Record* material)
+int Block_Weld_Material(FILE* file, const char* block, const char* what, const Material_Record* material)
 {
-    const Material_Record& m = *material;
-    if (!m.user_defined) return 1;
-    if (m.family == MATERIAL_ALUMINIUM) return Material_Refuse_User_Values(file, &m, block, what);
-    if (!(m.beta_w >= 0.8 && m.beta_w <= 1.0))
-        return Field_Refuse_At_Mark(file, mark, block,
-                                    "%s, Material: beta_w = %g liegt nicht zwischen 0.8 und 1.0 "
-                                    "(EN 1993-1-8 Tabelle 4.1)",
-                                    what, m.beta_w);
-    const double f_y[3] = {m.f_y1, m.f_y2, m.f_y3}, f_u[3] = {m.f_u1, m.f_u2, m.f_u3};
-    for (int i = 0; i < 3; ++i) {
-        if (!(f_u[i] > f_y[i]))
-            return Field_Refuse_At_Mark(file, mark, block,
-                                        "%s, Material: f_u%d = %g N/mm² ist nicht größer als f_y%d = %g N/mm²",
-                                        what, i + 1, f_u[i], i + 1, f_y[i]);
-        if (f_u[i] > BLOCK_F_U_LIMIT)
-            return Field_Refuse_At_Mark(file, mark, block,
-                                        "%s, Material: f_u%d = %g N/mm² ist größer als %g N/mm²", what, i + 1,
-                                        f_u[i], BLOCK_F_U_LIMIT);
-    }
-    // Beyond the weld's own rules, the bounds of every user's material.
-    return Material_Refuse_User_Values(file, &m, block, what);
+    return Material_Refuse_User_Values(file, material, block, what, MATERIAL_USE_WELD);
 }

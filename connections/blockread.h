@@ -50,18 +50,14 @@ long Block_Token_Mark(FILE* file, long mark, int skip);
 // 1 when the token at the offset (of Block_Token_Mark) is word.
 int  Block_Token_Is(FILE* file, long offset, const char* word);
 
-// The material of a weld's part (a plate, a profile) as the weld checks take
-// it (EN 1993-1-8 4.5.3): a user's material refused where its correlation
-// factor lies outside 0.8 to 1.0 (Table 4.1; stainless steels 1.0, EN 1993-1-4
-// 4.2) or a tensile strength of one of its thickness bands is not above the
-// yield strength of the band or above BLOCK_F_U_LIMIT, and where a value lies
-// beyond the bounds of every user's material (Material_Refuse_User_Values,
-// named on its own line). The grades of the
-// lists carry their own values. what names the part ("Blech 1"); the reason
-// names the line of the mark in the given block. 1 accepted.
-#define BLOCK_F_U_LIMIT 1000.0
+// The material of a weld's part (a plate, a profile, the packing plate) as
+// the weld checks take it (EN 1993-1-8 4.5.3), judged by the bounds of every
+// material block of every file (Material_Refuse_User_Values of the position's
+// material) with the welds' correlation factor beta_w: a refusal names the
+// line of the field in the given block, the field and its token, what
+// ("Blech 1") in front. The grades of the lists carry their own values.
+// 1 accepted.
 struct Material_Record;
-int Block_Weld_Material(FILE* file, long mark, const char* block, const char* what,
-                        const Material_Record* material);
+int Block_Weld_Material(FILE* file, const char* block, const char* what, const Material_Record* material);
 
 #endif

@@ -118,13 +118,9 @@ static int _Profile_Acceptable(FILE* file, long mark, Profile_Record* profile, C
     Trim_Blanks_In_Place(name);
     // The profile's material as the welds take it, named before the geometry
     // check, which refuses a material without strength as a geometry fault.
-    // In a block of version 10 the material's values (from Güte on) stand 15
-    // fields after the version (12 on the profile's line, its name, the
-    // material's version); else the reason names where the block ends.
     char what[PROFILE_NAME_SIZE + 16];
     snprintf(what, sizeof what, "Profil \"%s\"", name);
-    const long at = newest ? Block_Token_Mark(file, mark, 15) : Field_Mark(file);
-    if (!Block_Weld_Material(file, at, "Profil", what, &profile->material)) return 0;
+    if (!Block_Weld_Material(file, "Profil", what, &profile->material)) return 0;
     // The block holds the profile's input only; the geometry check derives
     // the clear lengths and the centroid that the seams are laid out on.
     if (!Profile_Check_Geometry(profile, nullptr, 0, "")) return 1;

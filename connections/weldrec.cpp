@@ -301,14 +301,12 @@ int Read_Weld_Part_Plate(FILE* file, Plate_Record* plate, const char* what)
     const long mark = Field_Mark(file);
     if (Plate_Read(file, plate)) return 0;
     // A plate without thickness is no part to be welded; its material as the
-    // weld checks take it. The fields stand after the plate's version (t) and
-    // after its dimensions and the material's version (Güte, the line of
-    // f_u and beta_w).
+    // weld checks take it. The thickness stands after the plate's version.
     if (!(plate->t > 0.0))
         return Field_Refuse_At_Mark(file, Block_Token_Mark(file, mark, 1), "Blech",
                                     "%s: t = %g mm, ein Blech ohne Dicke kann nicht geschweißt werden", what,
                                     plate->t);
-    return Block_Weld_Material(file, Block_Token_Mark(file, mark, 5), "Blech", what, &plate->material);
+    return Block_Weld_Material(file, "Blech", what, &plate->material);
 }
 
 // The joint's block holds the weld and the three plates (each with its own
@@ -323,9 +321,11 @@ int Read_Weld_Joint(FILE* file, Weld_Joint* joint)
     if (!Read_Weld_Part_Plate(file, &joint->plate1, "Blech 1") ||
         !Read_Weld_Part_Plate(file, &joint->plate2, "Blech 2"))
         return 1;
+    // The packing plate's thickness 0 is no packing plate; its material is
+    // bounded as every other.
     Plate_Record packing;
     Plate_Init(&packing);
-    if (Plate_Read(file, &packing)) return 1;
+    if (Plate_Read(file, &packing) || !Block_Weld_Material(file, "Blech", "Futterblech", &packing.material)) return 1;
     joint->t_p = packing.t;
     Block_Resume(JOINT_BLOCK, version == WELD_JOINT_VERSION);
     // A line of the current version one field short is refused as short (a

@@ -58,6 +58,11 @@ const char* Field_Refusal(void)
     return s_refusal;
 }
 
+const char* Field_Last_Token(void)
+{
+    return s_last_token;
+}
+
 void Field_Clear(void)
 {
     s_refusal[0] = 0;

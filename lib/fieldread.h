@@ -83,6 +83,10 @@ int Field_Refuse_At_Mark(FILE* file, long mark, const char* block, const char* f
 
 // The reason of the last refusal ("" when none since Field_Clear).
 const char* Field_Refusal(void);
+// The token of the last field read as a reason shows it (its first 40 bytes,
+// "..." after a longer one), for a caller that judges the value after the
+// read and names the token in its refusal; "" when none was read.
+const char* Field_Last_Token(void);
 void Field_Clear(void);
 
 // The end of a file that holds one block: 1 when only blanks follow up to the

@@ -243,22 +243,37 @@ static void _Complain_Value(const Complaint& c, const char* line, const char* bo
 // 530 N/mm²) and the cold-worked strengths of its Table 2.2 (C850: f_y
 // 530 N/mm², f_u 850 N/mm²). Aluminium: EN 1999-1-1 Tables 3.2a, 3.2b and 3.3
 // (f_o 35 to 290 N/mm², f_u up to 350 N/mm²). The moduli: EN 1993-1-1 3.2.6
-// (210000 N/mm²), EN 1993-1-4 2.1.3 (200000 and 220000 N/mm²), EN 1999-1-1
-// 3.2.5 (70000 N/mm²). The tensile strength is never below the yield
-// strength; the evaluation has always taken a shortfall its fields cannot
-// show (0.001 N/mm², an alloy's 1 N/mm² of the tables' rounding) as equal.
+// (E = 210000 N/mm², G = 81000 N/mm², nu = 0.3), EN 1993-1-4 2.1.3 (E = 200000
+// and 220000 N/mm²), EN 1999-1-1 3.2.5 (E = 70000 N/mm², G = 27000 N/mm²,
+// nu = 0.3). The tensile strength is never below the yield strength, not
+// even by the rounding of a table: the evaluation takes the values as given,
+// and f_u = f_y is a material the cross-section checks can take (the ratio
+// f_u / f_y >= 1.10 of EN 1993-1-1 3.2.2 is the ductility a plastic global
+// analysis asks, which this program does not make).
 struct User_Bounds {
     const char* name;
     const char* yield;    // the name of the yield strength
     const char* symbol;   // its symbol ("f_y", "f_o")
-    double      f_y_min, f_y_max, f_u_max, E_min, E_max, shortfall;
+    const char* moduli;   // the clause of the elastic constants
+    double      f_y_min, f_y_max, f_u_max, E_min, E_max;
+    int         welds;    // 1: the welds take beta_w of EN 1993-1-8 Table 4.1
 };
 static const User_Bounds USER_CARBON = {"Baustahl, EN 1993-1-1 und EN 1993-1-12", "Streckgrenze", "f_y",
-                                        150, 750, 1000, 180000, 230000, 0.001};
+                                        "EN 1993-1-1 3.2.6", 150, 750, 1000, 180000, 230000, 1};
 static const User_Bounds USER_STAINLESS = {"nichtrostender Stahl, EN 1993-1-4", "Streckgrenze", "f_y",
-                                           150, 750, 1000, 180000, 230000, 0.001};
-static const User_Bounds USER_ALUMINIUM = {"Aluminium, EN 1999-1-1", "0,2%-Dehngrenze", "f_o",
-                                           20, 400, 600, 60000, 80000, 1.0};
+                                           "EN 1993-1-4 2.1.3", 150, 750, 1000, 180000, 230000, 1};
+static const User_Bounds USER_ALUMINIUM = {"Aluminium, EN 1999-1-1", "0,2%-Dehngrenze", "f_o", "EN 1999-1-1 3.2.5",
+                                           20, 400, 600, 60000, 80000, 0};
+
+// An isotropic material has 0 < nu < 0.5, so G = E / (2 (1 + nu)) lies
+// between E/3 and E/2: for the moduli of every family (60000 to 230000 N/mm²)
+// between 20000 and 115000 N/mm². The record's G is judged against that
+// range, not its own E: the program writes G = E / 2.6 of the last
+// evaluation, and a record saved between a new E and its evaluation holds
+// the former one. EN 1993-1-8 Table 4.1: beta_w from 0.8 (S235) to 1.0.
+static const double NU_MAX = 0.5;
+static const double G_MIN = 60000.0 / 3, G_MAX = 230000.0 / 2;
+static const double BETA_W_MIN = 0.8, BETA_W_MAX = 1.0;
 
 static const User_Bounds& _User_Bounds(const Material_Record* m)
 {
@@ -272,11 +287,39 @@ static int _User_Bands(const Material_Record* m)
     return m->family == MATERIAL_ALUMINIUM || Material_Is_Stainless(m) ? 1 : 3;
 }
 
+// The elastic constants and the correlation factor: within (1) their open
+// (nu, G) or closed (beta_w) range, else 0 with the reason.
+static int _Constant_Within(const User_Bounds& b, int quantity, double value,
+                            const char* symbol, char* reason, size_t size)
+{
+    if (quantity == MATERIAL_VALUE_POISSON) {
+        if (value > 0 && value < NU_MAX) return 1;
+        if (reason)
+            snprintf(reason, size, "Querdehnzahl %s = %g liegt nicht zwischen 0 und %g (isotroper Werkstoff; %s: 0.3)",
+                     symbol, value, NU_MAX, b.moduli);
+        return 0;
+    }
+    if (quantity == MATERIAL_VALUE_SHEAR_MODULUS) {
+        if (value > G_MIN && value < G_MAX) return 1;
+        if (reason)
+            snprintf(reason, size, "Schubmodul %s = %g N/mm² liegt nicht zwischen %g und %g N/mm² "
+                                   "(E/3 bis E/2 der Metalle; %s: E/2.6)",
+                     symbol, value, G_MIN, G_MAX, b.moduli);
+        return 0;
+    }
+    if (!b.welds || (value >= BETA_W_MIN && value <= BETA_W_MAX)) return 1;
+    if (reason)
+        snprintf(reason, size, "Korrelationsbeiwert %s = %g liegt nicht zwischen %g und %g (EN 1993-1-8 Tabelle 4.1)",
+                 symbol, value, BETA_W_MIN, BETA_W_MAX);
+    return 0;
+}
+
 int Material_User_Value_Within(const Material_Record* m, int quantity, double value, const char* symbol,
                                char* reason, size_t size)
 {
     if (!m) return 1;
     const User_Bounds& b = _User_Bounds(m);
+    if (quantity >= MATERIAL_VALUE_POISSON) return _Constant_Within(b, quantity, value, symbol, reason, size);
     const char* name = quantity == MATERIAL_VALUE_YIELD ? b.yield : quantity == MATERIAL_VALUE_TENSILE ? "Zugfestigkeit" : "E-Modul";
     double low = b.E_min, high = b.E_max;
     if (quantity == MATERIAL_VALUE_YIELD) low = b.f_y_min, high = b.f_y_max;
@@ -288,7 +331,7 @@ int Material_User_Value_Within(const Material_Record* m, int quantity, double va
     return 0;
 }
 
-int Material_User_Value_Fault(const Material_Record* m, char* reason, size_t size)
+int Material_User_Value_Fault(const Material_Record* m, char* reason, size_t size, int use)
 {
     if (!m) return MATERIAL_FIELD_NONE;
     const User_Bounds& b = _User_Bounds(m);
@@ -300,16 +343,25 @@ int Material_User_Value_Fault(const Material_Record* m, char* reason, size_t siz
         snprintf(tensile, sizeof tensile, "f_u%.0d", bands > 1 ? i + 1 : 0);
         if (!Material_User_Value_Within(m, MATERIAL_VALUE_YIELD, f_y[i], yield, reason, size))
             return MATERIAL_FIELD_F_Y1 + 2 * i;
-        if (!(f_u[i] >= f_y[i] - b.shortfall)) {
+        if (!(f_u[i] >= f_y[i])) {
             if (reason)
-                snprintf(reason, size, "Zugfestigkeit %s = %g N/mm² ist kleiner als die %s %s = %g N/mm²", tensile,
+                snprintf(reason, size, "Zugfestigkeit %s = %.10g N/mm² ist kleiner als die %s %s = %.10g N/mm²", tensile,
                          f_u[i], b.yield, yield, f_y[i]);
             return MATERIAL_FIELD_F_U1 + 2 * i;
         }
         if (!Material_User_Value_Within(m, MATERIAL_VALUE_TENSILE, f_u[i], tensile, reason, size))
             return MATERIAL_FIELD_F_U1 + 2 * i;
     }
-    if (!Material_User_Value_Within(m, MATERIAL_VALUE_MODULUS, m->E, "E", reason, size)) return MATERIAL_FIELD_E;
+    const struct { int quantity; double value; const char* symbol; int field; } constants[] = {
+        {MATERIAL_VALUE_MODULUS, m->E, "E", MATERIAL_FIELD_E},
+        {MATERIAL_VALUE_POISSON, m->nu, "nu", MATERIAL_FIELD_NU},
+        {MATERIAL_VALUE_SHEAR_MODULUS, m->G, "G", MATERIAL_FIELD_G},
+        {MATERIAL_VALUE_CORRELATION, m->beta_w, "beta_w", MATERIAL_FIELD_BETA_W},
+    };
+    for (const auto& c : constants) {
+        if (c.field == MATERIAL_FIELD_BETA_W && !(use & MATERIAL_USE_WELD)) continue;
+        if (!Material_User_Value_Within(m, c.quantity, c.value, c.symbol, reason, size)) return c.field;
+    }
     if (reason && size) reason[0] = 0;
     return MATERIAL_FIELD_NONE;
 }
@@ -329,9 +381,7 @@ static int _Check_User_Aluminium(Material_Record* m, const Complaint& c)
 {
     m->f_y = m->f_y1;
     m->f_u = m->f_u1;
-    if (_User_Values_Beyond(m, c)) return 1;
-    if (m->f_u < m->f_y) m->f_u = m->f_y;
-    return 0;
+    return _User_Values_Beyond(m, c);
 }
 
 static const char YIELD_LINE[] = "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n";
@@ -356,9 +406,7 @@ static void _Take_Band(Material_Record* m, double w)
 static int _Check_User_Steel(Material_Record* m, double w, const Complaint& c)
 {
     _Take_Band(m, m->grade > 25 ? 0 : w);
-    if (_User_Values_Beyond(m, c)) return 1;
-    if (m->f_u < m->f_y) m->f_u = m->f_y;
-    return 0;
+    return _User_Values_Beyond(m, c);
 }
 
 static char s_thickness_refusal[640];
@@ -636,6 +684,9 @@ int Material_Write(FILE* file, const Material_Record* m)
 // names, for a caller that judges them once the owner has set the family.
 static long s_field_from[MATERIAL_FIELD_COUNT], s_field_to[MATERIAL_FIELD_COUNT];
 static const char* s_field_name[MATERIAL_FIELD_COUNT];
+// nu and G as the block holds them: the evaluation at the end of the read
+// replaces them by 0.3 and E / 2.6.
+static double s_read_nu, s_read_G;
 
 // One number field, its place kept for the refusal of its value.
 static int _Read_Kept(FILE* file, double* value, const char* name, int field)
@@ -661,14 +712,15 @@ int Material_Read(FILE* file, Material_Record* m)
     if (!Field_Int(file, &m->grade, "Güte") || !Field_Switch(file, &m->user_defined, "benutzerdefiniert") ||
         !_Read_Kept(file, &f_y, "f_y", version == 0 ? MATERIAL_FIELD_F_Y1 : MATERIAL_FIELD_NONE) ||
         !_Read_Kept(file, &f_u, "f_u", version == 0 ? MATERIAL_FIELD_F_U1 : MATERIAL_FIELD_NONE) ||
-        !Field_Finite(file, &m->beta_w, "beta_w")) {
+        !_Read_Kept(file, &m->beta_w, "beta_w", MATERIAL_FIELD_BETA_W)) {
         return 1;
     }
     m->grade_read = m->grade;
-    if (!_Read_Kept(file, &m->E, "E", MATERIAL_FIELD_E) || !Field_Finite(file, &m->nu, "nu") ||
-        !Field_Finite(file, &m->G, "G") || !Field_Finite(file, &m->alpha_T, "alpha_T")) {
+    if (!_Read_Kept(file, &m->E, "E", MATERIAL_FIELD_E) || !_Read_Kept(file, &m->nu, "nu", MATERIAL_FIELD_NU) ||
+        !_Read_Kept(file, &m->G, "G", MATERIAL_FIELD_G) || !Field_Finite(file, &m->alpha_T, "alpha_T")) {
         return 1;
     }
+    s_read_nu = m->nu, s_read_G = m->G;
     if (version == 0) {
         m->f_y1 = m->f_y2 = m->f_y3 = f_y;
         m->f_u1 = m->f_u2 = m->f_u3 = f_u;
@@ -713,11 +765,13 @@ static void _Token_Between(FILE* file, long from, long to, char* token, size_t s
     fseek(file, here, SEEK_SET);
 }
 
-int Material_Refuse_User_Values(FILE* file, const Material_Record* m, const char* block, const char* what)
+int Material_Refuse_User_Values(FILE* file, const Material_Record* m, const char* block, const char* what, int use)
 {
     if (!m || !m->user_defined) return 1;
+    Material_Record as_read = *m;
+    as_read.nu = s_read_nu, as_read.G = s_read_G;
     char reason[256];
-    const int field = Material_User_Value_Fault(m, reason, sizeof reason);
+    const int field = Material_User_Value_Fault(&as_read, reason, sizeof reason, use);
     if (field == MATERIAL_FIELD_NONE) return 1;
     char token[48];
     _Token_Between(file, s_field_from[field], s_field_to[field], token, sizeof token);
@@ -882,6 +936,35 @@ void Material_Print_by_Thickness(const Material_Record* m, FILE* print, int deta
         _Print_Moduli(m, print, detail & (MATERIAL_SHOW_BETA_W | MATERIAL_SHOW_E), index, 0);
     }
     Para_SetIndent(indent);
+}
+
+// The limit strain of the strain iteration's bilinear law (per mille): its
+// hardening branch runs from the yield strain f_y / E to eps_u, so a limit at
+// or below the yield strain leaves no law (S235: 235 / 210000 = 1.12 per
+// mille), and one beyond 100 % lies past the elongation at fracture of every
+// grade of these standards (the austenitic grades of EN 1993-1-4 reach 45 %;
+// EN 1993-1-1 3.2.2 asks 15 f_y / E of a carbon steel, EN 1993-1-5 C.8 takes
+// 5 % as the limit of a plate's principal strain). The yield strain is that
+// of the strongest band the family takes, of the record evaluated as the
+// position evaluates it.
+int Material_Ultimate_Strain_Within(const Material_Record* m, double eps_u, char* reason, size_t size)
+{
+    if (eps_u == 0.0) return 1;
+    double yield_strain = 0.0;
+    if (m) {
+        Material_Record evaluated = *m;
+        Material_Values_for_Thickness(&evaluated, 0, nullptr, 0, "");
+        const double f_y[3] = {evaluated.f_y1, evaluated.f_y2, evaluated.f_y3};
+        double strongest = 0.0;
+        for (int i = 0; i < _User_Bands(&evaluated); i++) strongest = fmax(strongest, f_y[i]);
+        if (evaluated.E > 0.0) yield_strain = 1000.0 * strongest / evaluated.E;
+    }
+    if (eps_u > yield_strain && eps_u <= MATERIAL_ULTIMATE_STRAIN_MAX) return 1;
+    if (reason)
+        snprintf(reason, size, "Bruchdehnung eps_u = %g mm/m liegt nicht zwischen der Fließdehnung f_y/E = %.3g mm/m "
+                               "und %g mm/m (0 nimmt 150 mm/m)",
+                 eps_u, yield_strain, MATERIAL_ULTIMATE_STRAIN_MAX);
+    return 0;
 }
 
 double Material_Ultimate_Strain(int user_defined, int grade, double default_strain)

@@ -78,33 +78,56 @@ void Material_Copy_for_Thickness(const Material_Record* source, Material_Record*
                                  double t);
 int  Material_Equal(const Material_Record* a, const Material_Record* b);
 // The bounds of a user's material, the same wherever values are given (the
-// position file, the weld files, the input page, the evaluation): a yield
-// strength, a tensile strength or a modulus a structural engineer would not
-// accept for the family (carbon steel, stainless steel: grade above 25 of
-// the list, aluminium) is refused, as is a tensile strength below the yield
-// strength. The bands a family takes are judged: every band of a carbon
-// steel, the first pair of a stainless steel or an alloy. 0 within the
-// bounds; else the field beyond them (MATERIAL_FIELD_...) with the reason in
-// German ("Streckgrenze f_y1 = 2350 N/mm² liegt nicht zwischen ...").
+// position file with its profile's copy, the weld joint's plates and packing
+// plate, the profile weld's plate and profile, the input page, the
+// evaluation): a yield strength, a tensile strength or a modulus a
+// structural engineer would not accept for the family (carbon steel,
+// stainless steel: grade above 25 of the list, aluminium) is refused, as is a
+// tensile strength below the yield strength (f_u = f_y is taken: the
+// cross-section checks ask no more), a Poisson's ratio outside 0 to 0.5 and a
+// shear modulus outside 20000 to 115000 N/mm² (E/3 to E/2 of an isotropic
+// material with the moduli of every family). The bands a family takes are
+// judged: every band of a carbon steel, the first pair of a stainless steel
+// or an alloy. Where the welds take the material (MATERIAL_USE_WELD), a
+// steel's correlation factor beta_w lies between 0.8 and 1.0 (EN 1993-1-8
+// Table 4.1). 0 within the bounds; else the field beyond them
+// (MATERIAL_FIELD_...) with the reason in German ("Streckgrenze f_y1 =
+// 2350 N/mm² liegt nicht zwischen ..."). The checks take nu = 0.3 and
+// G = E / 2.6 of every family whatever the record holds (EN 1993-1-1 3.2.6,
+// EN 1999-1-1 3.2.5).
 enum {
     MATERIAL_FIELD_NONE = 0,
     MATERIAL_FIELD_F_Y1, MATERIAL_FIELD_F_U1, MATERIAL_FIELD_F_Y2, MATERIAL_FIELD_F_U2,
-    MATERIAL_FIELD_F_Y3, MATERIAL_FIELD_F_U3, MATERIAL_FIELD_E, MATERIAL_FIELD_COUNT
+    MATERIAL_FIELD_F_Y3, MATERIAL_FIELD_F_U3, MATERIAL_FIELD_E, MATERIAL_FIELD_NU, MATERIAL_FIELD_G,
+    MATERIAL_FIELD_BETA_W, MATERIAL_FIELD_COUNT
 };
-int  Material_User_Value_Fault(const Material_Record* material, char* reason, size_t size);
+enum { MATERIAL_USE_SECTION = 0, MATERIAL_USE_WELD = 1 };
+int  Material_User_Value_Fault(const Material_Record* material, char* reason, size_t size,
+                               int use = MATERIAL_USE_SECTION);
 // One value of those bounds alone (the tensile strength's range without the
-// yield strength beside it), for a field that takes one value: 1 within, else
-// 0 with the reason naming it by symbol ("f_y1").
-enum { MATERIAL_VALUE_YIELD = 0, MATERIAL_VALUE_TENSILE = 1, MATERIAL_VALUE_MODULUS = 2 };
+// yield strength beside it), for a field that takes one value: 1 within,
+// else 0 with the reason naming it by symbol ("f_y1").
+enum {
+    MATERIAL_VALUE_YIELD = 0, MATERIAL_VALUE_TENSILE = 1, MATERIAL_VALUE_MODULUS = 2, MATERIAL_VALUE_POISSON = 3,
+    MATERIAL_VALUE_SHEAR_MODULUS = 4, MATERIAL_VALUE_CORRELATION = 5
+};
 int  Material_User_Value_Within(const Material_Record* material, int quantity, double value, const char* symbol,
                                 char* reason, size_t size);
 // The same for the record the last Material_Read filled from file (its family
 // set by the owner): a value beyond the bounds is refused through lib/fieldread
 // naming the line of its field in the given block, the field, its token and
-// the reason, what (when not empty) in front. 1 accepted (also every standard
-// grade, whose strengths the list gives), 0 refused.
+// the reason, what (when not empty) in front; nu and G are judged as the block
+// holds them (the read's evaluation replaces them). 1 accepted (also every
+// standard grade, whose values the list gives), 0 refused. Every reader of a
+// material block calls it once the family is known.
 int  Material_Refuse_User_Values(FILE* file, const Material_Record* material, const char* block,
-                                 const char* what);
+                                 const char* what, int use = MATERIAL_USE_SECTION);
+// The ultimate strain eps_u (per mille) of the strain iteration for the
+// material: 0 (the engines take 150 per mille), or above the yield strain
+// f_y / E of the strongest band the family takes and at most
+// MATERIAL_ULTIMATE_STRAIN_MAX. 1 within, else 0 with the reason.
+#define MATERIAL_ULTIMATE_STRAIN_MAX 1000.0
+int  Material_Ultimate_Strain_Within(const Material_Record* material, double eps_u, char* reason, size_t size);
 int  Material_Write(FILE* file, const Material_Record* material);   // 0 written, 1 not
 int  Material_Read(FILE* file, Material_Record* material);          // 0 read, 1 not
 void Material_Print(const Material_Record* material, FILE* print, int detail, int with_parameters,

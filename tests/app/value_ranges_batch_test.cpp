@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <regex>
 #include <string>
 #include <sys/wait.h>
@@ -138,6 +139,19 @@ std::string Replace_Token(const std::string& text, int line, int token, const st
     }
 }
 
+// The line (from 1) replaced as a whole.
+std::string Replace_Line(const std::string& text, int line, const std::string& with)
+{
+    size_t at = 0;
+    for (int l = 1; l < line; l++) {
+        at = text.find('\n', at);
+        if (at == std::string::npos) return "";
+        at++;
+    }
+    const size_t end = text.find('\n', at);
+    return end == std::string::npos ? "" : text.substr(0, at) + with + text.substr(end);
+}
+
 // Each part of the pattern (split at '|') in text, one after the other.
 bool Holds_In_Order(const std::string& text, const std::string& pattern)
 {
@@ -237,6 +251,121 @@ TEST_F(ValueRanges, EachRangeAtItsEdges)
             EXPECT_NE(code, -1) << err;
             EXPECT_EQ(err.find("Zeile"), std::string::npos) << err;
             EXPECT_TRUE(List_Written(list)) << err;
+        }
+    }
+}
+
+// Every material block of every file is bounded by the position's material
+// bounds (profile/material.cpp), each refusal naming the file's line, the
+// field and its token: the position's material and its profile's copy
+// (example 05, lines 6 and 12), the weld joint's plates and packing plate
+// (fillet_joint.txt, lines 7, 12, 17), the profile weld's end plate and
+// profile (profile_weld_he400a.txt, lines 8 and 14); the bolt group holds no
+// material. The ultimate strain eps_u of the settings (example 05, line 30,
+// token 8) lies above the yield strain of the position's material. Ranges:
+// nu between 0 and 0.5 and G = E / (2 (1 + nu)) between E/3 and E/2 of the
+// metals' moduli (EN 1993-1-1 3.2.6: nu = 0.3, G = 81000 N/mm²; EN 1999-1-1
+// 3.2.5: 27000 N/mm²); f_u at or above f_y in every family (f_u = f_y was
+// refused by the weld reader alone, an alloy's f_u below f_o raised to f_o
+// without a word); a stainless steel's one pair (EN 1993-1-4 Table 2.1), its
+// other bands not taken (the weld reader judged them); beta_w of a welded
+// part 0.8 to 1.0 (EN 1993-1-8 Table 4.1); eps_u above f_y / E (S235:
+// 235 / 210000 = 1.119 per mille), at most 1000 per mille, or 0 (the
+// engines' 150).
+struct Material_Edge {
+    const char* what;
+    File_Kind   kind;
+    int         line;
+    const char* values;   // the material's values line, or null: the token below
+    int         token;
+    const char* value;
+    const char* refusal;  // as in Range_Edge
+};
+
+// A user's S235 (EN 1993-1-1 Table 3.1), 6082 T6 (EN 1999-1-1 Table 3.2a:
+// 260/310 N/mm²) and 1.4301 (EN 1993-1-4 Table 2.1, plate: 210/520 N/mm²):
+// grade, user defined, f_y, f_u, beta_w, E, nu, G, alpha_T, the three bands.
+#define S235_HEAD " 0 1 0 0 0.8 210000"
+#define S235_BANDS " 235 360 215 360 215 360"
+const char USER_S235[] = S235_HEAD " 0.3 80769.230769 1.2" S235_BANDS;
+const char USER_ALLOY[] = " 42 1 0 0 0 70000 0.3 26923.076923 2.3 260 310 260 310 260 310";
+
+const Material_Edge MATERIAL_EDGES[] = {
+    {"position S235 as the user's", POSITION, 6, USER_S235, 0, nullptr, nullptr},
+    {"position nu 5", POSITION, 6, S235_HEAD " 5 80769.230769 1.2" S235_BANDS, 0, nullptr,
+     "Zeile 6, Block Material: Feld nu \"5\": Querdehnzahl nu = 5 liegt nicht zwischen 0 und 0.5"},
+    {"position nu 0", POSITION, 6, S235_HEAD " 0 80769.230769 1.2" S235_BANDS, 0, nullptr, "Feld nu \"0\""},
+    {"position G 0", POSITION, 6, S235_HEAD " 0.3 0 1.2" S235_BANDS, 0, nullptr,
+     "Zeile 6, Block Material: Feld G \"0\": Schubmodul G = 0 N/mm| liegt nicht zwischen 20000 und 115000"},
+    {"position f_u = f_y", POSITION, 6, S235_HEAD " 0.3 80769.230769 1.2 235 235 215 215 215 215", 0, nullptr,
+     nullptr},
+    {"position alloy f_u below f_o", POSITION, 6, " 42 1 0 0 0 70000 0.3 26923.076923 2.3 260 259.5 260 310 260 310",
+     0, nullptr,
+     "Zeile 6, Block Material: Feld f_u1 \"259.5\": Zugfestigkeit f_u = 259.5 N/mm| ist kleiner als die "
+     "0,2%-Dehngrenze f_o = 260"},
+    {"profile's copy f_y 1e308", POSITION, 12, S235_HEAD " 0.3 80769.230769 1.2 1e308 360 215 360 215 360", 0, nullptr,
+     "Zeile 12, Block Profil: Profil \"IPE300\", Material: Feld f_y1 \"1e308\": Streckgrenze f_y1 = 1e+308 N/mm"},
+    {"profile's copy nu 5", POSITION, 12, S235_HEAD " 5 80769.230769 1.2" S235_BANDS, 0, nullptr,
+     "Zeile 12, Block Profil: Profil \"IPE300\", Material: Feld nu \"5\""},
+    {"profile's copy as the user's", POSITION, 12, USER_S235, 0, nullptr, nullptr},
+    {"eps_u 1e308", POSITION, 30, nullptr, 8, "1e308",
+     "Zeile 30, Block Einstellungen: Feld eps_u \"1e308\": Bruchdehnung eps_u = 1e+308 mm/m liegt nicht zwischen "
+     "der Flie|dehnung f_y/E = 1.12 mm/m und 1000 mm/m"},
+    {"eps_u 0.5", POSITION, 30, nullptr, 8, "0.5", "Feld eps_u \"0.5\": Bruchdehnung eps_u = 0.5 mm/m"},
+    {"eps_u negative", POSITION, 30, nullptr, 8, "-150", "Feld eps_u \"-150\""},
+    {"eps_u 1000.001", POSITION, 30, nullptr, 8, "1000.001", "Feld eps_u \"1000.001\""},
+    {"eps_u 1000", POSITION, 30, nullptr, 8, "1000", nullptr},
+    {"eps_u 1.12", POSITION, 30, nullptr, 8, "1.12", nullptr},
+    {"eps_u 0", POSITION, 30, nullptr, 8, "0", nullptr},
+    {"weld joint plate 1 nu 5", WELD_JOINT, 7, S235_HEAD " 5 80769.230769 1.2" S235_BANDS, 0, nullptr,
+     "Zeile 7, Block Blech: Blech 1, Material: Feld nu \"5\": Querdehnzahl nu = 5"},
+    {"weld joint plate 2 G 0", WELD_JOINT, 12, S235_HEAD " 0.3 0 1.2" S235_BANDS, 0, nullptr,
+     "Zeile 12, Block Blech: Blech 2, Material: Feld G \"0\": Schubmodul G = 0 N/mm"},
+    {"weld joint plate 1 f_u = f_y", WELD_JOINT, 7, S235_HEAD " 0.3 80769.230769 1.2 235 235 215 215 215 215", 0,
+     nullptr, nullptr},
+    {"weld joint plate 1 stainless", WELD_JOINT, 7, " 26 1 0 0 1 200000 0.3 76923.076923 1.2 210 520 0 0 0 0", 0,
+     nullptr, nullptr},
+    {"packing plate f_y 1e308", WELD_JOINT, 17, S235_HEAD " 0.3 80769.230769 1.2 1e308 360 215 360 215 360", 0,
+     nullptr,
+     "Zeile 17, Block Blech: Futterblech, Material: Feld f_y1 \"1e308\": Streckgrenze f_y1 = 1e+308 N/mm"},
+    {"packing plate beta_w 0.1", WELD_JOINT, 17, " 0 1 0 0 0.1 210000 0.3 80769.230769 1.2" S235_BANDS, 0, nullptr,
+     "Zeile 17, Block Blech: Futterblech, Material: Feld beta_w \"0.1\": Korrelationsbeiwert beta_w = 0.1"},
+    {"packing plate as the user's", WELD_JOINT, 17, USER_S235, 0, nullptr, nullptr},
+    {"end plate G 1e308", PROFILE_WELD, 8, S235_HEAD " 0.3 1e308 1.2" S235_BANDS, 0, nullptr,
+     "Zeile 8, Block Blech: Blech, Material: Feld G \"1e308\""},
+    {"profile nu 5", PROFILE_WELD, 14, S235_HEAD " 5 80769.230769 1.2" S235_BANDS, 0, nullptr,
+     "Zeile 14, Block Profil: Profil \"HE400A\", Material: Feld nu \"5\""},
+    {"profile f_u = f_y", PROFILE_WELD, 14, S235_HEAD " 0.3 80769.230769 1.2 235 235 215 215 215 215", 0, nullptr,
+     nullptr},
+};
+
+TEST_F(ValueRanges, EveryMaterialBlockHasThePositionsBounds)
+{
+    const std::string joint = Shipped("examples/weldlist/fillet_joint.txt");
+    const std::string weld = Shipped("examples/weldlist/profile_weld_he400a.txt");
+    const std::string position = Shipped("examples/kx-ec3k5/ABCD0001_05.INP");
+    for (const Material_Edge& e : MATERIAL_EDGES) {
+        SCOPED_TRACE(e.what);
+        const bool welds = e.kind != POSITION;
+        std::string text = e.kind == WELD_JOINT ? joint : e.kind == PROFILE_WELD ? weld : position;
+        text = e.values ? Replace_Line(text, e.line, e.values) : Replace_Token(text, e.line, e.token, e.value);
+        ASSERT_FALSE(text.empty());
+        // An alloy is the material of an aluminium position (material kind,
+        // line 4); one within the bounds goes to the section solver, which
+        // this test does not install (tests/app/position_test.cpp reads it).
+        if (e.values && strncmp(e.values, USER_ALLOY, 4) == 0) text = Replace_Token(text, 4, 1, "1");
+        const int code = welds ? Run_Weldlist(text) : Run_Example(text);
+        const int refused_code = welds ? 1 : 2;
+        if (e.refusal) {
+            EXPECT_EQ(code, refused_code) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+            EXPECT_TRUE(Holds_In_Order(err, e.refusal)) << err;
+            EXPECT_FALSE(List_Written(welds ? "out.vav" : "ABCD0001_05.VAV"));
+        } else {
+            EXPECT_NE(code, refused_code) << err;
+            EXPECT_NE(code, -1) << err;
+            EXPECT_EQ(err.find("Zeile"), std::string::npos) << err;
+            EXPECT_TRUE(List_Written(welds ? "out.vav" : "ABCD0001_05.VAV")) << err;
         }
     }
 }

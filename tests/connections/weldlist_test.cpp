@@ -582,8 +582,9 @@ std::string User_Steel(const char* beta_w, const char* f_y, const char* f_u)
 // 1.0 (EN 1993-1-8 Table 4.1) rated the weld eight times too strong at 0.1
 // (f_1w,d = f_u/(beta_w gamma_M2)), an f_u of 1e6 N/mm² left no utilisation,
 // a plate without thickness was verified, and a profile's f_u = 0 was refused
-// as a fault of its geometry. f_u lies above f_y and at most 1000 N/mm²
-// (docs/connection-checks.md).
+// as a fault of its geometry. f_u lies at or above f_y and at most
+// 1000 N/mm² (docs/connection-checks.md); each refusal names the field and
+// its token.
 TEST_F(WeldListData, WeldMaterialsAndPlatesAreBoundedAtReading)
 {
     const struct {
@@ -595,13 +596,14 @@ TEST_F(WeldListData, WeldMaterialsAndPlatesAreBoundedAtReading)
         const char* told;   // in the one line on standard error
     } CASES[] = {
         {"beta_w 0.1", "fillet_joint.txt", 7, User_Steel("0.1", "235", "360"), 1,
-         "Zeile 7, Block Blech: Blech 1, Material: beta_w = 0.1 liegt nicht zwischen 0.8 und 1.0"},
+         "Zeile 7, Block Blech: Blech 1, Material: Feld beta_w \"0.1\": Korrelationsbeiwert beta_w = 0.1 liegt nicht "
+         "zwischen 0.8 und 1 (EN 1993-1-8 Tabelle 4.1)"},
         {"beta_w 1.2", "fillet_joint.txt", 12, User_Steel("1.2", "235", "360"), 1,
-         "Zeile 12, Block Blech: Blech 2, Material: beta_w = 1.2"},
+         "Zeile 12, Block Blech: Blech 2, Material: Feld beta_w \"1.2\": Korrelationsbeiwert beta_w = 1.2"},
         {"f_u 1e6", "fillet_joint.txt", 7, User_Steel("0.8", "235", "1000000"), 1,
-         "Zeile 7, Block Blech: Blech 1, Material: f_u1 = 1e+06 N/mm"},
+         "Zeile 7, Block Blech: Blech 1, Material: Feld f_u1 \"1000000\": Zugfestigkeit f_u1 = 1e+06 N/mm"},
         {"f_u below f_y", "fillet_joint.txt", 7, User_Steel("0.8", "235", "200"), 1,
-         "Blech 1, Material: f_u1 = 200 N/mm"},
+         "Blech 1, Material: Feld f_u1 \"200\": Zugfestigkeit f_u1 = 200 N/mm"},
         // The grade's own values as a user's material: read and checked.
         {"S 235 as a user's steel", "fillet_joint.txt", 7, User_Steel("0.8", "235", "360"), 0, nullptr},
         {"plate 2 without thickness", "fillet_joint.txt", 10, " 0.000000 150.000000 250.000000", 1,
@@ -609,9 +611,9 @@ TEST_F(WeldListData, WeldMaterialsAndPlatesAreBoundedAtReading)
         {"end plate without thickness", "profile_weld_he400a.txt", 6, " 0.000000 0.000000 0.000000", 1,
          "Zeile 6, Block Blech: Blech: t = 0 mm"},
         {"end plate beta_w 0.1", "profile_weld_he400a.txt", 8, User_Steel("0.1", "235", "360"), 1,
-         "Zeile 8, Block Blech: Blech, Material: beta_w = 0.1"},
+         "Zeile 8, Block Blech: Blech, Material: Feld beta_w \"0.1\": Korrelationsbeiwert beta_w = 0.1"},
         {"profile f_u 0", "profile_weld_he400a.txt", 14, User_Steel("0.8", "235", "0"), 1,
-         "Zeile 14, Block Profil: Profil \"HE400A\", Material: f_u1 = 0 N/mm"},
+         "Zeile 14, Block Profil: Profil \"HE400A\", Material: Feld f_u1 \"0\": Zugfestigkeit f_u1 = 0 N/mm"},
         // Beyond the weld's own rules, the bounds of every user's material
         // (Material_User_Value_Fault, the position file's too): f_y a tenth of
         // S 235's, E a tenth of EN 1993-1-1 3.2.6's 210000 N/mm².

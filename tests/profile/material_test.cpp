@@ -408,11 +408,18 @@ TEST_F(Materials, ImplausibleUserValuesAreReportedNotFatal)
     const Case cases[] = {
         {MATERIAL_STEEL, 300, 280, 1, 280,
          "Zugfestigkeit f_u1 = 280 N/mm² ist kleiner als die Streckgrenze f_y1 = 300 N/mm²  "},
-        {MATERIAL_STEEL, 300, 299.9995, 0, 300, ""},
+        // No shortfall is taken as equal and raised to f_y without a word
+        // (an alloy's 1 N/mm² was): f_u below f_y is refused in every
+        // family, f_u = f_y is a material the cross-section checks take.
+        {MATERIAL_STEEL, 300, 299.9995, 1, 299.9995,
+         "Zugfestigkeit f_u1 = 299.9995 N/mm² ist kleiner als die Streckgrenze f_y1 = 300 N/mm²  "},
+        {MATERIAL_STEEL, 300, 300, 0, 300, ""},
         {MATERIAL_STEEL, 0.5, 360, 1, 360,
          "Streckgrenze f_y1 = 0.5 N/mm² liegt nicht zwischen 150 und 750 N/mm² "
          "(Baustahl, EN 1993-1-1 und EN 1993-1-12)  "},
-        {MATERIAL_ALUMINIUM, 250, 249.5, 0, 250, ""},
+        {MATERIAL_ALUMINIUM, 250, 249.5, 1, 249.5,
+         "Zugfestigkeit f_u = 249.5 N/mm² ist kleiner als die 0,2%-Dehngrenze f_o = 250 N/mm²  "},
+        {MATERIAL_ALUMINIUM, 250, 250, 0, 250, ""},
         {MATERIAL_ALUMINIUM, 250, 248, 1, 248,
          "Zugfestigkeit f_u = 248 N/mm² ist kleiner als die 0,2%-Dehngrenze f_o = 250 N/mm²  "},
         {MATERIAL_ALUMINIUM, 0, 100, 1, 100,
@@ -469,6 +476,100 @@ TEST_F(Materials, ImplausibleUserValuesAreReportedNotFatal)
         EXPECT_EQ(kxprofile::Paragraph_Text(print), line + std::string(Oli_Mark_Not_Ok()) + "\n");
         fclose(print);
     }
+}
+
+// The elastic constants and the correlation factor of a user's material: an
+// isotropic material has 0 < nu < 0.5 (EN 1993-1-1 3.2.6 and EN 1999-1-1
+// 3.2.5 give nu = 0.3), so G = E / (2 (1 + nu)) lies between E/3 and E/2,
+// for the moduli of every family (60000 to 230000 N/mm²) between 20000 and
+// 115000 N/mm² (EN 1993-1-1 3.2.6: 81000; EN 1999-1-1 3.2.5: 27000). G = 0
+// and nu = 5 passed. Where the welds take the material, beta_w lies between
+// 0.8 and 1.0 (EN 1993-1-8 Table 4.1); an alloy has none. The evaluation
+// takes nu = 0.3 and G = E / 2.6 of every family.
+TEST_F(Materials, ElasticConstantsAndCorrelationFactorHaveTheirRange)
+{
+    struct Case {
+        int         family;
+        double      nu, G, beta_w;
+        int         use, field;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {MATERIAL_STEEL, 0.3, 80769.23, 0.8, MATERIAL_USE_WELD, MATERIAL_FIELD_NONE, ""},
+        {MATERIAL_STEEL, 5, 80769.23, 0.8, MATERIAL_USE_SECTION, MATERIAL_FIELD_NU,
+         "Querdehnzahl nu = 5 liegt nicht zwischen 0 und 0.5 (isotroper Werkstoff; EN 1993-1-1 3.2.6: 0.3)"},
+        {MATERIAL_STEEL, 0, 80769.23, 0.8, MATERIAL_USE_SECTION, MATERIAL_FIELD_NU, "Querdehnzahl nu = 0 liegt"},
+        {MATERIAL_STEEL, 0.5, 80769.23, 0.8, MATERIAL_USE_SECTION, MATERIAL_FIELD_NU, "Querdehnzahl nu = 0.5 liegt"},
+        {MATERIAL_STEEL, 0.3, 0, 0.8, MATERIAL_USE_SECTION, MATERIAL_FIELD_G,
+         "Schubmodul G = 0 N/mm² liegt nicht zwischen 20000 und 115000 N/mm²"},
+        {MATERIAL_STEEL, 0.3, 1e308, 0.8, MATERIAL_USE_SECTION, MATERIAL_FIELD_G, "Schubmodul G = 1e+308 N/mm²"},
+        {MATERIAL_ALUMINIUM, 0.3, 27000, 0, MATERIAL_USE_WELD, MATERIAL_FIELD_NONE, ""},
+        {MATERIAL_ALUMINIUM, 0.3, 20000, 0, MATERIAL_USE_SECTION, MATERIAL_FIELD_G, "(E/3 bis E/2 der Metalle; EN 1999-1-1 3.2.5"},
+        // beta_w only where the welds take it
+        {MATERIAL_STEEL, 0.3, 80769.23, 0.1, MATERIAL_USE_SECTION, MATERIAL_FIELD_NONE, ""},
+        {MATERIAL_STEEL, 0.3, 80769.23, 0.1, MATERIAL_USE_WELD, MATERIAL_FIELD_BETA_W,
+         "Korrelationsbeiwert beta_w = 0.1 liegt nicht zwischen 0.8 und 1 (EN 1993-1-8 Tabelle 4.1)"},
+        {MATERIAL_STEEL, 0.3, 80769.23, 1.0, MATERIAL_USE_WELD, MATERIAL_FIELD_NONE, ""},
+        {MATERIAL_STEEL, 0.3, 80769.23, 1.01, MATERIAL_USE_WELD, MATERIAL_FIELD_BETA_W, "beta_w = 1.01"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        Material_Record m = Grade(0, c.family);
+        Material_Values_for_Thickness(&m, 10, nullptr, 0, "");
+        m.user_defined = 1;
+        m.nu = c.nu, m.G = c.G, m.beta_w = c.beta_w;
+        char reason[256];
+        EXPECT_EQ(Material_User_Value_Fault(&m, reason, sizeof reason, c.use), c.field);
+        EXPECT_NE(std::string(reason).find(c.reason), std::string::npos) << reason;
+    }
+}
+
+// The ultimate strain of the strain iteration (per mille): 0 leaves the
+// engines' 150; else above the yield strain f_y / E of the strongest band,
+// where the bilinear law's hardening branch begins (S235: 235 / 210000 =
+// 1.119; EN 1993-1-4 Table 2.1 1.4462: 460 / 200000 = 2.3; a user's S355 of
+// 40 to 80 mm with the stronger band above: 400 / 210000 = 1.905; 6082
+// T6/T651 of EN 1999-1-1 Table 3.2a, t <= 6 mm: 260 / 70000 = 3.714, E of
+// 3.2.5), and at most 1000
+// (a strain of 100 %: the austenitic grades of EN 1993-1-4 reach 45 % at
+// fracture). 1e308 ended every combination without a cause, 0.5 was taken.
+TEST_F(Materials, UltimateStrainLiesAboveTheYieldStrain)
+{
+    struct Case {
+        int    family, grade, user;
+        double eps_u;
+        int    within;
+    };
+    const Case cases[] = {
+        {MATERIAL_STEEL, 0, 0, 150, 1},        {MATERIAL_STEEL, 0, 0, 0, 1},
+        {MATERIAL_STEEL, 0, 0, 1.12, 1},       {MATERIAL_STEEL, 0, 0, 1.118, 0},
+        {MATERIAL_STEEL, 0, 0, 0.5, 0},        {MATERIAL_STEEL, 0, 0, -1, 0},
+        {MATERIAL_STEEL, 0, 0, 1000, 1},       {MATERIAL_STEEL, 0, 0, 1000.001, 0},
+        {MATERIAL_STEEL, 0, 0, 1e308, 0},      {MATERIAL_STEEL, 30, 0, 2.29, 0},
+        {MATERIAL_STEEL, 30, 0, 2.31, 1},      {MATERIAL_STEEL, 0, 1, 1.90, 0},
+        {MATERIAL_STEEL, 0, 1, 1.91, 1},       {MATERIAL_ALUMINIUM, 42, 0, 3.71, 0},
+        {MATERIAL_ALUMINIUM, 42, 0, 3.72, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.grade) + " " + std::to_string(c.eps_u));
+        Material_Record m = Grade(c.grade, c.family);
+        Material_Values_for_Thickness(&m, 0, nullptr, 0, "");
+        if (c.user) {
+            m.user_defined = 1;
+            m.f_y1 = 355, m.f_u1 = 490, m.f_y2 = 400, m.f_u2 = 490, m.f_y3 = 315, m.f_u3 = 470;
+        }
+        char reason[256] = "";
+        EXPECT_EQ(Material_Ultimate_Strain_Within(&m, c.eps_u, reason, sizeof reason), c.within);
+        if (!c.within) {
+            EXPECT_NE(std::string(reason).find("Bruchdehnung eps_u = "), std::string::npos) << reason;
+            EXPECT_NE(std::string(reason).find("und 1000 mm/m (0 nimmt 150 mm/m)"), std::string::npos) << reason;
+        }
+    }
+    char reason[256];
+    Material_Record s235 = Grade(0);
+    Material_Ultimate_Strain_Within(&s235, 0.5, reason, sizeof reason);
+    EXPECT_STREQ(reason, "Bruchdehnung eps_u = 0.5 mm/m liegt nicht zwischen der Fließdehnung f_y/E = 1.12 mm/m und "
+                         "1000 mm/m (0 nimmt 150 mm/m)");
 }
 
 TEST_F(Materials, AnnexWithNationalRulesRaisesTheWeldFactor)
@@ -621,6 +722,7 @@ TEST_F(MaterialFile, UserValuesBeyondTheirBoundsAreRefusedOnTheirLine)
         const char* text;
         int         family;
         const char* said;   // "" accepted
+        int         use = MATERIAL_USE_SECTION;
     } cases[] = {
         {" 2\n 0 1 0 0 0.8 210000 0.3 80769.23 1.2 2350.000000 3600.000000 235 360 235 360\n x\n", MATERIAL_STEEL,
          "Zeile 2, Block Material: Feld f_y1 \"2350.000000\": Streckgrenze f_y1 = 2350 N/mm² liegt nicht zwischen "
@@ -636,6 +738,21 @@ TEST_F(MaterialFile, UserValuesBeyondTheirBoundsAreRefusedOnTheirLine)
         {" 2\n 0 0 0 0 0.8 0 0.3 80769.23 1.2 0 0 0 0 0 0\n x\n", MATERIAL_STEEL, ""},
         {" 0\n 0 1\n 2350 3600 0.8 210000 0.3 80769.23 1.2\n", MATERIAL_STEEL,
          "Zeile 3, Block Material: Feld f_y \"2350\": Streckgrenze f_y1 = 2350 N/mm²"},
+        // nu and G of an isotropic metal (EN 1993-1-1 3.2.6: 0.3, 81000 N/mm²)
+        {" 2\n 0 1 0 0 0.8 210000 5 80769.23 1.2 235 360 235 360 235 360\n x\n", MATERIAL_STEEL,
+         "Zeile 2, Block Material: Feld nu \"5\": Querdehnzahl nu = 5 liegt nicht zwischen 0 und 0.5"},
+        {" 2\n 0 1 0 0 0.8 210000 0.3 0.000000 1.2 235 360 235 360 235 360\n x\n", MATERIAL_STEEL,
+         "Zeile 2, Block Material: Feld G \"0.000000\": Schubmodul G = 0 N/mm²"},
+        {" 0\n 0 1\n 235 360 0.8 210000 0.3 1e308 1.2\n", MATERIAL_STEEL,
+         "Zeile 3, Block Material: Feld G \"1e308\": Schubmodul G = 1e+308 N/mm²"},
+        // beta_w where the welds take it (EN 1993-1-8 Table 4.1)
+        {" 2\n 0 1 0 0 0.1 210000 0.3 80769.23 1.2 235 360 235 360 235 360\n x\n", MATERIAL_STEEL, ""},
+        {" 2\n 0 1 0 0 0.1 210000 0.3 80769.23 1.2 235 360 235 360 235 360\n x\n", MATERIAL_STEEL,
+         "Zeile 2, Block Material: Feld beta_w \"0.1\": Korrelationsbeiwert beta_w = 0.1", MATERIAL_USE_WELD},
+        // f_u = f_y; a stainless steel's one pair (its other bands not taken)
+        {" 2\n 0 1 0 0 0.8 210000 0.3 80769.23 1.2 235 235 235 235 235 235\n x\n", MATERIAL_STEEL, "",
+         MATERIAL_USE_WELD},
+        {" 2\n 26 1 0 0 1 200000 0.3 76923.08 1.2 210 520 0 0 0 0\n x\n", MATERIAL_STEEL, "", MATERIAL_USE_WELD},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -645,7 +762,7 @@ TEST_F(MaterialFile, UserValuesBeyondTheirBoundsAreRefusedOnTheirLine)
         Material_Set_Defaults(&m);
         ASSERT_EQ(Material_Read(stream, &m), 0);
         m.family = c.family;
-        EXPECT_EQ(Material_Refuse_User_Values(stream, &m, "Material", ""), c.said[0] ? 0 : 1);
+        EXPECT_EQ(Material_Refuse_User_Values(stream, &m, "Material", "", c.use), c.said[0] ? 0 : 1);
         EXPECT_NE(std::string(Field_Refusal()).find(c.said), std::string::npos) << Field_Refusal();
     }
 }
