@@ -44,6 +44,8 @@ static std::string    s_replacement;       // the annex taken in its place
 static std::string    s_unloaded_note;     // the annex chosen could not be loaded: the recommended values apply
 static std::string    s_unloaded_told;     // the annex and reason last said on standard error
 static std::string    s_annex_note;        // the note of the print list, both of the above
+static std::string    s_missing_note;      // the annex in force lacks sections: their recommended values apply
+static std::string    s_missing_told;      // the annex and sections last said on standard error
 
 // ---------------------------------------------------------------------------
 // Helpers
@@ -157,6 +159,30 @@ const char* NAD_Load_List(void)
     return s_active_name;
 }
 
+// An annex file that lacks whole sections (one written before their code
+// existed) is loaded with the recommended values of those codes: said once a
+// run on standard error, and noted for the print list's heading.
+static void _Note_Missing_Sections(int loaded)
+{
+    const std::string missing = loaded ? NAD_Missing_Sections() : "";
+    s_missing_note.clear();
+    if (missing.empty()) {
+        s_missing_told.clear();
+        return;
+    }
+    const std::string annex = s_active_name ? s_active_name : "";
+    const bool one = missing.find(',') == std::string::npos;
+    s_missing_note = "Anhangsdatei \"" + annex + "\" ohne " + (one ? "Abschnitt " : "Abschnitte ") + missing +
+                     ": dafür gelten die empfohlenen Werte (\"" NAD_NAME_STANDARD "\")";
+    if (annex + "\n" + missing != s_missing_told) NAD_Complain("NAD: %s", s_missing_note.c_str());
+    s_missing_told = annex + "\n" + missing;
+}
+
+const char* NAD_Missing_Sections_Note(void)
+{
+    return s_missing_note.c_str();
+}
+
 void NAD_Damaged_Annex_Ends_Run(int on) { s_damage_ends_run = on; }
 const char* NAD_Annex_Refusal(void) { return s_annex_refusal.c_str(); }
 
@@ -200,6 +226,7 @@ int NAD_Activate(void)
         s_annex_refusal = why;
         if (why != told) NAD_Complain("NAD: Anhang \"%s\" nicht geladen (%s)", s_active_name, why.c_str());
     }
+    _Note_Missing_Sections(loaded);
     // The recommended values in place of the annex chosen: said once a run
     // (a run activates more than once), and noted for the print list.
     s_unloaded_note.clear();
@@ -359,6 +386,8 @@ void NAD_Release_All(void)
     s_overflow_reported = 0;
     s_unloaded_note.clear();
     s_unloaded_told.clear();
+    s_missing_note.clear();
+    s_missing_told.clear();
     NAD_File_Release();
 }
 

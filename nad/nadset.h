@@ -40,6 +40,11 @@ const char* NAD_Get_Display_Name(void);
 // German line for the print list's notes and final result; "" otherwise (and
 // once the user chose an annex on the selection sheet that is loaded).
 const char* NAD_Replaced_Annex_Note(void);
+// The annex in force was loaded from a file that lacks whole sections, whose
+// records hold the recommended values (said once on standard error): one
+// German line for the print list's heading, naming the annex and the
+// sections; "" when its file holds them all.
+const char* NAD_Missing_Sections_Note(void);
 int         NAD_Get_Id(void);
 int         NAD_Get_Number(void);
 NAD_EC0_Param*  NAD_Get_EC0(void);

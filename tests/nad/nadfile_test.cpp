@@ -126,12 +126,12 @@ TEST_F(NadFile, WholeFileRoundTrip)
     delete read;
 }
 
-TEST_F(NadFile, SectionsInAnyOrderAndUnknownSections)
+TEST_F(NadFile, SectionsInAnyOrder)
 {
     Change_Every_Record(set);
     auto sections = Sections(Written([&](FILE* out) { NAD_Write_File(out, set); }));
     ASSERT_EQ(sections.size(), 7u);
-    std::string reordered = sections[0].second + "\n\n#EC7\n 1 2 3\n";
+    std::string reordered = sections[0].second;
     for (int i = 6; i >= 1; i--) reordered += sections[i].second;   // "#EC9" first
     auto f = Text_Stream(reordered);
     NAD_Set* read = new NAD_Set();
@@ -153,6 +153,7 @@ TEST_F(NadFile, TruncatedFilesGiveTheDefaultsOfTheRest)
     NAD_Set* read = new NAD_Set();
     NAD_Set_Defaults(read);
     EXPECT_EQ(NAD_Read_File(f.get(), read), 1);
+    EXPECT_STREQ(NAD_Missing_Sections(), "#EC5, #EC6, #EC9");
     EXPECT_DOUBLE_EQ(read->ec3.ec3_1.gamma_m1, 1.15);
     NAD_Set* defaults = new NAD_Set();
     NAD_Set_Defaults(defaults);
@@ -298,6 +299,50 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         NAD_Set_Defaults(set);
         EXPECT_EQ(NAD_Read_File(f.get(), set), c.reason[0] ? 0 : 1);
         EXPECT_NE(std::string(NAD_Read_Refusal()).find(c.reason), std::string::npos) << NAD_Read_Refusal();
+    }
+}
+
+// A section key cut, misspelt, doubled or followed by a token refuses the
+// file with the line and the token: before, the section was passed over and
+// took the recommended values (a user annex with gamma_M0 1.10 verified with
+// 1.0). A section the file lacks altogether is read and named.
+TEST_F(NadFile, DamagedSectionKeysAreRefusedAMissingSectionIsNamed)
+{
+    const std::string german = kxtest::Read_All(Path("DATA/NAD/Deutschland.NAD"));
+    const size_t ec3 = german.find("\n#EC3\n") + 1;
+    const size_t ec5 = german.find("\n\n\n#EC5\n");
+    const size_t ec6 = german.find("\n\n\n#EC6\n");
+    const size_t ec9 = german.find("\n\n\n#EC9\n");
+    ASSERT_TRUE(ec3 != std::string::npos + 1 && ec5 != std::string::npos && ec6 != std::string::npos &&
+                ec9 != std::string::npos);
+    const std::string ec3_section = german.substr(ec3 - 3, ec5 - ec3 + 3);
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;    // "" when the file is read
+        const char* missing;   // the sections it lacks
+    } cases[] = {
+        {"cut inside #EC3", german.substr(0, ec3 + 3), "Zeile 197, Block Abschnitte: die Datei endet ohne Zeilenende, sie ist abgeschnitten (zuletzt \"#EC\")", ""},
+        {"cut right after #EC3", german.substr(0, ec3 + 4), "Zeile 197, Block Abschnitte: die Datei endet ohne Zeilenende, sie ist abgeschnitten (zuletzt \"#EC3\")", ""},
+        {"#EC3 cut to #EC with its line end", german.substr(0, ec3 + 3) + german.substr(ec3 + 4), "Zeile 197, Block Abschnitte: \"#EC\" ist kein Abschnitt", ""},
+        {"#ECX", german.substr(0, ec3 + 3) + "X" + german.substr(ec3 + 4), "Zeile 197, Block Abschnitte: \"#ECX\" ist kein Abschnitt", ""},
+        {"#EC30", german.substr(0, ec3 + 4) + "0" + german.substr(ec3 + 4), "Zeile 197, Block Abschnitte: \"#EC30\" ist kein Abschnitt", ""},
+        {"#EC7 with values", german + "\n\n#EC7\n 1 2 3\n", "Block Abschnitte: \"#EC7\" ist kein Abschnitt", ""},
+        {"#EC3 twice", german + ec3_section, "Zeile 249, Block Abschnitte: der Abschnitt \"#EC3\" steht zweimal in der Datei", ""},
+        {"a token after #EC3", german.substr(0, ec3 + 4) + " 1.1" + german.substr(ec3 + 4), "Zeile 197, Block Abschnitte: \"1.1\" steht nach dem Abschnitt \"#EC3\"", ""},
+        {"#EC6 missing", german.substr(0, ec6) + german.substr(ec9), "", "#EC6"},
+        {"#EC6 and #EC9 missing", german.substr(0, ec6 + 1), "", "#EC6, #EC9"},
+        {"the shipped file", german, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = Text_Stream(c.text);
+        NAD_Set_Defaults(set);
+        EXPECT_EQ(NAD_Read_File(f.get(), set), c.reason[0] ? 0 : 1);
+        EXPECT_NE(std::string(NAD_Read_Refusal()).find(c.reason), std::string::npos) << NAD_Read_Refusal();
+        if (!c.reason[0]) {
+            EXPECT_STREQ(NAD_Missing_Sections(), c.missing);
+        }
     }
 }
 
