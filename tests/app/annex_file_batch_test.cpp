@@ -1,0 +1,85 @@
+// The batch run of the shipped example 05 (IPE 300, elastic, U = 1.20 with
+// the German annex) with the annex file in force damaged in its section keys:
+// a key cut, misspelt or doubled ends the run with exit code 2, one line
+// naming the file, the line and the token, and no print list (before, the
+// section was passed over and took the recommended values: an annex with
+// gamma_M0 1.10 verified with 1.0). A section the file lacks altogether is
+// said on standard error and under the list's annex heading.
+#include "app_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+class AnnexFileBatch : public kxapp::AppTest {
+protected:
+    std::string err;
+
+    static std::string Shipped(const std::string& name)
+    {
+        return kxtest::Read_All(kxapp::Source_File("examples/kx-ec3k5/" + name), "<none>");
+    }
+    int Run_Example()
+    {
+        if (!kxtest::Write_File(Path("ABCD0001_05.INP"), Shipped("ABCD0001_05.INP")) ||
+            !kxtest::Write_File(Path("ABCD_05.TXT"), Shipped("ABCD_05.TXT")))
+            return -1;
+        remove(Path("ABCD0001_05.VAV").c_str());
+        return Run_Batch_Program(5, &err);
+    }
+    bool List_Written() { return access(Path("ABCD0001_05.VAV").c_str(), F_OK) == 0; }
+    static int Lines(const std::string& text)
+    {
+        int n = 0;
+        for (char c : text) n += c == '\n';
+        return n;
+    }
+};
+
+TEST_F(AnnexFileBatch, DamagedSectionKeyEndsTheRunMissingSectionIsSaid)
+{
+    const std::string german = kxtest::Read_All(Path("DATA/NAD/Deutschland.NAD"));
+    const size_t ec3 = german.find("\n#EC3\n") + 1;
+    const size_t ec5 = german.find("\n\n\n#EC5\n");
+    const size_t ec6 = german.find("\n\n\n#EC6\n");
+    const size_t ec9 = german.find("\n\n\n#EC9\n");
+    ASSERT_TRUE(ec3 != 0 && ec5 != std::string::npos && ec6 != std::string::npos && ec9 != std::string::npos);
+    // gamma_M0 1.10 of the user's annex, which a passed-over section lost
+    std::string user = german;
+    const std::string factors = " 4 1.000000 1.100000 1.250000";
+    ASSERT_NE(user.find(factors), std::string::npos);
+    user.replace(user.find(factors), factors.size(), " 4 1.100000 1.100000 1.250000");
+    const std::string ec3_section = user.substr(ec3 - 3, ec5 - ec3 + 3);
+    const struct { const char* what; std::string text; const char* told; } cases[] = {
+        {"cut inside #EC3", user.substr(0, ec3 + 3), "Deutschland.NAD: Zeile 197, Block Abschnitte: die Datei endet ohne Zeilenende, sie ist abgeschnitten (zuletzt \"#EC\")"},
+        {"#ECX", user.substr(0, ec3 + 3) + "X" + user.substr(ec3 + 4), "Deutschland.NAD: Zeile 197, Block Abschnitte: \"#ECX\" ist kein Abschnitt"},
+        {"#EC3 twice", user + ec3_section, "Deutschland.NAD: Zeile 249, Block Abschnitte: der Abschnitt \"#EC3\" steht zweimal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(kxtest::Write_File(Path("DATA/NAD/Deutschland.NAD"), c.text));
+        EXPECT_EQ(Run_Example(), 2) << err;
+        EXPECT_EQ(Lines(err), 1) << err;
+        EXPECT_NE(err.find(c.told), std::string::npos) << err;
+        EXPECT_FALSE(List_Written());
+    }
+    // The masonry section missing: the steel verification runs, and the list
+    // and standard error say which values stand in its place.
+    ASSERT_TRUE(kxtest::Write_File(Path("DATA/NAD/Deutschland.NAD"), user.substr(0, ec6) + user.substr(ec9)));
+    EXPECT_EQ(Run_Example(), 1) << err;
+    EXPECT_NE(err.find("Anhangsdatei \"Deutschland\" ohne Abschnitt #EC6: daf"),
+              std::string::npos) << err;
+    const std::string list = kxtest::Read_All(Path("ABCD0001_05.VAV"), "<none>");
+    const size_t heading = list.find("NA: Deutschland");
+    ASSERT_NE(heading, std::string::npos);
+    EXPECT_NE(list.find("Anhangsdatei \"Deutschland\" ohne Abschnitt #EC6", heading), std::string::npos);
+    // the shipped annex: no such line
+    ASSERT_TRUE(kxtest::Write_File(Path("DATA/NAD/Deutschland.NAD"), german));
+    EXPECT_EQ(Run_Example(), 1) << err;
+    EXPECT_EQ(kxtest::Read_All(Path("ABCD0001_05.VAV"), "<none>").find("ohne Abschnitt"), std::string::npos);
+}
+
+}  // namespace
