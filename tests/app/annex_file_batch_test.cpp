@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <unistd.h>
 
@@ -80,6 +81,32 @@ TEST_F(AnnexFileBatch, DamagedSectionKeyEndsTheRunMissingSectionIsSaid)
     ASSERT_TRUE(kxtest::Write_File(Path("DATA/NAD/Deutschland.NAD"), german));
     EXPECT_EQ(Run_Example(), 1) << err;
     EXPECT_EQ(kxtest::Read_All(Path("ABCD0001_05.VAV"), "<none>").find("ohne Abschnitt"), std::string::npos);
+}
+
+// An annex value that scales a resistance or a limit outside the range of its
+// clause ends the run like a damaged field: eta = 0 made the shear-buckling
+// limit 72 epsilon / eta infinite, C = 0 made sigma_v,Rd 0.
+TEST_F(AnnexFileBatch, ValueOutsideItsRangeEndsTheRun)
+{
+    const std::string german = kxtest::Read_All(Path("DATA/NAD/Deutschland.NAD"));
+    const struct { const char* line; const char* by; const char* told; } cases[] = {
+        // EN 1993-1-5 5.1(2): 1.0 .. 1.2
+        {"\n 3 1.200000\n", "\n 3 0\n", "Deutschland.NAD: Zeile 203, Block EC3-8: eta = 0.00 liegt nicht zwischen 1.00 und 1.20"},
+        // EN 1999-1-1 6.2.1(5): 1.0 .. 1.2
+        {"\n 1.200000\n", "\n 0\n", "Deutschland.NAD: Zeile 245, Block EC9: C = 0.00 liegt nicht zwischen 1.00 und 1.20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.by);
+        std::string damaged = german;
+        const size_t at = damaged.rfind(c.line);
+        ASSERT_NE(at, std::string::npos);
+        damaged.replace(at, strlen(c.line), c.by);
+        ASSERT_TRUE(kxtest::Write_File(Path("DATA/NAD/Deutschland.NAD"), damaged));
+        EXPECT_EQ(Run_Example(), 2) << err;
+        EXPECT_EQ(Lines(err), 1) << err;
+        EXPECT_NE(err.find(c.told), std::string::npos) << err;
+        EXPECT_FALSE(List_Written());
+    }
 }
 
 }  // namespace
