@@ -13,6 +13,7 @@
 #include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
+#include "nad/nadset.h"
 #include "platform/qub_console.h"
 #include "platform/qub_message.h"
 #include "profile/profdata.h"
@@ -837,12 +838,14 @@ static int _Read_Record(FILE* file, Position_Record* p, int* version_read)
 }
 
 // The file of a record of this version ends as its writer ended it: every
-// line with its line end, the annex's block after the record too. A file that
-// stops inside its last line was cut there: inside the settings line's last
-// field ("1.2" of "1.200000"), which would be read as a value, or inside the
-// annex's block, which would be lost and the German annex taken without a
-// word. A file of the record alone, ended, is whole (older files have no
-// annex's block). An older version's file is read as it stands.
+// line with its line end, and the annex's block after the record, which the
+// writer always writes. A file that stops inside its last line was cut there:
+// inside the settings line's last field ("1.2" of "1.200000"), which would be
+// read as a value, or inside the annex's block. A file without the block (cut
+// after the settings line, or its key line deleted), with a token after the
+// key or the name, or with a line doubled before it is refused too: each
+// would be read as "Deutschland" without a word. An older version's file is
+// read as it stands (older files have no annex's block).
 static int _Ended_As_Written(FILE* file, int version)
 {
     if (version != POSITION_VERSION) return 1;
@@ -850,7 +853,8 @@ static int _Ended_As_Written(FILE* file, int version)
     if (here < 0 || fseek(file, 0, SEEK_END) != 0) return 1;
     const long end = ftell(file);
     fseek(file, here, SEEK_SET);
-    return Field_Stream_Line_Ended(file, end == here ? "Einstellungen" : "Nationaler Anhang");
+    if (end == here) return Field_Stream_Line_Ended(file, "Einstellungen") && NAD_Check_Position_Block(file);
+    return NAD_Check_Position_Block(file);
 }
 
 // Every field is read strictly; a refused file leaves the reason of its first
