@@ -434,7 +434,7 @@ TEST_F(PositionFilesTest, PositionFileTailAsWrittenOrRefused)
     ASSERT_NE(block, std::string::npos);
     ASSERT_EQ(whole.back(), '\n');
     const size_t settings = whole.rfind('\n', block - 1) + 1;   // the settings line
-    const int block_line = (int)std::count(whole.begin(), whole.begin() + (long)block, '\n') + 3;
+    const int block_line = (int)std::count(whole.begin(), whole.begin() + (long)block, '\n') + 4;
     const auto line = [](int n) { return "Zeile " + std::to_string(n) + ", Block "; };
     const auto replaced = [&](const std::string& what, const std::string& by) {
         std::string text = whole;
