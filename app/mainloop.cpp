@@ -223,7 +223,7 @@ static int _Write_Backup_State(FILE* stream)
 static int _Read_Backup_State(FILE* stream)
 {
     Position_Record restored{};
-    if (Read_Position_Record(stream, &restored) != 0) {
+    if (Read_Position_File(stream, &restored) != 0) {
         Position_Free(&restored);
         return 1;
     }

@@ -615,7 +615,7 @@ int Read_Position_Input(void)
         Position_Clear(position);
         return Get_Batch_Flag() ? 1 : 0;
     }
-    int r = Read_Position_Record(file, position);
+    int r = Read_Position_File(file, position);
     if (r != 2) {
         _Take_Backups();
         if (r != 0) {
@@ -1004,7 +1004,7 @@ static void _Import(void)
     file = _Position_Text(file, path, &text);
     Set_Position_Read_Kind(DATA_VERSION_IMPORT);
     Position_Record imported{};
-    int r = Read_Position_Record(file, &imported);
+    int r = Read_Position_File(file, &imported);
     if (r == 0) {
         Position_Record* position = The_Position();
         Position_Record previous = *position;

@@ -13,6 +13,7 @@
 #include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/texttools.h"
+#include "nad/nadset.h"
 #include "platform/qub_console.h"
 #include "platform/qub_message.h"
 #include "profile/profdata.h"
@@ -883,22 +884,26 @@ static int _Read_Record(FILE* file, Position_Record* p, int* version_read)
 // line with its line end, the annex's block after the record too. A file that
 // stops inside its last line was cut there: inside the settings line's last
 // field ("1.2" of "1.200000"), which would be read as a value, or inside the
-// annex's block, which would be lost and the German annex taken without a
-// word. A file of the record alone, ended, is whole (older files have no
-// annex's block). An older version's file is read as it stands.
-static int _Ended_As_Written(FILE* file, int version)
+// annex's block. Read as a whole file, the block itself must stand as the
+// writer, which always writes it, wrote it: without it (cut after the settings
+// line, or its key line deleted), with a token after the key or the name, or
+// with a line doubled before it, the file would be read as "Deutschland"
+// without a word. The record alone, ended, is a whole record. An older
+// version's file is read as it stands (older files have no annex's block).
+static int _Ended_As_Written(FILE* file, int version, bool whole_file)
 {
     if (version != POSITION_VERSION) return 1;
     const long here = ftell(file);
     if (here < 0 || fseek(file, 0, SEEK_END) != 0) return 1;
     const long end = ftell(file);
     fseek(file, here, SEEK_SET);
-    return Field_Stream_Line_Ended(file, end == here ? "Einstellungen" : "Nationaler Anhang");
+    if (!Field_Stream_Line_Ended(file, end == here ? "Einstellungen" : "Nationaler Anhang")) return 0;
+    return !whole_file || NAD_Check_Position_Block(file);
 }
 
 // Every field is read strictly; a refused file leaves the reason of its first
 // fault (line, block, token, what was expected) in Position_Read_Refusal.
-int Read_Position_Record(FILE* file, Position_Record* p)
+static int _Read_Position(FILE* file, Position_Record* p, bool whole_file)
 {
     Set_Position_Read_Refusal("%s", "");
     QImport_Clear_Refusal();
@@ -906,7 +911,17 @@ int Read_Position_Record(FILE* file, Position_Record* p)
     Field_Clear();
     int version = -1;
     int r = _Read_Record(file, p, &version);
-    if (r == 0 && !_Ended_As_Written(file, version)) r = 1;
+    if (r == 0 && !_Ended_As_Written(file, version, whole_file)) r = 1;
     if (r == 1 && !Position_Read_Refusal()[0]) Set_Position_Read_Refusal("%s", Field_Refusal());
     return r;
+}
+
+int Read_Position_Record(FILE* file, Position_Record* p)
+{
+    return _Read_Position(file, p, false);
+}
+
+int Read_Position_File(FILE* file, Position_Record* p)
+{
+    return _Read_Position(file, p, true);
 }

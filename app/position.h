@@ -33,6 +33,13 @@ int  Write_Position_Record(FILE* file, Position_Record* position);
 // verifies, a user's partial factor gamma_M0 or gamma_M1 of 0 or below) is
 // refused with 1, and Position_Read_Refusal names the field.
 int  Read_Position_Record(FILE* file, Position_Record* position);
+// The whole position file (the program's, its crash backup, its export): the
+// record as Read_Position_Record reads it, and in a file of the current
+// version the annex's block after it as its writer writes it
+// (NAD_Check_Position_Block): a file without it, or with a token after its
+// key or name or a line doubled before it, is refused with 1 naming the line.
+// The stream then stands right after the record, for the annex's reader.
+int  Read_Position_File(FILE* file, Position_Record* position);
 // The text of the n-th assumption (from 0) of the record's last read (grade,
 // catalogue name, tolerance, the plastic road taken instead of the one asked
 // for), for the input protocol and standard error; null after the last.

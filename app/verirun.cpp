@@ -142,6 +142,9 @@ static void _Print_Title(Position_Record* position, FILE* print)
     Para_Printf(print, "Querschnittsnachweis");
     Para_Printf(print, "  ╬S%s, NA: %s", norm ? norm : "", annex ? annex : "");
     Para_Printf(print, "\n");
+    // The annex's file lacks sections: the values taken in their place.
+    const char* missing = NAD_Missing_Sections_Note();
+    if (missing[0]) Para_Printf(print, "%s%s\n", Print_Line_Prefix, missing);
     Para_AddSpace(0.3);
     Oli_Preliminary_Remarks(print, position->print_control.remarks);
 }

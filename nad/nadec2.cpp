@@ -37,11 +37,13 @@ static int s_show[NAD_EC2_RULES];
 // ---------------------------------------------------------------------------
 
 // One item of a line of the section: an int or a double field; a partial
-// factor of a resistance carries its name and is read as one (at least 1.0).
+// factor of a resistance carries its name and is read as one (at least 1.0),
+// a value that scales a resistance its range.
 struct Line_Item {
-    int*        i;
-    double*     d;
-    const char* factor;
+    int*                   i;
+    double*                d;
+    const char*            factor;
+    const NAD_Value_Range* range;
 };
 
 static const char* const GAMMA_C_NAMES[NAD_EC2_SITUATIONS] = {"gamma_C", "gamma_C,fat", "gamma_C,E",
@@ -51,13 +53,13 @@ static const char* const GAMMA_S_NAMES[NAD_EC2_SITUATIONS] = {"gamma_S", "gamma_
 
 static int _Add(Line_Item* items, int n, int* field)
 {
-    items[n] = {field, nullptr, nullptr};
+    items[n] = {field, nullptr, nullptr, nullptr};
     return n + 1;
 }
 
 static int _Add(Line_Item* items, int n, double* fields, int count = 1)
 {
-    for (int k = 0; k < count; k++) items[n++] = {nullptr, fields + k, nullptr};
+    for (int k = 0; k < count; k++) items[n++] = {nullptr, fields + k, nullptr, nullptr};
     return n;
 }
 
@@ -119,6 +121,7 @@ static int _Line(NAD_EC2_Param* r, int line, Line_Item* items)
     case 12: return _Add(items, n, r->k_system, 5);
     case 13:
         for (double* d : {&r->alpha_cc, &r->alpha_cc_pl, &r->alpha_ct_pl}) n = _Add(items, n, d);
+        items[0].range = &NAD_RANGE_ALPHA_CC;
         return n;
     case 14: return _Add(items, n, &r->kp);
     case 15:
@@ -481,6 +484,7 @@ static int _Read_Items(FILE* file, const Line_Item* items, int n, unsigned skip 
         if (skip & (1u << k)) ok = NAD_Scan_Double(file, &dropped);
         else if (items[k].i) ok = NAD_Scan_Int(file, items[k].i);
         else if (items[k].factor) ok = NAD_Scan_Factor(file, items[k].d, items[k].factor);
+        else if (items[k].range) ok = NAD_Scan_Ranged(file, items[k].d, items[k].range);
         else ok = NAD_Scan_Double(file, items[k].d);
         if (!ok) return 0;
     }

@@ -181,10 +181,11 @@ int NAD_EC3_1_Read(FILE* file, NAD_EC3_1_Param* r)
     if (v >= 1 && !NAD_Scan_Factors(file, accidental, ACCIDENTAL, 3)) return _EC3_1_Failed(r);
     if (v >= 2 && !NAD_Scan_Int(file, &r->apply_f)) return _EC3_1_Failed(r);
     if (v >= 3 && !NAD_Scan_Factor(file, &r->gamma_m_fi, "gamma_M,fi")) return _EC3_1_Failed(r);
-    if (v >= 4 && !(NAD_Line_End(file) && NAD_Scan_Double(file, &r->lambda_lt0) &&
-                     NAD_Scan_Double(file, &r->beta) && NAD_Scan_Int(file, &r->f_given) &&
-                     NAD_Scan_Double(file, &r->f) && NAD_Scan_Int(file, &r->kc_from_table) &&
-                     NAD_Scan_Double(file, &r->kc) && NAD_Line_End(file))) {
+    // The buckling values scale chi_LT: each within the range of its clause.
+    if (v >= 4 && !(NAD_Line_End(file) && NAD_Scan_Ranged(file, &r->lambda_lt0, &NAD_RANGE_LAMBDA_LT0) &&
+                     NAD_Scan_Ranged(file, &r->beta, &NAD_RANGE_BETA_LT) && NAD_Scan_Int(file, &r->f_given) &&
+                     NAD_Scan_Ranged(file, &r->f, &NAD_RANGE_F_LT) && NAD_Scan_Int(file, &r->kc_from_table) &&
+                     NAD_Scan_Ranged(file, &r->kc, &NAD_RANGE_KC) && NAD_Line_End(file))) {
         return _EC3_1_Failed(r);
     }
     NAD_Trace(" EC3_1: version=%2d  (ok)\n", r->version);
@@ -214,7 +215,8 @@ int NAD_EC3_8_Read(FILE* file, NAD_EC3_8_Param* r)
     NAD_By_Lines(v == NAD_EC3_VERSION);
     if (!NAD_Scan_Factors(file, factors, CONNECTION_NAMES, CONNECTION_FACTORS) || !NAD_Line_End(file))
         return _EC3_8_Failed(r);
-    if (v >= 2 && !(NAD_Scan_Int(file, &r->shear_lag_note) && NAD_Scan_Double(file, &r->eta) &&
+    // eta divides the web's shear-buckling limit 72 epsilon / eta
+    if (v >= 2 && !(NAD_Scan_Int(file, &r->shear_lag_note) && NAD_Scan_Ranged(file, &r->eta, &NAD_RANGE_ETA) &&
                     NAD_Line_End(file))) {
         return _EC3_8_Failed(r);
     }

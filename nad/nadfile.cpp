@@ -1,8 +1,8 @@
 // nadfile.cpp - the NAD file, the loading of an annex and the migration of the
 // older annex file.
-// Every section is sought from the start of the file, so sections may stand in
-// any order, unknown sections and text between them are ignored, and a missing
-// or truncated section leaves the defaults of its code. The migration runs once
+// The sections are read in the order they stand, each key known and once; a
+// section the file lacks keeps the defaults of its code and is named for the
+// user (NAD_Missing_Sections), a damaged one refuses the file. The migration runs once
 // per user: the directory NADS in DRAM is its marker. It numbers the converted
 // annexes 1, 2 ... without gaps (a block that cannot be written takes no
 // number, since the list of annexes ends at the first missing file) and keeps
@@ -78,25 +78,85 @@ static int _Read_Refused(void)
     return 0;
 }
 
-// Each section ends where its reader stopped: a field too many or too few
-// stands out there as a token before the next key (a deleted token shifts the
-// rest, so the last field meets the key and is refused as not a number).
-static int _Section(FILE* file, const char* key, int (*read)(FILE*, NAD_Set*), NAD_Set* set)
-{
-    if (!Find_Keyword_Line(key, file, nullptr)) return 1;
-    read(file, set);
-    // A record read by its lines leaves the mode to the reader after it: the
-    // rest of the block, and every reader of a stream, takes fields as a stream.
-    NAD_By_Lines(0);
-    return !Field_Refusal()[0] && NAD_Section_End(file);
-}
-
 static int _EC0(FILE* f, NAD_Set* s) { return NAD_EC0_Read(f, &s->ec0, 1); }
 static int _EC2(FILE* f, NAD_Set* s) { return NAD_EC2_Read(f, &s->ec2); }
 static int _EC3(FILE* f, NAD_Set* s) { return NAD_EC3_Read(f, &s->ec3, 1); }
 static int _EC5(FILE* f, NAD_Set* s) { return NAD_EC5_Read(f, &s->ec5, 1); }
 static int _EC6(FILE* f, NAD_Set* s) { return NAD_EC6_Read(f, &s->ec6); }
 static int _EC9(FILE* f, NAD_Set* s) { return NAD_EC9_Read(f, &s->ec9); }
+
+static const struct {
+    const char* key;
+    int (*read)(FILE*, NAD_Set*);
+} SECTIONS[] = {{"#EC0", _EC0}, {"#EC2", _EC2}, {"#EC3", _EC3}, {"#EC5", _EC5}, {"#EC6", _EC6}, {"#EC9", _EC9}};
+enum { SECTION_COUNT = sizeof SECTIONS / sizeof SECTIONS[0] };
+
+// The keys of the sections the file last read lacks ("#EC6, #EC9").
+static std::string s_missing_sections;
+
+const char* NAD_Missing_Sections(void)
+{
+    return s_missing_sections.c_str();
+}
+
+// The key line of the next section, where the stream stands at its "#": the
+// key whole and alone on its line, one of SECTIONS, not met before in the
+// file, and ended by the writer's line end (a file that stops inside or right
+// after a key was cut there). The index of its section, or -1 refused.
+static int _Section_Key(FILE* file, const int seen[SECTION_COUNT])
+{
+    NAD_Field_Block("Abschnitte");
+    char key[41];
+    if (!Field_Word_Cut(file, key, sizeof key, "Abschnitt")) return -1;
+    int c;
+    do c = fgetc(file); while (c == ' ' || c == '\t' || c == '\r');
+    if (c == EOF) {
+        // the writer ends the key's line and a section follows it
+        if (Field_Stream_Line_Ended(file, "Abschnitte"))
+            Field_Refuse(file, "nach \"%s\" endet die Datei, sie ist abgeschnitten", key);
+        return -1;
+    }
+    if (c != '\n') {
+        ungetc(c, file);
+        char after[41];
+        Field_Word_Cut(file, after, sizeof after, "ein überzähliges Feld");
+        return Field_Refuse(file, "\"%s\" steht nach dem Abschnitt \"%s\" in seiner Zeile", after, key) - 1;
+    }
+    for (int i = 0; i < SECTION_COUNT; i++) {
+        if (strcmp(key, SECTIONS[i].key) != 0) continue;
+        if (seen[i]) return Field_Refuse(file, "der Abschnitt \"%s\" steht zweimal in der Datei", key) - 1;
+        return i;
+    }
+    return Field_Refuse(file, "\"%s\" ist kein Abschnitt einer Anhangsdatei (#EC0, #EC2, #EC3, #EC5, #EC6, #EC9)",
+                        key) - 1;
+}
+
+// The sections in the order they stand, each key once and known. Each
+// section ends where its reader stopped: a field too many or too few stands
+// out there as a token before the next key (a deleted token shifts the rest,
+// so the last field meets the key and is refused as not a number). A section
+// the file lacks keeps the record as it was (the recommended values of the
+// reset) and is named in NAD_Missing_Sections.
+static int _Read_Sections(FILE* file, NAD_Set* set)
+{
+    int seen[SECTION_COUNT] = {0};
+    while (!NAD_At_Section_End(file) || !feof(file)) {
+        const int i = _Section_Key(file, seen);
+        if (i < 0) return 0;
+        seen[i] = 1;
+        SECTIONS[i].read(file, set);
+        // A record read by its lines leaves the mode to the reader after it: the
+        // rest of the block, and every reader of a stream, takes fields as a stream.
+        NAD_By_Lines(0);
+        if (Field_Refusal()[0] || !NAD_Section_End(file)) return 0;
+    }
+    for (int i = 0; i < SECTION_COUNT; i++) {
+        if (seen[i]) continue;
+        if (!s_missing_sections.empty()) s_missing_sections += ", ";
+        s_missing_sections += SECTIONS[i].key;
+    }
+    return 1;
+}
 
 static int _Read_Stream(FILE* file, NAD_Set* set)
 {
@@ -119,12 +179,7 @@ static int _Read_Stream(FILE* file, NAD_Set* set)
     // Nothing but blanks stands between the header and the first section: a
     // section whose key was lost would leave its values there unread.
     if (!Field_Int(file, &set->number, "Nummer") || !NAD_Section_End(file)) return _Read_Refused();
-    static const struct { const char* key; int (*read)(FILE*, NAD_Set*); } SECTIONS[] = {
-        {"#EC0", _EC0}, {"#EC2", _EC2}, {"#EC3", _EC3}, {"#EC5", _EC5}, {"#EC6", _EC6}, {"#EC9", _EC9}};
-    for (const auto& section : SECTIONS) {
-        if (!_Section(file, section.key, section.read, set)) return _Read_Refused();
-    }
-    return 1;
+    return _Read_Sections(file, set) ? 1 : _Read_Refused();
 }
 
 // An annex file is a user's text file like the position file, read by the
@@ -132,6 +187,7 @@ static int _Read_Stream(FILE* file, NAD_Set* set)
 int NAD_Read_File(FILE* file, NAD_Set* set)
 {
     s_read_refusal.clear();
+    s_missing_sections.clear();
     if (!file || !set) return 0;
     std::string text;
     FILE* stream = Text_Copy_In_850(file, &text, nullptr);

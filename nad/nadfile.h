@@ -50,8 +50,17 @@ int NAD_Write_File(FILE* file, const NAD_Set* set);   // result of the last writ
 // file is read whole by the rule of every user's text file (Text_Copy_In_850):
 // one saved in UTF-8, with or without a byte-order mark, is taken in code
 // page 850; it stays open for its caller.
+// The sections may stand in any order, each key once, alone on its line and
+// one of the six: an unknown key ("#ECX", "#EC" of a cut "#EC3"), a doubled
+// one, or a file that ends inside or right after a key is refused. A section
+// the file lacks altogether (an annex written before its code existed) keeps
+// its record as it was (the recommended values of the reset):
+// NAD_Missing_Sections names it after a read that returned 1.
 int NAD_Read_File(FILE* file, NAD_Set* set);
 const char* NAD_Read_Refusal(void);
+// The keys of the sections the file last read lacks, "#EC6, #EC9"; "" when it
+// holds them all.
+const char* NAD_Missing_Sections(void);
 // Loads the built-in annex file of the name (n = 0) or the user's n.NAD into the
 // set, completing it with the EC1 tables and the header number. 1 loaded, 0 not;
 // NAD_Last_Load_Error then tells why.

@@ -160,6 +160,16 @@ int NAD_Scan_Fields(FILE* file, double* const* fields, int count)
     return 1;
 }
 
+// A value as the refusals show it: with the decimals that show it as used, a
+// tiny one as %g (1e-300 is no "0.00").
+static std::string _Value_Text(double value)
+{
+    char text[FACTOR_TEXT_SIZE];
+    if (value != 0 && fabs(value) < 1e-3) snprintf(text, sizeof text, "%g", value);
+    else Factor_Text(value, text);
+    return text;
+}
+
 // A factor from 1.0 to max, the refusal naming the factor and its value.
 static int _Scan_Factor_Up_To(FILE* file, double* value, const char* name, double max)
 {
@@ -199,6 +209,51 @@ int NAD_Scan_Large_Factors(FILE* file, double* const* fields, const char* const*
     for (int i = 0; i < count; i++) {
         if (!NAD_Scan_Large_Factor(file, fields[i], names[i])) return 0;
     }
+    return 1;
+}
+
+// The ranges of the annex values that scale a resistance or a limit. The
+// recommended value of each clause lies inside.
+// EN 1993-1-5 5.1(2) Note 2: eta = 1.20 up to S460, 1.00 above.
+const NAD_Value_Range NAD_RANGE_ETA = {"eta", 1.0, 1.2, "EN 1993-1-5 5.1(2)"};
+// EN 1993-1-1 6.3.2.3(1) Note: lambda_LT,0 0.4 at most, beta 0.75 at least;
+// the general case of 6.3.2.2 (0.2 and 1.0) bounds them on the other side.
+const NAD_Value_Range NAD_RANGE_LAMBDA_LT0 = {"lambda_LT,0", 0.2, 0.4, "EN 1993-1-1 6.3.2.3(1)"};
+const NAD_Value_Range NAD_RANGE_BETA_LT = {"beta", 0.75, 1.0, "EN 1993-1-1 6.3.2.3(1)"};
+// EN 1993-1-1 (6.58): f = 1 - 0.5 (1 - k_c) [1 - 2 (lambda_LT - 0.8)^2] <= 1;
+// with k_c >= 0.6 f is at least 0.8 (chi_LT,mod = chi_LT / f).
+const NAD_Value_Range NAD_RANGE_F_LT = {"f", 0.8, 1.0, "EN 1993-1-1 6.3.2.3(2)"};
+// EN 1993-1-1 Table 6.6: k_c = 1 / (1.33 - 0.33 psi) >= 1 / 1.66 for psi >= -1.
+const NAD_Value_Range NAD_RANGE_KC = {"k_c", 0.6, 1.0, "EN 1993-1-1 Tabelle 6.6"};
+// EN 1999-1-1 6.2.1(5) Note 2: C = 1.2 recommended; C = 1 is the yield
+// criterion of von Mises. sigma_v,Rd = sqrt(C) f_o / gamma_M.
+const NAD_Value_Range NAD_RANGE_C_ALU = {"C", 1.0, 1.2, "EN 1999-1-1 6.2.1(5)"};
+// EN 1992-1-1 3.1.6(1)P Note: alpha_cc between 0.8 and 1.0.
+const NAD_Value_Range NAD_RANGE_ALPHA_CC = {"alpha_cc", 0.8, 1.0, "EN 1992-1-1 3.1.6(1)P"};
+
+int NAD_Value_Within(const NAD_Value_Range* range, double value)
+{
+    return range && std::isfinite(value) && value >= range->low && value <= range->high;
+}
+
+std::string NAD_Range_Fault(const NAD_Value_Range* range, double value)
+{
+    char text[160];
+    if (!std::isfinite(value))
+        snprintf(text, sizeof text, "%s = %g ist keine endliche Zahl", range->name, value);
+    else
+        snprintf(text, sizeof text, "%s = %s liegt nicht zwischen %.2f und %.2f (%s)", range->name,
+                 _Value_Text(value).c_str(), range->low, range->high, range->clause);
+    return text;
+}
+
+int NAD_Scan_Ranged(FILE* file, double* value, const NAD_Value_Range* range)
+{
+    s_field_number++;
+    double read = 0;
+    if (!file || !range || !Field_Finite(file, &read, range->name)) return 0;
+    if (!NAD_Value_Within(range, read)) return Field_Refuse(file, "%s", NAD_Range_Fault(range, read).c_str());
+    *value = read;
     return 1;
 }
 

@@ -62,6 +62,31 @@ int NAD_Scan_Factor(FILE* file, double* value, const char* name);
 int NAD_Scan_Factors(FILE* file, double* const* fields, const char* const* names, int count);
 int NAD_Scan_Large_Factor(FILE* file, double* value, const char* name);
 int NAD_Scan_Large_Factors(FILE* file, double* const* fields, const char* const* names, int count);
+// An annex value that scales a resistance or a limit, with the range its
+// clause allows (both bounds included): the reader and the editor's field
+// refuse a value outside by the same test, naming the value, the range and
+// the clause. One object per parameter.
+struct NAD_Value_Range {
+    const char* name;     // as the refusal names it: "eta"
+    double      low, high;
+    const char* clause;   // "EN 1993-1-5 5.1(2)"
+};
+extern const NAD_Value_Range NAD_RANGE_ETA;         // shear buckling, EN 1993-1-5 5.1(2)
+extern const NAD_Value_Range NAD_RANGE_LAMBDA_LT0;  // plateau of (6.57), EN 1993-1-1 6.3.2.3(1)
+extern const NAD_Value_Range NAD_RANGE_BETA_LT;     // correction of (6.57), EN 1993-1-1 6.3.2.3(1)
+extern const NAD_Value_Range NAD_RANGE_F_LT;        // modification factor f, EN 1993-1-1 6.3.2.3(2)
+extern const NAD_Value_Range NAD_RANGE_KC;          // correction factor k_c, EN 1993-1-1 Table 6.6
+extern const NAD_Value_Range NAD_RANGE_C_ALU;       // constant C, EN 1999-1-1 6.2.1(5)
+extern const NAD_Value_Range NAD_RANGE_ALPHA_CC;    // alpha_cc, EN 1992-1-1 3.1.6(1)P
+// 1 when the value is a finite number within the range.
+int NAD_Value_Within(const NAD_Value_Range* range, double value);
+// Why a value is refused: "eta = 0.00 liegt nicht zwischen 1.00 und 1.20
+// (EN 1993-1-5 5.1(2))", or "... ist keine endliche Zahl".
+std::string NAD_Range_Fault(const NAD_Value_Range* range, double value);
+// A field of such a value: a finite number within its range, refused with
+// NAD_Range_Fault where it stands.
+int NAD_Scan_Ranged(FILE* file, double* value, const NAD_Value_Range* range);
+
 // A section version outside 0 .. newest (a file of a later program, or a
 // damaged one) is refused naming the range. 1 accepted.
 int NAD_Check_Version(FILE* file, int version, int newest);

@@ -9,6 +9,7 @@
 #include "nad/nadset.h"
 
 #include "lib/codepage.h"
+#include "lib/fieldread.h"
 #include "lib/memhelp.h"
 #include "lib/textfile.h"
 #include "nad/nadapp.h"
@@ -18,6 +19,7 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_files.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -44,6 +46,8 @@ static std::string    s_replacement;       // the annex taken in its place
 static std::string    s_unloaded_note;     // the annex chosen could not be loaded: the recommended values apply
 static std::string    s_unloaded_told;     // the annex and reason last said on standard error
 static std::string    s_annex_note;        // the note of the print list, both of the above
+static std::string    s_missing_note;      // the annex in force lacks sections: their recommended values apply
+static std::string    s_missing_told;      // the annex and sections last said on standard error
 
 // ---------------------------------------------------------------------------
 // Helpers
@@ -157,6 +161,30 @@ const char* NAD_Load_List(void)
     return s_active_name;
 }
 
+// An annex file that lacks whole sections (one written before their code
+// existed) is loaded with the recommended values of those codes: said once a
+// run on standard error, and noted for the print list's heading.
+static void _Note_Missing_Sections(int loaded)
+{
+    const std::string missing = loaded ? NAD_Missing_Sections() : "";
+    s_missing_note.clear();
+    if (missing.empty()) {
+        s_missing_told.clear();
+        return;
+    }
+    const std::string annex = s_active_name ? s_active_name : "";
+    const bool one = missing.find(',') == std::string::npos;
+    s_missing_note = "Anhangsdatei \"" + annex + "\" ohne " + (one ? "Abschnitt " : "Abschnitte ") + missing +
+                     ": dafür gelten die empfohlenen Werte (\"" NAD_NAME_STANDARD "\")";
+    if (annex + "\n" + missing != s_missing_told) NAD_Complain("NAD: %s", s_missing_note.c_str());
+    s_missing_told = annex + "\n" + missing;
+}
+
+const char* NAD_Missing_Sections_Note(void)
+{
+    return s_missing_note.c_str();
+}
+
 void NAD_Damaged_Annex_Ends_Run(int on) { s_damage_ends_run = on; }
 const char* NAD_Annex_Refusal(void) { return s_annex_refusal.c_str(); }
 
@@ -200,6 +228,7 @@ int NAD_Activate(void)
         s_annex_refusal = why;
         if (why != told) NAD_Complain("NAD: Anhang \"%s\" nicht geladen (%s)", s_active_name, why.c_str());
     }
+    _Note_Missing_Sections(loaded);
     // The recommended values in place of the annex chosen: said once a run
     // (a run activates more than once), and noted for the print list.
     s_unloaded_note.clear();
@@ -359,6 +388,8 @@ void NAD_Release_All(void)
     s_overflow_reported = 0;
     s_unloaded_note.clear();
     s_unloaded_told.clear();
+    s_missing_note.clear();
+    s_missing_told.clear();
     NAD_File_Release();
 }
 
@@ -412,6 +443,84 @@ int NAD_Read_Position(FILE* file)
         _Note_Replacement("Name des nationalen Anhangs in der Positionsdatei nicht lesbar");
     }
     return loaded;
+}
+
+// ---------------------------------------------------------------------------
+// The block as its writer writes it
+// ---------------------------------------------------------------------------
+
+static const char* const POSITION_BLOCK = "Nationaler Anhang";
+
+// The next line that is not blank from where the stream stands: its text
+// without the line end into line, its offset into *mark; 0 at the end of the
+// stream.
+static int _Next_Line(FILE* file, std::string* line, long* mark)
+{
+    for (;;) {
+        *mark = ftell(file);
+        line->clear();
+        int c;
+        while ((c = fgetc(file)) != EOF && c != '\n') line->push_back((char)c);
+        if (line->find_first_not_of(" \t\r\f\v") != std::string::npos) return 1;
+        if (c == EOF) return 0;
+    }
+}
+
+// The first word of the text (at most 40 bytes), for the refusal lines.
+static std::string _First_Word(const std::string& text)
+{
+    const size_t start = text.find_first_not_of(" \t\r\f\v");
+    if (start == std::string::npos) return "";
+    const size_t end = text.find_first_of(" \t\r\f\v", start);
+    return text.substr(start, std::min(end == std::string::npos ? text.size() : end, start + 40) - start);
+}
+
+static int _Blank(const std::string& text)
+{
+    return text.find_first_not_of(" \t\r\f\v") == std::string::npos;
+}
+
+int NAD_Check_Position_Block(FILE* file)
+{
+    if (!file) return 0;
+    const long start = ftell(file);
+    std::string line;
+    long mark = start;
+    int whole = 0;
+    const std::string key = "ACTIV_NADNAME";
+    if (!_Next_Line(file, &line, &mark)) {
+        Field_Refuse_At_Mark(file, start > 0 ? start - 1 : 0, POSITION_BLOCK,
+                             "es fehlt der Block ACTIV_NADNAME mit dem Namen des nationalen Anhangs "
+                             "(die Datei ist nach den Einstellungen abgeschnitten)");
+    } else if (_First_Word(line) != key) {
+        // a line doubled, or the key line deleted (the name would be lost)
+        Field_Refuse_At_Mark(file, mark, POSITION_BLOCK, "\"%s\" steht, wo der Block ACTIV_NADNAME beginnt",
+                             _First_Word(line).c_str());
+    } else if (!_Blank(line.substr(line.find(key) + key.size()))) {
+        Field_Refuse_At_Mark(file, mark, POSITION_BLOCK, "\"%s\" steht nach ACTIV_NADNAME in seiner Zeile",
+                             _First_Word(line.substr(line.find(key) + key.size())).c_str());
+    } else if (!_Next_Line(file, &line, &mark)) {
+        Field_Refuse_At_Mark(file, mark, POSITION_BLOCK, "nach ACTIV_NADNAME fehlt der Name des nationalen Anhangs");
+    } else {
+        // the name in « » (code page 850; a UTF-8 file was turned into it)
+        const size_t open = line.find_first_not_of(" \t");
+        const size_t close = line.find((char)0xAF);
+        if ((unsigned char)line[open] != 0xAE || close == std::string::npos) {
+            Field_Refuse_At_Mark(file, mark, POSITION_BLOCK, "nach ACTIV_NADNAME steht kein Name in « »");
+        } else if (!_Blank(line.substr(close + 1))) {
+            Field_Refuse_At_Mark(file, mark, POSITION_BLOCK, "\"%s\" steht nach dem Namen des nationalen Anhangs",
+                                 _First_Word(line.substr(close + 1)).c_str());
+        } else if (_Next_Line(file, &line, &mark)) {
+            Field_Refuse_At_Mark(file, mark, POSITION_BLOCK, "\"%s\" steht nach dem Block ACTIV_NADNAME",
+                                 _First_Word(line).c_str());
+        } else {
+            whole = 1;
+        }
+    }
+    clearerr(file);
+    fseek(file, start, SEEK_SET);
+    // the writer ends the name's line too: a file cut inside it was cut
+    return whole && Field_Stream_Line_Ended(file, POSITION_BLOCK);
 }
 
 int NAD_Write_Position(FILE* file, int)

@@ -40,6 +40,11 @@ const char* NAD_Get_Display_Name(void);
 // German line for the print list's notes and final result; "" otherwise (and
 // once the user chose an annex on the selection sheet that is loaded).
 const char* NAD_Replaced_Annex_Note(void);
+// The annex in force was loaded from a file that lacks whole sections, whose
+// records hold the recommended values (said once on standard error): one
+// German line for the print list's heading, naming the annex and the
+// sections; "" when its file holds them all.
+const char* NAD_Missing_Sections_Note(void);
 int         NAD_Get_Id(void);
 int         NAD_Get_Number(void);
 NAD_EC0_Param*  NAD_Get_EC0(void);
@@ -50,6 +55,15 @@ NAD_EC5_Param*  NAD_Get_EC5(void);
 NAD_EC6_Param*  NAD_Get_EC6(void);
 NAD_EC9_Param*  NAD_Get_EC9(void);
 int  NAD_Read_Position(FILE* file);
+// The position block of a file of the current version, from where the
+// stream stands (right after the position record) to its end, as
+// NAD_Write_Position writes it: blank lines, the line "ACTIV_NADNAME" alone,
+// the name in « » alone on the next line that is not blank, then nothing but
+// blanks, the last line ended. 1 when it is so; else 0 with the reason in
+// Field_Refusal naming the line, the block "Nationaler Anhang" and the token
+// (a block missing or cut, its key line deleted, a token after the key or
+// the name, a line doubled before it). The stream is left where it stood.
+int  NAD_Check_Position_Block(FILE* file);
 int  NAD_Write_Position(FILE* file, int unused);   // 0 written, 1 failed
 void NAD_Init(int unused);
 int  NAD_Select(void);

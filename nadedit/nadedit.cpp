@@ -143,6 +143,11 @@ static int _Open_Set(const char* path, const char* template_name)
                              NAD_Read_Refusal());
             return 0;
         }
+        // An annex written before a code's section existed: the editor shows
+        // and saves the recommended values of that code.
+        if (NAD_Missing_Sections()[0])
+            QUBConsolePrintf(stderr, "kx-nadedit: %s ohne %s: dafür stehen die empfohlenen Werte\n",
+                             QUBFileNameText(path).c_str(), NAD_Missing_Sections());
         return 1;
     }
     if (!NAD_Load(0, template_name, &s_set)) {

@@ -1,12 +1,17 @@
 // nadpage.cpp - the frame shared by the editor pages of the national annexes.
 #include "nadedit/nadpage.h"
 
+#include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "lib/fieldclamp.h"
 #include "lib/sva_area.h"
 #include "lib/sva_items.h"
 #include "lib/sva_list.h"
+#include "nad/nadio.h"
+#include "platform/qub_console.h"
+#include "platform/qub_message.h"
 #include "platform/qub_screen.h"
 
 const NAD_Row_Rule NAD_ROW_RULE_EC2   = {5, 5, 0};
@@ -108,6 +113,46 @@ void NAD_Page_Large_Factor(NAD_Page_Frame* page, int area, int x, int y, double*
 {
     NAD_Page_Factor(page, area, x, y, value, width);
     Set_SVA_Change_Callback(area, Refuse_Large_Resistance_Factor);
+}
+
+// A value outside its range: said, and left NaN, which the field takes as
+// "keep the value you held before the edit".
+static void _Refuse_Outside(double* value, const NAD_Value_Range* range)
+{
+    if (!value || NAD_Value_Within(range, *value)) return;
+    const std::string fault = NAD_Range_Fault(range, *value);
+    QUBReport("%s abgelehnt", fault.c_str());
+    PrintMessage("Der Wert wird nicht übernommen:\n%s.", fault.c_str());
+    *value = NAN;
+}
+
+template <const NAD_Value_Range* RANGE>
+static void _Refuse_Outside_Of(double* value)
+{
+    _Refuse_Outside(value, RANGE);
+}
+
+// The change function of each range a page's field takes.
+static const struct {
+    const NAD_Value_Range* range;
+    SVA_Number_Callback    refuse;
+} RANGED_FIELDS[] = {
+    {&NAD_RANGE_ETA, _Refuse_Outside_Of<&NAD_RANGE_ETA>},
+    {&NAD_RANGE_LAMBDA_LT0, _Refuse_Outside_Of<&NAD_RANGE_LAMBDA_LT0>},
+    {&NAD_RANGE_BETA_LT, _Refuse_Outside_Of<&NAD_RANGE_BETA_LT>},
+    {&NAD_RANGE_F_LT, _Refuse_Outside_Of<&NAD_RANGE_F_LT>},
+    {&NAD_RANGE_KC, _Refuse_Outside_Of<&NAD_RANGE_KC>},
+    {&NAD_RANGE_C_ALU, _Refuse_Outside_Of<&NAD_RANGE_C_ALU>},
+    {&NAD_RANGE_ALPHA_CC, _Refuse_Outside_Of<&NAD_RANGE_ALPHA_CC>},
+};
+
+void NAD_Page_Ranged(NAD_Page_Frame* page, int area, int x, int y, double* value, const char* format,
+                     int tied_off, const NAD_Value_Range* range)
+{
+    NAD_Page_Value(page, area, x, y, value, format, tied_off);
+    for (const auto& field : RANGED_FIELDS) {
+        if (field.range == range) Set_SVA_Change_Callback(area, field.refuse);
+    }
 }
 
 void NAD_Page_Switch(NAD_Page_Frame* page, int area, int y, int* value, int style)

@@ -125,6 +125,14 @@ void NAD_Page_Factor(NAD_Page_Frame* page, int area, int x, int y, double* value
 // The field of a masonry or adhesive bond factor, bounded by
 // LARGE_RESISTANCE_FACTOR_MAX (lib/fieldclamp.h).
 void NAD_Page_Large_Factor(NAD_Page_Frame* page, int area, int x, int y, double* value, int width);
+// The field of an annex value that scales a resistance or a limit (eta, C,
+// the buckling values of EN 1993-1-1 6.3.2.3): a value outside its range
+// (nad/nadio.h, the test of the annex reader) is refused on entry with a
+// message box and one line on standard error, and the field keeps the value
+// it held. The ranges a field takes are those of the table in nadpage.cpp.
+struct NAD_Value_Range;
+void NAD_Page_Ranged(NAD_Page_Frame* page, int area, int x, int y, double* value, const char* format,
+                     int tied_off, const NAD_Value_Range* range);
 // A switch: a check box at (62, y) with an empty label on an int 0/1 of the
 // record, enabled by the field-enable flag; its label stands beside it as
 // text (the page adds it).

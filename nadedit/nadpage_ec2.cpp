@@ -11,6 +11,7 @@
 #include "nadedit/nadpage_ec2.h"
 
 #include "lib/sva_items.h"
+#include "nad/nadio.h"
 #include "nadedit/nadpage.h"
 #include "platform/qub_screen.h"
 
@@ -188,7 +189,7 @@ static int _Clause_3_1_6(int b, NAD_EC2_Param* r)
             _Row(y, 34, "(1)P");
             _Symbol(y, NAD_GLYPH_ALPHA, "   cc");
             _Explain(y - 5, "Abminderungsbeiwert für die", y + 6, "Betondruckfestigkeit");
-            _Value(136, y, &r->alpha_cc);
+            NAD_Page_Ranged(&s_page, s_area, 136, y, &r->alpha_cc, "%5.2f", 0, &NAD_RANGE_ALPHA_CC);
             y += 34;
         }
         if (w[3]) {

@@ -12,6 +12,7 @@
 #include "lib/fieldclamp.h"
 #include "lib/sva_items.h"
 #include "nad/nadapp.h"
+#include "nad/nadio.h"
 #include "nadedit/nadpage.h"
 #include "platform/qub_screen.h"
 
@@ -101,11 +102,11 @@ static int _Buckling(int area, int d, NAD_EC3_1_Param* r)
     _Text(area, 206, d + 54, "gleichartig geschweißter Querschnitte", NAD_STYLE_SMALL);
     NAD_EC3_1_Row(area, d + 69, 18, "(1)", "", "", NAD_STYLE_NORMAL);
     NAD_Page_Symbol_At(area, 67, d + 69, NAD_GLYPH_LAMBDA, 76, "LT,0");
-    NAD_Page_Value(p, area, 136, d + 69, &r->lambda_lt0, "%5.2f", 0);
+    NAD_Page_Ranged(p, area, 136, d + 69, &r->lambda_lt0, "%5.2f", 0, &NAD_RANGE_LAMBDA_LT0);
     _Text(area, 206, d + 69, "Schlankheitsgrad Gl. (6.57)", NAD_STYLE_SMALL);
     NAD_EC3_1_Row(area, d + 87, 23, "", "", "", NAD_STYLE_NORMAL);
     NAD_Page_Symbol(area, d + 87, NAD_GLYPH_BETA, nullptr);
-    NAD_Page_Value(p, area, 136, d + 87, &r->beta, "%5.2f", 0);
+    NAD_Page_Ranged(p, area, 136, d + 87, &r->beta, "%5.2f", 0, &NAD_RANGE_BETA_LT);
     _Text(area, 206, d + 87, "Korrekturfaktor Gl. (6.57)", NAD_STYLE_SMALL);
 
     NAD_EC3_1_Row(area, d + 110, 18, "(2)", "", "", NAD_STYLE_NORMAL);
@@ -115,7 +116,7 @@ static int _Buckling(int area, int d, NAD_EC3_1_Param* r)
     Add_Check_Box_to_SVA(area, 67, d + 110, "", NAD_STYLE_SMALL, BLACK_CI, &r->f_given, &p->field_enable);
     NAD_EC3_1_Row(area, d + 128, 23, "", "", "", NAD_STYLE_NORMAL);
     _Text(area, 67, d + 128, "f", NAD_STYLE_NORMAL);
-    NAD_Page_Value(p, area, 136, d + 128, &r->f, "%5.3f", tied_f);
+    NAD_Page_Ranged(p, area, 136, d + 128, &r->f, "%5.3f", tied_f, &NAD_RANGE_F_LT);
 
     NAD_EC3_1_Row(area, d + 151, 36, "(2)", "", "", NAD_STYLE_NORMAL);
     _Text(area, 206, d + 151, "Abminderungsfaktor " NAD_GLYPH_CHI, NAD_STYLE_SMALL);
@@ -128,7 +129,7 @@ static int _Buckling(int area, int d, NAD_EC3_1_Param* r)
     _Text(area, 73, d + 171, "c", NAD_STYLE_SMALL, choice_on ? BLACK_CI : s_light_grey);
     NAD_EC3_1_Row(area, d + 187, 23, "", "", "", NAD_STYLE_NORMAL);
     NAD_Page_Symbol(area, d + 187, "k", "c");
-    NAD_Page_Value(p, area, 136, d + 187, &r->kc, "%5.3f", !r->f_given && !r->kc_from_table ? 0 : 1);
+    NAD_Page_Ranged(p, area, 136, d + 187, &r->kc, "%5.3f", !r->f_given && !r->kc_from_table ? 0 : 1, &NAD_RANGE_KC);
     return d + 210;
 }
 
@@ -233,7 +234,7 @@ void NAD_EC3_8_Sections(int area, int* y, NAD_EC3_8_Param* r, int editable)
             NAD_EC3_8_Row(area, g + 126, 18, "(2)", "", "", NAD_STYLE_NORMAL);
             _Text(area, 206, g + 126, "Beiwert", NAD_STYLE_SMALL);
             NAD_Page_Symbol(area, g + 126, NAD_GLYPH_ETA, nullptr);
-            NAD_Page_Value(p, area, 136, g + 126, &r->eta, "%5.2f", 0);
+            NAD_Page_Ranged(p, area, 136, g + 126, &r->eta, "%5.2f", 0, &NAD_RANGE_ETA);
             g += 174;
         } else {
             g += NAD_SECTION_STEP;

@@ -7,6 +7,7 @@
 #include "lib/fieldclamp.h"
 #include "lib/sva_items.h"
 #include "nad/nadapp.h"
+#include "nad/nadio.h"
 #include "nadedit/nadpage.h"
 #include "platform/qub_screen.h"
 
@@ -73,7 +74,7 @@ int NAD_EC9_Page(int area, NAD_EC9_Param* record, int editable)
     NAD_EC9_Row(area, c + 23, 18, "(5)", "", "", NAD_STYLE_NORMAL);
     _Small(area, 206, c + 23, "Konstante C, Gleichnung 6.15");
     NAD_Page_Symbol(area, c + 23, "C", nullptr);
-    NAD_Page_Value(&s_page, area, 136, c + 23, &record->c, "%5.2f", 0);
+    NAD_Page_Ranged(&s_page, area, 136, c + 23, &record->c, "%5.2f", 0, &NAD_RANGE_C_ALU);
 
     if (show[0] && show[2]) {
         NAD_EC9_Row(area, c + 41, 23, "8", "", "", NAD_STYLE_NORMAL);

@@ -82,7 +82,7 @@ protected:
         Build(a);
         FILE* f = fopen(Path(Position_File_Name(a.file_id, ".INP")).c_str(), "w");
         if (!f) return -1;
-        const int written = Write_Position_Record(f, position);
+        const int written = Write_Position_Record(f, position) == 0 && fputs(kxapp::ANNEX_BLOCK, f) >= 0 ? 0 : 1;
         fclose(f);
         if (written != 0) return -1;
         char title[32];

@@ -51,6 +51,10 @@ inline FILE* Text_Stream(const std::string& text)
     return f;
 }
 
+// The annex's block the program writes after the record (NAD_Write_Position),
+// naming "Deutschland": a position file of the current version ends with it.
+inline const char* const ANNEX_BLOCK = "\n\nACTIV_NADNAME\n«Deutschland»\n";
+
 // The position file of the record in an older record version: the version,
 // then the fields that version holds, from the blocks of the record.
 inline std::string Position_File_Of_Version(Position_Record* p, int version)
@@ -186,7 +190,7 @@ protected:
     {
         FILE* f = fopen(Path(Position_File_Name(file_id, ".INP")).c_str(), "w");
         if (!f) return -1;
-        const int written = Write_Position_Record(f, position);
+        const int written = Write_Position_Record(f, position) == 0 && fputs(ANNEX_BLOCK, f) >= 0 ? 0 : 1;
         fclose(f);
         if (written != 0) return -1;
         char name[32];

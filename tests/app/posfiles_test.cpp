@@ -19,6 +19,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <algorithm>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -412,34 +413,58 @@ TEST_F(PositionFilesTest, UnreadablePositionFile)
     EXPECT_STREQ(position->profile.name, "HE280A");
 }
 
-// The program ends every line of a position file, the annex's block after
-// the record too. A file that stops inside its last line was cut: right after
-// the settings line's last field (read before as whole, the annex's block
-// lost and the German annex taken without a word), inside the annex's
-// keyword or inside its name. Such a file is refused as cut, naming the line
-// and the last token; the whole file and a file of the record alone, ended
-// (as older files are), are read.
-TEST_F(PositionFilesTest, PositionFileCutInItsLastLineIsRefused)
+// The program ends every line of a position file and always writes the
+// annex's block after the record. A current-version file that stops inside
+// its last line was cut: right after the settings line's last field, inside
+// the annex's keyword or inside its name; one without the block (cut after
+// the settings line, or the keyword line deleted), with a token after the
+// keyword or after the name, or with a line doubled before the block was read
+// as "Deutschland" without a word (a file naming "EC-Standardparameter" whose
+// keyword line was lost ran with the German annex). Each is refused naming
+// the line, the block and the token; the whole file is read.
+TEST_F(PositionFilesTest, PositionFileTailAsWrittenOrRefused)
 {
-    NAD_Set_By_Name("Standard");
+    NAD_Set_By_Name(NAD_NAME_STANDARD);
     const std::string annex = NAD_Get_Name();
+    ASSERT_EQ(annex, NAD_NAME_STANDARD);
     Put_Position();
     const std::string whole = Get(".INP");
     // The record's last line end, then the annex's block after a blank line.
     const size_t block = whole.find("\n\n\nACTIV_NADNAME\n");
     ASSERT_NE(block, std::string::npos);
     ASSERT_EQ(whole.back(), '\n');
+    const size_t settings = whole.rfind('\n', block - 1) + 1;   // the settings line
+    const int block_line = (int)std::count(whole.begin(), whole.begin() + (long)block, '\n') + 4;
+    const auto line = [](int n) { return "Zeile " + std::to_string(n) + ", Block "; };
+    const auto replaced = [&](const std::string& what, const std::string& by) {
+        std::string text = whole;
+        return text.replace(text.find(what), what.size(), by);
+    };
     struct Cut {
         const char* what;
         std::string text;
-        const char* refusal;   // null: read
-        const char* annex;
+        std::string refusal;   // "": read
     } cuts[] = {
-        {"whole", whole, nullptr, annex.c_str()},
-        {"the record alone, ended", whole.substr(0, block + 1), nullptr, NAD_NAME_GERMANY},
-        {"right after the settings' last field", whole.substr(0, block), "Block Einstellungen", nullptr},
-        {"inside the keyword", whole.substr(0, block + 3 + 8), "Block Nationaler Anhang", nullptr},
-        {"inside the annex's name", whole.substr(0, whole.size() - 4), "Block Nationaler Anhang", nullptr},
+        {"whole", whole, ""},
+        {"right after the settings' last field", whole.substr(0, block),
+         "Block Einstellungen: die Datei endet ohne Zeilenende, sie ist abgeschnitten"},
+        {"inside the keyword", whole.substr(0, block + 3 + 8),
+         "Block Nationaler Anhang: die Datei endet ohne Zeilenende, sie ist abgeschnitten"},
+        {"inside the annex's name", whole.substr(0, whole.size() - 4),
+         "Block Nationaler Anhang: die Datei endet ohne Zeilenende, sie ist abgeschnitten"},
+        {"the record alone, ended", whole.substr(0, block + 1),
+         line(block_line - 3) + "Nationaler Anhang: es fehlt der Block ACTIV_NADNAME"},
+        {"the keyword line deleted", replaced("ACTIV_NADNAME\n", ""),
+         line(block_line) + "Nationaler Anhang: \"«" NAD_NAME_STANDARD "»\" steht, wo der Block ACTIV_NADNAME beginnt"},
+        {"a token after the keyword", replaced("ACTIV_NADNAME\n", "ACTIV_NADNAME x\n"),
+         line(block_line) + "Nationaler Anhang: \"x\" steht nach ACTIV_NADNAME in seiner Zeile"},
+        {"a token after the name", replaced("»\n", "» 7\n"),
+         line(block_line + 1) + "Nationaler Anhang: \"7\" steht nach dem Namen des nationalen Anhangs"},
+        {"the settings line doubled", whole.substr(0, block + 1) + whole.substr(settings, block + 1 - settings) +
+                                          whole.substr(block + 1),
+         line(block_line - 2) + "Nationaler Anhang: \"" + whole.substr(settings, whole.find(' ', settings + 1) - settings).substr(1) +
+             "\" steht, wo der Block ACTIV_NADNAME beginnt"},
+        {"a line after the block", whole + "x\n", line(block_line + 2) + "Nationaler Anhang: \"x\" steht nach dem Block"},
     };
     Set_Batch_Flag(1);
     for (const Cut& c : cuts) {
@@ -448,15 +473,13 @@ TEST_F(PositionFilesTest, PositionFileCutInItsLastLineIsRefused)
         NAD_Set_By_Name(NAD_NAME_GERMANY);
         const int r = Read_Position_Input();
         const std::string why = Position_Read_Refusal();
-        if (!c.refusal) {
+        if (c.refusal.empty()) {
             EXPECT_EQ(r, 0) << why;
-            EXPECT_EQ(std::string(NAD_Get_Name()), c.annex);
+            EXPECT_EQ(std::string(NAD_Get_Name()), annex);
             EXPECT_EQ(position->combinations[0].N, -1000.0);
         } else {
             EXPECT_EQ(r, 1);
             EXPECT_NE(why.find(c.refusal), std::string::npos) << why;
-            EXPECT_NE(why.find("die Datei endet ohne Zeilenende, sie ist abgeschnitten"), std::string::npos)
-                << why;
         }
         Restore_Backup_Files();
     }

@@ -1,7 +1,8 @@
 // The NAD file reader: one input as an annex file, read into a set of the
 // built-in defaults (every code record's reader on its section) and written
 // back to a stream. An input the reader takes holds no partial factor of a
-// resistance below 1.0 nor one that is no finite number (the trap marks the
+// resistance below 1.0 nor one that is no finite number, nor eta, C or
+// alpha_cc outside the range of its clause (the trap marks the
 // input that breaks this). The set is cleared before each input and its EC1 tables
 // freed after it, so that in process no input meets what the one before left
 // (the defaults keep the EC1 tables' structure as they find it).
@@ -23,7 +24,9 @@ static bool _Factors_Usable(const NAD_Set& set)
     for (double f : factors) {
         if (!(f >= 1.0) || f > 1e300) return false;
     }
-    return true;
+    // the values that scale a resistance or a limit, within their clauses' ranges
+    return NAD_Value_Within(&NAD_RANGE_ETA, set.ec3.ec3_8.eta) && NAD_Value_Within(&NAD_RANGE_C_ALU, set.ec9.c) &&
+           NAD_Value_Within(&NAD_RANGE_ALPHA_CC, set.ec2.alpha_cc);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)

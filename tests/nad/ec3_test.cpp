@@ -114,7 +114,7 @@ TEST(Ec3Record, OlderVersionsKeepTheDefaultsOfLaterFields)
     auto short_line = Text_Stream(" 4 1 1 1.25 1 1 1.25 0 1\n 0.2 0.8\n");
     EXPECT_EQ(NAD_EC3_1_Read(short_line.get(), &r), 1);
     EXPECT_EQ(r.version, NAD_VERSION_FAILED);
-    EXPECT_NE(std::string(Field_Refusal()).find("Zeile 2, Block EC3-1: die Zeile endet nach Wert 11, es fehlt Wert 12"),
+    EXPECT_NE(std::string(Field_Refusal()).find("Zeile 2, Block EC3-1: die Zeile endet nach beta, es fehlt Wert 12"),
               std::string::npos) << Field_Refusal();
     Field_Clear();
 

@@ -48,7 +48,7 @@ protected:
         s->ec3.ec3_8.gamma_mf[0] = 1.05;
         s->ec5.kdef[1] = 0.9;
         s->ec6.gamma_m_accidental = 1.25;
-        s->ec9.c = 1.3;
+        s->ec9.c = 1.1;   // within 1.0 .. 1.2 (EN 1999-1-1 6.2.1(5))
     }
 
     static void Expect_Same(const NAD_Set& a, const NAD_Set& b)
@@ -126,12 +126,12 @@ TEST_F(NadFile, WholeFileRoundTrip)
     delete read;
 }
 
-TEST_F(NadFile, SectionsInAnyOrderAndUnknownSections)
+TEST_F(NadFile, SectionsInAnyOrder)
 {
     Change_Every_Record(set);
     auto sections = Sections(Written([&](FILE* out) { NAD_Write_File(out, set); }));
     ASSERT_EQ(sections.size(), 7u);
-    std::string reordered = sections[0].second + "\n\n#EC7\n 1 2 3\n";
+    std::string reordered = sections[0].second;
     for (int i = 6; i >= 1; i--) reordered += sections[i].second;   // "#EC9" first
     auto f = Text_Stream(reordered);
     NAD_Set* read = new NAD_Set();
@@ -153,6 +153,7 @@ TEST_F(NadFile, TruncatedFilesGiveTheDefaultsOfTheRest)
     NAD_Set* read = new NAD_Set();
     NAD_Set_Defaults(read);
     EXPECT_EQ(NAD_Read_File(f.get(), read), 1);
+    EXPECT_STREQ(NAD_Missing_Sections(), "#EC5, #EC6, #EC9");
     EXPECT_DOUBLE_EQ(read->ec3.ec3_1.gamma_m1, 1.15);
     NAD_Set* defaults = new NAD_Set();
     NAD_Set_Defaults(defaults);
@@ -260,13 +261,13 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         {"EC3-1 version 5", at("#EC3", 2), "5", "Zeile 199, Block EC3-1: Version 5 liegt nicht zwischen 0 und 4"},
         {"apply_f given a real", at("#EC3", 9), "1.0", "Block EC3-1: Wert 8 \"1.0\" ist keine ganze Zahl"},
         // EC9's lines are its grammar: the surplus token is refused after
-        // the last field of its line (c, the tenth value, "Wert 12").
-        {"token after EC9's last", at("#EC9", 11), "1.200000 7", "Zeile 245, Block EC9: \"7\" steht nach Wert 12, dem letzten Feld der Zeile"},
+        // the last field of its line (C).
+        {"token after EC9's last", at("#EC9", 11), "1.200000 7", "Zeile 245, Block EC9: \"7\" steht nach C, dem letzten Feld der Zeile"},
         // A token too many refuses the file where it stands (docs/data.md):
         // after EC3-1's last field, on a heading, inside EC3-8, EC6 and EC9,
         // and not lines later where the shifted fields meet the next key.
-        {"EC3-1 tokens after its last", at("#EC3", 16), "1.000000 Unsinn 1e999 0x10", "Zeile 200, Block EC3-1: \"Unsinn\" steht nach Wert 15, dem letzten Feld der Zeile"},
-        {"EC3-1 number after its last", at("#EC3", 16), "1.000000 7", "Zeile 200, Block EC3-1: \"7\" steht nach Wert 15, dem letzten Feld der Zeile"},
+        {"EC3-1 tokens after its last", at("#EC3", 16), "1.000000 Unsinn 1e999 0x10", "Zeile 200, Block EC3-1: \"Unsinn\" steht nach k_c, dem letzten Feld der Zeile"},
+        {"EC3-1 number after its last", at("#EC3", 16), "1.000000 7", "Zeile 200, Block EC3-1: \"7\" steht nach k_c, dem letzten Feld der Zeile"},
         {"EC3-1 token on a line of its own", at("#EC3", 16), "1.000000\n 7", "Zeile 201, Block EC3-1: \"7\" steht vor der Überschrift \"EC3-8 Parameter\""},
         {"EC3-8 heading with a token", at("#EC3", 18), "Parameter Unsinn", "Zeile 201, Block EC3-1: \"Unsinn\" steht nach der Überschrift \"EC3-8 Parameter\""},
         {"EC3-1 heading with a token", at("#EC3", 1), "Parameter 1e999", "Zeile 198, Block EC3-1: \"1e999\" steht nach der Überschrift \"EC3-1 Parameter\""},
@@ -295,6 +296,103 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         const std::string text = Mutated(german, c.token, c.by);
         ASSERT_NE(text, german);
         auto f = Text_Stream(text);
+        NAD_Set_Defaults(set);
+        EXPECT_EQ(NAD_Read_File(f.get(), set), c.reason[0] ? 0 : 1);
+        EXPECT_NE(std::string(NAD_Read_Refusal()).find(c.reason), std::string::npos) << NAD_Read_Refusal();
+    }
+}
+
+// A section key cut, misspelt, doubled or followed by a token refuses the
+// file with the line and the token: before, the section was passed over and
+// took the recommended values (a user annex with gamma_M0 1.10 verified with
+// 1.0). A section the file lacks altogether is read and named.
+TEST_F(NadFile, DamagedSectionKeysAreRefusedAMissingSectionIsNamed)
+{
+    const std::string german = kxtest::Read_All(Path("DATA/NAD/Deutschland.NAD"));
+    const size_t ec3 = german.find("\n#EC3\n") + 1;
+    const size_t ec5 = german.find("\n\n\n#EC5\n");
+    const size_t ec6 = german.find("\n\n\n#EC6\n");
+    const size_t ec9 = german.find("\n\n\n#EC9\n");
+    ASSERT_TRUE(ec3 != std::string::npos + 1 && ec5 != std::string::npos && ec6 != std::string::npos &&
+                ec9 != std::string::npos);
+    const std::string ec3_section = german.substr(ec3 - 3, ec5 - ec3 + 3);
+    const struct {
+        const char* what;
+        std::string text;
+        const char* reason;    // "" when the file is read
+        const char* missing;   // the sections it lacks
+    } cases[] = {
+        {"cut inside #EC3", german.substr(0, ec3 + 3), "Zeile 197, Block Abschnitte: die Datei endet ohne Zeilenende, sie ist abgeschnitten (zuletzt \"#EC\")", ""},
+        {"cut right after #EC3", german.substr(0, ec3 + 4), "Zeile 197, Block Abschnitte: die Datei endet ohne Zeilenende, sie ist abgeschnitten (zuletzt \"#EC3\")", ""},
+        {"#EC3 cut to #EC with its line end", german.substr(0, ec3 + 3) + german.substr(ec3 + 4), "Zeile 197, Block Abschnitte: \"#EC\" ist kein Abschnitt", ""},
+        {"#ECX", german.substr(0, ec3 + 3) + "X" + german.substr(ec3 + 4), "Zeile 197, Block Abschnitte: \"#ECX\" ist kein Abschnitt", ""},
+        {"#EC30", german.substr(0, ec3 + 4) + "0" + german.substr(ec3 + 4), "Zeile 197, Block Abschnitte: \"#EC30\" ist kein Abschnitt", ""},
+        {"#EC7 with values", german + "\n\n#EC7\n 1 2 3\n", "Block Abschnitte: \"#EC7\" ist kein Abschnitt", ""},
+        {"#EC3 twice", german + ec3_section, "Zeile 249, Block Abschnitte: der Abschnitt \"#EC3\" steht zweimal in der Datei", ""},
+        {"a token after #EC3", german.substr(0, ec3 + 4) + " 1.1" + german.substr(ec3 + 4), "Zeile 197, Block Abschnitte: \"1.1\" steht nach dem Abschnitt \"#EC3\"", ""},
+        {"#EC6 missing", german.substr(0, ec6) + german.substr(ec9), "", "#EC6"},
+        {"#EC6 and #EC9 missing", german.substr(0, ec6 + 1), "", "#EC6, #EC9"},
+        {"the shipped file", german, "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = Text_Stream(c.text);
+        NAD_Set_Defaults(set);
+        EXPECT_EQ(NAD_Read_File(f.get(), set), c.reason[0] ? 0 : 1);
+        EXPECT_NE(std::string(NAD_Read_Refusal()).find(c.reason), std::string::npos) << NAD_Read_Refusal();
+        if (!c.reason[0]) {
+            EXPECT_STREQ(NAD_Missing_Sections(), c.missing);
+        }
+    }
+}
+
+// Each annex value that scales a resistance or a limit is read within the
+// range of its clause, refused outside naming the line, section, field and
+// token: before, C = 0 made sigma_v,Rd 0 and eta = 0 made the shear-buckling
+// limit 72 epsilon / eta infinite, each a failure read as "Nachweis erbracht".
+// The bounds themselves are taken (the German file: eta 1.2, C 1.2, alpha_cc
+// 0.85, lambda_LT,0 0.4, beta 0.75, f 1.0, k_c 1.0).
+TEST_F(NadFile, ValuesThatScaleAResistanceAreReadWithinTheirRange)
+{
+    const std::string german = kxtest::Read_All(Path("DATA/NAD/Deutschland.NAD"));
+    const auto at = [&](const std::string& key, int after) {
+        const std::string head = german.substr(0, german.find("\n" + key + "\n"));
+        return Token_Count(head) + 1 + after;
+    };
+    const int ETA = at("#EC3", 27), LAMBDA = at("#EC3", 11), BETA = at("#EC3", 12), F = at("#EC3", 14),
+              KC = at("#EC3", 16), C = at("#EC9", 11), ALPHA_CC = at("#EC2", 90);
+    const struct { const char* what; int token; const char* by; const char* reason; } cases[] = {
+        // EN 1993-1-5 5.1(2): eta 1.0 .. 1.2
+        {"eta 0", ETA, "0", "Zeile 203, Block EC3-8: eta = 0.00 liegt nicht zwischen 1.00 und 1.20 (EN 1993-1-5 5.1(2))"},
+        {"eta 0.5", ETA, "0.5", "Block EC3-8: eta = 0.50 liegt nicht zwischen 1.00 und 1.20"},
+        {"eta 1.3", ETA, "1.3", "Block EC3-8: eta = 1.30 liegt nicht zwischen 1.00 und 1.20"},
+        {"eta -1", ETA, "-1", "Block EC3-8: eta = -1.00 liegt nicht"},
+        {"eta inf", ETA, "inf", "Block EC3-8: eta = inf ist keine endliche Zahl"},
+        {"eta 1.0", ETA, "1.0", ""},
+        // EN 1999-1-1 6.2.1(5): C 1.0 (von Mises) .. 1.2 (recommended)
+        {"C 0", C, "0", "Zeile 245, Block EC9: C = 0.00 liegt nicht zwischen 1.00 und 1.20 (EN 1999-1-1 6.2.1(5))"},
+        {"C 1e-300", C, "1e-300", "Block EC9: C = 1e-300 liegt nicht zwischen"},
+        {"C 4", C, "4", "Block EC9: C = 4.00 liegt nicht zwischen 1.00 und 1.20"},
+        {"C 1.0", C, "1.0", ""},
+        // EN 1993-1-1 6.3.2.3: lambda_LT,0 <= 0.4, beta >= 0.75, f and k_c <= 1
+        {"lambda_LT,0 0", LAMBDA, "0", "Zeile 200, Block EC3-1: lambda_LT,0 = 0.00 liegt nicht zwischen 0.20 und 0.40 (EN 1993-1-1 6.3.2.3(1))"},
+        {"lambda_LT,0 0.6", LAMBDA, "0.6", "lambda_LT,0 = 0.60 liegt nicht"},
+        {"beta 0.5", BETA, "0.5", "Block EC3-1: beta = 0.50 liegt nicht zwischen 0.75 und 1.00"},
+        {"f 0", F, "0", "Block EC3-1: f = 0.00 liegt nicht zwischen 0.80 und 1.00 (EN 1993-1-1 6.3.2.3(2))"},
+        {"f 1.5", F, "1.5", "Block EC3-1: f = 1.50 liegt nicht"},
+        {"k_c 0.1", KC, "0.1", "Block EC3-1: k_c = 0.10 liegt nicht zwischen 0.60 und 1.00 (EN 1993-1-1 Tabelle 6.6)"},
+        // EN 1992-1-1 3.1.6(1)P: alpha_cc 0.8 .. 1.0
+        {"alpha_cc 0", ALPHA_CC, "0", "Zeile 177, Block EC2: alpha_cc = 0.00 liegt nicht zwischen 0.80 und 1.00 (EN 1992-1-1 3.1.6(1)P)"},
+        {"alpha_cc 1.5", ALPHA_CC, "1.5", "Block EC2: alpha_cc = 1.50 liegt nicht"},
+        {"alpha_cc 0.8", ALPHA_CC, "0.8", ""},
+    };
+    ASSERT_EQ(Mutated(german, ETA, "X").find("3 X\n"), german.find("3 1.200000\n"));
+    ASSERT_EQ(Mutated(german, C, "X").rfind("\n X\n"), german.rfind("\n 1.200000\n"));
+    ASSERT_NE(Mutated(german, ALPHA_CC, "X").find("\n X 0.800000 0.800000\n"), std::string::npos);
+    ASSERT_NE(Mutated(german, LAMBDA, "X").find("\n X 0.750000 0 1.000000 1 1.000000\n"), std::string::npos);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto f = Text_Stream(Mutated(german, c.token, c.by));
         NAD_Set_Defaults(set);
         EXPECT_EQ(NAD_Read_File(f.get(), set), c.reason[0] ? 0 : 1);
         EXPECT_NE(std::string(NAD_Read_Refusal()).find(c.reason), std::string::npos) << NAD_Read_Refusal();
@@ -435,7 +533,7 @@ TEST_F(NadFile, UserAnnexFiles)
     EXPECT_EQ(read->ec3.number, 2);   // the header number reaches every record
     EXPECT_EQ(read->ec9.number, 2);
     EXPECT_EQ(read->ec6.number, 2);
-    EXPECT_DOUBLE_EQ(read->ec9.c, 1.3);
+    EXPECT_DOUBLE_EQ(read->ec9.c, 1.1);
     delete read;
     EXPECT_EQ(NAD_Write_User_File(3, nullptr), 1);
     EXPECT_EQ(kxtest::Read_All(Path("DRAM/NADS/3.NAD"), "gone"), "gone");

@@ -50,7 +50,7 @@ TEST(Ec9Record, SectionAsWrittenAndReadBack)
     EXPECT_EQ(text, " 4\n 0\n 1.100000 1.100000 1.250000 1.250000 1.250000 1.100000 1.250000 "
                     "3.000000 1.000000\n 1.200000\n");
     r.gamma_m_member = 1.2;
-    r.c = 1.3;
+    r.c = 1.1;   // within 1.0 .. 1.2 (EN 1999-1-1 6.2.1(5))
     r.number = 3;
     auto f = Text_Stream(Written([&](FILE* out) { NAD_EC9_Write(out, &r); }));
     NAD_EC9_Param read;
@@ -72,12 +72,12 @@ TEST(Ec9Record, OlderVersions)
     EXPECT_DOUBLE_EQ(r.gamma_mw, 1.25);
     EXPECT_DOUBLE_EQ(r.c, 1.2);
 
-    auto v3 = Text_Stream(" 3\n 1\n 1.2 1.3 1.25 1.3 1.1 1.3 3.1 1.05\n 1.44\n");
+    auto v3 = Text_Stream(" 3\n 1\n 1.2 1.3 1.25 1.3 1.1 1.3 3.1 1.05\n 1.15\n");
     NAD_EC9_Read(v3.get(), &r);
     EXPECT_DOUBLE_EQ(r.gamma_m_section, 1.2);
     EXPECT_DOUBLE_EQ(r.gamma_m_member, 1.2);
     EXPECT_DOUBLE_EQ(r.gamma_mp_ser, 1.05);
-    EXPECT_DOUBLE_EQ(r.c, 1.44);
+    EXPECT_DOUBLE_EQ(r.c, 1.15);
     EXPECT_EQ(r.number, 1);
 
     auto v0 = Text_Stream(" 0\n 0\n 2 2 2\n");

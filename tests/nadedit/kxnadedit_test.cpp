@@ -551,6 +551,39 @@ TEST_F(KxNadedit, UnreadableFileIsRefusedNotOpenedAsNew)
     EXPECT_EQ(Slurp(annex), saved);
 }
 
+// An annex file whose section key is cut, misspelt or doubled is refused
+// (one line naming the file, line and token; exit code 1) and stays as it
+// was: before, the editor opened it with the section's recommended values and
+// a save wrote them over the user's. A file lacking a whole section opens,
+// and the line says which values stand in its place.
+TEST_F(KxNadedit, DamagedSectionKeyIsRefusedMissingSectionIsSaid)
+{
+    Write_Template();
+    const std::string saved = Slurp(annex);
+    const size_t ec3 = saved.find("\n#EC3\n") + 1;
+    const size_t ec6 = saved.find("\n\n\n#EC6\n");
+    const size_t ec9 = saved.find("\n\n\n#EC9\n");
+    ASSERT_TRUE(ec3 != 0 && ec6 != std::string::npos && ec9 != std::string::npos);
+    const struct { const char* what; std::string text; const char* told; } cases[] = {
+        {"cut inside #EC3", saved.substr(0, ec3 + 3), "Block Abschnitte: die Datei endet ohne Zeilenende, sie ist abgeschnitten (zuletzt \"#EC\")"},
+        {"#ECX", saved.substr(0, ec3 + 3) + "X" + saved.substr(ec3 + 4), "Zeile 197, Block Abschnitte: \"#ECX\" ist kein Abschnitt"},
+        {"#EC3 twice", saved + saved.substr(ec3 - 3, ec6 - ec3 + 3), "Block Abschnitte: der Abschnitt \"#EC3\" steht zweimal"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("Mein.NAD", c.text);
+        EXPECT_EQ(Run("move 40 278\nclick 40 278\n"), 1);
+        EXPECT_EQ(Slurp(annex), c.text);
+        const std::string err = Slurp(dir + "/stderr.txt");
+        EXPECT_NE(err.find("Mein.NAD kann nicht gelesen werden: "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.told), std::string::npos) << err;
+    }
+    Write("Mein.NAD", saved.substr(0, ec6) + saved.substr(ec9));
+    EXPECT_EQ(Run("move 130 278\nclick 130 278\n"), 0);
+    const std::string err = Slurp(dir + "/stderr.txt");
+    EXPECT_NE(err.find("Mein.NAD ohne #EC6: daf"), std::string::npos) << err;
+}
+
 TEST_F(KxNadedit, UnreadableTemplateIsOneLineAndExitOne)
 {
     EXPECT_EQ(Run("", "-t Nirgendwo"), 1);

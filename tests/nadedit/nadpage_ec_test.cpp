@@ -15,10 +15,12 @@
 #include "lib/sva_list.h"
 #include "nad/nadapp.h"
 #include "nad/nadfile.h"
+#include "nad/nadio.h"
 #include "tests/lib/sva_fixture.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -427,3 +429,72 @@ TEST_F(NadPageEc, EachPageLooksAsItsReference)
 }
 
 }   // namespace
+
+namespace {
+
+// Each field of a value that scales a resistance or a limit refuses what the
+// annex reader refuses, by the same test (NAD_Value_Within): a value outside
+// the clause's range is told on standard error and left NaN (the field keeps
+// what it held), one inside is taken. Before, eta = 0 or C = 0 typed here
+// was saved, and the next run took the shear-buckling limit as infinite or
+// sigma_v,Rd as 0.
+TEST_F(NadPageEc, RangedFieldsRefuseWhatTheReaderRefuses)
+{
+    Page("");
+    const struct {
+        const char* name;
+        int page;              // 2, 3 or 9
+        double* value;
+        const NAD_Value_Range* range;
+        double outside, inside;
+    } cases[] = {
+        {"eta", 3, &set.ec3.ec3_8.eta, &NAD_RANGE_ETA, 0.0, 1.0},          // EN 1993-1-5 5.1(2): 1.0 .. 1.2
+        {"eta 1.5", 3, &set.ec3.ec3_8.eta, &NAD_RANGE_ETA, 1.5, 1.2},
+        {"lambda_LT,0", 3, &set.ec3.ec3_1.lambda_lt0, &NAD_RANGE_LAMBDA_LT0, 0.0, 0.3},   // 6.3.2.3(1): <= 0.4
+        {"beta", 3, &set.ec3.ec3_1.beta, &NAD_RANGE_BETA_LT, 0.5, 0.8},                   // >= 0.75
+        {"f", 3, &set.ec3.ec3_1.f, &NAD_RANGE_F_LT, 0.1, 0.9},                            // (6.58): 0.8 .. 1
+        {"k_c", 3, &set.ec3.ec3_1.kc, &NAD_RANGE_KC, 0.0, 0.7},                           // Table 6.6: 0.6 .. 1
+        {"C", 9, &set.ec9.c, &NAD_RANGE_C_ALU, 0.0, 1.1},                                 // EN 1999-1-1 6.2.1(5)
+        {"C 1e300", 9, &set.ec9.c, &NAD_RANGE_C_ALU, 1e300, 1.2},
+        {"alpha_cc", 2, &set.ec2.alpha_cc, &NAD_RANGE_ALPHA_CC, 0.0, 0.85},               // EN 1992-1-1 3.1.6(1)P
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto build = [&] {
+            if (c.page == 2) NAD_EC2_Page(area, &set.ec2, 1);
+            else if (c.page == 3) NAD_EC3_Page(area, &set.ec3, 1);
+            else NAD_EC9_Page(area, &set.ec9, 1);
+        };
+        build();
+        // every section of the page opened (EN 1993-1-5 starts closed), and
+        // closed again as it was for the cases after this one
+        std::vector<std::pair<int*, int>> opened;
+        for (const SVA_Item* i : Items(SVA_CHECK_BOX)) {
+            if (!i->text || std::string(i->text).find("(Eurocode") == std::string::npos) continue;
+            opened.push_back({i->value, *i->value});
+            *i->value = 1;
+        }
+        build();
+        struct Close_Again {
+            std::vector<std::pair<int*, int>>& flags;
+            ~Close_Again() { for (auto& f : flags) *f.first = f.second; }
+        } close_again{opened};
+        const SVA_Item* field = Field_Of(c.value);
+        ASSERT_NE(field, nullptr);
+        ASSERT_NE(field->number_callback, nullptr);
+        EXPECT_FALSE(NAD_Value_Within(c.range, c.outside));
+        double typed = c.outside;
+        testing::internal::CaptureStderr();
+        field->number_callback(&typed);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(std::isnan(typed));
+        EXPECT_NE(err.find(std::string(c.range->name) + " = "), std::string::npos) << err;
+        EXPECT_NE(err.find(c.range->clause), std::string::npos) << err;
+        EXPECT_TRUE(NAD_Value_Within(c.range, c.inside));
+        typed = c.inside;
+        field->number_callback(&typed);
+        EXPECT_EQ(typed, c.inside);
+    }
+}
+
+}  // namespace
