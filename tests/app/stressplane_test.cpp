@@ -106,7 +106,8 @@ TEST_F(VerifyTest, StressPlaneOfAHollowSectionTakesItsRoundedCorners)
     EXPECT_EQ(Verify(0, RESULTS_STANDARD), CHECK_DONE) << Text();
     const double c = M_y / I_y, b = M_z / I_z;
     const double sigma = c * (H / 2 - r_o) + b * (B / 2 - r_o) + r_o * hypot(b, c);
-    EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 1e-9 * sigma / Sigma_Rd());
+    // The section's spandrel centroid 0.22337 r has five digits: 1e-6.
+    EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 1e-6 * sigma / Sigma_Rd());
 }
 
 // A rectangle t x h (cm) somewhere in the engine's coordinates.
