@@ -482,7 +482,23 @@ static int _Weld_Pair(const Page_Style& s, int y, int* through, double* a, const
     return y + s.b;
 }
 
-// Rolled corners with their radii, or welded ones with their welds.
+// The rows of the radius r and, where the type has it, r2.
+static int _Radius_Rows(const Page_Style& s, Profile_Record* p, int y, int* slot)
+{
+    _Dimension_Row(s, 40, y, "Ausrundungsradius", "r", "", &p->r, slot);
+    y += s.b;
+    if (_Is_One_Of(p->type, {3, 6, 8, 11, 12, 14})) {
+        _Dimension_Row(s, 40, y, nullptr, "r", "2", &p->r2, slot);
+        y += s.b;
+    } else {
+        p->r2 = 0;
+    }
+    return y;
+}
+
+// Rolled corners with their radii, or welded ones with their welds. A
+// rectangular hollow section keeps its corner radii when welded: its corners
+// are rounded however it is made (Profile_Corners_Rounded).
 static int _Corner_Rows(const Page_Style& s, Profile_Record* p, int y, int detailed, int enabled)
 {
     const int type = p->type;
@@ -490,19 +506,11 @@ static int _Corner_Rows(const Page_Style& s, Profile_Record* p, int y, int detai
     Add_Radio_Button_to_SVA(s.area, s.x + 40, y, "gewalztes Profil", STYLE_NORMAL, s.label, 1, &p->rolled,
                             slot);
     y += s.c;
-    if (p->rolled) {
-        _Dimension_Row(s, 40, y, "Ausrundungsradius", "r", "", &p->r, slot);
-        y += s.b;
-        if (_Is_One_Of(type, {3, 6, 8, 11, 12, 14})) {
-            _Dimension_Row(s, 40, y, nullptr, "r", "2", &p->r2, slot);
-            y += s.b;
-        } else {
-            p->r2 = 0;
-        }
-    }
+    if (p->rolled) y = _Radius_Rows(s, p, y, slot);
     Add_Radio_Button_to_SVA(s.area, s.x + 40, y, "geschweißtes Profil", STYLE_NORMAL, s.label, 0,
                             &p->rolled, slot);
     y += s.c;
+    if (!p->rolled && type == PROFILE_RECT_HOLLOW) return _Radius_Rows(s, p, y, slot);
     if (p->rolled || _Is_One_Of(type, {3, 6, 8, 12, 14})) return y;
     if (_Is_One_Of(type, {4, 5, 7, 10, 11, 13, 15})) {
         const int both = detailed && _Is_I_Type(type);

@@ -58,6 +58,7 @@ void Install_Verify_Services(void)
     services.select_plot_colour = _Select_Plot_Colour;
     services.plot_section = Plot_Section_In_Block;
     services.sample_section_contour = Sample_Section_Contour;
+    services.sample_section_arcs = Sample_Section_Contour_Arcs;
     services.get_polygon_section_points = Get_Polygon_Section_Points;
     services.print_contour_plots = _Print_Contour_Plots;
     services.print_contour_point_tables = _Print_Contour_Point_Tables;

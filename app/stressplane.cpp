@@ -3,8 +3,13 @@
 // second moments I_y, I_z, I_yz the normal stress is linear in y and z,
 //   σx(y, z) = N/A + b (y - y_s) + c (z - z_s),
 //   b = -(I_y M_z + I_yz M_y) / D,  c = (I_z M_y + I_yz M_z) / D,  D = I_y I_z - I_yz²,
-// so its extremes lie on the outline of the section; the outline is sampled
-// (arcs of imported sections by points on the arc) and checked point by point.
+// so its extremes lie on the outline of the section. The outline is checked
+// at its points (the corners of its straight pieces, points on its arcs) and
+// on each arc exactly: on a circle of radius R about (y_0, z_0) the plane has
+// its extremes a + b (y_0 - y_s) + c (z_0 - z_s) +- R (b² + c²)^½ in the
+// direction +-(b, c), taken where that point lies on the arc; so the
+// governing stress is never below the section's between two sampled points.
+// A polygon section's extremes are at its vertices.
 // Given section values: σx at the one given point, τ from the shear areas
 // and the torsion modulus, σv = (σx² + 3 τ²)^½ (EN 1993-1-1 6.2.1(5)).
 // The outline buffers are refilled for every check.
@@ -32,6 +37,15 @@
 static double s_outline_y[STRESS_PLANE_POINTS];
 static double s_outline_z[STRESS_PLANE_POINTS];
 
+// The arcs of the outline, three points each: first end, a point between,
+// second end (the same coordinates as the outline points).
+enum { OUTLINE_ARCS = 2000 };
+struct Outline_Arcs {
+    double y[3 * OUTLINE_ARCS], z[3 * OUTLINE_ARCS];
+    int    count;
+};
+static Outline_Arcs s_arcs;
+
 // A force is checked by the one rule of negligible forces (Force_Counts,
 // verify/verifyprot.h), which every decision about a combination takes.
 static bool _Force(double value)
@@ -50,6 +64,7 @@ static const double MIN_SAGITTA = 0.001;   // mm
 static const double MIN_CHORD = 0.001;     // mm
 static const double MIN_ANGLE = 0.001;     // rad
 static const int ROUND_BAR_POINTS = 32;
+static const int CIRCLE_ARCS = 16;
 
 // "Nachweis  U = ... = 0.123  <  1  ok" with the formula given.
 static void _Print_Check_Line(FILE* print, const char* formula, double U)
@@ -63,15 +78,45 @@ static void _Print_Check_Line(FILE* print, const char* formula, double U)
 // Outline
 // ---------------------------------------------------------------------------
 
-// Moves the points so that the largest y and the smallest z become 0 and
-// turns cm into mm.
-static void _Place_Outline(double* y, double* z, int n)
+static void _Add_Arc(Outline_Arcs* arcs, const double y[3], const double z[3])
+{
+    if (!arcs || arcs->count >= OUTLINE_ARCS) return;
+    for (int j = 0; j < 3; j++) {
+        arcs->y[3 * arcs->count + j] = y[j];
+        arcs->z[3 * arcs->count + j] = z[j];
+    }
+    arcs->count++;
+}
+
+// Moves the points (and the arcs with them) so that the points' largest y and
+// smallest z become 0 and turns cm into mm.
+static void _Place_Outline(double* y, double* z, int n, Outline_Arcs* arcs)
 {
     if (n <= 0) return;
     const double y_max = Max_Value(n, y), z_min = Min_Value(n, z);
     for (int i = 0; i < n; i++) {
         y[i] = (y[i] - y_max) * 10;
         z[i] = (z[i] - z_min) * 10;
+    }
+    for (int i = 0; arcs && i < 3 * arcs->count; i++) {
+        arcs->y[i] = (arcs->y[i] - y_max) * 10;
+        arcs->z[i] = (arcs->z[i] - z_min) * 10;
+    }
+}
+
+// The outer circle of a round bar or a tube (radius R about the centroid,
+// mm) as arcs of equal angles.
+static void _Circle_Arcs(const Profile_Record* p, Outline_Arcs* arcs)
+{
+    const double R = p->h / 2;
+    for (int k = 0; k < CIRCLE_ARCS; k++) {
+        double y[3], z[3];
+        for (int j = 0; j < 3; j++) {
+            const double phi = M_PI * (2 * k + j) / CIRCLE_ARCS;
+            y[j] = p->y_s + R * cos(phi);
+            z[j] = p->z_s + R * sin(phi);
+        }
+        _Add_Arc(arcs, y, z);
     }
 }
 
@@ -86,9 +131,9 @@ static const Import_Node* _Node_Numbered(const Profile_Record* p, int number)
 // the central angle θ = 4 atan(|s| / (c/2)), the radius R = (c/2) / sin(θ/2),
 // the centre where the circles of radius R about both ends meet on the side
 // of the sagitta, and Round_To_Int(θ 15/π) points in steps of θ/(n + 1)
-// from the end a.
+// from the end a; the arc itself into arcs (may be null).
 static int _Arc_Points(const Profile_Record* p, const Import_Line& l, double* y, double* z, int n,
-                       int max_points)
+                       int max_points, Outline_Arcs* arcs)
 {
     const Import_Node* a = _Node_Numbered(p, l.a);
     const Import_Node* b = _Node_Numbered(p, l.b);
@@ -104,6 +149,9 @@ static int _Arc_Points(const Profile_Record* p, const Import_Line& l, double* y,
     const int count = Round_To_Int(theta * 15 / M_PI);
     const double start = atan2(a->z - z_c, a->y - y_c);
     const double step = (l.sagitta > 0 ? -theta : theta) / (count + 1);
+    const double mid = start + step * (count + 1) / 2;
+    const double arc_y[3] = {a->y, y_c + R * cos(mid), b->y}, arc_z[3] = {a->z, z_c + R * sin(mid), b->z};
+    _Add_Arc(arcs, arc_y, arc_z);
     for (int k = 1; k <= count && n < max_points; k++) {
         y[n] = y_c + R * cos(start + k * step);
         z[n] = z_c + R * sin(start + k * step);
@@ -112,24 +160,32 @@ static int _Arc_Points(const Profile_Record* p, const Import_Line& l, double* y,
     return n;
 }
 
-int Stress_Plane_Outline(const Position_Record* position, double* y, double* z, int max_points)
+// The outline points and, where arcs is not null, its arcs.
+static int _Collect_Outline(const Position_Record* position, double* y, double* z, int max_points,
+                            Outline_Arcs* arcs)
 {
     const Profile_Record* p = &position->profile;
     const Verify_Services* s = Get_Verify_Services();
     int n = 0;
+    if (arcs) arcs->count = 0;
     if (p->kind == PROFILE_PARAMETRIC && p->type == PROFILE_ROUND) {
         const double r = 0.05 * p->h;   // cm
         for (int k = 0; k < ROUND_BAR_POINTS && n < max_points; k++, n++) {
             y[n] = r * sin(k * M_PI / 16);
             z[n] = r * cos(k * M_PI / 16);
         }
-        _Place_Outline(y, z, n);
+        _Place_Outline(y, z, n, nullptr);
+        if (arcs) _Circle_Arcs(p, arcs);
     } else if (p->kind != PROFILE_IMPORTED) {
         if (!s->sample_section_contour) return -1;
         n = s->sample_section_contour(y, z, max_points);
         if (n < 0) n = 0;
         if (n > max_points) n = max_points;
-        _Place_Outline(y, z, n);
+        if (arcs && s->sample_section_arcs)
+            arcs->count = std::max(0, std::min((int)OUTLINE_ARCS, s->sample_section_arcs(arcs->y, arcs->z, OUTLINE_ARCS)));
+        _Place_Outline(y, z, n, arcs);
+        // A tube's outline is its exact circle (the engine's ring is a polygon).
+        if (arcs && p->type == PROFILE_TUBE) _Circle_Arcs(p, arcs);
     } else if (p->import_kind == 0 || p->line_count > 0) {
         for (int i = 0; i < p->node_count && n < max_points; i++, n++) {
             y[n] = p->nodes[i].y;
@@ -137,7 +193,7 @@ int Stress_Plane_Outline(const Position_Record* position, double* y, double* z, 
         }
         for (int i = 0; p->import_kind == 0 && i < p->line_count; i++) {
             if (fabs(p->lines[i].sagitta) > MIN_SAGITTA)
-                n = _Arc_Points(p, p->lines[i], y, z, n, max_points);
+                n = _Arc_Points(p, p->lines[i], y, z, n, max_points, arcs);
         }
     } else {
         if (!s->get_polygon_section_points) return -1;
@@ -154,6 +210,11 @@ int Stress_Plane_Outline(const Position_Record* position, double* y, double* z, 
         }
     }
     return n;
+}
+
+int Stress_Plane_Outline(const Position_Record* position, double* y, double* z, int max_points)
+{
+    return _Collect_Outline(position, y, z, max_points, nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -207,8 +268,46 @@ static void _Print_Outline_Table(FILE* print, const Plane& s, int n)
 
 struct Plane_Extremes {
     double max, min;
-    int    at_max, at_min;
+    double y_max, z_max, y_min, z_min;   // where they are
+    bool   found;
 };
+
+static void _Take_Point(const Plane& s, double y, double z, Plane_Extremes* e)
+{
+    const double sigma = _Sigma(s, y, z);
+    if (!e->found || sigma > e->max) e->max = sigma, e->y_max = y, e->z_max = z;
+    if (!e->found || sigma < e->min) e->min = sigma, e->y_min = y, e->z_min = z;
+    e->found = true;
+}
+
+// The side of the line through (y_a, z_a) and (y_b, z_b) on which (y, z)
+// lies: the sign of the cross product, 0 on the line.
+static double _Side(double y_a, double z_a, double y_b, double z_b, double y, double z)
+{
+    return (y_b - y_a) * (z - z_a) - (z_b - z_a) * (y - y_a);
+}
+
+// The extremes of the plane on the arc through the points A, M, B (in that
+// order): on its circle (centre C, radius R) they lie at C +- R (b, c)/|(b, c)|,
+// and such a point lies on the arc when it is on the same side of the chord
+// AB as M. Its ends are outline points already. An arc too flat to tell from
+// its chord is left to them.
+static void _Take_Arc(const Plane& s, const double* y, const double* z, Plane_Extremes* e)
+{
+    const double g = hypot(s.b, s.c);
+    const double uy = y[1] - y[0], uz = z[1] - z[0], vy = y[2] - y[0], vz = z[2] - z[0];
+    const double chord = hypot(vy, vz), d = 2 * (uy * vz - uz * vy);
+    const double side_m = _Side(y[0], z[0], y[2], z[2], y[1], z[1]);
+    if (!(g > 0) || !(chord > 0) || !(fabs(side_m) > 1e-9 * chord * chord)) return;
+    // The circumcentre relative to A.
+    const double u2 = uy * uy + uz * uz, v2 = vy * vy + vz * vz;
+    const double cy = (vz * u2 - uz * v2) / d, cz = (uy * v2 - vy * u2) / d;
+    const double R = hypot(cy, cz);
+    for (int sign = -1; sign <= 1; sign += 2) {
+        const double py = y[0] + cy + sign * R * s.b / g, pz = z[0] + cz + sign * R * s.c / g;
+        if (_Side(y[0], z[0], y[2], z[2], py, pz) * side_m > 0) _Take_Point(s, py, pz, e);
+    }
+}
 
 // " + 1.546·z" or " - 0.000·y": the sign of the term stands as the operator,
 // so a sum never reads "+ -".
@@ -244,9 +343,9 @@ static void _Print_Plane(FILE* print, int mode, const Plane& s, const Plane_Extr
     } else {
         Para_Printf(print, " nicht ermittelbar %s\n", Oli_Mark_Note());
     }
-    if ((s.c != 0 || s.b != 0) && e.at_max >= 0) {
-        const double y1 = s_outline_y[e.at_max] - s.y_s, z1 = s_outline_z[e.at_max] - s.z_s;
-        const double y2 = s_outline_y[e.at_min] - s.y_s, z2 = s_outline_z[e.at_min] - s.z_s;
+    if ((s.c != 0 || s.b != 0) && e.found) {
+        const double y1 = e.y_max - s.y_s, z1 = e.z_max - s.z_s;
+        const double y2 = e.y_min - s.y_s, z2 = e.z_min - s.z_s;
         Para_Printf(print,
                     "%smaximale Normalspannung bei ╬ty = %.1lf mm, z = %.1lf mm: ╬t╠╬\\x,max╬r = "
                     "%.2lf N/mm²\n",
@@ -291,7 +390,7 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
     if (!(_Force(r->N) || _Moment(r->M_y) || _Moment(r->M_z))) return CHECK_DONE;
     int code = CHECK_DONE;
     Elastic_CT_Check(position, r, print, results_mode, &code);
-    const int n = Stress_Plane_Outline(position, s_outline_y, s_outline_z, STRESS_PLANE_POINTS);
+    const int n = _Collect_Outline(position, s_outline_y, s_outline_z, STRESS_PLANE_POINTS, &s_arcs);
     if (n < 0) {
         if (print)
             Para_Printf(print,
@@ -302,12 +401,9 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
         return Merged_Check_Code(code, CHECK_NOT_DONE);
     }
     const Plane s = _Stress_Plane(p, r);
-    Plane_Extremes e = {0, 0, -1, -1};
-    for (int i = 0; i < n; i++) {
-        const double sigma = _Sigma(s, s_outline_y[i], s_outline_z[i]);
-        if (e.at_max < 0 || sigma > e.max) e.max = sigma, e.at_max = i;
-        if (e.at_min < 0 || sigma < e.min) e.min = sigma, e.at_min = i;
-    }
+    Plane_Extremes e = {};
+    for (int i = 0; i < n; i++) _Take_Point(s, s_outline_y[i], s_outline_z[i], &e);
+    for (int i = 0; e.found && i < s_arcs.count; i++) _Take_Arc(s, &s_arcs.y[3 * i], &s_arcs.z[3 * i], &e);
     const double U_max = Resistance_Utilisation(fabs(e.max), sigma_Rd);
     const double U_min = Resistance_Utilisation(fabs(e.min), sigma_Rd);
     const double u_max = Stored_Utilisation(U_max), u_min = Stored_Utilisation(U_min);

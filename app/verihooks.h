@@ -29,6 +29,9 @@ struct Verify_Services {
     // The outline points of the thin-walled engine's current model (cm);
     // their number, at most max_points.
     int (*sample_section_contour)(double* y, double* z, int max_points);
+    // The arcs among those outline points, three points each (first end,
+    // middle, second end, cm); their number, at most max_arcs.
+    int (*sample_section_arcs)(double* y, double* z, int max_arcs);
     // The points of an imported polygon section, arcs broken into chords, at
     // most POLYGON_SECTION_MAX_POINTS of them (ids and numbers may be null).
     int (*get_polygon_section_points)(const Profile_Record* profile, double* y, double* z, int* ids,

@@ -82,7 +82,7 @@ static int _Outline_Points(const Profile_Record* p, int flip_y, int flip_z, int 
         return Profile_Outline_Points(p, &c, *py, *pz, y, z);
     case PROFILE_RECT_HOLLOW: {
         double iy[PROFILE_RING_POINTS], iz[PROFILE_RING_POINTS];
-        Profile_Hollow_Rings(p, p->rolled ? p->r : 0.0, 0.0, *py, z0, y, z, iy, iz);
+        Profile_Hollow_Rings(p, c.r_o, c.r_2, *py, z0, y, z, iy, iz);
         return PROFILE_RING_POINTS;
     }
     case PROFILE_TUBE:

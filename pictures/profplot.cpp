@@ -270,9 +270,9 @@ static void _Hollow_Section(const Plot_Run& r)
     double* oz = s_outline_z;
     double* iy = s_inner_y;
     double* iz = s_inner_z;
-    const double ro = r.corners.welded ? 0.0 : r.corners.r_o;
-    const double ri = r.corners.welded ? 0.0 : r.corners.r_2;
-    Profile_Hollow_Rings(r.p, ro, ri, r.y0, r.z0, oy, oz, iy, iz);
+    // A hollow section's corners are rounded by their radii however it is
+    // made (Profile_Corners_Rounded): the legs are its radii.
+    Profile_Hollow_Rings(r.p, r.corners.r_o, r.corners.r_2, r.y0, r.z0, oy, oz, iy, iz);
     Rotate_Plot_Points(N, oy, oz, r.y0, r.z0, r.theta);
     Rotate_Plot_Points(N, iy, iz, r.y0, r.z0, r.theta);
     double fy[2 * PROFILE_RING_POINTS + 1], fz[2 * PROFILE_RING_POINTS + 1];
@@ -293,7 +293,9 @@ static void _Hollow_Section(const Plot_Run& r)
         if (!(r.options & PLOT_NO_INNER_LINE)) _Edge(r, iy, iz, i - 1, i % N);
     }
     const double tw = r.p->t_w, t = r.p->t_fo;
-    if (r.corners.welded && tw >= 0.001 && t >= 0.001) {
+    // Welds stand in sharp corners only: a rounded one is bent.
+    const bool sharp = !(r.corners.r_o > 0) && !(r.corners.r_2 > 0);
+    if (r.corners.welded && sharp && tw >= 0.001 && t >= 0.001) {
         _Weld_Mark(r, 2, iy, iz, 2, tw, t);
         _Weld_Mark(r, 1, iy, iz, 7, tw, t);
         _Weld_Mark(r, 0, iy, iz, 12, tw, t);

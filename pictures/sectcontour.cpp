@@ -4,7 +4,9 @@
 // chords, twice as many on the two plate faces (segments 2 and 7 of the ten),
 // which are the long arcs of a curved plate. The pieces end at the parameters
 // t_i = -1 + 2 i / n of the segment, so the segment's own start point (t = -1)
-// is the end of the segment before it and is not repeated.
+// is the end of the segment before it and is not repeated. The arcs are also
+// handed out whole, by their two ends and their middle (t = -1, 0, +1): a
+// linear function's extreme between the points lies on one of them.
 #include "pictures/sectcontour.h"
 
 #include "dwqb/dwqb_model.h"
@@ -49,24 +51,47 @@ static const DWQB_Outline_Segment* _Model_Line_Outline(int i)
     return DWQB_Line_Outline(DWQB_Model.header.line_id[i]);
 }
 
-int Sample_Section_Contour(double* y, double* z, int max_points)
+// Calls visit(segment, k) for every used, not hidden segment of the model's
+// lines in model order, until it returns false.
+template <typename Visit>
+static void _Walk_Drawn_Segments(Visit visit)
 {
-    if (!_Outlines_Available() || !y || !z) return 0;
-    int count = 0;
     const int lines = _Model_Line_Count();
     for (int i = 0; i < lines; ++i) {
         const DWQB_Outline_Segment* outline = _Model_Line_Outline(i);
         if (!outline) continue;
-        for (int k = 0; k < DWQB_OUTLINE_SEGMENTS; ++k) {
-            if (!_Segment_Drawn(outline[k])) continue;
-            const int n = _Segment_Pieces(outline[k], k);
-            for (int p = 1; p <= n; ++p) {
-                if (count >= max_points) return count;
-                DWQB_Outline_Point(-1.0 + 2.0 * p / n, &outline[k], &y[count], &z[count]);
-                ++count;
-            }
-        }
+        for (int k = 0; k < DWQB_OUTLINE_SEGMENTS; ++k)
+            if (_Segment_Drawn(outline[k]) && !visit(outline[k], k)) return;
     }
+}
+
+int Sample_Section_Contour(double* y, double* z, int max_points)
+{
+    if (!_Outlines_Available() || !y || !z) return 0;
+    int count = 0;
+    _Walk_Drawn_Segments([&](const DWQB_Outline_Segment& seg, int k) {
+        const int n = _Segment_Pieces(seg, k);
+        for (int p = 1; p <= n; ++p) {
+            if (count >= max_points) return false;
+            DWQB_Outline_Point(-1.0 + 2.0 * p / n, &seg, &y[count], &z[count]);
+            ++count;
+        }
+        return true;
+    });
+    return count;
+}
+
+int Sample_Section_Contour_Arcs(double* y, double* z, int max_arcs)
+{
+    if (!_Outlines_Available() || !y || !z) return 0;
+    int count = 0;
+    _Walk_Drawn_Segments([&](const DWQB_Outline_Segment& seg, int) {
+        if (!(seg.flags & DWQB_SEG_ARC)) return true;
+        if (count >= max_arcs) return false;
+        for (int j = 0; j < 3; ++j) DWQB_Outline_Point(j - 1.0, &seg, &y[3 * count + j], &z[3 * count + j]);
+        ++count;
+        return true;
+    });
     return count;
 }
 

@@ -11,6 +11,10 @@
 // written, at most max_points; 0 when the model is not in outline mode, has
 // no line, or max_points is not positive.
 int  Sample_Section_Contour(double* y, double* z, int max_points);
+// The arcs among those outlines, each as three points (its first end, its
+// middle, its second end) at y[3 i], y[3 i + 1], y[3 i + 2] (z alike); the
+// number of arcs written, at most max_arcs, 0 as above.
+int  Sample_Section_Contour_Arcs(double* y, double* z, int max_arcs);
 // The same outlines as lines into the open graphic block, each plate line as
 // a group of its own in brown with pen 2, at (scale y + y_offset,
 // scale z + z_offset).

@@ -1,10 +1,13 @@
 // profgeom.cpp - the geometry check of a profile record and its closed forms.
 // The closed forms sum the plates of the type as rectangles and the corner
-// fillets of rolled profiles as point areas: a fillet of radius rho is the
-// spandrel (1 - pi/4) rho² between the two faces of its corner, with its
-// centroid (10 - 3 pi)/(12 - 3 pi) rho = 0.22337 rho from both faces and no
-// moment of its own; root fillets add it, toe and outer-corner roundings take
-// it away, and each rounded corner shortens the outline by (2 - pi/2) rho.
+// fillets of rolled profiles and of hollow sections (Profile_Corners_Rounded):
+// a fillet of radius rho is the spandrel (1 - pi/4) rho² between the two faces
+// of its corner, with its centroid (10 - 3 pi)/(12 - 3 pi) rho = 0.22337 rho
+// from both faces and its own moment (1/3 - pi/16 - 1/(3 (12 - 3 pi))) rho⁴
+// about either axis through it parallel to a face (EN 10210-2 Annex B, the
+// corner terms of A and I); root fillets add it, toe and outer-corner
+// roundings take it away, and each rounded corner shortens the outline by
+// (2 - pi/2) rho.
 // Shear areas follow EN 1993-1-1 6.2.6(3) with eta = 1. The thin-walled
 // engine supplies what has no closed form (torsion, warping, shear centre,
 // principal angle, plastic moduli; secvalues.h). A catalogue profile whose
@@ -30,6 +33,11 @@
 
 static const double FILLET_AREA = 0.21460183660255172;        // 1 - pi/4
 static const double FILLET_OFFSET = 0.22337;                  // (10 - 3 pi)/(12 - 3 pi)
+// The spandrel's own moment about an axis through its centroid parallel to a
+// face, and its own product moment about both, rho⁴ taken out; the product is
+// that of a spandrel lying towards +y and +z from its corner.
+static const double FILLET_OWN_MOMENT = 0.0075451156415966;    // 1/3 - pi/16 - 1/(3 (12 - 3 pi))
+static const double FILLET_OWN_PRODUCT = -0.004438676842374678; // 19/24 - pi/4 - (1 - pi/4) offset²
 static const double FILLET_PERIMETER = 0.42920367320510344;   // 2 - pi/2
 static const double MIN_SIZE = 0.001;
 static const double MIN_THROAT = 3.0;
@@ -154,8 +162,11 @@ static void _Add_Shape(Area_Sums* s, double area, double y, double z, double I_o
 static void _Fillet(Area_Sums* s, double rho, double y, double z, int dy, int dz, int sign)
 {
     if (rho <= 0) return;
-    const double d = FILLET_OFFSET * rho;
+    const double d = FILLET_OFFSET * rho, rho4 = rho * rho * rho * rho;
     Area_Sums_Add_Point(s, sign * FILLET_AREA * rho * rho, y + dy * d, z + dz * d);
+    s->zz += sign * FILLET_OWN_MOMENT * rho4;
+    s->yy += sign * FILLET_OWN_MOMENT * rho4;
+    s->yz += sign * dy * dz * FILLET_OWN_PRODUCT * rho4;
 }
 
 static void _Sums_I_Family(const Profile_Record* p, double top, double bottom, Area_Sums* s)
@@ -203,7 +214,6 @@ static void _Sums_Rect_Hollow(const Profile_Record* p, double top, double third,
     Area_Sums_Add_Rectangle(s, b / 2, h - t_f / 2, b, t_f);
     Area_Sums_Add_Rectangle(s, t_w / 2, h / 2, t_w, h - 2 * t_f);
     Area_Sums_Add_Rectangle(s, b - t_w / 2, h / 2, t_w, h - 2 * t_f);
-    if (!p->rolled) return;
     _Fillet(s, top, 0, 0, 1, 1, -1);
     _Fillet(s, top, b, 0, -1, 1, -1);
     _Fillet(s, top, 0, h, 1, -1, -1);
@@ -322,7 +332,7 @@ double Profile_Moment_Iy(const Profile_Record* p)
     return s.zz - 2 * p->z_s * s.S_z + p->z_s * p->z_s * s.A;
 }
 
-// The outline. Every rounded corner of a rolled profile shortens it by
+// The outline. Every rounded corner (Profile_Corners_Rounded) shortens it by
 // (2 - pi/2) rho.
 static double _Perimeter(const Profile_Record* p)
 {
@@ -367,7 +377,7 @@ static double _Perimeter(const Profile_Record* p)
         corners = 2 * (top + bottom) + 4 * third;
         break;
     }
-    return p->rolled ? U - k * corners : U;
+    return Profile_Corners_Rounded(p) ? U - k * corners : U;
 }
 
 double Profile_Shear_Area_z(const Profile_Record* p)
@@ -706,10 +716,10 @@ static const char* _Radii_Refusal(const Profile_Record* p)
 
 const char* Profile_Radii_Refusal(const Profile_Record* p)
 {
-    if (!p || p->kind != PROFILE_PARAMETRIC || !p->rolled) return nullptr;
+    if (!p || p->kind != PROFILE_PARAMETRIC || !Profile_Corners_Rounded(p)) return nullptr;
     if (p->type <= PROFILE_NONE || p->type >= PROFILE_TYPE_COUNT) return nullptr;
     Profile_Record corrected = *p;   // scalars only: the corrections change no array
-    if (_Correct_Dimensions(&corrected) || !corrected.rolled) return nullptr;
+    if (_Correct_Dimensions(&corrected) || !Profile_Corners_Rounded(&corrected)) return nullptr;
     return _Radii_Refusal(&corrected);
 }
 
@@ -912,7 +922,7 @@ int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char*
         return _Report_Error(out, "Fehler bei der Querschnittsbeschreibung");
     }
     // Radii the plates cannot hold (profile of no rolling mill) are refused by name.
-    const char* refusal = p->kind == PROFILE_PARAMETRIC && p->rolled ? _Radii_Refusal(p) : nullptr;
+    const char* refusal = p->kind == PROFILE_PARAMETRIC && Profile_Corners_Rounded(p) ? _Radii_Refusal(p) : nullptr;
     if (refusal) return _Report_Error(out, refusal);
     if (!p->rolled && p->type != PROFILE_BOX && p->type != PROFILE_TRAPEZOID) _Weld_Throats(p, out);
     if (!Profile_Is_I_Like(p->type) && p->type != PROFILE_BOX) p->a_u = p->a_o;

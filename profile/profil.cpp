@@ -232,10 +232,10 @@ static int _Equal_Catalogue_Or_Parametric(const Profile_Record* a, const Profile
         return 0;
     }
     if (a->rolled != b->rolled) return 0;
-    if (a->rolled) {
-        if (_Any_Differ({a->r, a->r2}, {b->r, b->r2})) return 0;
-    } else if (a->through_o != b->through_o || a->through_u != b->through_u ||
-               _Any_Differ({a->a_o, a->a_u}, {b->a_o, b->a_u})) {
+    // A welded hollow section's corners take its radii too.
+    if (Profile_Corners_Rounded(a) && _Any_Differ({a->r, a->r2}, {b->r, b->r2})) return 0;
+    if (!a->rolled && (a->through_o != b->through_o || a->through_u != b->through_u ||
+                       _Any_Differ({a->a_o, a->a_u}, {b->a_o, b->a_u}))) {
         return 0;
     }
     return a->hot_finished == b->hot_finished;

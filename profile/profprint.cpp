@@ -246,14 +246,34 @@ static int _Detailed_Dimensions(const Profile_Record* p, FILE* l)
 // ---------------------------------------------------------------------------
 
 // " mit r = ...", " r2 = ..." for the radii above 0.1 mm.
+static void _Radius_Values(const Profile_Record* p, FILE* l, int r, int r2)
+{
+    if (r) Para_Printf(l, " r = %.1lf mm", p->r);
+    if (r && r2) Para_Printf(l, ",");
+    if (r2) Para_Printf(l, " r╬\\2╬r = %.1lf mm", p->r2);
+}
+
 static void _Radii(const Profile_Record* p, FILE* l, int with_r2)
 {
     const int r = p->r > SHOWN, r2 = with_r2 && p->r2 > SHOWN;
     if (!r && !r2) return;
     Para_Printf(l, " mit");
-    if (r) Para_Printf(l, " r = %.1lf mm", p->r);
-    if (r && r2) Para_Printf(l, ",");
-    if (r2) Para_Printf(l, " r╬\\2╬r = %.1lf mm", p->r2);
+    _Radius_Values(p, l, r, r2);
+}
+
+// Radii the record keeps (the page hides them under "geschweißt") that a
+// welded section of its type does not have: its corners are its plates' and
+// welds'. Said, so that no given value is left without a word.
+static void _Untaken_Radii(const Profile_Record* p, FILE* l)
+{
+    const int t = p->type;
+    const int with_r2 = t == PROFILE_ANGLE || Profile_Is_Channel(t) || Profile_Is_Tee(t) || t == PROFILE_Z;
+    if (Profile_Corners_Rounded(p) || (!with_r2 && !Profile_Is_I_Like(t))) return;
+    const int r = p->r > SHOWN, r2 = with_r2 && p->r2 > SHOWN;
+    if (!r && !r2) return;
+    Para_Printf(l, ", ");   // the values begin with a blank
+    _Radius_Values(p, l, r, r2);
+    Para_Printf(l, " nicht angesetzt (geschweißt)");
 }
 
 // The welds of the top and the bottom flange, each through-welded (with the
@@ -306,6 +326,11 @@ static void _Suffix(const Profile_Record* p, FILE* l)
     } else if (t == PROFILE_ANGLE || t == PROFILE_C || t == PROFILE_RECT_HOLLOW || t == PROFILE_U ||
                t == PROFILE_Z) {
         Para_Printf(l, ",  durchgeschweißt");
+        // A hollow section's corners are rounded however it is made.
+        if (t == PROFILE_RECT_HOLLOW && (p->r > SHOWN || p->r2 > SHOWN)) {
+            Para_Printf(l, ",  Ecken");
+            _Radii(p, l, 1);
+        }
     } else if (Profile_Is_Tee(t)) {
         if (p->through_o) {
             Para_Printf(l, ",  durchgeschweißt");
@@ -313,6 +338,7 @@ static void _Suffix(const Profile_Record* p, FILE* l)
             Para_Printf(l, ",  Kehlnaht a = %.1lf mm", p->a_o);
         }
     }
+    _Untaken_Radii(p, l);
     if (Profile_Is_Hollow(t)) {
         Para_Printf(l, ",  %sgefertigt", p->hot_finished ? "warm" : "kalt");
     }

@@ -87,11 +87,17 @@ int Profile_Is_Circular(int type)
     return type == PROFILE_ROUND || type == PROFILE_TUBE;
 }
 
+int Profile_Corners_Rounded(const Profile_Record* p)
+{
+    if (!p || p->kind == PROFILE_IMPORTED) return 0;
+    return p->rolled || p->type == PROFILE_RECT_HOLLOW;
+}
+
 void Profile_Corner_Legs(const Profile_Record* p, double* top, double* bottom, double* third)
 {
     double t = 0, b = 0, x = 0;
     if (p && p->kind != PROFILE_IMPORTED) {
-        if (p->rolled) {
+        if (Profile_Corners_Rounded(p)) {
             t = b = p->r;
             x = p->r2;
         } else {
@@ -109,9 +115,6 @@ void Profile_Corner_Legs(const Profile_Record* p, double* top, double* bottom, d
         case PROFILE_U:
             b = 0;
             if (!p->rolled) t = 0;
-            break;
-        case PROFILE_RECT_HOLLOW:
-            if (!p->rolled) t = b = 0;
             break;
         case PROFILE_T:
         case PROFILE_HALF_I: b = 0; break;

@@ -111,8 +111,15 @@ int  Profile_Is_Channel(int type);
 int  Profile_Is_Tee(int type);
 int  Profile_Is_Hollow(int type);
 int  Profile_Is_Circular(int type);
+// 1 when the record's radii r and r2 shape its corners: a rolled profile,
+// and a rectangular hollow section whatever its rolled switch, for a
+// hot-finished (EN 10210) or cold-formed (EN 10219) hollow section has
+// rounded corners, outer radius r and inner radius r2, however it is made.
+// Every road that takes or leaves the radii asks this.
+int  Profile_Corners_Rounded(const Profile_Record* profile);
 // Legs of the corner fillets or welds at the top and bottom web-flange joints
-// and the toe radius; each output may be null.
+// and the toe radius (a hollow section: its outer corner radius, and its inner
+// one as the third); each output may be null.
 void Profile_Corner_Legs(const Profile_Record* profile, double* top, double* bottom,
                          double* third);
 // Inclination of the webs of a box (16) or trapezoid (17) in radians; 0 for

@@ -341,8 +341,9 @@ int Profile_Line_Model_Tables(const Profile_Record* p)
     if (!p || p->kind != PROFILE_PARAMETRIC) return 0;
     double top = 0, bottom = 0, third = 0;
     Profile_Corner_Legs(p, &top, &bottom, &third);
-    if (!p->rolled) top = bottom = 0;
-    const double r = p->rolled ? p->r : 0, r2 = p->rolled ? p->r2 : 0;
+    const int rounded = Profile_Corners_Rounded(p);
+    if (!rounded) top = bottom = 0;
+    const double r = rounded ? p->r : 0, r2 = rounded ? p->r2 : 0;
     return _Type_Model(p, top, bottom, r, r2);
 }
 

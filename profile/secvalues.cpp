@@ -88,7 +88,9 @@ static DWQB_Shape _Shape_Of(const Profile_Record* p)
     s.t_fu = p->t_fu;
     s.ue_o = p->b_uo;
     s.ue_u = p->b_uu;
-    s.rolled = p->rolled;
+    // The engine rounds the corners of a shape marked rolled: a hollow
+    // section's are rounded however it is made.
+    s.rolled = Profile_Corners_Rounded(p);
     s.r = p->r;
     s.r2 = p->r2;
     s.a_o = p->a_o;

@@ -45,6 +45,71 @@ TEST_F(VerifyTest, StressPlaneOfARoundBarIsMOverW)
         << Text();
 }
 
+// The plane's extremes on a circle lie between the outline's points: on a
+// circle of radius R about the centroid sigma = N/A +- R (M_y² + M_z²)^½ / I
+// at any angle of the moment, A = pi/4 (d² - d_i²), I = pi/64 (d⁴ - d_i⁴).
+// The 32 points of a round bar d 60 gave 187.72 for 188.63 N/mm² (-0.48 %),
+// a tube 219.1 x 8 147.35 for 148.06.
+TEST_F(VerifyTest, StressPlaneTakesTheExactMaximumOnACircle)
+{
+    struct Case {
+        const char* what;
+        int type;
+        double d, t, N, M_y, M_z;   // mm, N, N·mm
+    };
+    const Case cases[] = {
+        {"round bar d 60", PROFILE_ROUND, 60, 0, 0, 3.9e6, 0.4e6},
+        {"round bar d 60, N and M_z", PROFILE_ROUND, 60, 0, -50e3, -1.1e6, 3.0e6},
+        {"CHS 219.1 x 8", PROFILE_TUBE, 219.1, 8, -100e3, 30e6, 5.3e6},
+    };
+    Install_Verify_Services();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Parametric(c.type, c.d, c.t, 0, 0);
+        Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+        Forces(0, c.N, c.M_y, c.M_z);
+        EXPECT_EQ(Verify(0, RESULTS_STANDARD), CHECK_DONE) << Text();
+        const double d_i = c.type == PROFILE_TUBE ? c.d - 2 * c.t : 0;
+        const double A = PI / 4 * (c.d * c.d - d_i * d_i), I = PI / 64 * (pow(c.d, 4) - pow(d_i, 4));
+        const double sigma = fabs(c.N) / A + c.d / 2 * hypot(c.M_y, c.M_z) / I;
+        EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 1e-9 * sigma / Sigma_Rd());
+    }
+}
+
+// A cold-formed RHS 200 x 100 x 6 with its corner radii r_o = 12, r_i = 6
+// given and its rolled switch 0 (it was verified with sharp corners, U 0.712
+// for 0.750): under M_y and M_z its extreme lies on an outer corner arc,
+// sigma = |c| (H/2 - r_o) + |b| (B/2 - r_o) + r_o (b² + c²)^½, c = M_y/I_y,
+// b = M_z/I_z, with I_y and I_z of EN 10219-2 Annex B (B.2): b h³/12 less the
+// hole, the four outer corner spandrels (1 - pi/4) r_o² off, the four inner
+// ones (1 - pi/4) r_i² on, each at (10 - 3 pi)/(12 - 3 pi) r from its faces
+// with its own moment (1/3 - pi/16 - 1/(3 (12 - 3 pi))) r⁴.
+TEST_F(VerifyTest, StressPlaneOfAHollowSectionTakesItsRoundedCorners)
+{
+    const double H = 200, B = 100, t = 6, r_o = 12, r_i = 6;
+    auto annex_b = [&](double across, double along) {
+        const double e = (10 - 3 * PI) / (12 - 3 * PI), own = 1.0 / 3 - PI / 16 - 1 / (3 * (12 - 3 * PI));
+        const double b = across - 2 * t, h = along - 2 * t;
+        return across * pow(along, 3) / 12 - b * pow(h, 3) / 12 -
+               4 * (own * pow(r_o, 4) + (1 - PI / 4) * r_o * r_o * pow(along / 2 - e * r_o, 2)) +
+               4 * (own * pow(r_i, 4) + (1 - PI / 4) * r_i * r_i * pow(h / 2 - e * r_i, 2));
+    };
+    const double I_y = annex_b(B, H), I_z = annex_b(H, B);
+    Install_Verify_Services();
+    Parametric(PROFILE_RECT_HOLLOW, H, t, B, t);
+    position->profile.r = r_o;
+    position->profile.r2 = r_i;
+    Prepare(GRADE_S235, 1);
+    Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+    const double M_y = 24e6, M_z = 7.2e6;
+    Forces(0, 0, M_y, M_z);
+    EXPECT_EQ(Verify(0, RESULTS_STANDARD), CHECK_DONE) << Text();
+    const double c = M_y / I_y, b = M_z / I_z;
+    const double sigma = c * (H / 2 - r_o) + b * (B / 2 - r_o) + r_o * hypot(b, c);
+    // The section's spandrel centroid 0.22337 r has five digits: 1e-6.
+    EXPECT_NEAR(R().U_el, sigma / Sigma_Rd(), 1e-6 * sigma / Sigma_Rd());
+}
+
 // A rectangle t x h (cm) somewhere in the engine's coordinates.
 int Rectangle_Contour(double* y, double* z, int max_points)
 {

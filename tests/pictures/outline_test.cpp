@@ -106,8 +106,11 @@ TEST(ProfileOutline, CornersOfTheOtherTypes)
          {{0, 100, 50}, {8, 50, 100}, {16, 0, 50}}},
         {"rolled hollow section from (b - r, 0)", Parametric(PROFILE_RECT_HOLLOW, {200, 8, 100, 8}),
          12, 0, 1, 0, 20, {{0, 88, 0}, {4, 100, 12}, {19, 12, 0}}},
-        {"welded hollow section: sharp corners", Parametric(PROFILE_RECT_HOLLOW, {200, 8, 100, 8}),
-         12, 0, 0, 0, 20, {{0, 100, 0}, {2, 100, 0}, {4, 100, 0}, {5, 100, 200}}},
+        // A hollow section's corners are rounded however it is made.
+        {"welded hollow section keeps its radius", Parametric(PROFILE_RECT_HOLLOW, {200, 8, 100, 8}),
+         12, 0, 0, 0, 20, {{0, 88, 0}, {4, 100, 12}, {19, 12, 0}}},
+        {"hollow section without radii: sharp corners", Parametric(PROFILE_RECT_HOLLOW, {200, 8, 100, 8}),
+         0, 0, 0, 0, 20, {{0, 100, 0}, {2, 100, 0}, {4, 100, 0}, {5, 100, 200}}},
         {"box: outer ring", Parametric(PROFILE_BOX, {400, 10, 300, 20, 300, 20, 20, 20}), 0, 0, 1,
          0, 12, {{0, 0, 0}, {2, 20, 20}, {11, 340, 0}}},
         {"box: inner web faces", Parametric(PROFILE_BOX, {400, 10, 300, 20, 300, 20, 20, 20}), 0, 0,

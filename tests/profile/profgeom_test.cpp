@@ -237,6 +237,79 @@ TEST(ProfileClosedForms, FilletSpandrelArea)
     EXPECT_NEAR(rolled.A / 100, 19.2, 0.05);
 }
 
+// A rectangular hollow section B x H x t with outer corner radius r_o and
+// inner r_i by EN 10219-2 Annex B (B.2), y across B, z along H:
+//   A = 2 t (B + H - 2 t) - (4 - pi)(r_o² - r_i²)
+//   I_y = B H³/12 - b h³/12 - 4 [I_ho + A_ho (H/2 - h_o)²] + 4 [I_hi + A_hi (h/2 - h_i)²]
+//   with b = B - 2 t, h = H - 2 t, for each corner spandrel of radius r:
+//   A_h = (1 - pi/4) r², its centroid h_h = (10 - 3 pi)/(12 - 3 pi) r from
+//   both faces, its own moment I_h = (1/3 - pi/16 - 1/(3 (12 - 3 pi))) r⁴;
+//   the outer outline 2 (B + H) - (8 - 2 pi) r_o;
+//   I_t = t³ h_p/3 + 2 K A_p, h_p = 2 (B - t + H - t) - 2 R_c (4 - pi),
+//   A_p = (B - t)(H - t) - R_c² (4 - pi), K = 2 A_p t / h_p, R_c = (r_o + r_i)/2.
+struct Annex_B_Values {
+    double A, I_y, I_z, U, I_t;
+};
+
+double Annex_B_Moment(double B, double H, double t, double r_o, double r_i)
+{
+    const double c = (10 - 3 * PI) / (12 - 3 * PI), own = 1.0 / 3 - PI / 16 - 1 / (3 * (12 - 3 * PI));
+    const double b = B - 2 * t, h = H - 2 * t;
+    const double A_o = (1 - PI / 4) * r_o * r_o, A_i = (1 - PI / 4) * r_i * r_i;
+    return B * H * H * H / 12 - b * h * h * h / 12 -
+           4 * (own * pow(r_o, 4) + A_o * pow(H / 2 - c * r_o, 2)) +
+           4 * (own * pow(r_i, 4) + A_i * pow(h / 2 - c * r_i, 2));
+}
+
+Annex_B_Values Annex_B(double B, double H, double t, double r_o, double r_i)
+{
+    Annex_B_Values v;
+    v.A = 2 * t * (B + H - 2 * t) - (4 - PI) * (r_o * r_o - r_i * r_i);
+    v.I_y = Annex_B_Moment(B, H, t, r_o, r_i);
+    v.I_z = Annex_B_Moment(H, B, t, r_o, r_i);
+    v.U = 2 * (B + H) - (8 - 2 * PI) * r_o;
+    const double R_c = (r_o + r_i) / 2;
+    const double h_p = 2 * (B - t + H - t) - 2 * R_c * (4 - PI);
+    const double A_p = (B - t) * (H - t) - R_c * R_c * (4 - PI);
+    v.I_t = t * t * t * h_p / 3 + 2 * (2 * A_p * t / h_p) * A_p;
+    return v;
+}
+
+// A hollow section has rounded corners however it is made: the given radii
+// shape the closed forms and the engine's plate model with the rolled switch
+// 0 as with 1 (a cold-formed RHS 200 x 100 x 6 with r 12 / 6 lost 2.8 % of A
+// and gained 5.3 % on I_y with the switch 0); without radii the corners are
+// sharp.
+TEST(ProfileClosedForms, HollowSectionCornersFollowEN10219AnnexB)
+{
+    struct Case {
+        const char* what;
+        double H, B, t, r_o, r_i;
+    };
+    const Case cases[] = {
+        {"RHS 200 x 100 x 6, r 12 / 6", 200, 100, 6, 12, 6},
+        {"SHS 100 x 10, r 25 / 15", 100, 100, 10, 25, 15},
+        {"RHS 120 x 80 x 4, sharp", 120, 80, 4, 0, 0},
+    };
+    // The program places a spandrel's centroid at 0.22337 r, five digits of
+    // (10 - 3 pi)/(12 - 3 pi): the second moments agree to 1e-6.
+    const double share = 1e-6;
+    for (const Case& c : cases) {
+        const Annex_B_Values v = Annex_B(c.B, c.H, c.t, c.r_o, c.r_i);
+        for (int rolled = 0; rolled <= 1; rolled++) {
+            Profile_Record p = Parametric(8, c.H, c.t, c.B, c.t, 0, 0, rolled, c.r_o, c.r_i);
+            ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0) << c.what << rolled;
+            EXPECT_NEAR(p.A, v.A, 1e-9 * v.A) << c.what << " rolled " << rolled;
+            EXPECT_NEAR(p.I_y, v.I_y, share * v.I_y) << c.what << " rolled " << rolled;
+            EXPECT_NEAR(p.I_z, v.I_z, share * v.I_z) << c.what << " rolled " << rolled;
+            EXPECT_NEAR(p.U, v.U, 1e-9 * v.U) << c.what << " rolled " << rolled;
+            // Annex B's I_t is the thin-walled Bredt value at the mean radius.
+            EXPECT_NEAR(p.I_T, v.I_t, 0.03 * v.I_t) << c.what << " rolled " << rolled;
+            Profile_Clear(&p);
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Published tables and hand values
 // ---------------------------------------------------------------------------
@@ -801,7 +874,9 @@ TEST(ProfileOperations, CornerLegs)
         {"rolled angle", Parametric(3, 100, 10, 100, 10, 0, 0, 1, 12, 6), 12, 0, 6},
         {"welded tee", welded_tee, 4 * sqrt(2.0), 0, 0},
         {"rolled RHS", Parametric(8, 100, 5, 100, 5, 0, 0, 1, 10, 5), 10, 10, 5},
-        {"welded RHS", Parametric(8, 100, 5, 100, 5, 0, 0, 0, 10, 5), 0, 0, 0},
+        // A hollow section's corners are rounded however it is made (EN 10219-2
+        // Annex B: outer radius r_o, inner r_i whatever the seam).
+        {"welded RHS", Parametric(8, 100, 5, 100, 5, 0, 0, 0, 10, 5), 10, 10, 5},
         {"tube", Parametric(9, 100, 5, 0, 0, 0, 0, 1, 10, 5), 0, 0, 0},
         {"rolled Z", Parametric(14, 100, 5, 100, 5, 0, 0, 1, 10, 5), 10, 10, 5},
     };

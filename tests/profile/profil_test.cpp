@@ -733,6 +733,23 @@ TEST_F(ProfileRecord, EqualWithinOneHundredthOfAMillimetre)
     b.kind = PROFILE_ROLLED;
     EXPECT_EQ(Profile_Equal(&a, &b), 0);
     EXPECT_EQ(Profile_Equal(&a, nullptr), 0);
+    // A welded hollow section's corners take its radii (EN 10219-2 Annex B
+    // rounds them whatever the seam): another radius is another section, whose
+    // FE net and values are made again.
+    Profile_Record rhs = I_Profile();
+    rhs.type = PROFILE_RECT_HOLLOW;
+    rhs.rolled = 0;
+    rhs.r2 = 6;
+    Profile_Record other = rhs;
+    EXPECT_EQ(Profile_Equal(&rhs, &other), 1);
+    other.r2 = 8;
+    EXPECT_EQ(Profile_Equal(&rhs, &other), 0);
+    // A welded I leaves its radius unused: it makes no other section.
+    Profile_Record welded = I_Profile();
+    welded.rolled = 0;
+    Profile_Record kept = welded;
+    kept.r = 20;
+    EXPECT_EQ(Profile_Equal(&welded, &kept), 1);
     Profile_Record i1 = Imported(4, Object(0)), i2 = Imported(4, Object(0));
     EXPECT_EQ(Profile_Equal(&i1, &i2), 1);
     i2.nodes[1].r = 0.5;

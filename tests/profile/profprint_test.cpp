@@ -63,6 +63,14 @@ TEST_F(ProfilePrint, DimensionLinesOfEveryType)
     box.b_uo = box.b_uu = 30;
     Profile_Record box_unequal = Parametric(16, 500, 10, 300, 20, 200, 25, 0, 0, 0);
     box_unequal.b_uo = 30;
+    // Radii a welded section keeps: a hollow section's corners take them,
+    // the others' are said not taken.
+    Profile_Record welded_rhs = Parametric(8, 200, 6, 100, 6, 100, 6, 0, 12, 6);
+    Profile_Record kept_i = welded_i;
+    kept_i.r = 15;
+    Profile_Record kept_angle = welded_angle;
+    kept_angle.r = 12;
+    kept_angle.r2 = 6;
     Profile_Record hot = Parametric(8, 200, 8, 100, 10, 100, 10, 1, 16, 8);
     hot.hot_finished = 1;
     const Line_Case cases[] = {
@@ -119,6 +127,16 @@ TEST_F(ProfilePrint, DimensionLinesOfEveryType)
         {"hot-finished RHS", hot, 0,
          "h = 200.0 mm,  t╬\\w╬r = 8.0 mm,  b = 100.0 mm,  t╬\\f╬r = 10.0 mm,  gewalzt mit r = "
          "16.0 mm, r╬\\2╬r = 8.0 mm,  warmgefertigt\n"},
+        {"welded RHS with radii", welded_rhs, 0,
+         "h = 200.0 mm,  t╬\\w╬r = 6.0 mm,  b = 100.0 mm,  t╬\\f╬r = 6.0 mm,  durchgeschweißt,  Ecken "
+         "mit r = 12.0 mm, r╬\\2╬r = 6.0 mm,  kaltgefertigt\n"},
+        {"welded I keeping a radius", kept_i, 0,
+         "h = 300.0 mm,  t╬\\w╬r = 8.0 mm,  b╬\\f╬r = 150.0 mm,  t╬\\f╬r = 12.0 mm\n"
+         "oben Kehlnaht a╬\\o╬r = 5.0 mm,  unten Kehlnaht a╬\\u╬r = 4.0 mm,  r = 15.0 mm nicht "
+         "angesetzt (geschweißt)\n"},
+        {"welded angle keeping its radii", kept_angle, 0,
+         "l╬\\1╬r = 100.0 mm,  l╬\\2╬r = 80.0 mm,  t = 10.0 mm,  durchgeschweißt,  r = 12.0 mm, "
+         "r╬\\2╬r = 6.0 mm nicht angesetzt (geschweißt)\n"},
         {"RHS, detailed", Parametric(8, 200, 8, 100, 10, 100, 10, 1, 0, 0), 1,
          "Gesamthöhe h = 200.0 mm,  Stegdicke t╬\\w╬r = 8.0 mm\n"
          "Gesamtbreite b = 100.0 mm,  Flanschdicke t╬\\f╬r = 10.0 mm,  gewalzt,  kaltgefertigt\n"},
@@ -229,11 +247,14 @@ TEST_F(ProfilePrint, CatalogueProfiles)
     memcpy(p.name, "HE280A", 6);
     EXPECT_EQ(Printed(p, 1), "Profil  HE280A\n");
     EXPECT_EQ(Printed(p, 0, 0, PROFILE_PRINT_MATERIAL), "Profil  HE280A,  Stahlgüte S235\n");
+    // I_y and I_z count each root fillet's own moment (1/3 - pi/16 -
+    // 1/(3 (12 - 3 pi))) r^4 (EN 10210-2 Annex B, the corner term), 1.00 cm^4
+    // for the four fillets of r = 24 mm.
     EXPECT_EQ(Printed(p, 0, 1),
               "Profil  HE280A\n"
               "h = 270.0 mm,  t╬\\w╬r = 8.0 mm,  b╬\\f╬r = 280.0 mm,  t╬\\f╬r = 13.0 mm,  gewalzt mit "
               "r = 24.0 mm\n"
-              "A = 97.26 cm²,  I╬\\y╬r = 13672.30 cm╬/4╬r,  I╬\\z╬r = 4761.64 cm╬/4╬r,  "
+              "A = 97.26 cm²,  I╬\\y╬r = 13673.30 cm╬/4╬r,  I╬\\z╬r = 4762.64 cm╬/4╬r,  "
               "I╬\\T╬r = 59.02 cm╬/4╬r\n"
               "y╬\\s╬r = -140.0 mm,  z╬\\s╬r = 135.0 mm\n");
 }

@@ -110,7 +110,18 @@ TEST_F(ProfileSection, RectangularHollowSectionRadiiRolledAndWelded)
         EXPECT_EQ(l.t_a, l.t_b);
         EXPECT_EQ(l.sagitta, 0);
     }
+    // Welded, its corners keep their radii (a cold-formed hollow section is
+    // rounded whatever its switch); without radii they are sharp.
     p.rolled = 0;
+    ASSERT_EQ(Profile_Export_Line_Model(nullptr, 5, 100, &p), 0);
+    for (int i = 0; i < 4; ++i) {
+        const Line_Model_Line_Entry l = Line(i);
+        EXPECT_NEAR(l.r_al, radii[i][0], 1e-12) << i;
+        EXPECT_NEAR(l.r_ar, radii[i][1], 1e-12) << i;
+        EXPECT_NEAR(l.r_el, radii[i][2], 1e-12) << i;
+        EXPECT_NEAR(l.r_er, radii[i][3], 1e-12) << i;
+    }
+    p.r = p.r2 = 0;
     ASSERT_EQ(Profile_Export_Line_Model(nullptr, 5, 100, &p), 0);
     for (int i = 0; i < 4; ++i) {
         const Line_Model_Line_Entry l = Line(i);
