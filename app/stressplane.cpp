@@ -315,7 +315,7 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
         if (e.at_min < 0 || sigma < e.min) e.min = sigma, e.at_min = i;
     }
     const double U_max = fabs(e.max) / sigma_Rd, U_min = fabs(e.min) / sigma_Rd;
-    const double u_max = Stored_Utilisation(U_max), u_min = Stored_Utilisation(U_min);
+    const double u_max = Stored_Result_Utilisation(r, U_max), u_min = Stored_Result_Utilisation(r, U_min);
     const double U = u_max < 0 || u_min < 0 ? -1.0 : std::max(u_max, u_min);
     if (U > r->U_el || U < 0) r->U_el = U;
     if (print && results_mode >= RESULTS_DETAILED && p->kind == PROFILE_IMPORTED)
@@ -521,13 +521,13 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
     bool normal = false, shear = false;
     const double sigma = _Given_Normal_Stress(position, f, notes, &normal);
     if (normal) {
-        const double U = Stored_Utilisation(fabs(sigma) / sigma_Rd);
+        const double U = Stored_Result_Utilisation(r, fabs(sigma) / sigma_Rd);
         _Enter(r, U);
         if (detailed) _Print_Check_Line(print, "U╬\\╠╬r = |╠╬\\x╬r| / ╠╬\\Rd╬r", U);
     }
     const double tau = _Given_Shear_Stress(position, f, notes, &shear);
     if (shear) {
-        const double U = Stored_Utilisation(tau / tau_Rd);
+        const double U = Stored_Result_Utilisation(r, tau / tau_Rd);
         _Enter(r, U);
         if (detailed) {
             Para_Printf(print, "%sNachweis der Schubspannungen", Print_Line_Prefix);
@@ -544,7 +544,7 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
             Para_Printf(print, "  ╠╬\\v╬r = (╠╬\\x╬r² + 3%sÍ²)╬/1/2╬r = %.2lf N/mm²\n", Protocol_Mult_Dot,
                         sigma_v);
         }
-        _Enter(r, Stored_Utilisation(sigma_v / sigma_Rd));
+        _Enter(r, Stored_Result_Utilisation(r, sigma_v / sigma_Rd));
         if (print) _Print_Check_Line(print, "U╬\\╠v╬r = ╠╬\\v,Ed╬r / ╠╬\\Rd╬r", r->U_el);
     }
     return r->U_el < 0 ? CHECK_FAILED : CHECK_DONE;
