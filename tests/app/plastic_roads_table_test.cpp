@@ -98,10 +98,16 @@ const Family FAMILIES[] = {
     {"CHS 168.3 x 8", "R168.3X8.0", 0, 168.3, 8, 168.3, 8, 0, 0, true, false, (168.3 * 168.3 * 168.3 - 152.3 * 152.3 * 152.3) / 6e3, (168.3 * 168.3 * 168.3 - 152.3 * 152.3 * 152.3) / 6e3},
     {"UPN 200", "U200", 0, 200, 8.5, 75, 11.5, 11.5, 6, false, true, 228, 0},
     {"L 100 x 10", nullptr, PROFILE_ANGLE, 100, 10, 100, 10, 12, 6, false, true, 0, 0},
+    {"T 100 x 100 x 11", nullptr, PROFILE_T, 100, 11, 100, 11, 11, 5.5, false, true, 0, 0},
     // walls of one thickness: Bredt's flow tau_y t in every wall
     {"welded box 300 x 200 x 10", nullptr, PROFILE_BOX, 300, 10, 200, 10, 0, 0, false, false,
      (200 * 10 * 290 + 10 * 280 * 280 / 2.0) / 1e3, (2 * 10 * 200 * 200 / 4.0 + 280 * (200 * 200 - 180 * 180) / 4.0) / 1e3},
 };
+
+bool Hollow(const Family& f)
+{
+    return f.type == PROFILE_BOX || (f.catalogue && (f.catalogue[0] == 'M' || f.catalogue[0] == 'R'));
+}
 
 // The outline and the walls of its fibres (see section_reference.h).
 struct Reference {
@@ -168,6 +174,15 @@ Reference Make_Reference(const Family& f)
             if (leg_2 && !leg_1) return {1, 0, 0, false};
             return {0, 0, 0, true};   // root fillet, heel
         };
+    } else if (f.type == PROFILE_T) {
+        r.outline = kxsection::Rolled_Tee(h, b, t_w, t_f, f.r, f.r_2);
+        o_z = t_f / 2;
+        wall = [=](double y, double z) -> Wall {
+            const bool web = std::fabs(y) <= t_w / 2, flange = z <= t_f;
+            if (flange && !web) return {1, 0, 0, false};
+            if (web && !flange) return {0, 1, 0, false};
+            return {0, 0, 0, true};   // root fillet, junction
+        };
     } else {
         // the welded box: flanges b x t_f, webs between them at the edges
         r.outline = {{b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}, {-b / 2, -h / 2}, {b / 2, -h / 2},
@@ -231,6 +246,7 @@ protected:
                                                 s * f[TT], 0, 0, &max_U, &U, nullptr, nullptr, 0);
         return code == PLASTIC_DONE ? U : NAN;
     }
+    void Table(bool hollow);
     double EC3_Load_Factor()
     {
         double lo = 1e-3, hi = 1e3;
@@ -278,17 +294,16 @@ const Allowance ALLOWANCES[] = {
     {DIV | TSV, "IPE 300|HE 200 A|RHS 200 x 100 x 8|UPN 200|welded box 300 x 200 x 10", BIAXIAL, 1, 1.47,
      "6.2.7(2), (4): with warping equilibrium the limit state keeps the member's bimoment B = 0"},
     {DIV | TSV, "UPN 200", "M_y|N + M_y", 1, 1.22, "a channel's W_pl,y f_y carries a bimoment; the roads hold B = 0"},
-    {DIV | EC3 | TSV, "IPE 300|HE 200 A|UPN 200|L 100 x 10", WITH_T, 1, 1.50,
+    {DIV | EC3 | TSV, "IPE 300|HE 200 A|UPN 200|L 100 x 10|T 100 x 100 x 11", WITH_T, 1, 1.50,
      "6.2.7(9): tau_t of each plate by its elastic share of I_T; the sand heap runs through fillets and junctions"},
     {DIV | EC3, "RHS 200 x 100 x 8|SHS 150 x 10|CHS 168.3 x 8|welded box 300 x 200 x 10", "V_z + T_t|V_y + T_t", 1,
-     1.68, "6.2.7(9) (6.28); the strain iteration adds the walls' own St. Venant stress to Bredt's"},
-    {DIV, "welded box 300 x 200 x 10", "T_t|M_z + T_t", 1, 1.35,
-     "the strain iteration adds the walls' own St. Venant stress to Bredt's"},
+     1.45, "6.2.7(9) (6.28); the strain iteration adds the walls' own St. Venant stress to Bredt's"},
     {DIV, "CHS 168.3 x 8", "V_y|V_z|V_y + V_z", 1, 1.29, "the strain iteration takes a tube's V_pl as A tau_y/2, 0.79 of 6.2.6(3)g)"},
-    {DIV, "IPE 300|HE 200 A|UPN 200", "V_z|V_y + V_z", 1, 1.34,
+    {DIV, "IPE 300|HE 200 A|UPN 200|T 100 x 100 x 11", "V_z|V_y + V_z", 1, 1.37,
      "the strain iteration distributes V by the elastic shear flow, each line reduced by its peak"},
-    {TSV, "IPE 300|HE 200 A|UPN 200", "V_z|M_y + V_z|V_y + V_z|M_z + V_y", 1, 1.33,
+    {TSV, "IPE 300|HE 200 A|UPN 200|T 100 x 100 x 11", "V_z|M_y + V_z|V_y + V_z|M_z + V_y", 1, 1.33,
      "the partial internal forces carry V_z on the web's clear depth, V_y on the flanges, without fillets"},
+    {TSV, "T 100 x 100 x 11", "M_z|N + M_y", 1, 1.11, "the partial internal forces' plates leave the root fillets out"},
 };
 
 bool Listed(const char* list, const char* name)
@@ -306,10 +321,13 @@ const Allowance* Allowed(int road, const char* family, const char* row)
     return nullptr;
 }
 
-TEST_F(PlasticRoadsTable, EveryRoadAgainstTheRigidPlasticLimit)
+// The table of the open sections or of the hollow ones (two tests, which
+// CTest runs side by side).
+void PlasticRoadsTable::Table(bool hollow)
 {
     std::string table;
     for (const Family& family : FAMILIES) {
+        if (Hollow(family) != hollow) continue;
         SCOPED_TRACE(family.name);
         const Reference ref = Make_Reference(family);
         Section(family);
@@ -385,6 +403,16 @@ TEST_F(PlasticRoadsTable, EveryRoadAgainstTheRigidPlasticLimit)
     if (getenv("KX_SHOW_TABLE")) printf("utilisations over the exact one:\n%s", table.c_str());
 }
 
+TEST_F(PlasticRoadsTable, OpenSectionsAgainstTheRigidPlasticLimit)
+{
+    Table(false);
+}
+
+TEST_F(PlasticRoadsTable, HollowSectionsAgainstTheRigidPlasticLimit)
+{
+    Table(true);
+}
+
 // The switches of the forces' typing on the line-model roads, run through the
 // verification run: an equal angle (principal axes at 45 degrees to its
 // legs, EN 10056-1 tan alpha = 1, shear centre at the legs' centre lines'
@@ -395,7 +423,7 @@ TEST_F(PlasticRoadsTable, EveryRoadAgainstTheRigidPlasticLimit)
 // its own shear centre, T = T_total - y_M V_z + z_M V_y.
 TEST_F(PlasticRoadsTable, TypingSwitchesAgainstTheRigidPlasticLimit)
 {
-    const Family& family = FAMILIES[6];
+    const Family& family = FAMILIES[6];   // L 100 x 10
     ASSERT_EQ(family.type, PROFILE_ANGLE);
     const Reference ref = Make_Reference(family);
     // the shear centre: the legs' centre lines meet at (b/2 - t/2, h - t/2)

@@ -149,6 +149,21 @@ inline std::vector<Point> Rolled_Angle(double h, double b, double t_1, double t_
     return p;
 }
 
+// A tee of flange b x t_f (z from 0 to t_f) and web t_w down to z = h, root
+// radius r, toe radius r_2 at the flange's tips (EN 10055 with parallel
+// faces).
+inline std::vector<Point> Rolled_Tee(double h, double b, double t_w, double t_f, double r, double r_2)
+{
+    std::vector<Point> p = {{-b / 2, 0}, {b / 2, 0}};
+    Arc(p, b / 2 - r_2, t_f - r_2, r_2, 0, 0.5 * PI);
+    Arc(p, t_w / 2 + r, t_f + r, r, 1.5 * PI, PI);
+    p.push_back({t_w / 2, h});
+    p.push_back({-t_w / 2, h});
+    Arc(p, -t_w / 2 - r, t_f + r, r, 0, -0.5 * PI);
+    Arc(p, -b / 2 + r_2, t_f - r_2, r_2, 0.5 * PI, PI);
+    return p;
+}
+
 // ---------------------------------------------------------------------------
 // Fibres
 // ---------------------------------------------------------------------------
