@@ -40,6 +40,12 @@ double Stored_Utilisation(double u)
     return Judged_Utilisation(u);
 }
 
+double Stored_Result_Utilisation(Load_Combination_Result* r, double u)
+{
+    if (u > r->U_unrounded) r->U_unrounded = u;
+    return Stored_Utilisation(u);
+}
+
 int Merged_Check_Code(int a, int b)
 {
     if (a == CHECK_FAILED || b == CHECK_FAILED) return CHECK_FAILED;
@@ -191,7 +197,7 @@ void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* r, FIL
     const bool detailed = print && results_mode > 0;
     if (detailed) Para_Printf(print, "%s╬_c/t-Nachweis\n", Print_Line_Prefix);
     int section_class = 0;
-    r->U_el_ct = Stored_Utilisation(_CT_Class_3_Utilisation(
+    r->U_el_ct = Stored_Result_Utilisation(r, _CT_Class_3_Utilisation(
         position, r, detailed ? print : nullptr, results_mode, &section_class));
     if (r->U_el_ct < NOT_COMPUTABLE) {
         if (detailed)

@@ -19,6 +19,9 @@ enum { CHECK_DONE = 0, CHECK_FAILED = 1, CHECK_NOT_DONE = 2 };
 // A utilisation as it is stored: a value that cannot be computed (no number,
 // or below -0.001) becomes -1; 1 < U < 1.001 becomes exactly 1.
 double Stored_Utilisation(double u);
+// The same for a utilisation of the result r, whose U_unrounded keeps the
+// largest value before the 1.001 rule.
+double Stored_Result_Utilisation(Load_Combination_Result* r, double u);
 // The code of two checks together: a failure outweighs a check not done.
 int Merged_Check_Code(int a, int b);
 

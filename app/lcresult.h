@@ -27,6 +27,9 @@ struct Load_Combination_Result {
     double U_pl, U_pl_ct;         // plastic and plastic c/t utilisation
     double U_ct;                  // combined c/t utilisation
     double U;                     // total utilisation
+    // The largest of the combination's utilisations before the 1.001 rule:
+    // of two combinations stored alike at 1 it names the governing one.
+    double U_unrounded;
     int    unverified;            // 1: the combination's check failed or was not carried out
     // The FEM node results of the combination by their source (femresults.h):
     // the position's FEM result file, or a node stress file of the combination.

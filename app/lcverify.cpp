@@ -279,8 +279,8 @@ static void _Thin_Walled_Road(Check& c)
         if (ct) c.r->U_el_ct = -1;
         _Set_Code(c, CHECK_FAILED);
     } else {
-        c.r->U_el = Stored_Utilisation(U);
-        if (ct) c.r->U_el_ct = Stored_Utilisation(U_ct);
+        c.r->U_el = Stored_Result_Utilisation(c.r, U);
+        if (ct) c.r->U_el_ct = Stored_Result_Utilisation(c.r, U_ct);
     }
     if (c.r->U_el > SHOWN) {
         const Position_Record* p = c.position;
@@ -416,7 +416,7 @@ static void _FEM_Road(Check& c)
         return;
     }
     const double* row = _Largest_Node_Row(c, FEM_ROW_U);
-    c.r->U_el = row ? Stored_Utilisation(row[FEM_ROW_U]) : 0.0;
+    c.r->U_el = row ? Stored_Result_Utilisation(c.r, row[FEM_ROW_U]) : 0.0;
     if (!c.print) return;
     if (c.mode == RESULTS_MINIMAL) {
         const double U = c.r->U_el;
@@ -508,8 +508,8 @@ static void _Plastic_EC3_6_2(Check& c, bool ct)
         c.r->U_pl = -1;
         _Set_Code(c, CHECK_FAILED);
     } else {
-        c.r->U_pl = Stored_Utilisation(U);
-        if (ct) c.r->U_pl_ct = Stored_Utilisation(U_ct);
+        c.r->U_pl = Stored_Result_Utilisation(c.r, U);
+        if (ct) c.r->U_pl_ct = Stored_Result_Utilisation(c.r, U_ct);
     }
 }
 
@@ -538,7 +538,7 @@ static void _Class_3_Elastic(Check& c)
                   c.index + 1);
         return;
     }
-    const double U_el = Stored_Utilisation(U), U_pl = c.r->U_pl;
+    const double U_el = Stored_Result_Utilisation(c.r, U), U_pl = c.r->U_pl;
     const bool elastic = !(U_pl > U_el);
     c.r->U_pl = elastic ? U_el : U_pl;
     if (!c.print) return;
@@ -578,8 +578,8 @@ static void _Plastic_Core(Check& c, bool ct)
         c.r->U_pl = 0;
         _Set_Code(c, CHECK_NOT_DONE);
     } else {
-        c.r->U_pl = Stored_Utilisation(U);
-        if (ct) c.r->U_pl_ct = Stored_Utilisation(U_ct);
+        c.r->U_pl = Stored_Result_Utilisation(c.r, U);
+        if (ct) c.r->U_pl_ct = Stored_Result_Utilisation(c.r, U_ct);
         if (ct && (word & CORE_CLASS_3)) _Class_3_Elastic(c);
     }
     if (strains && c.r->U_pl > SHOWN) {
@@ -624,7 +624,7 @@ static double _Combined(double elastic, double plastic)
 static void _Drop_Results(Position_Record* position, Load_Combination_Result* r)
 {
     Free_FEM_Node_Table(position);
-    r->U_el = r->U_el_ct = r->U_pl = r->U_pl_ct = r->U_ct = r->U = 0;
+    r->U_el = r->U_el_ct = r->U_pl = r->U_pl_ct = r->U_ct = r->U = r->U_unrounded = 0;
     r->unverified = 0;
     Free_FEM_Result_Set(&r->fem_from_solver);
     Free_FEM_Result_Set(&r->fem_from_mesh);

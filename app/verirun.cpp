@@ -674,13 +674,18 @@ static double _Governing_Of(const Position_Record* position, double Load_Combina
     return governing;
 }
 
+// The governing combination holds the largest stored utilisation; where two
+// hold the same after the 1.001 rule (both stored as 1), the larger value
+// before it names the governing one.
 static void _Find_Governing_Values(Position_Record* position)
 {
     position->governing_utilisation = 0.0;
     position->governing_combination = -1;
+    double unrounded = 0.0;
     bool failed = false;
     for (int i = 0; i < position->result_count && !failed; i++) {
-        for (double value : {position->results[i].U, position->results[i].U_ct}) {
+        const Load_Combination_Result& r = position->results[i];
+        for (double value : {r.U, r.U_ct}) {
             value = _Utilisation(value);
             if (value < VERDICT_FAILED_LIMIT) {
                 position->governing_utilisation = value;
@@ -688,9 +693,11 @@ static void _Find_Governing_Values(Position_Record* position)
                 failed = true;
                 break;
             }
-            if (value > position->governing_utilisation) {
+            const bool tie = value > 0 && value == position->governing_utilisation && r.U_unrounded > unrounded;
+            if (value > position->governing_utilisation || tie) {
                 position->governing_utilisation = value;
                 position->governing_combination = i + 1;
+                unrounded = r.U_unrounded;
             }
         }
     }

@@ -1,39 +1,52 @@
-// The plastic roads side by side: for each section family the 6.2 road
-// (EN 1993-1-1 6.2 interaction formulas) and the road of partial internal
-// forces against the strain iteration, the plastic limit of the section's
-// line model (every line's yield strength reduced by its own shear stress by
-// von Mises, 6.2.1(5), the normal forces carried to their limit load factor).
-// Every single force and the pairs that matter: each force with T_t, whose
-// shear runs through every wall, and N + M_y, M_y + V_z, M_z + V_y.
+// The plastic roads side by side against an independent reference: for each
+// section family the strain iteration, the 6.2 road (EN 1993-1-1 6.2
+// interaction formulas) and the road of partial internal forces against the
+// rigid-plastic limit of the real outline with the bimoment free, the
+// resistance 6.2 gives (tests/app/section_reference.h: the outline's fibres
+// at von Mises, shear along the walls after Jourawski, torsion by Bredt and
+// Nadai's sand heap). Every single force, each force with T_t, the pairs
+// N + M_y, M_y + V_z, M_z + V_y, -N + M_z and V_y + V_z, N + M_y + M_z and
+// N + V_y + M_z; the strain iteration also without warping equilibrium.
 //
-// The roads give their utilisation differently: the strain iteration and the
-// partial internal forces the inverse of the load factor of all forces
+// The roads give their utilisation differently: the strain iteration and
+// the partial internal forces the inverse of the load factor of all forces
 // together, the 6.2 road the ratio of one force to its resistance reduced by
-// the others. So the table compares the load factors: the 6.2 road's is found
-// here by scaling all forces until its utilisation is 1. A road more than
-// 3 % below the strain iteration (the unsafe side) fails the table unless the
-// row names the clause that allows it (docs/verification-scope.md, "The
-// plastic roads side by side").
+// the others. So the table compares load factors: the 6.2 road's is found
+// here by scaling all forces until its utilisation is 1.
+//
+// A road below the reference by more than its tolerance (the unsafe side)
+// fails the table unless the row names the clause that gives it more; a road
+// above it by more than the band fails it unless the row names why the road
+// is conservative by design (docs/verification-scope.md, "The plastic roads
+// against the rigid-plastic limit"). KX_SHOW_TABLE=1 prints the table.
 #include "verify_fixture.h"
 
+#include "app/services.h"
+#include "app/verirun.h"
+#include "section_reference.h"
 #include "verify/plastec3.h"
+#include "verify/veriopts.h"
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
-
+using kxoutline::Point;
+using kxsection::Section_Reference;
+using kxsection::Wall;
+using kxverifyapp::PI;
 using kxverifyapp::VerifyTest;
+
+const double F_Y = 235;   // S 235, t <= 40 mm, gamma_M0 = 1
 
 enum { N_, MY, MZ, VY, VZ, TT, FORCES };
 const char* const FORCE_NAME[FORCES] = {"N", "M_y", "M_z", "V_y", "V_z", "T_t"};
-// Trial forces (N, N·mm): each single force's load factor on the strain
-// iteration turns it into the force the section just carries.
-const double TRIAL[FORCES] = {100e3, 10e6, 10e6, 50e3, 50e3, 1e6};
 
-// A combination: its forces as fractions of the single limits.
+// A combination: its forces as fractions of the reference's single limits.
 struct Row {
     const char* what;
     double share[FORCES];
@@ -55,82 +68,170 @@ const Row ROWS[] = {
     {"M_y + V_z", {0, 0.8, 0, 0, 0.8, 0}},
     {"M_z + V_y", {0, 0, 0.8, 0.8, 0, 0}},
     {"-N + M_z", {-0.7, 0, 0.7, 0, 0, 0}},
+    {"V_y + V_z", {0, 0, 0, 0.7, 0.7, 0}},
+    {"N + M_y + M_z", {0.5, 0.5, 0.5, 0, 0, 0}},
+    {"-N + M_y - M_z", {-0.4, 0.5, -0.5, 0, 0, 0}},
+    {"N + V_y + M_z", {0.5, 0, 0.5, 0.5, 0, 0}},
 };
 
+// The sections (S 235): a catalogue profile or a parametric one (mm), its
+// real outline in the section's axes and the walls of its fibres, with the
+// published values the fibres must meet (0: none here).
 struct Family {
     const char* name;
-    bool ec3, tsv;   // the 6.2 road, the partial internal forces take it
+    const char* catalogue;                   // or null: the parametric profile
+    int type;
+    double h, t_w, b, t_f, r, r_2;           // dimensions, radii
+    bool ec3, tsv;                           // the 6.2 road, the partial internal forces take it
+    double W_pl_y, W_pl_z;                   // cm³
 };
 
+// W_pl: EN 10365 tables (IPE 300, HE 200 A), DIN 1026-1 (UPN 200: 2 S_y),
+// the ring (D³ - d³)/6, the box b t_f (h - t_f) + t_w h_w²/2 and h t_f
+// (b - t_f)... about z: 2 t_f b²/4 + h_w (b² - (b - 2 t_w)²)/4.
 const Family FAMILIES[] = {
-    {"IPE300", true, true},           {"HE200A", true, true},  {"MSH200X100X8.0", true, false},
-    {"MSH150X150X10.0", true, false}, {"R168.3X8.0", true, false}, {"U200", false, true},
-    {"L100X10", false, true},         {"T100", false, true},
+    {"IPE 300", "IPE300", 0, 300, 7.1, 150, 10.7, 15, 0, true, true, 628.4, 125.2},
+    {"HE 200 A", "HE200A", 0, 190, 6.5, 200, 10, 18, 0, true, true, 429.5, 203.8},
+    // EN 10210-2: outer corner radius 1.5 t, inner t
+    {"RHS 200 x 100 x 8", "MSH200X100X8.0", 0, 200, 8, 100, 8, 12, 8, true, false, 0, 0},
+    {"SHS 150 x 10", "MSH150X150X10.0", 0, 150, 10, 150, 10, 15, 10, true, false, 0, 0},
+    {"CHS 168.3 x 8", "R168.3X8.0", 0, 168.3, 8, 168.3, 8, 0, 0, true, false, (168.3 * 168.3 * 168.3 - 152.3 * 152.3 * 152.3) / 6e3, (168.3 * 168.3 * 168.3 - 152.3 * 152.3 * 152.3) / 6e3},
+    {"UPN 200", "U200", 0, 200, 8.5, 75, 11.5, 11.5, 6, false, true, 228, 0},
+    {"L 100 x 10", nullptr, PROFILE_ANGLE, 100, 10, 100, 10, 12, 6, false, true, 0, 0},
+    {"T 100 x 100 x 11", nullptr, PROFILE_T, 100, 11, 100, 11, 11, 5.5, false, true, 0, 0},
+    // walls of one thickness: Bredt's flow tau_y t in every wall
+    {"welded box 300 x 200 x 10", nullptr, PROFILE_BOX, 300, 10, 200, 10, 0, 0, false, false,
+     (200 * 10 * 290 + 10 * 280 * 280 / 2.0) / 1e3, (2 * 10 * 200 * 200 / 4.0 + 280 * (200 * 200 - 180 * 180) / 4.0) / 1e3},
 };
 
-// A road below the strain iteration in a row: allowed by the clause named,
-// down to its floor (a ratio to the strain iteration's utilisation, 1 to 2 %
-// below the value found, so that a new fault in the row still shows).
-struct Allowance {
-    const char* family;
-    const char* row;
-    int road;
-    double floor;
-    const char* why;
-};
-
-const char* const SHEAR_AREA_I = "6.2.6(3)a): A_v of a rolled I holds flange parts and the root fillets";
-const char* const BREDT = "6.2.7(9): tau_t,Ed of a hollow section is Bredt's flow T/(2 A_m t)";
-const char* const HALF_V = "6.2.8(2), (3): V_Ed up to V_pl,Rd/2 reduces nothing, above it rho of (6.29)";
-
-const Allowance ALLOWANCES[] = {
-    {"IPE300", "V_z", PLASTIC_EC3_6_2, 0.81, SHEAR_AREA_I},
-    {"HE200A", "V_z", PLASTIC_EC3_6_2, 0.70, SHEAR_AREA_I},
-    {"IPE300", "V_z + T_t", PLASTIC_EC3_6_2, 0.85, SHEAR_AREA_I},
-    {"HE200A", "V_z + T_t", PLASTIC_EC3_6_2, 0.76, SHEAR_AREA_I},
-    {"IPE300", "M_y + V_z", PLASTIC_EC3_6_2, 0.92, SHEAR_AREA_I},
-    {"HE200A", "M_y + V_z", PLASTIC_EC3_6_2, 0.91, SHEAR_AREA_I},
-    {"IPE300", "M_z + V_y", PLASTIC_EC3_6_2, 0.93, HALF_V},
-    {"HE200A", "M_z + V_y", PLASTIC_EC3_6_2, 0.94, HALF_V},
-    {"MSH200X100X8.0", "V_y", PLASTIC_EC3_6_2, 0.95, "6.2.6(3)f): A_v = A b/(b + h) for V_y"},
-    {"R168.3X8.0", "V_y", PLASTIC_EC3_6_2, 0.78, "6.2.6(3)g): A_v = 2 A/pi"},
-    {"R168.3X8.0", "V_z", PLASTIC_EC3_6_2, 0.78, "6.2.6(3)g): A_v = 2 A/pi"},
-    {"R168.3X8.0", "V_y + T_t", PLASTIC_EC3_6_2, 0.85, "6.2.6(3)g), 6.2.7(9) (6.28)"},
-    {"R168.3X8.0", "V_z + T_t", PLASTIC_EC3_6_2, 0.85, "6.2.6(3)g), 6.2.7(9) (6.28)"},
-    {"MSH200X100X8.0", "T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"MSH200X100X8.0", "N + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"MSH200X100X8.0", "M_y + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"MSH200X100X8.0", "M_z + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"MSH200X100X8.0", "V_y + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"MSH150X150X10.0", "T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"MSH150X150X10.0", "N + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"MSH150X150X10.0", "M_y + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"MSH150X150X10.0", "M_z + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"MSH150X150X10.0", "V_y + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"MSH150X150X10.0", "V_z + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"R168.3X8.0", "T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"R168.3X8.0", "N + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"R168.3X8.0", "M_y + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-    {"R168.3X8.0", "M_z + T_t", PLASTIC_EC3_6_2, 0.93, BREDT},
-};
-
-const Allowance* Allowed(const char* family, const char* row, int road)
+bool Hollow(const Family& f)
 {
-    for (const Allowance& a : ALLOWANCES) {
-        if (a.road == road && std::string(a.row) == row && std::string(a.family) == family)
-            return &a;
+    return f.type == PROFILE_BOX || (f.catalogue && (f.catalogue[0] == 'M' || f.catalogue[0] == 'R'));
+}
+
+// The outline and the walls of its fibres (see section_reference.h).
+struct Reference {
+    std::vector<Point> outline;
+    std::unique_ptr<Section_Reference> fibres;
+};
+
+Wall Closed_Wall(double y, double z, double B, double H)
+{
+    // the wall's direction: across the ray from the nearest point of the
+    // rectangle of the corners' centres, counter-clockwise in (y, z)
+    const double u_y = y - std::fmax(-B, std::fmin(B, y)), u_z = z - std::fmax(-H, std::fmin(H, z));
+    const double n = std::hypot(u_y, u_z);
+    if (!(n > 0)) return {0, 0, 0, true};
+    const double c = -u_z / n, s = u_y / n;
+    return {c, s, y * s - z * c, false};
+}
+
+Reference Make_Reference(const Family& f)
+{
+    Reference r;
+    const double h = f.h, b = f.b, t_w = f.t_w, t_f = f.t_f;
+    std::function<Wall(double, double)> wall;
+    // cells: a quarter of the walls' thickness, their edges on the walls'
+    // centre lines (a third for closed walls, whose torque is Bredt's)
+    double d_y = t_w / 4, d_z = t_f / 4, o_y = 0, o_z = 0;
+    bool open = true;
+    if (f.catalogue && (f.catalogue[0] == 'I' || f.catalogue[0] == 'H')) {
+        r.outline = kxsection::Rolled_I(h, b, t_w, t_f, f.r);
+        o_z = h / 2 - t_f / 2;
+        wall = [=](double y, double z) -> Wall {
+            const bool web = std::fabs(y) <= t_w / 2, flange = std::fabs(z) >= h / 2 - t_f;
+            if (flange && !web) return {1, 0, 0, false};
+            if (web && !flange) return {0, 1, 0, false};
+            return {0, 0, 0, true};   // root fillet, junction
+        };
+    } else if (f.catalogue && f.catalogue[0] == 'M') {
+        // EN 10210-2: outer corner radius 1.5 t, inner t
+        r.outline = kxsection::Hollow_Rectangle(h, b, t_w, f.r, f.r_2);
+        wall = [=](double y, double z) { return Closed_Wall(y, z, b / 2 - f.r, h / 2 - f.r); };
+        d_y = d_z = t_w / 3, open = false;
+    } else if (f.catalogue && f.catalogue[0] == 'R') {
+        r.outline = kxsection::Ring(h, t_w);
+        wall = [](double y, double z) { return Closed_Wall(y, z, 0, 0); };
+        d_y = d_z = t_w / 3, open = false;
+    } else if (f.catalogue && f.catalogue[0] == 'U') {
+        // the sloped flanges' centre lines slope: a sixth of the thickness
+        const kxsection::Din_Channel c = {h, b, t_w, t_f, f.r, f.r_2};
+        r.outline = c.Outline();
+        o_y = b - t_w / 2, d_z = t_f / 6;
+        wall = [=](double y, double z) -> Wall {
+            const double u = b - y, t = c.Flange(u);
+            const bool web = u <= t_w, flange = z <= t || z >= h - t;
+            if (web && !flange) return {0, 1, 0, false};
+            if (flange && !web) return {1, 0, 0, false};
+            return {0, 0, 0, true};   // root fillet, junction
+        };
+    } else if (f.type == PROFILE_ANGLE) {
+        r.outline = kxsection::Rolled_Angle(h, b, t_w, t_f, f.r, f.r_2);
+        o_y = b / 2 - t_w / 2, o_z = h - t_f / 2;
+        wall = [=](double y, double z) -> Wall {
+            const bool leg_1 = y >= b / 2 - t_w, leg_2 = z >= h - t_f;
+            if (leg_1 && !leg_2) return {0, 1, 0, false};
+            if (leg_2 && !leg_1) return {1, 0, 0, false};
+            return {0, 0, 0, true};   // root fillet, heel
+        };
+    } else if (f.type == PROFILE_T) {
+        r.outline = kxsection::Rolled_Tee(h, b, t_w, t_f, f.r, f.r_2);
+        o_z = t_f / 2;
+        wall = [=](double y, double z) -> Wall {
+            const bool web = std::fabs(y) <= t_w / 2, flange = z <= t_f;
+            if (flange && !web) return {1, 0, 0, false};
+            if (web && !flange) return {0, 1, 0, false};
+            return {0, 0, 0, true};   // root fillet, junction
+        };
+    } else {
+        // the welded box: flanges b x t_f, webs between them at the edges
+        r.outline = {{b / 2, -h / 2}, {b / 2, h / 2}, {-b / 2, h / 2}, {-b / 2, -h / 2}, {b / 2, -h / 2},
+                     {b / 2 - t_w, -h / 2 + t_f}, {-b / 2 + t_w, -h / 2 + t_f}, {-b / 2 + t_w, h / 2 - t_f},
+                     {b / 2 - t_w, h / 2 - t_f}, {b / 2 - t_w, -h / 2 + t_f}};
+        wall = [=](double y, double z) { return Closed_Wall(y, z, b / 2 - t_w, h / 2 - t_f); };
+        d_y = t_w / 3, d_z = t_f / 3, open = false;
     }
-    return nullptr;
+    r.fibres = std::make_unique<Section_Reference>(r.outline, F_Y, d_y, d_z, o_y, o_z, wall, open);
+    return r;
 }
 
 class PlasticRoadsTable : public VerifyTest {
 protected:
     double f[FORCES] = {};
+    int line_model_type = 0;
 
+    // The welded box reaches the line model through its section file.
+    void SetUp() override
+    {
+        VerifyTest::SetUp();
+        Install_Verify_Services();
+        ASSERT_NE(QImport_Set_Section_Object_File("_01.XPR"), nullptr);
+        line_model_type = Set_Line_Model_Type(2);
+    }
+    void TearDown() override
+    {
+        Set_Line_Model_Type(line_model_type);
+        QImport_Set_Section_Object_File("");
+        VerifyTest::TearDown();
+    }
+
+    void Section(const Family& family)
+    {
+        if (family.catalogue) {
+            Catalogue(family.catalogue);
+            return;
+        }
+        Profile_Record p = kxprofile::Parametric(family.type, family.h, family.t_w, family.b, family.t_f,
+                                                 family.b, family.t_f, family.r > 0, family.r, family.r_2);
+        Profile_Copy(&p, &position->profile);
+        Profile_Clear(&p);
+        Prepare(kxverifyapp::GRADE_S235, 1);
+    }
     // The utilisation of a road at the forces f times s (0 when it refused).
     double Road_U(int road, double s)
     {
         Methods(CHECK_PLASTIC, 0, road);
+        position->with_torsion = 1;
         Forces(0, s * f[N_], s * f[MY], s * f[MZ], s * f[VY], s * f[VZ], s * f[TT]);
         const int code = Verify(0, RESULTS_DETAILED, false);
         return code == CHECK_DONE ? R().U_pl : 0;
@@ -145,6 +246,7 @@ protected:
                                                 s * f[TT], 0, 0, &max_U, &U, nullptr, nullptr, 0);
         return code == PLASTIC_DONE ? U : NAN;
     }
+    void Table(bool hollow);
     double EC3_Load_Factor()
     {
         double lo = 1e-3, hi = 1e3;
@@ -158,50 +260,219 @@ protected:
     }
 };
 
-TEST_F(PlasticRoadsTable, NoPlasticRoadBelowTheStrainIteration)
+// The band of a road's utilisation over the exact one: below by the
+// reference's precision (the fibres' cells, the walls' corners: 0.5 % under
+// N, M_y, M_z, 1.5 % with shear or torsion), above by 6 % and 15 %.
+const double BELOW_NM = 0.995, BELOW_VT = 0.985, ABOVE_NM = 1.06, ABOVE_VT = 1.15;
+
+enum { DIV = 1, EC3 = 2, TSV = 4 };
+const char* const ROAD_NAME[3] = {"DIV", "6.2", "TSV"};
+
+// A row outside the band by design: the road, the sections and rows (names
+// joined by '|', "*" every one), the floor and ceiling of the ratio (1 to 3
+// % beyond the values found, so that a new fault still shows) and why.
+struct Allowance {
+    unsigned roads;
+    const char* families;
+    const char* rows;
+    double floor, ceiling;
+    const char* why;
+};
+
+const char* const I_H = "IPE 300|HE 200 A";
+const char* const WITH_T = "T_t|N + T_t|M_y + T_t|M_z + T_t|V_z + T_t|V_y + T_t";
+const char* const BIAXIAL = "N + M_y + M_z|-N + M_y - M_z";
+
+const Allowance ALLOWANCES[] = {
+    // on the unsafe side by the clause
+    {EC3, "IPE 300", "V_z", 0.88, 1, "6.2.6(3)a): A_v of a rolled I holds flange parts and the root fillets"},
+    {EC3, "HE 200 A", "V_z", 0.82, 1, "6.2.6(3)a): A_v of a rolled I holds flange parts and the root fillets"},
+    {EC3, I_H, "M_y + V_z", 0.94, 1, "6.2.6(3)a), 6.2.8(3): the shear area of the clause"},
+    {EC3, "*", "N + V_y + M_z", 0.94, 1, "6.2.8(2): V_Ed up to V_pl,Rd/2 reduces nothing"},
+    {EC3, I_H, "-N + M_z|-N + M_y - M_z", 0.97, 1, "6.2.9.1(5) (6.38), (6.41): the interaction formulas of the clause"},
+    // conservative by design
+    {DIV | TSV, "IPE 300|HE 200 A|RHS 200 x 100 x 8|UPN 200|welded box 300 x 200 x 10", BIAXIAL, 1, 1.47,
+     "6.2.7(2), (4): with warping equilibrium the limit state keeps the member's bimoment B = 0"},
+    {DIV | TSV, "UPN 200", "M_y|N + M_y", 1, 1.22, "a channel's W_pl,y f_y carries a bimoment; the roads hold B = 0"},
+    {DIV | EC3 | TSV, "IPE 300|HE 200 A|UPN 200|L 100 x 10|T 100 x 100 x 11", WITH_T, 1, 1.50,
+     "6.2.7(9): tau_t of each plate by its elastic share of I_T; the sand heap runs through fillets and junctions"},
+    {DIV | EC3, "RHS 200 x 100 x 8|SHS 150 x 10|CHS 168.3 x 8|welded box 300 x 200 x 10", "V_z + T_t|V_y + T_t", 1,
+     1.45, "6.2.7(9) (6.28); the strain iteration adds the walls' own St. Venant stress to Bredt's"},
+    {DIV, "CHS 168.3 x 8", "V_y|V_z|V_y + V_z", 1, 1.29, "the strain iteration takes a tube's V_pl as A tau_y/2, 0.79 of 6.2.6(3)g)"},
+    {DIV, "IPE 300|HE 200 A|UPN 200|T 100 x 100 x 11", "V_z|V_y + V_z", 1, 1.37,
+     "the strain iteration distributes V by the elastic shear flow, each line reduced by its peak"},
+    {TSV, "IPE 300|HE 200 A|UPN 200|T 100 x 100 x 11", "V_z|M_y + V_z|V_y + V_z|M_z + V_y", 1, 1.33,
+     "the partial internal forces carry V_z on the web's clear depth, V_y on the flanges, without fillets"},
+    {TSV, "T 100 x 100 x 11", "M_z|N + M_y", 1, 1.11, "the partial internal forces' plates leave the root fillets out"},
+};
+
+bool Listed(const char* list, const char* name)
 {
-    Install_Verify_Services();
+    if (std::string(list) == "*") return true;
+    const std::string l = std::string("|") + list + "|";
+    return l.find(std::string("|") + name + "|") != std::string::npos;
+}
+
+const Allowance* Allowed(int road, const char* family, const char* row)
+{
+    for (const Allowance& a : ALLOWANCES) {
+        if ((a.roads & (1u << road)) && Listed(a.families, family) && Listed(a.rows, row)) return &a;
+    }
+    return nullptr;
+}
+
+// The table of the open sections or of the hollow ones (two tests, which
+// CTest runs side by side).
+void PlasticRoadsTable::Table(bool hollow)
+{
     std::string table;
     for (const Family& family : FAMILIES) {
-        Catalogue(family.name);
-        // The single limits of the strain iteration.
+        if (Hollow(family) != hollow) continue;
+        SCOPED_TRACE(family.name);
+        const Reference ref = Make_Reference(family);
+        Section(family);
+        // The single limits of the reference, and the fibres against the
+        // published values.
         double unit[FORCES];
         for (int k = 0; k < FORCES; k++) {
-            for (double& x : f) x = 0;
-            f[k] = TRIAL[k];
-            const double U = Road_U(PLASTIC_STRAIN_ITERATION, 1);
-            ASSERT_GT(U, 0) << family.name << ", " << FORCE_NAME[k] << Text();
-            unit[k] = TRIAL[k] / U;
+            double F[FORCES] = {};
+            F[k] = 1e3;
+            unit[k] = 1e3 * ref.fibres->Load_Factor(F);
         }
+        const double tau_y = F_Y / std::sqrt(3.0);
+        EXPECT_NEAR(unit[N_], position->profile.A * F_Y, 0.005 * unit[N_]);   // the catalogue's A
+        if (family.W_pl_y > 0) {
+            EXPECT_NEAR(unit[MY], family.W_pl_y * 1e3 * F_Y, 0.005 * unit[MY]);
+        }
+        if (family.W_pl_z > 0) {
+            EXPECT_NEAR(unit[MZ], family.W_pl_z * 1e3 * F_Y, 0.005 * unit[MZ]);
+        }
+        if (family.type == 0 && family.catalogue[0] == 'R') {
+            const double R = family.h / 2, r = R - family.t_w;
+            EXPECT_NEAR(unit[VY], 2 / PI * ref.fibres->A * tau_y, 0.005 * unit[VY]);          // 6.2.6(3)g)
+            EXPECT_NEAR(unit[TT], 2 * PI / 3 * (R * R * R - r * r * r) * tau_y, 0.005 * unit[TT]);   // the thick ring
+        }
+        if (family.type == PROFILE_BOX) {
+            const double A_m = (family.b - family.t_w) * (family.h - family.t_f);
+            EXPECT_NEAR(unit[TT], 2 * A_m * family.t_w * tau_y, 0.015 * unit[TT]);   // Bredt, thin walls
+        }
+        const double sand_heap = ref.fibres->Sand_Heap();
+        if (sand_heap > 0) {
+            EXPECT_NEAR(unit[TT], sand_heap, 0.015 * sand_heap);
+        }
+        char line[300];
+        snprintf(line, sizeof line,
+                 "%s: N_pl %.1f kN, M_pl,y %.2f, M_pl,z %.2f kNm, V_pl,y %.1f, V_pl,z %.1f kN, T_pl %.3f kNm\n",
+                 family.name, unit[N_] / 1e3, unit[MY] / 1e6, unit[MZ] / 1e6, unit[VY] / 1e3, unit[VZ] / 1e3,
+                 unit[TT] / 1e6);
+        table += line;
         for (const Row& row : ROWS) {
             for (int k = 0; k < FORCES; k++) f[k] = row.share[k] * unit[k];
-            // Utilisations as inverse load factors.
-            const double U = Road_U(PLASTIC_STRAIN_ITERATION, 1);
-            double road_U[2] = {NAN, NAN};
-            if (family.ec3) road_U[0] = 1 / EC3_Load_Factor();
-            if (family.tsv) road_U[1] = Road_U(PLASTIC_PARTIAL_FORCES, 1);
-            char line[200];
-            snprintf(line, sizeof line, "%-16s %-10s  DIV %.3f  6.2 %.3f  TSV %.3f\n", family.name,
-                     row.what, U, road_U[0], road_U[1]);
+            const bool normal_only = f[VY] == 0 && f[VZ] == 0 && f[TT] == 0;
+            const double U_exact = 1 / ref.fibres->Load_Factor(f);
+            double U[3] = {Road_U(PLASTIC_STRAIN_ITERATION, 1), NAN, NAN};
+            if (family.ec3) U[1] = 1 / EC3_Load_Factor();
+            if (family.tsv) U[2] = Road_U(PLASTIC_PARTIAL_FORCES, 1);
+            // the strain iteration without warping equilibrium (the expert's switch)
+            Set_PLO_Option_Word(1);
+            const double U_free = Road_U(PLASTIC_STRAIN_ITERATION, 1);
+            Set_PLO_Option_Word(0);
+            snprintf(line, sizeof line, "  %-16s U %.3f  DIV %.3f (B free %.3f)  6.2 %.3f  TSV %.3f\n", row.what,
+                     U_exact, U[0] / U_exact, U_free / U_exact, U[1] / U_exact, U[2] / U_exact);
             table += line;
-            const int roads[2] = {PLASTIC_EC3_6_2, PLASTIC_PARTIAL_FORCES};
-            for (int r = 0; r < 2; r++) {
-                if (!(r == 0 ? family.ec3 : family.tsv)) continue;
-                SCOPED_TRACE(line);
-                ASSERT_TRUE(road_U[r] > 0) << "road refused";
-                if (road_U[r] < 0.97 * U) {
-                    const Allowance* a = Allowed(family.name, row.what, roads[r]);
-                    EXPECT_NE(a, nullptr) << (r == 0 ? "6.2" : "TSV") << " more than 3 % below";
-                    if (a) {
-                        EXPECT_GE(road_U[r], a->floor * U) << a->why;
-                        table += std::string("    ") + (r == 0 ? "6.2: " : "TSV: ") + a->why + "\n";
-                    }
-                }
+            SCOPED_TRACE(line);
+            // Without warping equilibrium the strain iteration meets the
+            // limit under normal forces.
+            if (normal_only) {
+                EXPECT_GE(U_free / U_exact, BELOW_NM);
+                EXPECT_LE(U_free / U_exact, ABOVE_NM);
+            }
+            for (int r = 0; r < 3; r++) {
+                if ((r == 1 && !family.ec3) || (r == 2 && !family.tsv)) continue;
+                ASSERT_TRUE(U[r] > 0) << ROAD_NAME[r] << " refused";
+                const double ratio = U[r] / U_exact;
+                double below = normal_only ? BELOW_NM : BELOW_VT, above = normal_only ? ABOVE_NM : ABOVE_VT;
+                const Allowance* a = Allowed(r, family.name, row.what);
+                if (a) below = std::fmin(below, a->floor), above = std::fmax(above, a->ceiling);
+                EXPECT_GE(ratio, below) << ROAD_NAME[r] << " below the limit" << (a ? ": " : "") << (a ? a->why : "");
+                EXPECT_LE(ratio, above) << ROAD_NAME[r] << " above the band" << (a ? ": " : "") << (a ? a->why : "");
             }
             Clear();
         }
     }
-    if (getenv("KX_SHOW_TABLE")) printf("utilisations (inverse load factors):\n%s", table.c_str());
+    if (getenv("KX_SHOW_TABLE")) printf("utilisations over the exact one:\n%s", table.c_str());
+}
+
+TEST_F(PlasticRoadsTable, OpenSectionsAgainstTheRigidPlasticLimit)
+{
+    Table(false);
+}
+
+TEST_F(PlasticRoadsTable, HollowSectionsAgainstTheRigidPlasticLimit)
+{
+    Table(true);
+}
+
+// The switches of the forces' typing on the line-model roads, run through the
+// verification run: an equal angle (principal axes at 45 degrees to its
+// legs, EN 10056-1 tan alpha = 1, shear centre at the legs' centre lines'
+// meeting) with the forces typed about its principal axes, and with the
+// torque given about the centroid (total torsion). The reference takes the
+// forces turned into the legs' axes (M_y = M_eta cos a - M_zeta sin a, M_z =
+// M_zeta cos a + M_eta sin a, the shear forces alike) and the torque about
+// its own shear centre, T = T_total - y_M V_z + z_M V_y.
+TEST_F(PlasticRoadsTable, TypingSwitchesAgainstTheRigidPlasticLimit)
+{
+    const Family& family = FAMILIES[6];   // L 100 x 10
+    ASSERT_EQ(family.type, PROFILE_ANGLE);
+    const Reference ref = Make_Reference(family);
+    // the shear centre: the legs' centre lines meet at (b/2 - t/2, h - t/2)
+    const double y_M = family.b / 2 - family.t_w / 2 - ref.fibres->y_s;
+    const double z_M = family.h - family.t_f / 2 - ref.fibres->z_s;
+    struct Typing {
+        const char* what;
+        int principal, total;
+        double N, M_1, M_2, V_1, V_2, T;   // N, N·mm as typed
+    } typings[] = {
+        {"principal axes, N + M_eta + M_zeta", 1, 0, -150e3, 3e6, -2e6, 0, 0, 0},
+        {"principal axes, V_eta + V_zeta + M_eta", 1, 0, 0, 3e6, 0, 40e3, 30e3, 0},
+        {"total torsion, V_z + T", 0, 1, 0, 0, 0, 0, 60e3, 0.4e6},
+        {"principal axes and total torsion, V_zeta + T", 1, 1, 0, 0, 0, 20e3, 50e3, 0.3e6},
+    };
+    for (const Typing& t : typings) {
+        SCOPED_TRACE(t.what);
+        Section(family);
+        const double a = t.principal ? position->profile.alpha * PI / 180 : 0;
+        if (t.principal) {
+            ASSERT_NEAR(std::fabs(position->profile.alpha), 45, 0.1);
+        }
+        const double co = std::cos(a), si = std::sin(a);
+        const double M_y = t.M_1 * co - t.M_2 * si, M_z = t.M_2 * co + t.M_1 * si;
+        const double V_y = t.V_1 * co - t.V_2 * si, V_z = t.V_2 * co + t.V_1 * si;
+        const double T = t.total ? t.T - y_M * V_z + z_M * V_y : t.T;
+        const double F[FORCES] = {t.N, M_y, M_z, V_y, V_z, T};
+        const double U_exact = 1 / ref.fibres->Load_Factor(F);
+        for (int road : {PLASTIC_STRAIN_ITERATION, PLASTIC_PARTIAL_FORCES}) {
+            Methods(CHECK_PLASTIC, 0, road);
+            position->with_torsion = 1;
+            position->principal_axes = t.principal;
+            position->total_torsion = t.total;
+            Load_Combination& c = position->combinations[0];
+            c = Load_Combination{};
+            c.N = t.N, c.M_y = t.M_1, c.M_z = t.M_2, c.V_y = t.V_1, c.V_z = t.V_2, c.T_t = t.T;
+            Run_Verification(position, nullptr);
+            const double ratio = R().U_pl / U_exact;
+            const bool normal_only = t.V_1 == 0 && t.V_2 == 0 && t.T == 0;
+            EXPECT_GE(ratio, normal_only ? BELOW_NM : BELOW_VT) << (road == PLASTIC_PARTIAL_FORCES ? "TSV" : "DIV");
+            // the open angle's torsion by the plates' shares, the partial
+            // internal forces' shear on the plates alone (the table's allowances)
+            const double above = t.T != 0 ? 1.50 : normal_only ? ABOVE_NM : road == PLASTIC_PARTIAL_FORCES ? 1.33 : ABOVE_VT;
+            EXPECT_LE(ratio, above)
+                << (road == PLASTIC_PARTIAL_FORCES ? "TSV" : "DIV");
+            if (getenv("KX_SHOW_TABLE"))
+                printf("%-45s U %.3f  %s %.3f\n", t.what, U_exact, road == PLASTIC_PARTIAL_FORCES ? "TSV" : "DIV", ratio);
+        }
+    }
 }
 
 }  // namespace

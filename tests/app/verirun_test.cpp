@@ -35,6 +35,7 @@ struct Fake_Check {
     std::vector<Check_Call> calls;
     std::vector<Load_Combination_Result> seen;   // the result as the check got it
     double alpha_after_first = -999.0;           // turns the profile after row 0
+    bool stored = false;                         // U stored as a check stores it (the 1.001 rule)
 };
 Fake_Check s_fake;
 
@@ -43,7 +44,8 @@ int Fake_Verify(Position_Record* position, int index, FILE* print, int mode)
     s_fake.calls.push_back({index, print != nullptr, mode});
     Load_Combination_Result& r = position->results[index];
     s_fake.seen.push_back(r);
-    if (index < (int)s_fake.U.size()) r.U = s_fake.U[index];
+    if (index < (int)s_fake.U.size())
+        r.U = s_fake.stored ? Stored_Result_Utilisation(&r, s_fake.U[index]) : s_fake.U[index];
     if (index < (int)s_fake.U_ct.size()) r.U_ct = s_fake.U_ct[index];
     if (print) Para_Printf(print, "%scheck of row %d\n", Print_Line_Prefix, index + 1);
     if (index == 0 && s_fake.alpha_after_first > -999.0) position->profile.alpha = s_fake.alpha_after_first;
@@ -211,6 +213,33 @@ TEST_F(VerificationRunTest, ScopeRefusalIsNotVerifiedNotAFault)
         EXPECT_EQ(Has(list, fault), c.fault_line) << c.code;
         EXPECT_EQ(Has(list, scope), c.scope_line) << c.code;
         EXPECT_TRUE(Has(list, "Tragfähigkeit nicht gewährleistet !!")) << c.code;   // no proof: never passed
+    }
+}
+
+// A utilisation between 1 and 1.001 is stored as 1 (the 1.001 rule); of two
+// combinations stored alike the one of the larger value before the rule
+// governs, whichever comes first (it was the first).
+TEST_F(VerificationRunTest, TieAfterTheRoundingRuleIsNamedByTheUnroundedUtilisation)
+{
+    struct Case {
+        std::vector<double> U;
+        int combination;
+    } cases[] = {
+        {{1.0004, 1.0008, 0.9}, 2},
+        {{1.0008, 1.0004}, 1},
+        {{1.0, 0.7, 1.0006}, 3},
+        {{0.8, 0.8}, 1},
+    };
+    for (const Case& c : cases) {
+        s_fake = Fake_Check{};
+        s_fake.U = c.U;
+        s_fake.stored = true;
+        Rows(std::vector<double>(c.U.size(), -1000.0));
+        const std::string list = Run();
+        const double stored = c.U[(size_t)c.combination - 1] > 1 ? 1.0 : c.U[(size_t)c.combination - 1];
+        EXPECT_DOUBLE_EQ(position->governing_utilisation, stored) << c.U[0];
+        EXPECT_EQ(position->governing_combination, c.combination) << c.U[0];
+        EXPECT_TRUE(Has(list, "Maximale Ausnutzung [Lk " + std::to_string(c.combination) + "]")) << list;
     }
 }
 
