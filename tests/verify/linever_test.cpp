@@ -936,12 +936,12 @@ void Box_Plastic_Moments(double h, double t_w, double b, double t_f, double f_y,
 
 // A welded box girder is a closed section on the engine's plastic roads as on
 // every other (EN 1993-1-1 6.2.7(7): a closed hollow section neglects
-// warping): no warping equilibrium is forced on it, which held the strain
-// iteration of a box 400 x 300 (webs 10, flanges 20 mm) under M_y + M_z at
-// about 0.8 of its rigid-plastic limit with a "Verwölbungsungleichgewicht".
-// The moments are 0.8 times a fully plastic pair (Box_Plastic_Moments, theta
-// 45°): U = 0.8 by the rigid-plastic limit, within 1.5 % for the line model's
-// plates and the iteration's strain limit.
+// warping, Model_Warping_Rule): no warping equilibrium is forced on it, and
+// the strain iteration of a box 400 x 300 (webs 10, flanges 20 mm) under
+// M_y + M_z reaches its rigid-plastic limit without a
+// "Verwölbungsungleichgewicht". The moments are 0.8 times a fully plastic
+// pair (Box_Plastic_Moments, theta 45°): U = 0.8 by the rigid-plastic limit,
+// within 1.5 % for the line model's plates and the iteration's strain limit.
 TEST_F(LineModelVerification, WeldedBoxIsAClosedSectionOnTheStrainIteration)
 {
     Profile_Record p = Parametric(PROFILE_BOX, 400, 10, 300, 20, 300, 20, 0, 0, 0);
