@@ -289,8 +289,8 @@ static int _User_Bands(const Material_Record* m)
 
 // The elastic constants and the correlation factor: within (1) their open
 // (nu, G) or closed (beta_w) range, else 0 with the reason.
-static int _Constant_Within(const User_Bounds& b, int quantity, double value,
-                            const char* symbol, char* reason, size_t size)
+static int _Constant_Within(const User_Bounds& b, int quantity, double value, const char* symbol, char* reason,
+                            size_t size)
 {
     if (quantity == MATERIAL_VALUE_POISSON) {
         if (value > 0 && value < NU_MAX) return 1;
@@ -345,8 +345,8 @@ int Material_User_Value_Fault(const Material_Record* m, char* reason, size_t siz
             return MATERIAL_FIELD_F_Y1 + 2 * i;
         if (!(f_u[i] >= f_y[i])) {
             if (reason)
-                snprintf(reason, size, "Zugfestigkeit %s = %.10g N/mm² ist kleiner als die %s %s = %.10g N/mm²", tensile,
-                         f_u[i], b.yield, yield, f_y[i]);
+                snprintf(reason, size, "Zugfestigkeit %s = %.10g N/mm² ist kleiner als die %s %s = %.10g N/mm²",
+                         tensile, f_u[i], b.yield, yield, f_y[i]);
             return MATERIAL_FIELD_F_U1 + 2 * i;
         }
         if (!Material_User_Value_Within(m, MATERIAL_VALUE_TENSILE, f_u[i], tensile, reason, size))

@@ -119,15 +119,22 @@ const Range_Edge EDGES[] = {
      "Block EC9: Teilsicherheitsbeiwert gamma_Mw = 2.000001 ist gr|er als 2.0"},
 };
 
+// Where the line (from 1) begins, npos when the text has none.
+size_t Line_Start(const std::string& text, int line)
+{
+    size_t at = 0;
+    for (int l = 1; l < line && at != std::string::npos; l++) {
+        at = text.find('\n', at);
+        if (at != std::string::npos) at++;
+    }
+    return at;
+}
+
 // The line (from 1) with its token (from 1) replaced, the rest as it stands.
 std::string Replace_Token(const std::string& text, int line, int token, const std::string& with)
 {
-    size_t at = 0;
-    for (int l = 1; l < line; l++) {
-        at = text.find('\n', at);
-        if (at == std::string::npos) return "";
-        at++;
-    }
+    size_t at = Line_Start(text, line);
+    if (at == std::string::npos) return "";
     const size_t end = text.find('\n', at);
     for (int t = 1;; t++) {
         while (at < end && (text[at] == ' ' || text[at] == '\t')) at++;
@@ -142,13 +149,8 @@ std::string Replace_Token(const std::string& text, int line, int token, const st
 // The line (from 1) replaced as a whole.
 std::string Replace_Line(const std::string& text, int line, const std::string& with)
 {
-    size_t at = 0;
-    for (int l = 1; l < line; l++) {
-        at = text.find('\n', at);
-        if (at == std::string::npos) return "";
-        at++;
-    }
-    const size_t end = text.find('\n', at);
+    const size_t at = Line_Start(text, line);
+    const size_t end = at == std::string::npos ? at : text.find('\n', at);
     return end == std::string::npos ? "" : text.substr(0, at) + with + text.substr(end);
 }
 

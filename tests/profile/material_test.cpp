@@ -504,7 +504,8 @@ TEST_F(Materials, ElasticConstantsAndCorrelationFactorHaveTheirRange)
          "Schubmodul G = 0 N/mm² liegt nicht zwischen 20000 und 115000 N/mm²"},
         {MATERIAL_STEEL, 0.3, 1e308, 0.8, MATERIAL_USE_SECTION, MATERIAL_FIELD_G, "Schubmodul G = 1e+308 N/mm²"},
         {MATERIAL_ALUMINIUM, 0.3, 27000, 0, MATERIAL_USE_WELD, MATERIAL_FIELD_NONE, ""},
-        {MATERIAL_ALUMINIUM, 0.3, 20000, 0, MATERIAL_USE_SECTION, MATERIAL_FIELD_G, "(E/3 bis E/2 der Metalle; EN 1999-1-1 3.2.5"},
+        {MATERIAL_ALUMINIUM, 0.3, 20000, 0, MATERIAL_USE_SECTION, MATERIAL_FIELD_G,
+         "(E/3 bis E/2 der Metalle; EN 1999-1-1 3.2.5"},
         // beta_w only where the welds take it
         {MATERIAL_STEEL, 0.3, 80769.23, 0.1, MATERIAL_USE_SECTION, MATERIAL_FIELD_NONE, ""},
         {MATERIAL_STEEL, 0.3, 80769.23, 0.1, MATERIAL_USE_WELD, MATERIAL_FIELD_BETA_W,
