@@ -549,6 +549,18 @@ TEST_F(Catalogue, GeneratorRefusals)
     EXPECT_EQ(kxtest::Read_All(dir + "/ProfilData.bin").size(), 18u * PROFILDATA_RECORD_SIZE);
 }
 
+// profilgen on one table into the folder out: exit code 1 and the line says
+// what it refused.
+void Expect_Refused(const std::string& out, const std::string& table, const char* what, const char* says)
+{
+    std::vector<const char*> argv = {KX_PROFILGEN, out.c_str(), table.c_str(), nullptr};
+    testing::internal::CaptureStderr();
+    const int code = QUBSpawnv(0, KX_PROFILGEN, argv.data());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1) << what;
+    EXPECT_NE(err.find(says), std::string::npos) << what << ": " << err;
+}
+
 // Every dimension of a row gives the section its family takes: a plate of at
 // least 0.1 mm, the plates and radii fitting into h and b. Each of these rows
 // was written before (a UPN 80 with b = 0 or t_f = 1e-320 as U 80 of a plain
@@ -582,13 +594,7 @@ TEST_F(Catalogue, GeneratorRefusesDimensionsThatGiveNoSection)
         {"tee without a flange", "T30,T 30,T,19,30,30,4,0,4,2,2,2,2", "Spalte tf (Feld 8) \"0\" ist kleiner als 0,1 mm"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", head + c.row + "\n"));
-        const std::string t = dir + "/t.csv";
-        std::vector<const char*> argv = {KX_PROFILGEN, dir.c_str(), t.c_str(), nullptr};
-        testing::internal::CaptureStderr();
-        const int code = QUBSpawnv(0, KX_PROFILGEN, argv.data());
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(code, 1) << c.what;
-        EXPECT_NE(err.find(c.says), std::string::npos) << c.what << ": " << err;
+        Expect_Refused(dir, dir + "/t.csv", c.what, c.says);
         EXPECT_EQ(kxtest::Read_All(dir + "/ProfilData.bin", "<none>"), "<none>") << c.what;
     }
 }
@@ -611,12 +617,7 @@ TEST_F(Catalogue, GeneratorReplacesBothFilesOrNeither)
         const std::string other = std::string(c.folder) == "PROFIL" ? "ProfilData.bin" : "PROFIL";
         const std::string other_bytes = other == "PROFIL" ? old_table : old_database;
         ASSERT_TRUE(kxtest::Write_File(out + "/" + other, other_bytes));
-        std::vector<const char*> argv = {KX_PROFILGEN, out.c_str(), ipe.c_str(), nullptr};
-        testing::internal::CaptureStderr();
-        const int code = QUBSpawnv(0, KX_PROFILGEN, argv.data());
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(code, 1) << c.what;
-        EXPECT_NE(err.find(c.says), std::string::npos) << c.what << ": " << err;
+        Expect_Refused(out, ipe, c.what, c.says);
         EXPECT_EQ(kxtest::Read_All(out + "/" + other, "<none>"), other_bytes) << c.what;
         // nothing left beside them
         EXPECT_EQ(system(("test $(ls -A '" + out + "' | wc -l) -eq 2").c_str()), 0) << c.what;
