@@ -27,6 +27,7 @@
 #include "platform/qub_files.h"
 #include "platform/qub_outputs.h"
 #include "profile/profdata.h"
+#include "profile/proftable.h"
 #include "profile/stguete.h"
 #include "verify/nodefile.h"
 
@@ -203,8 +204,9 @@ static int _Batch_Run_Claimed(void)
     // A rolled-section database that is there but damaged would turn the
     // rolled section into its plates without a word: the run is refused.
     if (position->profile.kind == PROFILE_ROLLED && position->rolled_database == PROFILDATA_DAMAGED) {
-        char database[COMP_PATH_SIZE], why[160];
-        ProfilData_State(database, sizeof database, why, sizeof why);
+        char database[COMP_PATH_SIZE], why[256], whole[160];
+        ProfilData_State(database, sizeof database, whole, sizeof whole);
+        Profil_Catalogue_Section_State(position->read_profile_name, why, sizeof why);
         QUBConsolePrintf(stderr, "kx-ec3k5: die Profildatenbank %s ist beschädigt (%s): kein Stapellauf, Druckliste und Plandatei bleiben wie zuvor\n",
                          QUBFileNameText(database).c_str(), why);
         Remove_Temp_Files();

@@ -19,6 +19,7 @@
 #include "profile/profdata.h"
 #include "profile/profgeom.h"
 #include "profile/proflib.h"
+#include "profile/proftable.h"
 #include "profile/qimport_check.h"
 #include "verify/plastec3.h"
 #include "verify/verientry.h"
@@ -617,11 +618,12 @@ const char* Position_Assumption(const Position_Record* p, int n)
     // Without the database the line model and the plastic outline build the
     // rolled section of its plates, without the root and toe radii.
     if (p->rolled_database != PROFILDATA_PRESENT && !p->catalogue_missing && k++ == n) {
-        char path[512], why[160];
-        ProfilData_State(path, sizeof path, why, sizeof why);
+        // The list names the file, not the installation's DATA path.
+        char why[256];
+        Profil_Catalogue_Section_State(p->read_profile_name, why, sizeof why);
         snprintf(s_assumption, sizeof s_assumption,
-                 "Profildatenbank %s %s (%s): der Walzquerschnitt wird aus seinen Blechen ohne Ausrundungen gebildet",
-                 QUBFileNameText(path).c_str(), p->rolled_database == PROFILDATA_MISSING ? "fehlt" : "beschädigt", why);
+                 "Profildatenbank ProfilData.bin %s (%s): der Walzquerschnitt wird aus seinen Blechen ohne Ausrundungen gebildet",
+                 p->rolled_database == PROFILDATA_MISSING ? "fehlt" : "beschädigt", why);
         return s_assumption;
     }
     if (p->tolerance_clamped && k++ == n) {
@@ -704,11 +706,14 @@ static void _Take_Grade(Position_Record* p)
 static int _Take_Catalogue_Profile(FILE* file, Position_Record* p)
 {
     if (p->profile.kind != PROFILE_ROLLED) return 1;
-    char database[512], why[160];
-    p->rolled_database = ProfilData_State(database, sizeof database, why, sizeof why);
     char name[PROFILE_NAME_SIZE];
     snprintf(name, sizeof name, "%s", p->profile.name);
     Trim_Blanks_In_Place(name);
+    // The database and PROFIL are one catalogue: the section's record is
+    // checked against its row, so that a record removed, doubled or damaged
+    // never lets the line model build the plates instead without a word.
+    char why[256];
+    p->rolled_database = Profil_Catalogue_Section_State(name, why, sizeof why);
     memcpy(p->read_profile_name, name, sizeof name);
     p->catalogue_name_taken = Library_Catalogue_Name(p->profile.name);
     Catalogue_Difference d;

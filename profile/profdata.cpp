@@ -479,6 +479,31 @@ void ProfilData_Clear_Cache(void)
     s_cache_tail = nullptr;
 }
 
+int ProfilData_Entry_Sound(const ProfilData_Entry* entry, int* value)
+{
+    *value = -1;
+    if (!entry) return 0;
+    for (int k = 0; k < PROFILDATA_VALUE_COUNT; ++k) {
+        *value = k;
+        if (!std::isfinite(entry->values[k])) return 0;
+    }
+    std::vector<int> positive = {PV_H, PV_A, 14, 19};
+    switch (entry->shape) {
+    case 'D': case 'U': case 'T': case 'L': case 'Z': positive.insert(positive.end(), {PV_B, PV_TW, PV_TF}); break;
+    case 'R': positive.insert(positive.end(), {PV_B, PV_TW}); break;
+    case 'K': positive.push_back(PV_TW); break;
+    case 'E': positive.insert(positive.end(), {PV_B, PV_TF}); break;
+    case 'F': positive.push_back(PV_B); break;
+    default: break;
+    }
+    for (int k : positive) {
+        *value = k;
+        if (!(entry->values[k] > 0.0f)) return 0;
+    }
+    *value = -1;
+    return 1;
+}
+
 int ProfilData_To_Table_Row(const char* name, Profil_Table_Row* row)
 {
     const ProfilData_Entry* entry = ProfilData_Find(name);

@@ -69,6 +69,12 @@ int  ProfilData_State(char* path, int path_size, char* why, int why_size);
 // up once more in its catalogue form (ProfilData_Name_Form); null when the
 // catalogue does not know it.
 ProfilData_Entry* ProfilData_Find(const char* name);
+// 1 when the entry's values can describe its section: every one of the 39
+// values finite, and the height, the area, both principal second moments and
+// the plates its shape letter is made of (D U T L Z: b, t_w, t_f; R: b, t_w;
+// K: t_w; E: b, t_f; F: b) positive. Else 0 with the position of the first
+// value that is not in *value (null entry: -1).
+int  ProfilData_Entry_Sound(const ProfilData_Entry* entry, int* value);
 // ProfilData_Find and the row form: 1 found, 0 not.
 int  ProfilData_To_Table_Row(const char* name, Profil_Table_Row* row);
 

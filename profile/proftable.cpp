@@ -93,6 +93,45 @@ Profil_Table_Row* Find_Profile_Data(const char* name)
     return ProfilData_Compare_Names(form, name) != 0 ? _Find_Table_Row(form) : nullptr;
 }
 
+int Profil_Catalogue_Section_State(const char* name, char* why, int why_size)
+{
+    char path[512];
+    const int state = ProfilData_State(path, (int)sizeof path, why, why_size);
+    if (state != PROFILDATA_PRESENT || !name) return state;
+    char written[KEY_SIZE];
+    snprintf(written, sizeof written, "%s", Trim_Blanks(name));
+    if (!written[0]) return state;
+    // The row of PROFIL, looked up as Find_Profile_Data does without the manager.
+    Profil_Table_Row* found = _Find_Table_Row(written);
+    char form[KEY_SIZE];
+    if (!found && ProfilData_Name_Form(written, form, (int)sizeof form) && ProfilData_Compare_Names(form, written) != 0)
+        found = _Find_Table_Row(form);
+    Profil_Table_Row row = {};
+    if (found) row = *found;
+    const ProfilData_Entry* entry = ProfilData_Find(written);
+    if (!found && !entry) return PROFILDATA_PRESENT;   // no catalogue section
+    if (!entry) {
+        snprintf(why, (size_t)why_size, "kein eindeutiger Datensatz des Katalogprofils %s, das PROFIL führt", written);
+        return PROFILDATA_DAMAGED;
+    }
+    if (found) {
+        const char* table_name = Trim_Blanks(row.name);
+        if (!entry->alt_name || ProfilData_Compare_Names(entry->alt_name, table_name) != 0 || entry->shape != row.kind) {
+            snprintf(why, (size_t)why_size, "der Datensatz des Katalogprofils %s trägt den Namen \"%s\" und die Form %c, "
+                     "PROFIL führt %s mit der Form %c", written, entry->alt_name ? entry->alt_name : "",
+                     entry->shape ? entry->shape : '?', table_name, row.kind ? row.kind : '?');
+            return PROFILDATA_DAMAGED;
+        }
+    }
+    int value = -1;
+    if (!ProfilData_Entry_Sound(entry, &value)) {
+        snprintf(why, (size_t)why_size, "der Datensatz des Katalogprofils %s hat an Stelle %d den Wert %g", written, value,
+                 value >= 0 ? (double)entry->values[value] : 0.0);
+        return PROFILDATA_DAMAGED;
+    }
+    return PROFILDATA_PRESENT;
+}
+
 // ---- quarter search -----------------------------------------------------------
 
 // The name of a 1-based row: the field cut at its first blank, or its first 15

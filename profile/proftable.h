@@ -55,6 +55,17 @@ int Get_Profile_Values(const char* name, float values[PROFIL_VALUE_COUNT],
 // Empties the one-entry cache of Get_Profile_Values (tests).
 void Profile_Values_Clear_Cache(void);
 
+// The catalogue's state for the section of a name: ProfilData.bin and PROFIL
+// are one catalogue. PROFILDATA_MISSING and PROFILDATA_DAMAGED as
+// ProfilData_State says of the file; else PROFILDATA_DAMAGED when the name
+// is a catalogue section (PROFIL holds it, or the database finds it) whose
+// record the database does not hold once, whose record bears another name or
+// shape letter than its row of PROFIL, or whose values are not sound
+// (ProfilData_Entry_Sound): why (German, code page 850) names the section
+// and the fault. PROFILDATA_PRESENT for a sound record and for a name the
+// catalogue does not know.
+int Profil_Catalogue_Section_State(const char* name, char* why, int why_size);
+
 // Family code 0..12 of a profile name (FAMILY_*).
 int Profile_Family_Code(const char* name);
 

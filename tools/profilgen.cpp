@@ -12,7 +12,11 @@
 // database's float range; a refusal names file, line, column and token.
 // The section values come from the engines (tools/profilgen_values.h), not
 // from the tables. A name must be its own catalogue form and a designation
-// give its name (ProfilData_Name_Form), so that no two profiles share a form. Both files are written whole or not at all; the database
+// give its name (ProfilData_Name_Form), so that no two profiles share a form.
+// Every dimension of a row gives the section its family takes (each plate at
+// least 0.1 mm, the plates and radii fitting into h and b: Check_Dimensions).
+// The two files are one catalogue: both are written to temporary files and
+// then both replaced, or on any failure both stay as they were; the database
 // is sorted by designation without regard to case, the table by name.
 // Exit codes: 0 written, 1 a table or a profile refused or a file not
 // written (one line on standard error), 2 a wrong call (the usage on standard
@@ -91,6 +95,106 @@ bool Number(const std::string& where, const std::string& column, int index, cons
     return true;
 }
 
+// The smallest plate or wall the catalogue takes (cm): 0.1 mm. A dimension
+// below it, a denormal such as 1e-320 stored as 0 included, gives no section.
+const float MIN_DIMENSION = 0.01f;
+
+// The dimensions a family's section is made of (the columns that must be at
+// least 0.1 mm), and the conditions its outline needs: the plates fit into
+// the height and the width, and the radii fit between them.
+struct Family_Rule {
+    char shape;
+    const char* needed;   // columns of the family's plates, blank-separated
+};
+const Family_Rule FAMILY_RULES[] = {
+    {'D', "h b tw tf"}, {'U', "h b tw tf"}, {'T', "h b tw tf"}, {'L', "h b tw tf"}, {'Z', "h b tw tf"},
+    {'R', "h b tw"},    {'K', "h tw"},      {'E', "h b tf"},    {'F', "h b"},       {'O', "h"}};
+
+struct Fit {
+    const char* column;      // the column the refusal names
+    const char* condition;   // what the outline needs, as the refusal says it
+    bool holds;
+};
+
+// Every dimension of a row gives its family's section: the plates the family
+// is made of are at least 0.1 mm, no radius or slope is negative or below
+// 0.1 mm unless 0, a slope stays below 100 %, and the family's geometric
+// conditions hold. A refusal names the row, the column and its token.
+bool Check_Dimensions(const std::string& where, const std::map<std::string, int>& column,
+                      const std::vector<std::string>& f, const Profile& p)
+{
+    auto token = [&](const char* key) -> std::string {
+        auto it = column.find(key);
+        return it != column.end() && it->second < (int)f.size() ? f[it->second] : "0";
+    };
+    auto named = [&](const char* key) {
+        auto it = column.find(key);
+        const std::string place = it != column.end() ? " (Feld " + std::to_string(it->second + 1) + ")" : " (fehlt)";
+        return "Spalte " + std::string(key) + place + " \"" + token(key) + "\"";
+    };
+    const char shape = SHAPES[p.shape_code];
+    const float* v = p.values;
+    for (const Family_Rule& rule : FAMILY_RULES) {
+        if (rule.shape != shape) continue;
+        std::stringstream needed(rule.needed);
+        for (std::string key; needed >> key;) {
+            const int c = (int)(std::find(COLUMNS, COLUMNS + MM_COLUMNS, key) - COLUMNS);
+            if (!(v[VALUE_OF_COLUMN[c]] >= MIN_DIMENSION))
+                return Refuse(where, named(key.c_str()) + " ist kleiner als 0,1 mm: kein Querschnitt der Form " +
+                                         std::string(1, shape));
+        }
+    }
+    for (int c = MM_COLUMNS - 3; c < (int)(sizeof COLUMNS / sizeof COLUMNS[0]); ++c) {
+        const float value = v[VALUE_OF_COLUMN[c]];
+        const bool slope = c >= MM_COLUMNS;
+        if (value < 0.0f || (!slope && value > 0.0f && value < MIN_DIMENSION) || (slope && value >= 100.0f))
+            return Refuse(where, named(COLUMNS[c]) + (slope ? " liegt nicht zwischen 0 und 100 %"
+                                                            : " ist negativ oder kleiner als 0,1 mm"));
+    }
+    const float h = v[PV_H], b = v[PV_B], tw = v[PV_TW], tf = v[PV_TF];
+    const float r1 = v[PV_R1], r2 = v[PV_R2], r3 = v[PV_R3];
+    const float narrow = std::min(h, b);
+    std::vector<Fit> fits;
+    switch (shape) {
+    case 'D':
+        fits = {{"tw", "tw + 2 r1 < b", tw + 2 * r1 < b}, {"tf", "2 (tf + r1) < h", 2 * (tf + r1) < h},
+                {"r2", "r2 <= tf", r2 <= tf}};
+        break;
+    case 'U':
+        fits = {{"tw", "tw + r1 < b", tw + r1 < b}, {"tf", "2 (tf + r1) < h", 2 * (tf + r1) < h},
+                {"r2", "r2 <= tf", r2 <= tf}};
+        break;
+    case 'T':
+        fits = {{"tw", "tw + 2 r1 < b", tw + 2 * r1 < b}, {"tf", "tf + r1 < h", tf + r1 < h},
+                {"r2", "r2 <= tf", r2 <= tf}, {"r3", "r3 <= tw", r3 <= tw}};
+        break;
+    case 'L':
+        fits = {{"tw", "tw + r1 < b", tw + r1 < b}, {"tf", "tf + r1 < h", tf + r1 < h},
+                {"r2", "r2 <= tw", r2 <= tw}, {"r3", "r3 <= tf", r3 <= tf}};
+        break;
+    case 'Z':
+        fits = {{"tw", "tw < b", tw < b}, {"tf", "2 tf < h", 2 * tf < h}};
+        break;
+    case 'R':
+        fits = {{"tw", "2 tw < h und 2 tw < b", 2 * tw < narrow}, {"r1", "2 r1 <= min(h, b)", 2 * r1 <= narrow},
+                {"r2", "2 r2 <= min(h, b)", 2 * r2 <= narrow}};
+        break;
+    case 'K':
+        fits = {{"tw", "2 tw < h", 2 * tw < h}};
+        break;
+    case 'E':
+        fits = {{"tf", "2 tf < h und 2 tf < b", 2 * tf < narrow}};
+        break;
+    default:
+        break;
+    }
+    for (const Fit& fit : fits)
+        if (!fit.holds)
+            return Refuse(where, named(fit.column) + ": kein Querschnitt der Form " + std::string(1, shape) + ", " +
+                                     fit.condition + " verlangt");
+    return true;
+}
+
 bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::string>& f,
               const std::string& where, Profile* p)
 {
@@ -140,7 +244,7 @@ bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::s
         p->values[VALUE_OF_COLUMN[c]] = (float)(value / divisor);
     }
     if (p->values[PV_H] <= 0.0f || p->values[PV_TW] <= 0.0f) return Refuse(where, "h und tw müssen positiv sein");
-    return true;
+    return Check_Dimensions(where, column, f, *p);
 }
 
 // A table is written line by line, each ended: a last line without its line
@@ -267,25 +371,101 @@ void Table_Row(const Profile& p, unsigned char row[PROFIL_ROW_SIZE])
     family[3] = (unsigned char)SHAPES[p.shape_code];
 }
 
-bool Write_File(const std::string& path, const std::vector<unsigned char>& bytes)
+// One file of the catalogue: its name, its new bytes, and what stood there
+// before (the old bytes to put back when the other file cannot be replaced).
+struct Output {
+    std::string path;
+    const std::vector<unsigned char>* bytes;
+    bool had_file;
+    std::vector<unsigned char> old_bytes;
+    FILE* stream;
+    char temporary[4096];
+};
+
+// What stands at the output's name: nothing, or a regular file read whole.
+// A folder, a device node, FIFO or socket, or a file that cannot be read is
+// refused before anything is written.
+bool Read_Old(Output* out)
 {
-    // A device node, FIFO or socket at the catalogue's name keeps its place.
-    if (QUBSpecialFile(path.c_str()))
-        return Refuse(path, "ist ein Gerät, eine FIFO oder ein Socket und wird nicht ersetzt");
-    std::string temporary = path + ".new";
-    FILE* file = fopen(temporary.c_str(), "wb");
-    if (!file) return Refuse(temporary, std::string("kann nicht geschrieben werden: ") + QUBErrorText(errno));
-    errno = 0;
-    bool ok = fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size();
-    int error = errno;
-    if (fclose(file) != 0) {
-        ok = false;
-        if (!error) error = errno;
+    out->had_file = false;
+    out->old_bytes.clear();
+    if (QUBSpecialFile(out->path.c_str()))
+        return Refuse(out->path, "ist ein Gerät, eine FIFO oder ein Socket und wird nicht ersetzt");
+    FILE* file = QUBOpenFile(out->path.c_str(), "rb");
+    if (!file) {
+        if (errno == ENOENT) return true;
+        return Refuse(out->path, std::string("kann nicht ersetzt werden: ") + QUBErrorText(errno));
     }
-    if (ok && rename(temporary.c_str(), path.c_str()) == 0) return true;
-    if (ok) error = errno;   // the rename failed
-    remove(temporary.c_str());
-    return Refuse(path, std::string("kann nicht geschrieben werden: ") + QUBErrorText(error ? error : EIO));
+    unsigned char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, file)) > 0;) out->old_bytes.insert(out->old_bytes.end(), buffer, buffer + n);
+    const bool ok = !ferror(file);
+    const int error = errno;
+    fclose(file);
+    if (!ok) return Refuse(out->path, std::string("kann nicht ersetzt werden: ") + QUBErrorText(error ? error : EIO));
+    out->had_file = true;
+    return true;
+}
+
+// Puts back what stood at the output's name before it was replaced.
+void Put_Back(Output* out)
+{
+    if (!out->had_file) {
+        remove(out->path.c_str());
+        return;
+    }
+    char temporary[4096];
+    FILE* file = QUBOpenReplacement(out->path.c_str(), temporary, (int)sizeof temporary);
+    if (!file) return;
+    const bool written = fwrite(out->old_bytes.data(), 1, out->old_bytes.size(), file) == out->old_bytes.size();
+    QUBCloseReplacement(file, temporary, out->path.c_str(), written);
+}
+
+// Both files of the catalogue, the database and the table, are one: each is
+// written whole to a temporary file beside its name, and only when both are
+// written are both put in place; when the second cannot be, the first is put
+// back, so that on any failure both stay as they were, byte for byte. A
+// missing output folder is named as the folder.
+bool Write_Both(const std::string& directory, Output outputs[2])
+{
+    for (int i = 0; i < 2; ++i)
+        if (!Read_Old(&outputs[i])) return false;
+    int opened = 0;
+    bool ok = true;
+    for (; opened < 2 && ok; ++opened) {
+        Output& out = outputs[opened];
+        out.stream = QUBOpenReplacement(out.path.c_str(), out.temporary, (int)sizeof out.temporary);
+        if (out.stream) continue;
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            Refuse(directory, std::string("Ausgabeverzeichnis nicht vorhanden, der Katalog kann nicht geschrieben werden: ") +
+                                  QUBErrorText(error));
+        else
+            Refuse(out.path, std::string("kann nicht geschrieben werden: ") + QUBErrorText(error));
+        ok = false;
+        break;
+    }
+    for (int i = 0; i < opened && ok; ++i) {
+        errno = 0;
+        const std::vector<unsigned char>& bytes = *outputs[i].bytes;
+        if (fwrite(bytes.data(), 1, bytes.size(), outputs[i].stream) == bytes.size() && fflush(outputs[i].stream) == 0)
+            continue;
+        ok = Refuse(outputs[i].path, std::string("kann nicht geschrieben werden: ") + QUBErrorText(errno ? errno : EIO));
+    }
+    if (!ok) {
+        for (int i = 0; i < opened; ++i) QUBCloseReplacement(outputs[i].stream, outputs[i].temporary, outputs[i].path.c_str(), 0);
+        return false;
+    }
+    if (!QUBCloseReplacement(outputs[0].stream, outputs[0].temporary, outputs[0].path.c_str(), 1)) {
+        const int error = errno;
+        QUBCloseReplacement(outputs[1].stream, outputs[1].temporary, outputs[1].path.c_str(), 0);
+        return Refuse(outputs[0].path, std::string("kann nicht geschrieben werden: ") + QUBErrorText(error ? error : EIO));
+    }
+    if (!QUBCloseReplacement(outputs[1].stream, outputs[1].temporary, outputs[1].path.c_str(), 1)) {
+        const int error = errno;
+        Put_Back(&outputs[0]);
+        return Refuse(outputs[1].path, std::string("kann nicht geschrieben werden: ") + QUBErrorText(error ? error : EIO));
+    }
+    return true;
 }
 
 std::string Upper(const std::string& text)
@@ -316,7 +496,12 @@ bool Write_Catalogue(const std::string& directory, std::vector<Profile>& profile
     std::vector<unsigned char> table(by_name.size() * PROFIL_ROW_SIZE);
     for (size_t i = 0; i < by_name.size(); ++i) Table_Row(*by_name[i], &table[i * PROFIL_ROW_SIZE]);
 
-    return Write_File(directory + "/ProfilData.bin", database) && Write_File(directory + "/PROFIL", table);
+    Output outputs[2] = {};
+    outputs[0].path = directory + "/ProfilData.bin";
+    outputs[0].bytes = &database;
+    outputs[1].path = directory + "/PROFIL";
+    outputs[1].bytes = &table;
+    return Write_Both(directory, outputs);
 }
 
 }  // namespace

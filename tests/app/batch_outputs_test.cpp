@@ -5,11 +5,14 @@
 #include "app_fixture.h"
 #include "dlgkit/posbackup.h"
 #include "lib/texttools.h"
+#include "profile/profdata.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cmath>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <cstddef>
@@ -660,7 +663,10 @@ TEST_F(BatchOutputsTest, RolledSectionDatabaseFaultIsSaid)
             ASSERT_EQ(mkdir(database.c_str(), 0700), 0);
         }
         EXPECT_EQ(Run_Within(5, 300), c.exit_code) << err;
-        EXPECT_NE(err.find("Profildatenbank " + database), std::string::npos) << err;
+        // the refusal names the file where it is; the note of the list (and
+        // its line on standard error) the file alone
+        EXPECT_NE(err.find("Profildatenbank " + (c.exit_code == 2 ? database : std::string("ProfilData.bin"))),
+                  std::string::npos) << err;
         EXPECT_NE(err.find(c.said), std::string::npos) << err;
         const std::string list = kxtest::Read_All(Path(Position_File_Name(5, ".VAV")), "<none>");
         if (c.exit_code == 2) {
@@ -668,9 +674,10 @@ TEST_F(BatchOutputsTest, RolledSectionDatabaseFaultIsSaid)
             EXPECT_EQ(list, OLD_LIST);
             EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
         } else {
-            EXPECT_NE(list.find("Profildatenbank"), std::string::npos);
+            EXPECT_NE(list.find("Profildatenbank ProfilData.bin fehlt"), std::string::npos);
             EXPECT_NE(list.find("ohne Ausrundungen"), std::string::npos);
             EXPECT_NE(list.find("1.197"), std::string::npos);
+            EXPECT_EQ(list.find(Path("DATA")), std::string::npos) << "no list prints the installation's DATA path";
         }
         if (what == "folder") {
             ASSERT_EQ(rmdir(database.c_str()), 0);
@@ -678,6 +685,64 @@ TEST_F(BatchOutputsTest, RolledSectionDatabaseFaultIsSaid)
         else remove(database.c_str());
         ASSERT_TRUE(kxtest::Write_File(database, bytes));
     }
+}
+
+// ProfilData.bin and PROFIL are one catalogue: the record of example 05's
+// IPE 300 removed, zeroed, doubled (its alternative name then names no
+// profile for certain), cut away at a record boundary, or holding a value NaN
+// or negative refuses the run at its start (exit 2), one line naming the
+// section, the previous outputs kept. Before, each was taken without a word
+// and the run verified the plates without the radii, U 1.146 -> 1.197.
+TEST_F(BatchOutputsTest, DamagedRecordOfTheSectionRefusesTheRun)
+{
+    const std::string database = Path("DATA/ProfilData.bin");
+    const std::string bytes = kxtest::Read_All(database, "<none>");
+    ASSERT_NE(bytes, "<none>");
+    ASSERT_EQ(bytes.size() % PROFILDATA_RECORD_SIZE, 0u);
+    // The record whose alternative name (the catalogue name) is IPE300.
+    size_t at = std::string::npos;
+    for (size_t r = 0; r < bytes.size() && at == std::string::npos; r += PROFILDATA_RECORD_SIZE) {
+        std::string record = bytes.substr(r, PROFILDATA_RECORD_SIZE);
+        FILE* f = fmemopen(&record[0], record.size(), "rb");
+        ASSERT_NE(f, nullptr);
+        ProfilData_Entry e = {};
+        if (ProfilData_Read_Entry(f, &e) && e.alt_name && strcmp(e.alt_name, "IPE300") == 0) at = r;
+        fclose(f);
+        free(e.name);
+        free(e.alt_name);
+    }
+    ASSERT_NE(at, std::string::npos);
+    const std::string record = bytes.substr(at, PROFILDATA_RECORD_SIZE);
+    const size_t values = PROFILDATA_HEADER_SIZE + PROFILDATA_NAME_AREA;
+    auto with_value = [&](int k, float v) {
+        std::string b = bytes;
+        memcpy(&b[at + values + 4 * k], &v, sizeof v);   // little-endian, as the file
+        return b;
+    };
+    const struct { const char* what; std::string database; const char* said; } cases[] = {
+        {"removed", bytes.substr(0, at) + bytes.substr(at + PROFILDATA_RECORD_SIZE), "kein eindeutiger Datensatz"},
+        {"zeroed", bytes.substr(0, at) + std::string(PROFILDATA_RECORD_SIZE, '\0') + bytes.substr(at + PROFILDATA_RECORD_SIZE),
+         "kein eindeutiger Datensatz"},
+        {"doubled", bytes.substr(0, at) + record + bytes.substr(at), "kein eindeutiger Datensatz"},
+        {"cut at its record", bytes.substr(0, at), "kein eindeutiger Datensatz"},
+        {"t_w NaN", with_value(PV_TW, std::nanf("")), "an Stelle 2 den Wert nan"},
+        {"A negative", with_value(PV_A, -53.8f), "an Stelle 4 den Wert -53.8"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put_Example(5);
+        Put_Previous_Outputs(5);
+        ASSERT_TRUE(kxtest::Write_File(database, c.database));
+        EXPECT_EQ(Run_Within(5, 300), 2) << err;
+        EXPECT_NE(err.find("IPE300"), std::string::npos) << err;
+        EXPECT_NE(err.find(c.said), std::string::npos) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << err;   // one line
+        EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(5, ".VAV")), "<none>"), OLD_LIST);
+        EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+    }
+    ASSERT_TRUE(kxtest::Write_File(database, bytes));
+    Put_Example(5);
+    EXPECT_EQ(Run_Within(5, 300), 1) << err;   // the shipped catalogue runs, as before
 }
 
 // The position's lock that cannot be taken refuses the run with one line and

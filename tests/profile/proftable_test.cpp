@@ -4,8 +4,11 @@
 // cache, and the family code of a profile name.
 #include "catalogue_fixture.h"
 
+#include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -200,6 +203,54 @@ TEST_F(ProfilTable, FamilyCodeOfNames)
     Write_Database(records);
     for (const Shape& sh : shapes) EXPECT_EQ(Profile_Family_Code(sh.name), sh.family) << sh.name;
     EXPECT_EQ(Profile_Family_Code("U300"), 3);   // not in the database: the name decides
+}
+
+// ProfilData.bin and PROFIL are one catalogue: the section's record is held
+// once, bears the name and shape letter of its row, and its values can
+// describe a section. EN 10365 IPE 300: h 30, b 15, t_w 0.71, t_f 1.07 cm,
+// A 53.8 cm2, I_y 8356, I_z 604 cm4 (values 14 and 19).
+TEST_F(ProfilTable, CatalogueSectionStateChecksTheRecordAgainstItsRow)
+{
+    const std::map<int, float> ipe = {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {4, 53.8f}, {14, 8356}, {19, 604}};
+    auto record = [&](const std::string& alt, int shape, std::map<int, float> values) {
+        Record r;
+        r.name = "IPE 300";
+        r.alt = alt;
+        r.shape_code = shape;
+        r.values = values;
+        return r;
+    };
+    auto with = [&](int k, float v) {
+        std::map<int, float> values = ipe;
+        values[k] = v;
+        return values;
+    };
+    struct Case { const char* what; std::vector<Record> database; int state; const char* says; };
+    const Case cases[] = {
+        {"sound", {record("IPE300", 0, ipe)}, PROFILDATA_PRESENT, ""},
+        {"another name", {record("IPE330", 0, ipe)}, PROFILDATA_DAMAGED, "kein eindeutiger Datensatz des Katalogprofils IPE300"},
+        {"doubled", {record("IPE300", 0, ipe), record("IPE300", 0, ipe)}, PROFILDATA_DAMAGED, "kein eindeutiger"},
+        {"another shape", {record("IPE300", 1, ipe)}, PROFILDATA_DAMAGED, "Form U, PROFIL führt IPE300 mit der Form D"},
+        {"h negative", {record("IPE300", 0, with(0, -30))}, PROFILDATA_DAMAGED, "an Stelle 0 den Wert -30"},
+        {"t_f zero", {record("IPE300", 0, with(3, 0))}, PROFILDATA_DAMAGED, "an Stelle 3 den Wert 0"},
+        {"I_z zero", {record("IPE300", 0, with(19, 0))}, PROFILDATA_DAMAGED, "an Stelle 19 den Wert 0"},
+        {"a value infinite", {record("IPE300", 0, with(30, INFINITY))}, PROFILDATA_DAMAGED, "an Stelle 30 den Wert inf"},
+    };
+    for (const Case& c : cases) {
+        Reset_Modules();
+        Write_Database(c.database);
+        Write_Table(Row_Bytes("IPE300", {{0, 30}}, "   D"));
+        char why[256] = "";
+        EXPECT_EQ(Profil_Catalogue_Section_State("IPE300", why, sizeof why), c.state) << c.what;
+        EXPECT_NE(std::string(why).find(c.says), std::string::npos) << c.what << ": " << why;
+    }
+    // A name neither file holds is no catalogue section; without the
+    // database the state is the file's.
+    char why[256];
+    EXPECT_EQ(Profil_Catalogue_Section_State("XY 1", why, sizeof why), PROFILDATA_PRESENT);
+    unlink((data + "/ProfilData.bin").c_str());
+    Reset_Modules();
+    EXPECT_EQ(Profil_Catalogue_Section_State("IPE300", why, sizeof why), PROFILDATA_MISSING);
 }
 
 }  // namespace

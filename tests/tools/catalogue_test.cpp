@@ -502,8 +502,10 @@ TEST_F(Catalogue, GeneratorRefusals)
         // each failure names its reason, the system's (errno ENOENT, EISDIR) in German
         {"missing table", {dir, dir + "/none.csv"}, "", 1, "none.csv: nicht lesbar: Datei oder Verzeichnis nicht vorhanden"},
         {"a folder as table", {dir, tables}, "", 1, "nicht lesbar: ist ein Verzeichnis"},
+        // the missing output folder is named, not the temporary file beside it
         {"no output", {dir + "/missing", tables + "/ipe.csv"}, "", 1,
-         "kann nicht geschrieben werden: Datei oder Verzeichnis nicht vorhanden"}};
+         "/missing: Ausgabeverzeichnis nicht vorhanden, der Katalog kann nicht geschrieben werden: Datei oder "
+         "Verzeichnis nicht vorhanden"}};
     for (const Case& c : cases) {
         if (!c.table.empty()) {
             ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", c.table));
@@ -517,6 +519,7 @@ TEST_F(Catalogue, GeneratorRefusals)
         EXPECT_EQ(code, c.code) << c.what;
         EXPECT_NE(err.find(c.says), std::string::npos) << c.what << ": " << err;
         EXPECT_EQ(kxtest::Read_All(dir + "/PROFIL", "<none>"), "<none>") << c.what;
+        EXPECT_EQ(err.find(".new"), std::string::npos) << c.what << ": " << err;
     }
     // A line is read whole however long: a comment of 1,500 characters and a
     // row whose number has 1,100 leading zeros (before, read in pieces of
@@ -544,6 +547,91 @@ TEST_F(Catalogue, GeneratorRefusals)
     EXPECT_EQ(QUBSpawnv(0, KX_PROFILGEN, argv.data()), 0);
     EXPECT_EQ(kxtest::Read_All(dir + "/PROFIL").size(), 18u * PROFIL_ROW_SIZE);
     EXPECT_EQ(kxtest::Read_All(dir + "/ProfilData.bin").size(), 18u * PROFILDATA_RECORD_SIZE);
+}
+
+// profilgen on one table into the folder out: exit code 1 and the line says
+// what it refused.
+void Expect_Refused(const std::string& out, const std::string& table, const char* what, const char* says)
+{
+    std::vector<const char*> argv = {KX_PROFILGEN, out.c_str(), table.c_str(), nullptr};
+    testing::internal::CaptureStderr();
+    const int code = QUBSpawnv(0, KX_PROFILGEN, argv.data());
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(code, 1) << what;
+    EXPECT_NE(err.find(says), std::string::npos) << what << ": " << err;
+}
+
+// Every dimension of a row gives the section its family takes: a plate of at
+// least 0.1 mm, the plates and radii fitting into h and b. Each of these rows
+// was written before (a UPN 80 with b = 0 or t_f = 1e-320 as U 80 of a plain
+// web, A 4.46 cm2 for 11.03 cm2 of EN 10365).
+TEST_F(Catalogue, GeneratorRefusesDimensionsThatGiveNoSection)
+{
+    const std::string head = "name,designation,shape,series,h,b,tw,tf,r1,r2,r3,p,q\n";
+    struct Case { const char* what; const char* row; const char* says; };
+    const Case cases[] = {
+        // EN 10365 UPN 80: h 80, b 45, t_w 6, t_f 8, r1 8, r2 4, slope 8 %
+        {"b zero", "U80,UPN 80,U,15,80,0,6,8,8,4,0,8,0", "t.csv:2: Spalte b (Feld 6) \"0\" ist kleiner als 0,1 mm"},
+        {"tf denormal", "U80,UPN 80,U,15,80,45,6,1e-320,8,4,0,8,0",
+         "t.csv:2: Spalte tf (Feld 8) \"1e-320\" ist kleiner als 0,1 mm"},
+        {"tf below 0.1 mm", "U80,UPN 80,U,15,80,45,6,0.05,8,4,0,8,0", "Spalte tf (Feld 8) \"0.05\" ist kleiner"},
+        {"radius negative", "U80,UPN 80,U,15,80,45,6,8,-8,4,0,8,0",
+         "t.csv:2: Spalte r1 (Feld 9) \"-8\" ist negativ oder kleiner als 0,1 mm"},
+        {"slope negative", "U80,UPN 80,U,15,80,45,6,8,8,4,0,-8,0", "Spalte p (Feld 12) \"-8\" liegt nicht zwischen"},
+        {"web as wide as the flange", "U80,UPN 80,U,15,80,45,45,8,8,4,0,8,0",
+         "t.csv:2: Spalte tw (Feld 7) \"45\": kein Querschnitt der Form U, tw + r1 < b verlangt"},
+        {"flanges fill the height", "U80,UPN 80,U,15,80,45,6,40,8,4,0,8,0", "Spalte tf (Feld 8) \"40\": kein Querschnitt"},
+        {"toe radius beyond the flange", "U80,UPN 80,U,15,80,45,6,8,8,9,0,8,0", "Spalte r2 (Feld 10) \"9\""},
+        // EN 10365 IPE 300: h 300, b 150, t_w 7.1, t_f 10.7, r 15
+        {"I web and root radii wider than b", "IPE300,IPE 300,D,1,300,150,7.1,10.7,75,0,0,0,0",
+         "Spalte tw (Feld 7) \"7.1\": kein Querschnitt der Form D, tw + 2 r1 < b verlangt"},
+        // EN 10210-2 CHS 21.3 x 2.3: the wall fills the tube at t >= D/2
+        {"tube wall", "R21.3X2.3,R 21.3 x 2.3(w),K,24,21.3,21.3,11,11,0,0,0,0,0",
+         "Spalte tw (Feld 7) \"11\": kein Querschnitt der Form K, 2 tw < h verlangt"},
+        {"hollow corner radius", "MSH40X40X2.6,QR 40 x 2.6(w),R,26,40,40,2.6,2.6,21,2.6,0,0,0",
+         "Spalte r1 (Feld 9) \"21\": kein Querschnitt der Form R"},
+        {"angle leg", "L20X3,L 20 X 3,L,32,20,20,3,18,3.5,2,0,0,0", "Spalte tf (Feld 8) \"18\": kein Querschnitt der Form L"},
+        {"tee without a flange", "T30,T 30,T,19,30,30,4,0,4,2,2,2,2", "Spalte tf (Feld 8) \"0\" ist kleiner als 0,1 mm"}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", head + c.row + "\n"));
+        Expect_Refused(dir, dir + "/t.csv", c.what, c.says);
+        EXPECT_EQ(kxtest::Read_All(dir + "/ProfilData.bin", "<none>"), "<none>") << c.what;
+    }
+}
+
+// The database and the table are one catalogue: both are replaced or neither.
+// A folder at either name leaves both
+// old files byte for byte (before, a folder at PROFIL left a new database
+// beside the old table).
+TEST_F(Catalogue, GeneratorReplacesBothFilesOrNeither)
+{
+    const std::string ipe = std::string(KX_PROFILE_TABLES) + "/ipe.csv";
+    const std::string old_database = "old database bytes", old_table = "old table bytes";
+    struct Case { const char* what; const char* folder; const char* says; };
+    const Case cases[] = {{"a folder at PROFIL", "PROFIL", "PROFIL: kann nicht ersetzt werden: ist ein Verzeichnis"},
+                          {"a folder at ProfilData.bin", "ProfilData.bin", "ProfilData.bin: kann nicht ersetzt werden"}};
+    for (const Case& c : cases) {
+        const std::string out = dir + "/out";
+        ASSERT_EQ(mkdir(out.c_str(), 0700), 0);
+        ASSERT_EQ(mkdir((out + "/" + c.folder).c_str(), 0700), 0);
+        const std::string other = std::string(c.folder) == "PROFIL" ? "ProfilData.bin" : "PROFIL";
+        const std::string other_bytes = other == "PROFIL" ? old_table : old_database;
+        ASSERT_TRUE(kxtest::Write_File(out + "/" + other, other_bytes));
+        Expect_Refused(out, ipe, c.what, c.says);
+        EXPECT_EQ(kxtest::Read_All(out + "/" + other, "<none>"), other_bytes) << c.what;
+        // nothing left beside them
+        EXPECT_EQ(system(("test $(ls -A '" + out + "' | wc -l) -eq 2").c_str()), 0) << c.what;
+        EXPECT_EQ(system(("rm -rf '" + out + "'").c_str()), 0);
+    }
+    // Both old files, then a good run: both replaced together.
+    const std::string out = dir + "/out";
+    ASSERT_EQ(mkdir(out.c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(out + "/ProfilData.bin", old_database));
+    ASSERT_TRUE(kxtest::Write_File(out + "/PROFIL", old_table));
+    std::vector<const char*> argv = {KX_PROFILGEN, out.c_str(), ipe.c_str(), nullptr};
+    EXPECT_EQ(QUBSpawnv(0, KX_PROFILGEN, argv.data()), 0);
+    EXPECT_EQ(kxtest::Read_All(out + "/PROFIL").size(), 18u * PROFIL_ROW_SIZE);
+    EXPECT_EQ(kxtest::Read_All(out + "/ProfilData.bin").size(), 18u * PROFILDATA_RECORD_SIZE);
 }
 
 }  // namespace
