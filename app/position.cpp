@@ -840,9 +840,7 @@ static int _Read_Record(FILE* file, Position_Record* p, int* version_read)
         return 1;
     }
     if (!_Profile_Material_Usable(file, p)) return 1;
-    // No check of this program verifies a trapezoid profile: a file with one
-    // would end in a print list without a single verified combination.
-    if (p->profile.kind != PROFILE_IMPORTED && p->profile.type == PROFILE_TRAPEZOID) {
+    if (!Position_Profile_Type_Verified(p->profile.kind, p->profile.type)) {
         Set_Position_Read_Refusal("Profiltyp %d (Trapezprofil) kann nicht nachgewiesen werden",
                                   p->profile.type);
         return 1;
@@ -882,6 +880,15 @@ static int _Ended_As_Written(FILE* file, int version)
 
 // Every field is read strictly; a refused file leaves the reason of its first
 // fault (line, block, token, what was expected) in Position_Read_Refusal.
+// No check of this program verifies a trapezoid profile (it has no plate
+// model of its inclined webs for the classification): a position with one
+// would end in a print list without a single verified combination. An
+// imported section brings its own outline.
+int Position_Profile_Type_Verified(int kind, int type)
+{
+    return kind == PROFILE_IMPORTED || type != PROFILE_TRAPEZOID;
+}
+
 int Read_Position_Record(FILE* file, Position_Record* p)
 {
     Set_Position_Read_Refusal("%s", "");

@@ -33,6 +33,10 @@ int  Write_Position_Record(FILE* file, Position_Record* position);
 // verifies, a user's partial factor gamma_M0 or gamma_M1 of 0 or below) is
 // refused with 1, and Position_Read_Refusal names the field.
 int  Read_Position_Record(FILE* file, Position_Record* position);
+// 1 when a check of this program verifies a profile of kind and type (the
+// reader refuses a position whose profile it is not, the profile page does
+// not offer it), else 0.
+int  Position_Profile_Type_Verified(int kind, int type);
 // The text of the n-th assumption (from 0) of the record's last read (grade,
 // catalogue name, tolerance, the plastic road taken instead of the one asked
 // for), for the input protocol and standard error; null after the last.
