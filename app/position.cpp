@@ -486,6 +486,13 @@ static int _Field_Selection(FILE* file, int* word, const char* name)
     return Field_Refuse(file, "%s %d ist keine Summe der Bits 16, 32, 64, 128 und 256", name, *word);
 }
 
+int Position_Ultimate_Strain_Within(const Position_Record* p, double eps_u, char* reason, size_t size)
+{
+    Material_Record m = p->material;
+    m.family = p->material_kind == MATERIAL_KIND_ALUMINIUM ? MATERIAL_ALUMINIUM : MATERIAL_STEEL;
+    return Material_Ultimate_Strain_Within(&m, eps_u, reason, size);
+}
+
 // The ultimate strain of the strain iteration, within the bounds of the
 // position's material (Material_Ultimate_Strain_Within): 1e308 per mille
 // ended every combination without a cause, 0.5 per mille (below the yield
@@ -494,7 +501,7 @@ static int _Field_Ultimate_Strain(FILE* file, Position_Record* p)
 {
     if (!Field_Finite(file, &p->eps_u, "eps_u")) return 0;
     char reason[200];
-    if (Material_Ultimate_Strain_Within(&p->material, p->eps_u, reason, sizeof reason)) return 1;
+    if (Position_Ultimate_Strain_Within(p, p->eps_u, reason, sizeof reason)) return 1;
     return Field_Refuse(file, "Feld eps_u \"%s\": %s", Field_Last_Token(), reason);
 }
 
