@@ -1015,8 +1015,15 @@ static void _Export(void)
         return;
     }
     const char* path = Export_File_Path();
+    s_save_refusal[0] = 0;
     if (!path || _Write_Input_File(path, The_Position())) {
-        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
+        // a file the import would refuse is not exported either
+        if (s_save_refusal[0])
+            PrintMessage("Die Daten können nicht exportiert werden!\nDie geschriebene Datei wird beim Lesen "
+                         "abgelehnt:\n%s", s_save_refusal);
+        else
+            PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
+        s_save_refusal[0] = 0;
         return;
     }
     PrintMessage("Die Daten wurden erfolgreich exportiert.");

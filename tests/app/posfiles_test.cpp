@@ -590,6 +590,12 @@ TEST_F(PositionFilesTest, SaveTheReaderRefusesKeepsTheOldFile)
         EXPECT_NE(err.find("wird beim Lesen abgelehnt"), std::string::npos) << err;
         for (const auto& entry : std::filesystem::directory_iterator(dir))
             EXPECT_EQ(entry.path().filename().string().find(".qubnew"), std::string::npos) << entry.path();
+        // the export, which the import reads with the same reader, neither
+        testing::internal::CaptureStderr();
+        Export_Position_Input();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find("wird beim Lesen abgelehnt"), std::string::npos) << told;
+        EXPECT_EQ(kxtest::Read_All(Export_File_Path(), "<none>"), "<none>");
         Remove_Temp_Files();
         Position_Free(position);
     }
