@@ -27,6 +27,8 @@
 #include "pictures/scrcolor.h"
 #include "pictures/winpoly.h"
 #include "pictures/winprofile.h"
+#include "platform/qub_console.h"
+#include "platform/qub_message.h"
 #include "platform/qub_screen.h"
 #include "profile/profgeom.h"
 #include "profile/profmanager.h"
@@ -583,6 +585,22 @@ static int _Output_Block(const Page_Frame& f, int y)
     return y;
 }
 
+// The position of the expert block drawn last, whose material bounds the
+// ultimate strain typed into its field as the reader bounds it
+// (Position_Ultimate_Strain_Within): a strain beyond them is said and the
+// field keeps its value (the next open would refuse the saved file).
+static const Position_Record* s_strain_position;
+
+static void _Refuse_Ultimate_Strain(double* value)
+{
+    if (!value || !s_strain_position || std::isnan(*value)) return;
+    char reason[200];
+    if (Position_Ultimate_Strain_Within(s_strain_position, *value, reason, sizeof reason)) return;
+    QUBReport("Bruchdehnung abgelehnt: %s", reason);
+    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
+    *value = NAN;
+}
+
 // The expert block's switches stand right of its longest text, "Dehnungen
 // nach EC 9-1-1, Anhang E" (about 215 pixels from 20).
 static const int EXPERT_SWITCHES = 270;
@@ -620,7 +638,8 @@ static int _Expert_Block(const Page_Frame& f, int y)
     Add_Text_to_SVA(f.area, x + 230, y, "¥", STYLE_TEXT, f.col.black, 0);
     Add_Text_to_SVA(f.area, x + 238, y + 2, "u", STYLE_NOTE, f.col.black, 0);
     Add_Float_Field_to_SVA(f.area, x + 260, y, &p->eps_u, "%5.1lf", STYLE_TEXT, f.col.black, slot);
-    Set_SVA_Field_Clamp(f.area, Clamp_Float_NonNegative);
+    s_strain_position = p;
+    Set_SVA_Change_Callback(f.area, _Refuse_Ultimate_Strain);
     Add_Text_to_SVA(f.area, x + 315, y, "ë", STYLE_TEXT, f.col.black, 0);
     y += c;
     Add_Text_to_SVA(f.area, x + 20, y, "DIV:", STYLE_TEXT, f.col.black, 0);

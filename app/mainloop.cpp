@@ -480,7 +480,12 @@ static int _End(void)
             Set_Message_Title("Speichern");
             Fill_Message("Die Eingabedaten können nicht gespeichert werden!");
             Fill_Message(QUBFileNameText(name).c_str());
-            if (error) Fill_Message((std::string("Grund: ") + QUBErrorText(error)).c_str());
+            if (Position_Save_Refusal()[0]) {
+                Fill_Message("Grund: die geschriebene Datei wird beim Lesen abgelehnt:");
+                Fill_Message(Position_Save_Refusal());
+            } else if (error) {
+                Fill_Message((std::string("Grund: ") + QUBErrorText(error)).c_str());
+            }
             Fill_Message(outputs ? "Druckliste und Plan sind die der gespeicherten Fassung."
                                  : "Druckliste und Plan gehören zur nicht gespeicherten Fassung!");
             Fill_Message("Die Position ist nicht gespeichert; die Bearbeitung geht weiter.");

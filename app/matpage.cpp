@@ -112,11 +112,41 @@ static void _Refuse_Beyond(double* value, int quantity, const char* symbol)
     *value = NAN;
 }
 
+// A strength of a band judged with its partner as the readers judge the pair
+// (Material_User_Value_Fault: a tensile strength below the yield strength is
+// refused): the value just typed is refused when the pair fails. The pair is
+// put into every band, so that only it is judged.
+static void _Refuse_Pair(double* value)
+{
+    const Material_Record* m = s_drawn;
+    if (!value || !m || !std::isfinite(*value)) return;
+    const double* const bands[3][2] = {{&m->f_y1, &m->f_u1}, {&m->f_y2, &m->f_u2}, {&m->f_y3, &m->f_u3}};
+    for (const auto& band : bands) {
+        if (value != band[0] && value != band[1]) continue;
+        if (!std::isfinite(*band[0]) || !std::isfinite(*band[1])) return;
+        Material_Record judged = *m;
+        judged.f_y = judged.f_y1 = judged.f_y2 = judged.f_y3 = *band[0];
+        judged.f_u = judged.f_u1 = judged.f_u2 = judged.f_u3 = *band[1];
+        char reason[256];
+        const int field = Material_User_Value_Fault(&judged, reason, sizeof reason);
+        if (field != MATERIAL_FIELD_F_Y1 && field != MATERIAL_FIELD_F_U1) return;
+        QUBReport("Materialwert abgelehnt: %s", reason);
+        PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
+        *value = NAN;
+        return;
+    }
+}
+
 static void _Refuse_Yield(double* value)
 {
     _Refuse_Beyond(value, MATERIAL_VALUE_YIELD, s_drawn && s_drawn->family == MATERIAL_ALUMINIUM ? "f_o" : "f_y");
+    _Refuse_Pair(value);
 }
-static void _Refuse_Tensile(double* value) { _Refuse_Beyond(value, MATERIAL_VALUE_TENSILE, "f_u"); }
+static void _Refuse_Tensile(double* value)
+{
+    _Refuse_Beyond(value, MATERIAL_VALUE_TENSILE, "f_u");
+    _Refuse_Pair(value);
+}
 static void _Refuse_Modulus(double* value) { _Refuse_Beyond(value, MATERIAL_VALUE_MODULUS, "E"); }
 
 // One strength row: label, symbol f with its index, the field and the unit.

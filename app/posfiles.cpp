@@ -860,15 +860,52 @@ void Preview_Load_Combination(int n)
 // Saving
 // ---------------------------------------------------------------------------
 
-// The record and the annex block into path, replacing it whole; 0 written.
+// Why the last save was refused by its read-back ("" when it was not).
+static char s_save_refusal[512];
+
+const char* Position_Save_Refusal(void)
+{
+    return s_save_refusal;
+}
+
+// The written file read back as the batch run reads it (the record's strict
+// reader, into a record of its own): true when it reads, else the reader's
+// reason (line, block, field, token) in s_save_refusal.
+static bool _Reads_Back(const char* temporary)
+{
+    FILE* file = QUBOpenFile(temporary, "r");
+    if (!file) {
+        snprintf(s_save_refusal, sizeof s_save_refusal, "%s", QUBErrorText(errno));
+        return false;
+    }
+    std::string text;
+    file = _Position_Text(file, temporary, &text);
+    Set_Position_Read_Kind(DATA_VERSION_INPUT);
+    Position_Record read{};
+    const int r = Read_Position_Record(file, &read);
+    fclose(file);
+    Position_Free(&read);
+    if (r == 0) return true;
+    const char* why = Position_Read_Refusal();
+    snprintf(s_save_refusal, sizeof s_save_refusal, "%s", why[0] ? why : "der Datensatz ist unvollständig");
+    return false;
+}
+
+// The record and the annex block into path, replacing it whole only when the
+// written file reads back: a file the next open would refuse never replaces
+// the old one. 0 written; 1 not (the reason in errno, or in s_save_refusal).
 static int _Write_Input_File(const char* path, Position_Record* position)
 {
+    s_save_refusal[0] = 0;
     char temporary[COMP_PATH_SIZE];
     FILE* file = QUBOpenReplacement(path, temporary, sizeof temporary);
     if (!file) return 1;
     const bool written = Write_Position_Record(file, position) == 0 &&
                          NAD_Write_Position(file, 0) == 0;
-    return QUBCloseReplacement(file, temporary, path, written) ? 0 : 1;
+    const bool finished = QUBFinishReplacement(file, written) != 0;
+    const bool reads = finished && _Reads_Back(temporary);
+    if (finished && !reads) errno = 0;
+    return QUBInstallReplacement(temporary, path, reads) ? 0 : 1;
 }
 
 // The line of a position file that its mode protects from writing.
@@ -904,8 +941,13 @@ int Save_Position_Input(void)
         return 1;
     }
     if (_Write_Input_File(path, The_Position())) {
-        QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist nicht gespeichert: %s\n", QUBFileNameText(path).c_str(),
-                         QUBErrorText(errno));
+        if (s_save_refusal[0])
+            QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist nicht gespeichert: die geschriebene Datei "
+                             "wird beim Lesen abgelehnt (%s); die alte bleibt\n", QUBFileNameText(path).c_str(),
+                             s_save_refusal);
+        else
+            QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist nicht gespeichert: %s\n",
+                             QUBFileNameText(path).c_str(), QUBErrorText(errno));
         return 1;
     }
     return 0;
@@ -913,6 +955,7 @@ int Save_Position_Input(void)
 
 int End_Session(int save)
 {
+    s_save_refusal[0] = 0;
     if (save) {
         if (s_refused && !s_refused_kept) {
             if (!_Keep_Refused_File()) {
@@ -972,8 +1015,15 @@ static void _Export(void)
         return;
     }
     const char* path = Export_File_Path();
+    s_save_refusal[0] = 0;
     if (!path || _Write_Input_File(path, The_Position())) {
-        PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
+        // a file the import would refuse is not exported either
+        if (s_save_refusal[0])
+            PrintMessage("Die Daten können nicht exportiert werden!\nDie geschriebene Datei wird beim Lesen "
+                         "abgelehnt:\n%s", s_save_refusal);
+        else
+            PrintMessage("Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!");
+        s_save_refusal[0] = 0;
         return;
     }
     PrintMessage("Die Daten wurden erfolgreich exportiert.");

@@ -85,10 +85,13 @@ const char* Output_Backup_Refusal(void);
 void Preview_Load_Combination(int n);
 
 // Saving: The_Position and the annex block into P + _NN.INP through a
-// temporary file renamed over the old one. 0 saved; 1 failed or refused (the
-// old file stays, the reason is on standard error): a write-protected
-// position file is never replaced.
+// temporary file renamed over the old one once it reads back with the batch
+// run's reader. 0 saved; 1 failed or refused (the old file stays, the reason
+// is on standard error): a write-protected position file is never replaced,
+// nor by a file the reader refuses (Position_Save_Refusal then names line,
+// block, field and token; "" after any other outcome).
 int  Save_Position_Input(void);
+const char* Position_Save_Refusal(void);
 // Before anything of a save is written: 1 when the position file is
 // write-protected (its mode, as ls -l shows it), said in a box and on
 // standard error, and the editing goes on; else 0.

@@ -504,6 +504,13 @@ static int _Field_Selection(FILE* file, int* word, const char* name)
     return Field_Refuse(file, "%s %d ist keine Summe der Bits 16, 32, 64, 128 und 256", name, *word);
 }
 
+int Position_Ultimate_Strain_Within(const Position_Record* p, double eps_u, char* reason, size_t size)
+{
+    Material_Record m = p->material;
+    m.family = p->material_kind == MATERIAL_KIND_ALUMINIUM ? MATERIAL_ALUMINIUM : MATERIAL_STEEL;
+    return Material_Ultimate_Strain_Within(&m, eps_u, reason, size);
+}
+
 // The ultimate strain of the strain iteration, within the bounds of the
 // position's material (Material_Ultimate_Strain_Within): 1e308 per mille
 // ended every combination without a cause, 0.5 per mille (below the yield
@@ -512,7 +519,7 @@ static int _Field_Ultimate_Strain(FILE* file, Position_Record* p)
 {
     if (!Field_Finite(file, &p->eps_u, "eps_u")) return 0;
     char reason[200];
-    if (Material_Ultimate_Strain_Within(&p->material, p->eps_u, reason, sizeof reason)) return 1;
+    if (Position_Ultimate_Strain_Within(p, p->eps_u, reason, sizeof reason)) return 1;
     return Field_Refuse(file, "Feld eps_u \"%s\": %s", Field_Last_Token(), reason);
 }
 
@@ -862,9 +869,7 @@ static int _Read_Record(FILE* file, Position_Record* p, int* version_read)
         return 1;
     }
     if (!_Profile_Material_Usable(file, p)) return 1;
-    // No check of this program verifies a trapezoid profile: a file with one
-    // would end in a print list without a single verified combination.
-    if (p->profile.kind != PROFILE_IMPORTED && p->profile.type == PROFILE_TRAPEZOID) {
+    if (!Position_Profile_Type_Verified(p->profile.kind, p->profile.type)) {
         Set_Position_Read_Refusal("Profiltyp %d (Trapezprofil) kann nicht nachgewiesen werden",
                                   p->profile.type);
         return 1;
@@ -904,6 +909,15 @@ static int _Ended_As_Written(FILE* file, int version, bool whole_file)
     fseek(file, here, SEEK_SET);
     if (!Field_Stream_Line_Ended(file, end == here ? "Einstellungen" : "Nationaler Anhang")) return 0;
     return !whole_file || NAD_Check_Position_Block(file);
+}
+
+// No check of this program verifies a trapezoid profile (it has no plate
+// model of its inclined webs for the classification): a position with one
+// would end in a print list without a single verified combination. An
+// imported section brings its own outline.
+int Position_Profile_Type_Verified(int kind, int type)
+{
+    return kind == PROFILE_IMPORTED || type != PROFILE_TRAPEZOID;
 }
 
 // Every field is read strictly; a refused file leaves the reason of its first

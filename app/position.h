@@ -40,6 +40,15 @@ int  Read_Position_Record(FILE* file, Position_Record* position);
 // key or name or a line doubled before it, is refused with 1 naming the line.
 // The stream then stands right after the record, for the annex's reader.
 int  Read_Position_File(FILE* file, Position_Record* position);
+// 1 when a check of this program verifies a profile of kind and type (the
+// reader refuses a position whose profile it is not, the profile page does
+// not offer it), else 0.
+int  Position_Profile_Type_Verified(int kind, int type);
+// 1 when the ultimate strain eps_u (per mille) lies within the bounds of the
+// position's material (Material_Ultimate_Strain_Within with the family of its
+// material kind), as the reader and the expert block's field judge it; else
+// 0 with the reason.
+int  Position_Ultimate_Strain_Within(const Position_Record* position, double eps_u, char* reason, size_t size);
 // The text of the n-th assumption (from 0) of the record's last read (grade,
 // catalogue name, tolerance, the plastic road taken instead of the one asked
 // for), for the input protocol and standard error; null after the last.

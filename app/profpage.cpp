@@ -9,6 +9,7 @@
 
 #include "app/matpage.h"
 #include "app/pagewidgets.h"
+#include "app/position.h"
 #include "app/printhead.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
@@ -109,8 +110,11 @@ static int _Is_Allowed(const Allowed& a, int type)
 // refuses it (Show_Profile_Type_Message) and takes the first allowed type.
 // Offering it, or a type not allowed, only to refuse it when chosen, sent the
 // user round in a circle.
+// A type no check verifies (Position_Profile_Type_Verified: the reader
+// refuses it) is not offered either.
 static int _Offered(const Allowed& a, int type)
 {
+    if (!Position_Profile_Type_Verified(PROFILE_PARAMETRIC, type)) return 0;
     return type == 0 ? a.any : _Is_Allowed(a, type);
 }
 

@@ -485,6 +485,8 @@ TEST_F(FrameSession, RefusedPositionStaysUnlessSavedByHand)
             EXPECT_EQ(Run(s), save ? 1 : 0) << err;
             EXPECT_NE(err.find("nicht gelesen werden!"), std::string::npos) << err;
             EXPECT_NE(err.find("solange nicht gespeichert wird."), std::string::npos) << err;
+            // the box names the line of the refused field
+            EXPECT_NE(err.find("Zeile " + std::to_string(r.line)), std::string::npos) << err;
             EXPECT_NE(err.find("ABCD0001_03" + copy + "\n"), std::string::npos) << "the box names the copy: " << err;
             if (!save) {
                 EXPECT_EQ(kxtest::Read_All(File(".INP")), text);
@@ -501,6 +503,29 @@ TEST_F(FrameSession, RefusedPositionStaysUnlessSavedByHand)
         }
     }
     for (const char* stale : {".INP.abgelehnt", ".INP.abgelehnt2"}) remove(File(stale).c_str());
+}
+
+// A window save of each shipped example ("Ende", "speichern und beenden")
+// writes a position file that the batch run reads back to the same print
+// list as the shipped file: the save loses and adds nothing the list shows.
+TEST_F(FrameSession, WindowSaveOfEachExampleReadsBackToTheSameList)
+{
+    // example 08 checks with the FE net of the section: the built solver
+    std::filesystem::create_directories(Path("EXEC"));
+    ASSERT_EQ(symlink(KX_TIVERK_PROGRAM, Path("EXEC/tiverk").c_str()), 0);
+    for (int example = 3; example <= 8; example++) {
+        SCOPED_TRACE("example " + std::to_string(example));
+        Put_Example(example);
+        std::string batch_err;
+        const int code = Run_Batch_Program(3, &batch_err);
+        ASSERT_EQ(code, 1) << batch_err;   // the print list is written
+        const std::string list = kxtest::Read_All(File(".VAV"), "<none>");
+        Script s;
+        s.End(Script::END_CHOICE_SAVE);
+        EXPECT_EQ(Run(s), 1) << err;
+        EXPECT_EQ(Run_Batch_Program(3, &batch_err), code) << batch_err;
+        EXPECT_EQ(kxtest::Read_All(File(".VAV"), "<none>"), list);
+    }
 }
 
 // A crash backup beside the position is offered at start-up. Yes takes it

@@ -552,6 +552,37 @@ TEST_F(InputPageTest, CloseRequestWhileAFieldIsOpenEndsTheFieldAndReachesTheLoop
     EXPECT_DOUBLE_EQ(pr.t_fo, 12.0);
 }
 
+// The ultimate strain typed into the expert block is bounded where it is
+// typed as the position reader bounds it (Position_Ultimate_Strain_Within):
+// above the yield strain of the material and at most 1000 per mille, or 0
+// (the engines take 150); a strain beyond is said and the field keeps its
+// value, so that no save writes a file the next open refuses. Oracle: the
+// default steel S 235, yield strain f_y / E = 235 / 210000 = 1.12 per mille
+// (EN 1993-1-1 Table 3.1, 3.2.6).
+TEST_F(InputPageTest, UltimateStrainTheReaderRefusesIsRefusedWhereTyped)
+{
+    position->expert = 1;
+    position->eps_u = 150.0;
+    const struct {
+        const char* typed;
+        double      kept;
+        bool        refused;
+    } cases[] = {
+        {"1", 150.0, true},      // below the yield strain 1.12
+        {"2000", 150.0, true},   // above 1000
+        {"50", 50.0, false},
+        {"0", 0.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        testing::internal::CaptureStderr();
+        Act([&] { return Type_Into(Item_On(SVA_FLOAT_FIELD, &position->eps_u), c.typed); });
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(position->eps_u, c.kept);
+        EXPECT_EQ(err.find("Bruchdehnung eps_u") != std::string::npos, c.refused) << err;
+    }
+}
+
 TEST_F(InputPageTest, ClicksOnTheChecksFollowTheRefreshRules)
 {
     Refresh_Input_Page(position);

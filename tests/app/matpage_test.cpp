@@ -70,12 +70,20 @@ TEST_F(MaterialBlock, VorgabeShowsTheGradesStrengthsAndMarksFuBelowFy)
     EXPECT_EQ(Rgb(f_u->colour), Rgb(BLACK_CI));
     EXPECT_NE(Item_On(SVA_FLOAT_FIELD, &material.E), nullptr);   // detail bit of E
 
+    // f_u below f_y is refused where it is typed, as the position reader
+    // refuses it (the next open would drop the whole position): the field
+    // keeps its value and stays black
+    testing::internal::CaptureStderr();
     Run(Type_Into(f_u, "300"));
-    EXPECT_DOUBLE_EQ(material.f_u1, 300);
-    EXPECT_EQ(Rgb(Item_On(SVA_FLOAT_FIELD, &material.f_u1)->colour), 0xFF0000u);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("ist kleiner als die Streckgrenze"), std::string::npos) << err;
+    EXPECT_DOUBLE_EQ(material.f_u1, 490);
+    EXPECT_EQ(Rgb(Item_On(SVA_FLOAT_FIELD, &material.f_u1)->colour), Rgb(BLACK_CI));
+    Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &material.f_u1), "400"));
+    EXPECT_DOUBLE_EQ(material.f_u1, 400);
     // one pair for every thickness
-    EXPECT_DOUBLE_EQ(material.f_u2, 300);
-    EXPECT_DOUBLE_EQ(material.f_u3, 300);
+    EXPECT_DOUBLE_EQ(material.f_u2, 400);
+    EXPECT_DOUBLE_EQ(material.f_u3, 400);
     EXPECT_DOUBLE_EQ(material.f_y3, 355);
 }
 
@@ -250,9 +258,11 @@ TEST_F(MaterialBlock, AluminiumAlloyChosenAndItsUserValues)
 
 // A value typed beyond the bounds of the family is refused where it is
 // typed, by the bounds the position and weld readers apply
-// (Material_User_Value_Within): the field keeps its value and the message
-// says why; a value within them is taken, an f_u below f_y still only red
-// (the relation waits for the other field). Oracles: EN 1993-1-1 Table 3.1
+// (Material_User_Value_Within, Material_User_Value_Fault for the pair): the
+// field keeps its value and the message says why; a value within them is
+// taken. A tensile strength below the yield strength of its band is refused
+// in either field (f_u = f_y is taken, EN 1993-1-1 Table 3.1 gives f_u > f_y
+// for every grade, and the cross-section checks ask no more). Oracles: EN 1993-1-1 Table 3.1
 // and EN 1993-1-12 (f_y 150 .. 750 N/mm² with margin), 3.2.6 (E 210000);
 // EN 1999-1-1 Tables 3.2 (f_o 20 .. 400), 3.2.5 (E 70000).
 TEST_F(MaterialBlock, ValueBeyondTheBoundsOfTheFamilyIsRefused)
@@ -272,6 +282,10 @@ TEST_F(MaterialBlock, ValueBeyondTheBoundsOfTheFamilyIsRefused)
         {MATERIAL_STEEL, &material.f_u1, "3600", 490, "Zugfestigkeit f_u = 3600 N/mm"},
         {MATERIAL_STEEL, &material.E, "21000", 210000, "E-Modul E = 21000 N/mm"},
         {MATERIAL_STEEL, &material.f_y1, "460", 460, ""},
+        {MATERIAL_STEEL, &material.f_u1, "400", 490, "ist kleiner als die Streckgrenze"},
+        {MATERIAL_STEEL, &material.f_y1, "500", 460, "ist kleiner als die Streckgrenze"},
+        {MATERIAL_STEEL, &material.f_u1, "460", 460, ""},
+        {MATERIAL_STEEL, &material.f_u1, "490", 490, ""},
         {MATERIAL_ALUMINIUM, &material.f_y1, "2600", 460, "0,2%-Dehngrenze f_o = 2600 N/mm"},
         {MATERIAL_ALUMINIUM, &material.E, "70000", 70000, ""},
         {MATERIAL_ALUMINIUM, &material.f_y1, "250", 250, ""},

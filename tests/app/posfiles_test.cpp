@@ -576,4 +576,52 @@ TEST_F(PositionFilesTest, ExportRefusesAForeignDirectory)
     EXPECT_FALSE(kxtest::Read_All(Path("DATA/KX-EC3R7#export.dat"), "") != "");
 }
 
+// A save reads its file back with the batch run's reader before it replaces
+// the old one: a state the reader refuses (the next open would drop it for
+// the start values) is not saved, the old file stays byte for byte, no
+// temporary file is left, and the refusal names line, field and token. The
+// states: f_u below f_y of a user's steel (EN 1993-1-1 Table 3.1: f_u > f_y
+// for every grade; the reader refuses the pair) and a trapezoid profile,
+// which no check verifies.
+TEST_F(PositionFilesTest, SaveTheReaderRefusesKeepsTheOldFile)
+{
+    const struct {
+        const char* what;
+        std::function<void(Position_Record*)> change;
+        const char* named;
+    } cases[] = {
+        {"f_u below f_y",
+         [](Position_Record* p) {
+             p->material.user_defined = 1;
+             p->material.f_y = p->material.f_y1 = p->material.f_y2 = p->material.f_y3 = 355.0;
+             p->material.f_u = p->material.f_u1 = p->material.f_u2 = p->material.f_u3 = 300.0;
+         },
+         "Zugfestigkeit"},
+        {"trapezoid", [](Position_Record* p) { p->profile.type = PROFILE_TRAPEZOID; }, "Trapezprofil"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Put_Position();
+        const std::string before = Get(".INP");
+        ASSERT_EQ(Read_Position_Input(), 0);
+        c.change(position);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Save_Position_Input(), 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Get(".INP"), before);
+        EXPECT_NE(std::string(Position_Save_Refusal()).find(c.named), std::string::npos) << Position_Save_Refusal();
+        EXPECT_NE(err.find("wird beim Lesen abgelehnt"), std::string::npos) << err;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            EXPECT_EQ(entry.path().filename().string().find(".qubnew"), std::string::npos) << entry.path();
+        // the export, which the import reads with the same reader, neither
+        testing::internal::CaptureStderr();
+        Export_Position_Input();
+        const std::string told = testing::internal::GetCapturedStderr();
+        EXPECT_NE(told.find("wird beim Lesen abgelehnt"), std::string::npos) << told;
+        EXPECT_EQ(kxtest::Read_All(Export_File_Path(), "<none>"), "<none>");
+        Remove_Temp_Files();
+        Position_Free(position);
+    }
+}
+
 }  // namespace

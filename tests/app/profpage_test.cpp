@@ -439,7 +439,8 @@ TEST_F(ProfilePage, RolledCornersShowTheirRadiiAndWeldedOnesTheirWelds)
 // The list of types offers only what the block takes: the allowed types in
 // the order of their codes, by family group (flat green, I-section black,
 // angle brown), never "Default" (type 0), which the block refuses, nor a
-// type that is not allowed. Before, the list offered all 18 and refused
+// type that is not allowed, nor one no check verifies (the trapezoid, which
+// the position reader refuses). Before, the list offered all 18 and refused
 // "Default" and every red one when chosen. A choice stores the type's own
 // code. A record that brings type 0 (a file without a type) is still refused
 // with the message that names every allowed type, and the first allowed
@@ -453,9 +454,12 @@ TEST_F(ProfilePage, TypeListOffersOnlyTheTypesTheBlockTakes)
     for (SVA_Item* i = First(); i && !list; i = i->next)
         if (i->type == SVA_CHOICE_LIST) list = i;
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->extra, 17);   // types 1 .. 17 of ALL_BUT_NONE
+    // types 1 .. 16 of ALL_BUT_NONE: not the trapezoid (17), which no check
+    // verifies and the position reader refuses (a save of it was lost at the
+    // next open)
+    ASSERT_EQ(list->extra, 16);
     const SVA_Choice_Entry* e = list->entries;
-    for (int k = 0; k < 17; k++) EXPECT_STREQ(e[k].text, Profile_Type_Name(k + 1)) << k;
+    for (int k = 0; k < 16; k++) EXPECT_STREQ(e[k].text, Profile_Type_Name(k + 1)) << k;
     EXPECT_EQ(Rgb(e[0].colour), Rgb(Nearest_RGB_Color(0, 128, 0)));    // Flachstahl
     EXPECT_EQ(Rgb(e[3].colour), Rgb(BLACK_CI));                         // I-Profil
     EXPECT_EQ(Rgb(e[2].colour), Rgb(Nearest_RGB_Color(128, 64, 0)));   // L-Profil
