@@ -194,7 +194,13 @@ TEST_F(ProgramTest, ResultsModeOutOfRangeIsRefused)
     Alloc_Load_Combinations(position, 1);
     position->combinations[0].N = -100000.0;
     position->print_control.results_mode = 9;
-    ASSERT_EQ(Save_Position_Input(), 0);
+    // Written by the record's writer: the window's save reads its file back
+    // and refuses a results mode its reader refuses.
+    FILE* f = fopen(File(".INP").c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    const bool written = Write_Position_Record(f, position) == 0 && fputs(kxapp::ANNEX_BLOCK, f) >= 0;
+    fclose(f);
+    ASSERT_TRUE(written);
     Position_Free(position);
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "12:Stütze A\n"));
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 2);
