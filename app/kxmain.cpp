@@ -93,7 +93,8 @@ static int _Usage(const char* program, bool asked = false)
         "  (das Ergebnis steht in der Druckliste) oder das Fenster endete mit Speichern; 2 falscher",
         "  Aufruf, ein Stapellauf ohne Druckliste, die Position anderswo geöffnet, kein Bildschirm",
         "  und kein Ereignisskript; 3 das Ereignisskript ist zu Ende; 4 ohne Speichern beendet,",
-        "  aber eine Datei der Sitzung nicht wiederhergestellt",
+        "  aber eine Datei der Sitzung nicht wiederhergestellt; 5 das Fenster vom X-Server",
+        "  zerstört (nicht gespeichert)",
     };
     FILE* stream = asked ? stdout : stderr;
     const char* slash = strrchr(program, '/');
