@@ -715,6 +715,41 @@ TEST_F(MainLoop, FailedFemRoadIsNamedOnTheResultsPage)
     Set_Verify_Services(nullptr);
 }
 
+// An FE road the environment stopped (here the solver not runnable, as the
+// step says it) is no reason of the section's: the run keeps its outputs,
+// and the results page names the fault under its verdict (before, it showed
+// only "ohne Nachweis" and "XXXXXX").
+static int Failing_Model(Profile_Record*, int) { return 1; }
+static int No_Result_Sets(Position_Record*, int) { return 1; }
+static const char* Solver_Not_Run(void) { return "Tiverk nicht ausführbar: keine Berechtigung"; }
+static int Environment_Fault(void) { return 1; }
+
+TEST_F(MainLoop, EnvironmentFaultOfTheFemRoadIsNamedOnTheResultsPage)
+{
+    Open(Script{});
+    Verify_Services services = {};
+    services.profile_update_fem_model = Failing_Model;
+    services.fem_build_result_sets = No_Result_Sets;
+    services.fem_model_failure = Solver_Not_Run;
+    services.fem_model_environment_fault = Environment_Fault;
+    Set_Verify_Services(&services);
+    position->check_kind = CHECK_ELASTIC;
+    position->elastic_method = ELASTIC_FEM;
+    FILE* print = tmpfile();
+    ASSERT_NE(print, nullptr);
+    testing::internal::CaptureStderr();
+    Run_Verification(position, print);
+    const std::string err = testing::internal::GetCapturedStderr();
+    fclose(print);
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+    const std::vector<std::string> texts = Texts(area);
+    EXPECT_EQ(Count(texts, "FE-Berechnung nicht möglich: Tiverk nicht ausführbar: keine Berechtigung"), 1) << err;
+    Undefine_Scrollable_View_Area(area);
+    Set_Verify_Services(nullptr);
+}
+
 // A partial factor gamma_M0 = 0 held in the position (as the field took it
 // before it refused such a value): sigma_v,Rd = f_y / 0 = inf and no
 // combination gives a utilisation. The print list of the run says nothing is
