@@ -92,9 +92,9 @@ static int _Usage(const char* program, bool asked = false)
         "Rückgabewerte: 0 --help, oder das Fenster endete ohne Speichern; 1 Stapellauf beendet",
         "  (das Ergebnis steht in der Druckliste) oder das Fenster endete mit Speichern; 2 falscher",
         "  Aufruf, ein Stapellauf ohne Druckliste, die Position anderswo geöffnet, kein Bildschirm",
-        "  und kein Ereignisskript; 3 das Ereignisskript ist zu Ende; 4 ohne Speichern beendet,",
-        "  aber eine Datei der Sitzung nicht wiederhergestellt; 5 das Fenster vom X-Server",
-        "  zerstört (nicht gespeichert)",
+        "  und kein Ereignisskript; 3 das Ereignisskript ist zu Ende oder sein Bildschirmfoto",
+        "  nicht geschrieben; 4 ohne Speichern beendet, aber eine Datei der Sitzung nicht",
+        "  wiederhergestellt; 5 das Fenster vom X-Server zerstört",
     };
     FILE* stream = asked ? stdout : stderr;
     const char* slash = strrchr(program, '/');
