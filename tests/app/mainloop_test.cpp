@@ -679,6 +679,21 @@ TEST_F(MainLoop, ResultsPageStatesAVerifiedPositionsVerdict)
     Undefine_Scrollable_View_Area(area);
 }
 
+// The run of the position on the elastic FE road with a print list: what it
+// said on standard error and the list.
+static void Run_FEM_Road(Position_Record* position, std::string* err, std::string* list)
+{
+    position->check_kind = CHECK_ELASTIC;
+    position->elastic_method = ELASTIC_FEM;
+    FILE* print = tmpfile();
+    ASSERT_NE(print, nullptr);
+    testing::internal::CaptureStderr();
+    Run_Verification(position, print);
+    *err = testing::internal::GetCapturedStderr();
+    *list = kxtest::Contents(print);
+    fclose(print);
+}
+
 // The FE road failed (the window's position here has no section object file
 // to run it on; the batch run's test has the solver missing): the print list
 // and the results page name what the failing step said, and every
@@ -688,15 +703,8 @@ TEST_F(MainLoop, FailedFemRoadIsNamedOnTheResultsPage)
     Open(Script{});
     Install_Verify_Services();   // the program's FE road, whose solver EXEC lacks
     Profile_Forget_FEM_Model();
-    position->check_kind = CHECK_ELASTIC;
-    position->elastic_method = ELASTIC_FEM;
-    FILE* print = tmpfile();
-    ASSERT_NE(print, nullptr);
-    testing::internal::CaptureStderr();
-    Run_Verification(position, print);
-    const std::string err = testing::internal::GetCapturedStderr();
-    const std::string list = kxtest::Contents(print);
-    fclose(print);
+    std::string err, list;
+    Run_FEM_Road(position, &err, &list);
     EXPECT_NE(list.find("FE-Berechnung nicht möglich: "), std::string::npos) << list;
     EXPECT_NE(list.find("FE-Berechnung nicht möglich: die Position hat keine Querschnittsdatei"), std::string::npos)
         << list;
@@ -733,14 +741,8 @@ TEST_F(MainLoop, EnvironmentFaultOfTheFemRoadIsNamedOnTheResultsPage)
     services.fem_model_failure = Solver_Not_Run;
     services.fem_model_environment_fault = Environment_Fault;
     Set_Verify_Services(&services);
-    position->check_kind = CHECK_ELASTIC;
-    position->elastic_method = ELASTIC_FEM;
-    FILE* print = tmpfile();
-    ASSERT_NE(print, nullptr);
-    testing::internal::CaptureStderr();
-    Run_Verification(position, print);
-    const std::string err = testing::internal::GetCapturedStderr();
-    fclose(print);
+    std::string err, list;
+    Run_FEM_Road(position, &err, &list);
     const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
     ASSERT_GE(area, 0);
     Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
