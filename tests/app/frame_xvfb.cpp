@@ -106,6 +106,8 @@ TEST_F(FrameWindow, WindowDestroyedByTheServerEndsWithItsOwnCode)
 {
     const char* display = getenv("DISPLAY");
     ASSERT_TRUE(display && display[0]) << "run on scripts/xvfb-test.sh";
+    if (system("command -v xkill >/dev/null && command -v xwininfo >/dev/null") != 0)
+        GTEST_SKIP() << "xkill and xwininfo (x11-utils) are not installed";
     Put_Example(5);
     Script s;
     s.Tab(MEMBER_FORCES).Shot("open.png");
