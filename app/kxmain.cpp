@@ -74,8 +74,9 @@ static bool _Number_Argument(const char* text, long low, long high, int* value)
     return true;
 }
 
-// The usage: asked for with --help on standard output (exit code 0), after a
-// wrong call on standard error (exit code 2).
+// The usage, under the program's name without its folder: asked for with
+// --help on standard output (exit code 0), after a wrong call on standard
+// error (exit code 2).
 static int _Usage(const char* program, bool asked = false)
 {
     static const char* const LINES[] = {
@@ -87,15 +88,19 @@ static int _Usage(const char* program, bool asked = false)
         "  -refresh        Stapellauf: Positionsdatei lesen, Druckliste schreiben und enden",
         "Umgebung: EXEC (installierte Programme), DATA (NAD/, ProfilData.bin, PROFIL), DRAM (Daten",
         "  des Benutzers), TEMP (temporäre Dateien), QUB_PRIVAT_DATAPATH (privater Datenpfad);",
-        "  QUB_BACKEND=headless für einen Lauf ohne Bildschirm",
+        "  QUB_BACKEND=headless für einen Lauf ohne Bildschirm; das Fenster: DISPLAY (Bildschirm),",
+        "  QUB_SCREEN (Größe, z. B. 1280x900), QUB_EVENT_SCRIPT (Ereignisskript ohne Bildschirm)",
         "Rückgabewerte: 0 --help, oder das Fenster endete ohne Speichern; 1 Stapellauf beendet",
         "  (das Ergebnis steht in der Druckliste) oder das Fenster endete mit Speichern; 2 falscher",
         "  Aufruf, ein Stapellauf ohne Druckliste, die Position anderswo geöffnet, kein Bildschirm",
-        "  und kein Ereignisskript; 3 das Ereignisskript ist zu Ende; 4 ohne Speichern beendet,",
-        "  aber eine Datei der Sitzung nicht wiederhergestellt",
+        "  und kein Ereignisskript; 3 das Ereignisskript ist zu Ende oder sein Bildschirmfoto",
+        "  nicht geschrieben; 4 ohne Speichern beendet, aber eine Datei der Sitzung nicht",
+        "  wiederhergestellt; 5 das Fenster vom X-Server zerstört",
     };
     FILE* stream = asked ? stdout : stderr;
-    QUBConsolePrintf(stream, "Aufruf: %s Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n", program);
+    const char* slash = strrchr(program, '/');
+    QUBConsolePrintf(stream, "Aufruf: %s Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n",
+                     slash ? slash + 1 : program);
     for (const char* line : LINES) QUBConsolePrintf(stream, "%s\n", line);
     return asked ? 0 : EXIT_USAGE;
 }

@@ -676,9 +676,13 @@ static void _Import_From_Text(void)
     char* names = (char*)Mem_Calloc(__FILE__, __LINE__, "text import", LOAD_TABLE_MAX_ROWS,
                                     LOAD_ROW_NAME_WIDTH);
     if (!values || !names) Memory_Shortage_Abort();
-    int count = 0;
+    // without a file (the dialog cancelled) the count stays as set here:
+    // nothing was read, and no file is to blame
+    int count = -1;
     Read_Keyword_File(values, &count, 8, 8, LOAD_TABLE_MAX_ROWS, names, LOAD_ROW_NAME_WIDTH, 'S');
-    if (count < 1)
+    if (count < 0)
+        PrintMessage("Keine Datei gewählt: es wurden keine Schnittgrößen importiert.");
+    else if (count < 1)
         PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\n"
                      "Bitte überprüfen Sie das Dateiformat.");
     else

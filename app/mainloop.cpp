@@ -255,7 +255,8 @@ int Init_Crash_Backup(void)
         Init_Message();
         Set_Message_Title("Position gesperrt");
         Fill_Message("Die Sperre der Position kann nicht angelegt werden:");
-        Fill_Message(data);
+        Fill_Message(Position_Backup_Claim_File());
+        Fill_Message((std::string("(") + Position_Backup_Claim_Reason() + ")").c_str());
         Fill_Message("Ohne sie wird die Position nicht geöffnet.");
         Draw_Message();
         return CRASH_BACKUP_OPEN_ELSEWHERE;

@@ -29,6 +29,8 @@ enum {
 // Exit codes of the interactive run.
 // EXIT_NOT_RESTORED: ended without saving, but a file of the session could not
 // be put back (a box named it; its old contents stay in its backup).
+// A window the X server destroyed ends with QUB_EXIT_DISPLAY_LOST (5,
+// platform/qub_gfx.h), whatever was saved before.
 enum { EXIT_NOT_SAVED = 0, EXIT_SAVED = 1, EXIT_NOT_RESTORED = 4 };
 
 // A page: (area, dx, dy, right edge, bottom edge).

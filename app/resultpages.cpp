@@ -7,6 +7,7 @@
 #include "app/apptext.h"
 #include "app/femresults.h"
 #include "app/lcresult.h"
+#include "app/lcverify.h"
 #include "app/pagewidgets.h"
 #include "app/posfiles.h"
 #include "app/position.h"
@@ -198,16 +199,23 @@ void Draw_Results_Page(int area, int, int, int, int)
         // none, a failed write leaves none): the page names what it knows
         Add_Text_to_SVA(area, 120, last + 90, "Tragfähigkeit nicht gewährleistet !!", 0x11000, red, 0);
         // why checks were not carried out, as the run said on standard error:
-        // the user at the window reads it here
+        // the user at the window reads it here; first an FE road that the
+        // environment stopped (the solver not run, a file not written)
+        int line = 0;
+        if (FE_Environment_Fault()[0]) {
+            const std::string text = std::string("FE-Berechnung nicht möglich: ") + FE_Environment_Fault();
+            Add_Text_to_SVA(area, 120, last + 110, text.c_str(), 0x1000, red, 0);
+            line = 1;
+        }
         const int reasons = Verify_Reason_Count();
         for (int i = 0; i < reasons && i < RESULTS_PAGE_REASONS; i++) {
             const std::string text = std::string("Nachweis: ") + Verify_Reason(i);
-            Add_Text_to_SVA(area, 120, last + 110 + 17 * i, text.c_str(), 0x1000, red, 0);
+            Add_Text_to_SVA(area, 120, last + 110 + 17 * (line + i), text.c_str(), 0x1000, red, 0);
         }
         if (reasons > RESULTS_PAGE_REASONS) {
             char text[80];
             snprintf(text, sizeof text, "und %d weitere (s. Standardfehlerausgabe)", reasons - RESULTS_PAGE_REASONS);
-            Add_Text_to_SVA(area, 120, last + 110 + 17 * RESULTS_PAGE_REASONS, text, 0x1000, red, 0);
+            Add_Text_to_SVA(area, 120, last + 110 + 17 * (line + RESULTS_PAGE_REASONS), text, 0x1000, red, 0);
         }
     }
 

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <climits>
 #include <cstring>
+#include <string>
 #include <fcntl.h>
 #include <initializer_list>
 #include <sys/stat.h>
@@ -427,9 +428,16 @@ static void _Release_At_Exit(void)
     Release_Position_Backup();
 }
 
+static std::string s_refused_file, s_refused_reason;   // the last claim's refusal
+
+const char* Position_Backup_Claim_File(void) { return s_refused_file.c_str(); }
+const char* Position_Backup_Claim_Reason(void) { return s_refused_reason.c_str(); }
+
 int Claim_Position_Backup(long* holder)
 {
     long pid = 0;
+    s_refused_file.clear();
+    s_refused_reason.clear();
     if (holder) *holder = 0;
     s_holder_kind = HOLDER_UNKNOWN;
     if (s_claim >= 0 && s_claim_owner == (long)getpid()) return BACKUP_CLAIMED;
@@ -478,8 +486,10 @@ int Claim_Position_Backup(long* holder)
     // Without the lock a second run on the position would go unseen: a folder
     // or another user's lock file at its name, a folder without write
     // permission. The caller refuses the run.
+    s_refused_file = QUBFileNameText(s_claim_path);
+    s_refused_reason = QUBErrorText(error);
     QUBReport("Positionssicherung: Sperre \"%s\" nicht anlegbar (%s): ohne sie wird die Position nicht geöffnet",
-              QUBFileNameText(s_claim_path).c_str(), QUBErrorText(error));
+              s_refused_file.c_str(), s_refused_reason.c_str());
     return BACKUP_UNCLAIMED;
 }
 

@@ -73,6 +73,10 @@ int Remove_All_Backups(void);
 // drops the lock; Remove_All_Backups releases it too.
 enum { BACKUP_CLAIMED = 0, BACKUP_HELD_ELSEWHERE = 1, BACKUP_UNCLAIMED = 2 };
 int  Claim_Position_Backup(long* holder);
+// After BACKUP_UNCLAIMED: the lock file's name and the reason ("ist ein
+// Verzeichnis"), CP850, for the box that refuses the session; "" otherwise.
+const char* Position_Backup_Claim_File(void);
+const char* Position_Backup_Claim_Reason(void);
 // What the last claim found holding the lock, as its lock file tells: a
 // window's session, a batch run ("-refresh"), or unknown (an older lock file,
 // or none found); and the words of the messages for it ("in einem

@@ -74,7 +74,8 @@ static int _Usage(bool asked = false)
                         "Rückgabewerte: 0 gespeichert, abgebrochen oder nur angesehen, oder --help;\n"
                         "  1 die Anhangsdatei kann nicht gelesen werden; 2 falscher Aufruf, kein\n"
                         "  Bildschirm und kein Ereignisskript, oder kein Grafikmodus; 3 das\n"
-                        "  Ereignisskript endete mit nicht gespeicherten Änderungen\n");
+                        "  Ereignisskript endete mit nicht gespeicherten Änderungen; 5 das Fenster\n"
+                        "  vom X-Server zerstört\n");
     return asked ? 0 : 2;
 }
 

@@ -176,6 +176,29 @@ static bool _Set(const char* name)
     return value && value[0];
 }
 
+// Xlib ends the process with exit code 1 when the connection to the X server
+// breaks, which is the main program's code of a saved session. The handler
+// takes that end over: one line and QUB_EXIT_DISPLAY_LOST. Xlib comes with
+// SDL's X11 driver, so it is looked up in the process, not linked.
+using XIO_Handler = int (*)(void*);
+static int _Display_Lost(void*)
+{
+    QUBReport("Sitzung beendet: die Verbindung zum X-Server ist abgebrochen, das Fenster ist zerstört");
+    exit(QUB_EXIT_DISPLAY_LOST);
+}
+
+static void _Catch_Display_Lost(void)
+{
+    const char* driver = s_sdl.GetCurrentVideoDriver();
+    if (!driver || strcmp(driver, "x11") != 0) return;
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib) return;
+    using Set_Handler = XIO_Handler (*)(XIO_Handler);
+    auto set = reinterpret_cast<Set_Handler>(dlsym(xlib, "XSetIOErrorHandler"));
+    if (set) set(_Display_Lost);
+    dlclose(xlib);   // the driver keeps it loaded
+}
+
 static int _Open(int width, int height, const char* title)
 {
     // Without a display named no driver of SDL's can show a window (a console
@@ -214,6 +237,7 @@ static int _Open(int width, int height, const char* title)
     s_sdl.StartTextInput();
     s_modifiers = 0;
     _Catch_Stop_Signals();
+    _Catch_Display_Lost();
     return 1;
 }
 

@@ -32,6 +32,12 @@ struct QUB_Event {
     char text[260];
 };
 
+// The exit code of a program whose window the display's server took away
+// (the X connection lost: the server ended or the client was killed, as by
+// xkill): one line says so and the program ends with this code, never with
+// one that means saved or not saved.
+enum { QUB_EXIT_DISPLAY_LOST = 5 };
+
 // A back end: opens the window (or not), shows the framebuffer, and
 // delivers live events. poll waits at most timeout_ms (0: does not wait) and
 // answers 1 with an event, 0 without.

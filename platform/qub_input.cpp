@@ -26,6 +26,7 @@
 #include "platform/qub_stdio.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -73,6 +74,18 @@ static int _Close_Request(void)
     return taken;
 }
 
+// A screenshot the script asks for is what the run is for (a test compares
+// it): one it cannot write ends the run as a script that cannot go on, with
+// exit code 3, never as a run that did what it was asked.
+static void _Screenshot_Failed(const char* path)
+{
+    const int error = errno;
+    QUBReport("Bildschirmfoto \"%s\" nicht geschrieben (%s): das Ereignisskript wird abgebrochen",
+              QUBFileNameText(path).c_str(), error ? QUBErrorText(error) : "PNG nicht erzeugt");
+    QUBGfx_Exit_Mode();
+    exit(3);
+}
+
 // Nothing more will come: buttons up, and the idle guard counts.
 static void _Idle(void)
 {
@@ -90,6 +103,7 @@ static void _Idle(void)
 }
 
 int QUBGfx_Idle_Close(void) { return s_idle_closing; }
+
 
 void QUBGfx_Return_Event(const QUB_Event& event) { s_returned.push_front(event); }
 
@@ -125,7 +139,8 @@ static int _Absorb(const QUB_Event& e)
         return QUB_MSG_KEY;
     case QUB_EVENT_MODIFIERS: s_modifiers = e.key; return 0;
     case QUB_EVENT_SCREENSHOT:
-        if (!QUBGfx_Write_PNG(e.text)) QUBReport("Bildschirmfoto \"%s\" nicht geschrieben", e.text);
+        errno = 0;
+        if (!QUBGfx_Write_PNG(e.text)) _Screenshot_Failed(e.text);
         return 0;
     // a request a sheet took wakes the waiter up, so that its loop can end
     case QUB_EVENT_CLOSE: return _Close_Request() ? QUB_MSG_TIMER : 0;

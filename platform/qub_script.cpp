@@ -160,9 +160,21 @@ static bool _Parse_Line(const char* command, const char* args)
     return false;
 }
 
+// The words a line may start with.
+static bool _Known_Command(const char* command)
+{
+    static const char* const COMMANDS[] = {"move", "down", "up", "click", "key", "modifiers",
+                                           "screenshot", "close", "wheel", "wait", "type"};
+    for (const char* known : COMMANDS)
+        if (!strcmp(command, known)) return true;
+    return false;
+}
+
 // Splits a line into its command and the rest (leading blanks, line end and
-// trailing blanks cut); "type" keeps its text as written.
-static bool _Parse(char* line)
+// trailing blanks cut); "type" keeps its text as written. A line refused
+// leaves what it says of it in why: the unknown word, or the command whose
+// arguments were not understood.
+static bool _Parse(char* line, std::string& why)
 {
     line[strcspn(line, "\r\n")] = 0;
     char* p = line + strspn(line, " \t");
@@ -174,7 +186,12 @@ static bool _Parse(char* line)
         for (size_t n = strlen(args); n > 0 && (args[n - 1] == ' ' || args[n - 1] == '\t'); n--)
             args[n - 1] = 0;
     }
-    return _Parse_Line(p, args);
+    if (_Parse_Line(p, args)) return true;
+    if (!_Known_Command(p))
+        why = "unbekanntes Wort \"" + QUBFileNameText(p) + "\"";
+    else
+        why = std::string("\"") + p + (*args ? " " : "") + QUBFileNameText(args) + "\" nicht verstanden";
+    return false;
 }
 
 int QUBGfx_Script_Load(const char* path)
@@ -189,10 +206,11 @@ int QUBGfx_Script_Load(const char* path)
     char line[1024];
     int number = 0;
     bool ok = true;
+    std::string why = "Zeile zu lang";
     while (ok && fgets(line, sizeof line, file)) {
         number++;
-        ok = strchr(line, '\n') || feof(file) ? _Parse(line) : false;
-        if (!ok) QUBReport("Ereignisskript \"%s\", Zeile %d: nicht verstanden", QUBFileNameText(path).c_str(), number);
+        ok = strchr(line, '\n') || feof(file) ? _Parse(line, why) : false;
+        if (!ok) QUBReport("Ereignisskript \"%s\", Zeile %d: %s", QUBFileNameText(path).c_str(), number, why.c_str());
     }
     fclose(file);
     if (!ok) QUBGfx_Script_Release();

@@ -792,6 +792,12 @@ TEST_F(BatchOutputsTest, LockThatCannotBeTakenRefusesTheRun)
             EXPECT_EQ(lines.size(), 1u) << err;
         }
         EXPECT_NE(err.find(said_lock + c.reason + ")"), std::string::npos) << err;
+        if (!c.batch) {   // the window's box names the lock file and why, not the position file
+            EXPECT_NE(err.find("[Position gesperrt]\nDie Sperre der Position kann nicht angelegt werden:\n" +
+                               Position_File_Name(4, ".bak.lock") +
+                               "\n(" + c.reason + ")\n"),
+                      std::string::npos) << err;
+        }
         EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(4, ".VAV"))), OLD_LIST);
         EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
         if (what == "folder") {

@@ -371,6 +371,20 @@ TEST_F(ForcesPage, CancelledTextImportChangesNothing)
     EXPECT_EQ(Rows(), 2);
 }
 
+// The file-name dialog cancelled: the box says that nothing was imported,
+// not that a file's format is wrong (no file was read).
+TEST_F(ForcesPage, CancelledFileDialogSaysNothingWasImported)
+{
+    Open("move 5 5\nkey Enter\nkey Esc\nmove 5 5\nkey Enter\n");
+    *Load_Page_Text_Import_Request() = 1;
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Handle_Load_Page_Event(0), -1);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find(u8"Keine Datei gewählt: es wurden keine Schnittgrößen importiert."), std::string::npos) << err;
+    EXPECT_EQ(err.find("Dateiformat"), std::string::npos) << err;
+    EXPECT_EQ(Rows(), 2);
+}
+
 // "Tabelle löschen" asks first; only a clear yes clears. Enter, Esc, "n" and
 // a script at its end (the box's default) keep every row and the protocol.
 TEST_F(ForcesPage, ClearTableAsksAndKeepsTheRowsByDefault)

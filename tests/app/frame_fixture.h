@@ -167,7 +167,7 @@ protected:
     // after the signal is killed. False when the mark never came (within two
     // minutes); the wait status in `*status` when asked for.
     bool Run_And_Kill(const Script& script, const std::string& mark, const std::string& extra = "",
-                      int signal = SIGKILL, int* status = nullptr)
+                      int signal = SIGKILL, int* status = nullptr, const std::string& killer = "")
     {
         const std::string script_file = Path("events.txt");
         if (!kxtest::Write_File(script_file, script.text)) return false;
@@ -190,7 +190,10 @@ protected:
             seen = access(marked.c_str(), F_OK) == 0;
             if (!seen) usleep(20000);
         }
-        kill(pid, signal);
+        if (killer.empty())
+            kill(pid, signal);
+        else if (system(killer.c_str()) != 0)
+            kill(pid, SIGKILL);
         int ended = 0;
         pid_t result = 0;
         for (int k = 0; k < 1500 && (result = waitpid(pid, &ended, WNOHANG)) == 0; k++) usleep(20000);

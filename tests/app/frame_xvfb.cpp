@@ -99,4 +99,24 @@ TEST_F(FrameWindow, StopSignalEndsTheSessionInTheWindow)
     }
 }
 
+// A window the X server takes away (the client killed, as xkill does) ends
+// with a code of its own and one line; Xlib's own end was exit code 1, which
+// means "saved".
+TEST_F(FrameWindow, WindowDestroyedByTheServerEndsWithItsOwnCode)
+{
+    const char* display = getenv("DISPLAY");
+    ASSERT_TRUE(display && display[0]) << "run on scripts/xvfb-test.sh";
+    if (system("command -v xkill >/dev/null && command -v xwininfo >/dev/null") != 0)
+        GTEST_SKIP() << "xkill and xwininfo (x11-utils) are not installed";
+    Put_Example(5);
+    Script s;
+    s.Tab(MEMBER_FORCES).Shot("open.png");
+    int status = 0;
+    const std::string killer =
+        "xkill -id $(xwininfo -root -children | awk '/^ +0x/ {print $1; exit}') >/dev/null 2>&1";
+    ASSERT_TRUE(Run_And_Kill(s, "open.png", "QUB_BACKEND=sdl", SIGKILL, &status, killer)) << err;
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 5) << status << err;   // README, exit codes
+    EXPECT_NE(err.find("die Verbindung zum X-Server ist abgebrochen"), std::string::npos) << err;
+}
+
 }  // namespace

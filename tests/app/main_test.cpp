@@ -71,8 +71,9 @@ protected:
 };
 
 // An incomplete command line ran nothing: the usage goes to standard error,
-// its first line the system's usage text, then one line for each argument
-// and for -refresh and the environment the run needs; exit code 2.
+// its first line the system's usage text under the program's name (not the
+// path it was started by), then one line for each argument and for -refresh,
+// the environment the run needs and the window's variables; exit code 2.
 TEST_F(ProgramTest, IncompleteCommandLinePrintsTheUsageAndFails)
 {
     for (const char* arguments : {"ABCD0001 7 3", ""}) {
@@ -80,11 +81,12 @@ TEST_F(ProgramTest, IncompleteCommandLinePrintsTheUsageAndFails)
         EXPECT_EQ(Run(arguments), 2);
         EXPECT_EQ(out, "");
         EXPECT_EQ(err.substr(0, err.find('\n') + 1),
-                  "Aufruf: " KX_APP_PROGRAM " Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n");
+                  "Aufruf: kx-ec3k5 Bauteilkennung Icon-Id File-Id Pos-Id [-refresh]\n");
         for (const char* line : {"\n  Bauteilkennung ", "\n  Icon-Id ", "\n  File-Id ", "\n  Pos-Id ",
                                  "\n  -refresh "})
             EXPECT_NE(err.find(line), std::string::npos) << line;
-        for (const char* variable : {"EXEC", "DATA", "DRAM", "TEMP", "QUB_PRIVAT_DATAPATH"})
+        for (const char* variable : {"EXEC", "DATA", "DRAM", "TEMP", "QUB_PRIVAT_DATAPATH", "QUB_BACKEND",
+                                     "DISPLAY", "QUB_SCREEN", "QUB_EVENT_SCRIPT"})
             EXPECT_NE(err.find(variable), std::string::npos) << variable;
     }
 }

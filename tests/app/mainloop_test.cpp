@@ -681,6 +681,21 @@ TEST_F(MainLoop, ResultsPageStatesAVerifiedPositionsVerdict)
     Undefine_Scrollable_View_Area(area);
 }
 
+// The run of the position on the elastic FE road with a print list: what it
+// said on standard error and the list.
+static void Run_FEM_Road(Position_Record* position, std::string* err, std::string* list)
+{
+    position->check_kind = CHECK_ELASTIC;
+    position->elastic_method = ELASTIC_FEM;
+    FILE* print = tmpfile();
+    ASSERT_NE(print, nullptr);
+    testing::internal::CaptureStderr();
+    Run_Verification(position, print);
+    *err = testing::internal::GetCapturedStderr();
+    *list = kxtest::Contents(print);
+    fclose(print);
+}
+
 // The FE road failed (the window's position here has no section object file
 // to run it on; the batch run's test has the solver missing): the print list
 // and the results page name what the failing step said, and every
@@ -690,15 +705,8 @@ TEST_F(MainLoop, FailedFemRoadIsNamedOnTheResultsPage)
     Open(Script{});
     Install_Verify_Services();   // the program's FE road, whose solver EXEC lacks
     Profile_Forget_FEM_Model();
-    position->check_kind = CHECK_ELASTIC;
-    position->elastic_method = ELASTIC_FEM;
-    FILE* print = tmpfile();
-    ASSERT_NE(print, nullptr);
-    testing::internal::CaptureStderr();
-    Run_Verification(position, print);
-    const std::string err = testing::internal::GetCapturedStderr();
-    const std::string list = kxtest::Contents(print);
-    fclose(print);
+    std::string err, list;
+    Run_FEM_Road(position, &err, &list);
     EXPECT_NE(list.find("FE-Berechnung nicht möglich: "), std::string::npos) << list;
     EXPECT_NE(list.find("FE-Berechnung nicht möglich: die Position hat keine Querschnittsdatei"), std::string::npos)
         << list;
@@ -713,6 +721,35 @@ TEST_F(MainLoop, FailedFemRoadIsNamedOnTheResultsPage)
     EXPECT_EQ(reasons, 1) << err;
     EXPECT_EQ(Count(texts, "ohne Nachweis"), position->combination_count);
     EXPECT_EQ(Count(texts, "Fehler, Lk anzeigen"), 1);
+    Undefine_Scrollable_View_Area(area);
+    Set_Verify_Services(nullptr);
+}
+
+// An FE road the environment stopped (here the solver not runnable, as the
+// step says it) is no reason of the section's: the run keeps its outputs,
+// and the results page names the fault under its verdict (before, it showed
+// only "ohne Nachweis" and "XXXXXX").
+static int Failing_Model(Profile_Record*, int) { return 1; }
+static int No_Result_Sets(Position_Record*, int) { return 1; }
+static const char* Solver_Not_Run(void) { return "Tiverk nicht ausführbar: keine Berechtigung"; }
+static int Environment_Fault(void) { return 1; }
+
+TEST_F(MainLoop, EnvironmentFaultOfTheFemRoadIsNamedOnTheResultsPage)
+{
+    Open(Script{});
+    Verify_Services services = {};
+    services.profile_update_fem_model = Failing_Model;
+    services.fem_build_result_sets = No_Result_Sets;
+    services.fem_model_failure = Solver_Not_Run;
+    services.fem_model_environment_fault = Environment_Fault;
+    Set_Verify_Services(&services);
+    std::string err, list;
+    Run_FEM_Road(position, &err, &list);
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+    const std::vector<std::string> texts = Texts(area);
+    EXPECT_EQ(Count(texts, "FE-Berechnung nicht möglich: Tiverk nicht ausführbar: keine Berechtigung"), 1) << err;
     Undefine_Scrollable_View_Area(area);
     Set_Verify_Services(nullptr);
 }

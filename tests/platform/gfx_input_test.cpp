@@ -206,6 +206,24 @@ TEST_F(GfxInput, EndlessWaitingEndsTheRunHeadless)
     QUBSetCloseFct(nullptr);
 }
 
+// A screenshot the script cannot write ends the run with exit code 3 and a
+// line naming it, before the events after it; one that is written lets the
+// run go on (before, the failed one was said and the run ended as if done).
+TEST_F(GfxInput, ScreenshotNotWrittenEndsTheRun)
+{
+    Start("screenshot " + dir + "/no/such/folder/shot.png\nkey z\n");
+    EXPECT_EXIT(
+        {
+            getkey();
+            exit(0);   // not reached: the failed screenshot ends the run first
+        },
+        ::testing::ExitedWithCode(3), "Bildschirmfoto \".*shot.png\" nicht geschrieben");
+    Exit_Grafik_Mode();
+    Start("screenshot " + dir + "/shot.png\nkey z\n");
+    EXPECT_EQ(getkey(), 'z');
+    Exit_Grafik_Mode();
+}
+
 // Without a graphics mode the clipboard lives in the process: what is set is
 // got back byte for byte (CP850), cut to the buffer.
 TEST(Clipboard, WithoutGraphicsModeRoundTripsInTheProcess)
@@ -227,15 +245,26 @@ TEST(Clipboard, WithoutGraphicsModeRoundTripsInTheProcess)
     EXPECT_STREQ(buffer, "");
 }
 
+// A line refused is named with its number and what in it was not
+// understood: an unknown word by itself, else the command and its arguments.
 TEST_F(GfxInput, BadScriptLinesRefuseTheGraphicsMode)
 {
-    const std::string bad[] = {"jump 1 2\n", "click 1\n", "click 1 2 middle\n",
-                               "key NoSuchKey\n", "wheel up\n",
-                               std::string("type ") + UTF8_LESS_EQUAL + "\n", "screenshot\n",
-                               "wait -5\n"};
-    for (const std::string& line : bad) {
-        setenv("QUB_EVENT_SCRIPT", Write("bad.txt", line).c_str(), 1);
-        EXPECT_NE(Init_Grafik_Mode(), 0) << line;
+    struct Case { std::string line; const char* said; };
+    const Case cases[] = {{"jump 1 2\n", "Zeile 2: unbekanntes Wort \"jump\"\n"},
+                          {"clik 1 2\n", "Zeile 2: unbekanntes Wort \"clik\"\n"},
+                          {"click 1\n", "Zeile 2: \"click 1\" nicht verstanden\n"},
+                          {"click 1 2 middle\n", "Zeile 2: \"click 1 2 middle\" nicht verstanden\n"},
+                          {"key NoSuchKey\n", "Zeile 2: \"key NoSuchKey\" nicht verstanden\n"},
+                          {"wheel up\n", "Zeile 2: \"wheel up\" nicht verstanden\n"},
+                          {std::string("type ") + UTF8_LESS_EQUAL + "\n", "Zeile 2: \"type "},
+                          {"screenshot\n", "Zeile 2: \"screenshot\" nicht verstanden\n"},
+                          {"wait -5\n", "Zeile 2: \"wait -5\" nicht verstanden\n"}};
+    for (const Case& c : cases) {
+        setenv("QUB_EVENT_SCRIPT", Write("bad.txt", "# one line skipped\n" + c.line).c_str(), 1);
+        testing::internal::CaptureStderr();
+        EXPECT_NE(Init_Grafik_Mode(), 0) << c.line;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
         Exit_Grafik_Mode();
     }
     setenv("QUB_EVENT_SCRIPT", (dir + "/missing.txt").c_str(), 1);
