@@ -202,13 +202,12 @@ static void _Raise_Class3(int kind, double f_y, double eps, double sigma_com, do
              Protocol_Mult_Dot, power, s->L3 * unit);
 }
 
-// A lambda that is no number fails every limit.
+// The class of lambda by the one rule of every road (NCHW_Part_Class); a
+// lambda that is no number fails every limit.
 static int _Class_of(double lambda, const Plate_State& s)
 {
-    if (!(lambda <= s.L3)) return 4;
-    if (lambda > s.L2) return 3;
-    if (lambda > s.L1) return 2;
-    return 1;
+    const double limit[3] = {s.L1, s.L2, s.L3};
+    return NCHW_Part_Class(lambda, limit);
 }
 
 static double _Limit_of_Class(int k, const Plate_State& s)
@@ -256,7 +255,7 @@ static void _Protocol(FILE* file, int level, const char* label, int kind, int k,
         return;
     }
     const double shown = _Limit_of_Class(cls, s);
-    const char* sign = Compare_Sign((float)lambda, (float)shown);
+    const char* sign = Judged_Compare_Sign(lambda, shown);
     Para_Printf(file, " für");
     if (kind == CT_ANGLE_LEG) {
         Para_Printf(file, " c/t = %.2lf", ct);

@@ -28,6 +28,7 @@
 // 3), also where its line model is a polygon of straight walls.
 #include "verify/nchw.h"
 
+#include "ktools/koliwrt_verdict.h"
 #include "lib/memhelp.h"
 #include "profile/linestress.h"
 
@@ -724,16 +725,10 @@ static void _Clear_Part_Stresses(int j, int kind, double ct, double* sigma_a, do
     *sigma_b = s_b * (1 - f_b) + s_a * f_b;
 }
 
-// The class of c/t under the limits of classes 1, 2, 3; a limit of 0 is
-// none of its own and is met (the utilisations skip it as well). A limit is
-// met while its utilisation rounds to 1 at most, as the line-model roads
-// judge the section's class from these utilisations.
-static const double PART_LIMIT_MET_BELOW = 1.001;
-
-static int _Part_Class(double ct, const double limit[3])
+int NCHW_Part_Class(double ct, const double limit[3])
 {
     for (int c = 0; c < 3; c++) {
-        if (!(limit[c] > 0) || ct / limit[c] < PART_LIMIT_MET_BELOW) return c + 1;
+        if (limit[c] == 0 || !Judged_Utilisation_Fails(ct / limit[c])) return c + 1;
     }
     return 4;
 }
@@ -754,7 +749,7 @@ static void _Keep_Part(int j, int kind, double ct, const NCHW_Plate_Limits_Resul
     part.psi = limits.psi;
     part.alpha_plastic = plastic && limits.psi < 0 ? limits.alpha : 0;
     for (int c = 0; c < 3; c++) part.limit[c] = limits.limit[c];
-    part.cls = _Part_Class(ct, part.limit);
+    part.cls = NCHW_Part_Class(ct, part.limit);
 }
 
 int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)

@@ -108,7 +108,9 @@ TEST(CtClassifyPlate, Table52LimitsAtS355)
             EXPECT_EQ(CT_Classify_Plate(c.kind, 0, nullptr, (limit[j] - tolerance) * unit, 355, 0,
                                         c.alpha, 0, 0, nullptr, 0, nullptr),
                       j + 1);
-            EXPECT_EQ(CT_Classify_Plate(c.kind, 0, nullptr, (limit[j] + tolerance) * unit, 355, 0,
+            // Above the limit beyond the one rule of a utilisation (a ratio
+            // below 1.001 of its limit meets it, Judged_Utilisation).
+            EXPECT_EQ(CT_Classify_Plate(c.kind, 0, nullptr, (limit[j] * 1.001 + tolerance) * unit, 355, 0,
                                         c.alpha, 0, 0, nullptr, 0, nullptr),
                       j + 2);
         }
@@ -143,7 +145,12 @@ TEST(CtClassifyPlate, RatioOnALimitKeepsTheLowerClass)
     EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 42 * EPS_355, 355, 0, 1000, 0, 0, nullptr,
                                 0, nullptr),
               3);
-    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 42.0001 * EPS_355, 355, 0, 1000, 0, 0,
+    // A ratio below 1.001 of the limit meets it (Judged_Utilisation), one
+    // at 1.002 misses it.
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 42.02 * EPS_355, 355, 0, 1000, 0, 0,
+                                nullptr, 0, nullptr),
+              3);
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 42.084 * EPS_355, 355, 0, 1000, 0, 0,
                                 nullptr, 0, nullptr),
               4);
     // S235: epsilon = 1 exactly.
@@ -232,7 +239,7 @@ TEST(CtClassifyStainlessPlate, Table52OfEn1993_1_4)
         for (int j = 0; j < 3; j++) {
             SCOPED_TRACE(j + 1);
             EXPECT_EQ(Stainless(c.kind, (limit[j] - tolerance) * unit, c.alpha), j + 1);
-            EXPECT_EQ(Stainless(c.kind, (limit[j] + tolerance) * unit, c.alpha), j + 2);
+            EXPECT_EQ(Stainless(c.kind, (limit[j] * 1.001 + tolerance) * unit, c.alpha), j + 2);
         }
     }
 }
@@ -494,7 +501,7 @@ TEST(CtClassifyAluPlate, Table62LimitsOfEveryRow)
                 EXPECT_EQ(CT_Classify_Alu_Plate(kind, 0, nullptr, beta[j], F_O_EPS_1, r.row, 1000,
                                                 nullptr, 0, nullptr),
                           j + 1);
-                EXPECT_EQ(CT_Classify_Alu_Plate(kind, 0, nullptr, beta[j] + 0.01, F_O_EPS_1, r.row,
+                EXPECT_EQ(CT_Classify_Alu_Plate(kind, 0, nullptr, beta[j] * 1.001 + 0.01, F_O_EPS_1, r.row,
                                                 1000, nullptr, 0, nullptr),
                           j + 2);
             }

@@ -6,6 +6,7 @@
 #include "verify_fixture.h"
 
 #include "profile/profsection.h"
+#include "verify/ctclass.h"
 #include "verify/nchw.h"
 
 #include <cmath>
@@ -805,6 +806,52 @@ TEST_F(NchwClassify, EachElementTakesTheStrengthOfItsOwnPlate)
     // class-3 limit 62 eps' (1 - psi) sqrt(-psi) = 124 eps' at psi = -1
     // (Table 5.2 sheet 1).
     EXPECT_NEAR(own.internal[2], 68.5 / (124 * eps_355 * sqrt(355.0 / 335)), 1e-9);
+}
+
+// One class rule on both classifiers (the line model's and the profile's by
+// its plates): a part exactly at a limit and 0.05 % above it meets it (the
+// program's one rule of a utilisation: below 1.001 counts as 1), 0.2 % above
+// it misses it. S355 in uniform compression, epsilon = (235/355)^0.5.
+TEST_F(NchwClassify, OnePartOneClassAtALimitOnBothClassifiers)
+{
+    struct Case {
+        int plate, part;     // the line model's kind, the plate classifier's
+        double limit;        // c/t in units of epsilon
+        int cls;             // the class whose limit it is
+    };
+    const Case cases[] = {
+        {PLATE_INTERNAL, CT_INTERNAL, 33, 1},             // EN 1993-1-1 Table 5.2 sheet 1, compression: 33 eps
+        {PLATE_INTERNAL, CT_INTERNAL, 38, 2},             // 38 eps
+        {PLATE_INTERNAL, CT_INTERNAL, 42, 3},             // 42 eps
+        {PLATE_OUTSTAND_FREE_START, CT_OUTSTAND, 9, 1},   // Table 5.2 sheet 2, compression: 9 eps
+        {PLATE_OUTSTAND_FREE_START, CT_OUTSTAND, 10, 2},  // 10 eps
+        {PLATE_OUTSTAND_FREE_START, CT_OUTSTAND, 14, 3},  // 14 eps
+    };
+    const struct {
+        double factor;
+        int more;   // classes above the limit's
+    } ratios[] = {{1.0, 0}, {1.0005, 0}, {1.002, 1}};
+    for (const Case& c : cases) {
+        for (const auto& r : ratios) {
+            const double ct = c.limit * EPS_355 * r.factor;
+            Line_Model_Reset();
+            Line_Model_Stress = Line_Model_Stress_Result{};
+            Add_Element(c.plate, ct, -355, -355);
+            const NCHW_Classify_Result line = Classify(0);
+            ASSERT_EQ(line.part_count, 1);
+            const int plate = CT_Classify_Plate(c.part, 0, nullptr, ct, 355, 210000,
+                                                CT_UNIFORM_COMPRESSION, 0, 1.0, nullptr, 0, "");
+            EXPECT_EQ(line.parts[0].cls, c.cls + r.more) << c.limit << " x " << r.factor;
+            EXPECT_EQ(plate, c.cls + r.more) << c.limit << " x " << r.factor;
+        }
+    }
+    // A ratio or limit that is no number misses every class; a limit of 0 is
+    // none of its own.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double limits[3] = {9, 10, 14}, none[3] = {0, 10, 14}, broken[3] = {nan, nan, nan};
+    EXPECT_EQ(NCHW_Part_Class(nan, limits), 4);
+    EXPECT_EQ(NCHW_Part_Class(5, broken), 4);
+    EXPECT_EQ(NCHW_Part_Class(50, none), 1);
 }
 
 }  // namespace
