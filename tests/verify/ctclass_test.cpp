@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -90,8 +91,6 @@ const Limit_Case LIMITS[] = {
     // psi = -1.5 is outside Table 4.2: k_sigma at psi = -1 is 23.8.
     {"outstand, tip in tension, psi below -1", CT_OUTSTAND, -0.4, 35.5756, 39.5285,
      21 * sqrt(23.8)},
-    {"angle, larger leg", CT_ANGLE_LEG, 1000, 9, 10, 15},
-    {"angle, mean leg", CT_ANGLE_MEAN, 1000, 9, 10, 11.5},
     {"tube", CT_TUBE, 1000, 50, 70, 90},
     {"tube in bending", CT_TUBE, 0.5, 50, 70, 90},
 };
@@ -137,6 +136,28 @@ TEST(CtClassifyPlate, LimitsAsRatiosOfTable52)
             CT_Classify_Plate(row.kind, k, &U, 10, 355, 0, row.alpha, 0, 0, nullptr, 0, nullptr);
             EXPECT_NEAR(10 / U, row.ratio[k - 1], 0.006) << row.kind << " class " << k;
         }
+    }
+}
+
+// The angle rules of EN 1993-1-1 Table 5.2 sheet 3 are limits of class 3
+// only (h/t <= 15 eps, (b + h)/2t <= 11.5 eps): classes 1 and 2 of an angle
+// come from its legs as outstands (sheet 2, c/t <= 9 and 10 eps), so a ratio
+// within a rule sets no class above 1 and one beyond it class 4.
+TEST(CtClassifyPlate, AngleRulesAreLimitsOfClass3Only)
+{
+    for (const auto& rule : {std::make_pair(CT_ANGLE_LEG, 15.0), std::make_pair(CT_ANGLE_MEAN, 11.5)}) {
+        for (double lambda : {9.5, 10.5, rule.second - 0.002}) {
+            EXPECT_EQ(CT_Classify_Plate(rule.first, 0, nullptr, lambda * EPS_355, 355, 0, 1000, 0, 0,
+                                        nullptr, 0, nullptr),
+                      1)
+                << rule.first << " " << lambda;
+        }
+        EXPECT_EQ(CT_Classify_Plate(rule.first, 0, nullptr, (rule.second * 1.001 + 0.002) * EPS_355, 355,
+                                    0, 1000, 0, 0, nullptr, 0, nullptr),
+                  4);
+        double U = 0;
+        CT_Classify_Plate(rule.first, 2, &U, 10 * EPS_355, 355, 0, 1000, 0, 0, nullptr, 0, nullptr);
+        EXPECT_NEAR(U, 10 / rule.second, 1e-9);
     }
 }
 
@@ -223,8 +244,6 @@ const Limit_Case STAINLESS_LIMITS[] = {
     {"outstand, compressed, tip more", CT_OUTSTAND, 2.0, 9, 10, 21 * sqrt(0.4825)},
     {"outstand, compressed, root more", CT_OUTSTAND, -2.0, 9, 10, 21 * sqrt(0.578 / 0.84)},
     {"outstand, tip compressed", CT_OUTSTAND, 0.6, 15, 16.6667, 21 * sqrt(0.7411111)},
-    {"angle, larger leg", CT_ANGLE_LEG, 1000, 9, 10, 15},
-    {"angle, mean leg", CT_ANGLE_MEAN, 1000, 9, 10, 11.5},
     {"tube", CT_TUBE, 1000, 50, 70, 90},
 };
 
