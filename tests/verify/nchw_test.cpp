@@ -536,21 +536,31 @@ TEST(NchwPartLimits, OneTableAgainstTheClauses)
 // h/t <= 15 epsilon, (b + h)/2t <= 11.5 epsilon (no raised epsilon here).
 // L 150 x 150 x 10 S235: 15 and 15, U = 15/11.5; L 160 x 80 x 10 S355: 16 and
 // 12, U = 16/(15 epsilon). Under bending alone the legs are outstands only.
+// An angle that misses the rules misses classes 1 and 2 too: L 120 x 120 x 10
+// (r = 13) S235 has legs of c = 120 - 10 - 13 = 97, c/t 9.7 <= 10 (sheet 2,
+// class 2), but (b + h)/2t = 12 > 11.5 (sheet 3): class 4, and its utilisation
+// against class 2 is 12/11.5 = 1.043, not 9.7/10 = 0.97. U2 of the others:
+// the larger of the longer leg's c/t against 10 epsilon and the rules: (150 -
+// 10 - 16)/10 = 12.4 < 15/11.5 = 1.304 and (160 - 10 - 13)/10 = 13.7 = 16.84
+// epsilon.
 TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
 {
     struct Case {
         const char* what;
         Profile_Record p;
         double f_y, N, M_y;   // kN, kNm, tension positive
-        double U3;
+        double U3, U2;
     };
     const Case cases[] = {
         {"L 150 x 150 x 10 S235", kxverify::Checked(PROFILE_ANGLE, 150, 10, 150, 10, 0, 0, 1, 16, 8,
                                                     kxverify::GRADE_S235),
-         235, -550, 0, 15 / 11.5},
+         235, -550, 0, 15 / 11.5, 15 / 11.5},
         {"L 160 x 80 x 10 S355", kxverify::Checked(PROFILE_ANGLE, 160, 10, 80, 10, 0, 0, 1, 13, 6.5,
                                                    kxverify::GRADE_S355),
-         355, -330, 0, 16 / (15 * EPS_355)},
+         355, -330, 0, 16 / (15 * EPS_355), 13.7 / (10 * EPS_355)},
+        {"L 120 x 120 x 10 S235", kxverify::Checked(PROFILE_ANGLE, 120, 10, 120, 10, 0, 0, 1, 13, 6.5,
+                                                    kxverify::GRADE_S235),
+         235, -400, 0, 12 / 11.5, 12 / 11.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -564,6 +574,7 @@ TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
         ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
         EXPECT_NEAR(r.outstand[2], c.U3, 1e-6);
         EXPECT_NEAR(r.all[2], c.U3, 1e-6);
+        EXPECT_NEAR(r.all[1], c.U2, 1e-6);
         // The DIN limits know no angle rule.
         const NCHW_Classify_Input din = {NCHW_DIN_STEEL, 0, c.f_y, 210000, c.f_y, 1.0, nullptr};
         ASSERT_EQ(NCHW_Classify_Line_Model(&din, &r), 1);
