@@ -29,7 +29,6 @@
 static const double INV_SQRT_3 = 0.5773502691896258;
 static const double FIRE_CT_FACTOR = 0.85;
 static const double SHAPE_FACTOR_LIMIT = 1.25;    // plastic shape factor that enlarges moments
-static const double CLASS_LIMIT_ROUNDING = 1.001;  // a c/t utilisation below it meets its limit
 static const double MIN_SECOND_MOMENT = 1e-8;     // cm^4
 static const double IMPERFECTION[5] = {0.13, 0.21, 0.34, 0.49, 0.76};   // curves a0, a, b, c, d
 
@@ -406,10 +405,10 @@ static void _Elastic(Check_State& s, double N, double M_y, double M_z, double B)
 }
 
 // A part meets the limits of a class while its c/t utilisation rounds to 1
-// at most, as the printed verdict does.
+// at most, as the printed verdict does (Judged_Utilisation, as NCHW_Part_Class).
 static bool _Meets_Class_Limits(double U)
 {
-    return U < CLASS_LIMIT_ROUNDING;
+    return !Judged_Utilisation_Fails(U);
 }
 
 // A plastic utilisation stands for a section of class 1 or 2 only. A section

@@ -134,7 +134,10 @@ static int _Outstand_Part(const Plate_State& s)
 
 // Outstands: the limits of the one table, k_sigma of EN 1993-1-5 Table 4.2
 // (psi not below -1 with the free edge in tension, the range of its
-// formula); the angle rules of Table 5.2 sheet 3 keep 15 and 11.5 for class 3.
+// formula). The angle rules of Table 5.2 sheet 3, h/t <= 15 and (b + h)/2t
+// <= 11.5, are limits of class 3 only: the classes 1 and 2 of an angle are
+// those of its legs as outstands, c the clear width from the tip to the root
+// (sheet 2), so a ratio within them leaves its class to the legs.
 static void _Outstand_Limits(int kind, double alpha_plastic, Plate_State* s)
 {
     s->support = "einseitig";
@@ -144,8 +147,8 @@ static void _Outstand_Limits(int kind, double alpha_plastic, Plate_State* s)
                  s->psi, s->k_sigma);
     else
         snprintf(s->load_case, sizeof s->load_case, "Druck");
-    if (kind == CT_ANGLE_LEG) s->L3 = 15;
-    if (kind == CT_ANGLE_MEAN) s->L3 = 11.5;
+    if (kind == CT_ANGLE_LEG) s->L1 = s->L2 = s->L3 = 15;
+    if (kind == CT_ANGLE_MEAN) s->L1 = s->L2 = s->L3 = 11.5;
 }
 
 // The load case of an internal part compressed over its whole width:
@@ -202,13 +205,12 @@ static void _Raise_Class3(int kind, double f_y, double eps, double sigma_com, do
              Protocol_Mult_Dot, power, s->L3 * unit);
 }
 
-// A lambda that is no number fails every limit.
+// The class of lambda by the one rule of every road (NCHW_Part_Class); a
+// lambda that is no number fails every limit.
 static int _Class_of(double lambda, const Plate_State& s)
 {
-    if (!(lambda <= s.L3)) return 4;
-    if (lambda > s.L2) return 3;
-    if (lambda > s.L1) return 2;
-    return 1;
+    const double limit[3] = {s.L1, s.L2, s.L3};
+    return NCHW_Part_Class(lambda, limit);
 }
 
 static double _Limit_of_Class(int k, const Plate_State& s)
@@ -256,10 +258,11 @@ static void _Protocol(FILE* file, int level, const char* label, int kind, int k,
         return;
     }
     const double shown = _Limit_of_Class(cls, s);
-    const char* sign = Compare_Sign((float)lambda, (float)shown);
+    const char* sign = Judged_Compare_Sign(lambda, shown);
     Para_Printf(file, " für");
-    if (kind == CT_ANGLE_LEG) {
-        Para_Printf(file, " c/t = %.2lf", ct);
+    if (kind == CT_ANGLE_LEG || kind == CT_ANGLE_MEAN) {
+        // The ratios of the whole legs h and b (Table 5.2 sheet 3), not c/t.
+        Para_Printf(file, kind == CT_ANGLE_LEG ? " h/t = %.2lf" : " (b+h)/2t = %.2lf", ct);
         Para_Printf(file, " (knickstabähnl. Verhalten)");
     } else if (kind == CT_TUBE) {
         Para_Printf(file, " c/t = %.2lf", ct);

@@ -7,6 +7,7 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
+#include "ktools/koliwrt_verdict.h"
 #include "profile/platestrength.h"
 #include "profile/profsection.h"
 #include "verify/ctclass.h"
@@ -20,7 +21,6 @@ static const int    FLAG_MASK = CT_REDUCE_CLASS3 | CT_NO_NEGATIVE_PSI | CT_EPSIL
 static const double DEFAULT_FIRE_FACTOR = 0.85;
 static const double MIN_FIRE_FACTOR = 0.001;
 static const double SHOWN_UTILISATION = 0.001;
-static const double CLASS_LIMIT = 1.001;
 static const double TAB_POSITION = 10;      // cm
 static const unsigned TAB_UNIT_CM = 2;
 
@@ -93,14 +93,15 @@ int CT_Element_Utilisations(const CT_Check_Params* params, double u[9])
 }
 
 // The class the protocol shows from the overall utilisations of the three
-// class limits. A section whose class-3 utilisation exceeds 1 is class 4.
+// class limits, each met by the one rule of a utilisation (Judged_Utilisation,
+// as NCHW_Part_Class). A section whose class-3 utilisation exceeds 1 is class 4.
 static int _Shown_Class(const double u[9])
 {
     const double U_1 = u[6], U_2 = u[7], U_3 = u[8];
-    if (!(U_3 < CLASS_LIMIT)) return 4;
-    const bool class_1_failed = !(U_1 > 0 && U_1 < CLASS_LIMIT);
+    if (Judged_Utilisation_Fails(U_3)) return 4;
+    const bool class_1_failed = !(U_1 > 0) || Judged_Utilisation_Fails(U_1);
     const double I = class_1_failed ? 0 : U_1;
-    if (I < U_2 && U_2 < CLASS_LIMIT) return U_2 < U_3 ? 3 : 2;
+    if (I < U_2 && !Judged_Utilisation_Fails(U_2)) return U_2 < U_3 ? 3 : 2;
     return I < U_3 || class_1_failed ? 3 : 1;
 }
 

@@ -534,8 +534,8 @@ static double _Slot_Thickness(const Profile_Record* p, int slot)
 
 // The parts of the type in the order of their protocol; returns their count.
 // An angle in compression (both legs compressed over their whole width) takes
-// the rules of EN 1993-1-1 Table 5.2 sheet 3 on h/t and (b + h)/2t, with the
-// outstand limits 9 and 10 on the larger leg ratio for classes 1 and 2.
+// besides its legs as outstands (classes 1 to 3 of c/t, sheet 2) the class-3
+// rules of EN 1993-1-1 Table 5.2 sheet 3 on h/t and (b + h)/2t.
 // Without the angle rules (aluminium) both legs of an angle are outstands.
 static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Plate_Part parts[5])
 {
@@ -558,15 +558,16 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
     case PROFILE_TUBE: add("", CT_TUBE, p->h / p->t_w, 3); break;
     case PROFILE_ANGLE: {
         const double r1 = p->h / p->t_w, r2 = p->b_fo / p->t_fo;
+        // Each leg is an outstand of its clear width c (tip to the root of
+        // the fillet, Table 5.2 sheet 2), as on every road.
+        add("Schenkel 2", CT_OUTSTAND, p->c_fo / p->t_fo, 1);
+        add("Schenkel 1", CT_OUTSTAND, c_w / p->t_w, 3);
         if (angle_rules && _Leg_Compressed(sl.alpha[1]) && _Leg_Compressed(sl.alpha[3])) {
             add("Bedingung 1", CT_ANGLE_LEG, fmax(r1, r2), 1);
             add("Bedingung 2", CT_ANGLE_MEAN, (r1 + r2) / 2, 3);
             // The rules stand for the angle as a whole: the strength of its
             // thinner leg, the higher one, gives the lower limits.
             parts[n - 2].t = parts[n - 1].t = fmin(p->t_w, p->t_fo);
-        } else {
-            add("Schenkel 2", CT_OUTSTAND, p->c_fo / p->t_fo, 1);
-            add("Schenkel 1", CT_OUTSTAND, c_w / p->t_w, 3);
         }
         break;
     }

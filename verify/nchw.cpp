@@ -28,6 +28,7 @@
 // 3), also where its line model is a polygon of straight walls.
 #include "verify/nchw.h"
 
+#include "ktools/koliwrt_verdict.h"
 #include "lib/memhelp.h"
 #include "profile/linestress.h"
 
@@ -417,8 +418,8 @@ static void _Element_Limits(const NCHW_Classify_Input* in, const Plate_Strengths
 
 // EN 1993-1-1 Table 5.2 sheet 3: an angle in compression (both ends of both
 // legs compressed) of class 3 meets h/t <= 15 eps and (b + h)/2t <= 11.5 eps;
-// the larger ratio to its limit raises the outstand and overall class-3
-// utilisations. Epsilon is not raised by 5.5.2(9): the rules stand for the
+// the larger ratio to its limit raises the outstand and overall
+// utilisations of every class. Epsilon is not raised by 5.5.2(9): the rules stand for the
 // column-like torsional buckling of the whole angle (5.5.2(10)).
 static void _Angle_Rules(const NCHW_Classify_Input* in, const Plate_Strengths& plates,
                          NCHW_Classify_Result* result)
@@ -442,8 +443,14 @@ static void _Angle_Rules(const NCHW_Classify_Input* in, const Plate_Strengths& p
     const double h_t = std::max(leg[0] / t[0], leg[1] / t[1]);
     const double mean = (leg[0] + leg[1]) / (t[0] + t[1]);
     const double U = std::max(h_t / (15 * eps_3), mean / (11.5 * eps_3));
-    _Raise(&result->outstand[2], U);
-    if (_Raise(&result->all[2], U)) result->epsilon_3 = eps_3;
+    // An angle that misses the rules misses every class: they raise the
+    // utilisations of classes 1 and 2 as well, whose limits within them are
+    // those of the legs as outstands (the plate classification alike).
+    double* epsilon_of_all[3] = {&result->epsilon_1, &result->epsilon_2, &result->epsilon_3};
+    for (int c = 0; c < 3; c++) {
+        _Raise(&result->outstand[c], U);
+        if (_Raise(&result->all[c], U)) *epsilon_of_all[c] = eps_3;
+    }
 }
 
 // ---- circular hollow sections ---------------------------------------------------------------
@@ -724,16 +731,10 @@ static void _Clear_Part_Stresses(int j, int kind, double ct, double* sigma_a, do
     *sigma_b = s_b * (1 - f_b) + s_a * f_b;
 }
 
-// The class of c/t under the limits of classes 1, 2, 3; a limit of 0 is
-// none of its own and is met (the utilisations skip it as well). A limit is
-// met while its utilisation rounds to 1 at most, as the line-model roads
-// judge the section's class from these utilisations.
-static const double PART_LIMIT_MET_BELOW = 1.001;
-
-static int _Part_Class(double ct, const double limit[3])
+int NCHW_Part_Class(double ct, const double limit[3])
 {
     for (int c = 0; c < 3; c++) {
-        if (!(limit[c] > 0) || ct / limit[c] < PART_LIMIT_MET_BELOW) return c + 1;
+        if (limit[c] == 0 || !Judged_Utilisation_Fails(ct / limit[c])) return c + 1;
     }
     return 4;
 }
@@ -754,7 +755,7 @@ static void _Keep_Part(int j, int kind, double ct, const NCHW_Plate_Limits_Resul
     part.psi = limits.psi;
     part.alpha_plastic = plastic && limits.psi < 0 ? limits.alpha : 0;
     for (int c = 0; c < 3; c++) part.limit[c] = limits.limit[c];
-    part.cls = _Part_Class(ct, part.limit);
+    part.cls = NCHW_Part_Class(ct, part.limit);
 }
 
 int NCHW_Classify_Line_Model(const NCHW_Classify_Input* in, NCHW_Classify_Result* result)

@@ -157,6 +157,14 @@ struct NCHW_Part_Limits_Result {
 // under a gradient (NCHW_Class3_Limit). Aluminium: beta_i/eta of Table 6.2.
 NCHW_Part_Limits_Result NCHW_Part_Limits(const NCHW_Part_Case& part);
 
+// The class 1 to 4 of a part whose c/t (in the unit of its limits) stands
+// against the limits of classes 1, 2, 3: the lowest class whose limit it
+// meets by the program's one rule of a utilisation (Judged_Utilisation: a
+// ratio below 1.001 of the limit counts as 1 and meets it), so that a part
+// gets one class on every road. A limit of 0 is none of its own and is met;
+// a ratio or a limit that is no number misses it.
+int NCHW_Part_Class(double ct, const double limit[3]);
+
 // 1, or 0 without input (a given output keeps its preset).
 int NCHW_Plate_Limits(const NCHW_Plate_Input* input, NCHW_Plate_Limits_Result* result);
 // 1 when classified (also for a line model without elements); 0 without

@@ -234,6 +234,41 @@ TEST_F(ClassRoads, WebWithMoreTensionThanCompressionHasOneClassOnEveryRoad)
 // raised by (235/201.9)^0.5 = 1.0789 (5.5.2(9), 201.9 N/mm² at the web's
 // ends): 80/(124 1.0789) = 0.598; the angle under a moment that leaves part of
 // a leg in tension is classified by the outstand rule.
+// One c for an angle's leg on every road. A rolled L 100 x 100 x 10 (r = 12)
+// in S235 under N = -100 kN: each leg an outstand of its clear width c = 100
+// - 10 - 12 = 78 mm from the tip to the root of the fillet (EN 1993-1-1
+// Table 5.2 sheet 2: c/t = 7.8 <= 9 eps, class 1), and the angle rules of
+// sheet 3 on the whole legs, h/t = 10 <= 15 eps and (b + h)/2t = 10 <= 11.5
+// eps: class 1, U = 10/11.5 = 0.870 against class 3. The stress plane and
+// the FE net printed the larger leg ratio 10.00 as "c/t" and took class 2 by
+// the outstand limit 10 eps on it; the line-model roads the legs' 7.80.
+TEST_F(ClassRoads, AngleLegHasOneClearWidthOnEveryRoad)
+{
+    const Road roads[] = {{"stress plane", CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0}, ROADS[FEM],
+                          ROADS[PARTIAL_FORCES], ROADS[STRAIN_ITERATION]};
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        Profile_Record p = kxprofile::Parametric(PROFILE_ANGLE, 100, 10, 100, 10, 100, 10, 1, 12, 6);
+        Profile_Copy(&p, &position->profile);
+        Profile_Clear(&p);
+        Prepare(GRADE_S235, 1);
+        Methods(road.kind, road.elastic, road.plastic, 1);
+        s_calls.node_U = {{0.5}};
+        services = Fake_FEM_Services();
+        Set_Verify_Services(&services);
+        Forces(0, -100e3, 0, 0);
+        Clear();
+        Verify(0, RESULTS_DETAILED);
+        const std::string text = Text();
+        EXPECT_TRUE(Has(text, "Q-Klasse 1 für ║ = 1.000,  c/t = 7.80") ||
+                    Has(text, "Q-Klasse 1 für c/t = 7.80"))
+            << text;
+        EXPECT_FALSE(Has(text, "c/t = 10.00")) << text;
+        EXPECT_FALSE(Has(text, "Q-Klasse 2")) << text;
+        EXPECT_NEAR(R().U_ct, 10 / 11.5, 1e-3) << text;
+    }
+}
+
 TEST_F(ClassRoads, CarbonSteelIAndABentAngleStayAsTheyWere)
 {
     const Position_Case I = {"welded I, S235", PROFILE_I, 680, 8, 200, 20, GRADE_S235, 0, 0, 660e6,
@@ -264,3 +299,4 @@ TEST_F(ClassRoads, StainlessWithTheUsersStrengthsKeepsItsFactorsAndText)
 }
 
 }  // namespace
+

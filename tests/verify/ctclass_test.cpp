@@ -15,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -90,8 +91,6 @@ const Limit_Case LIMITS[] = {
     // psi = -1.5 is outside Table 4.2: k_sigma at psi = -1 is 23.8.
     {"outstand, tip in tension, psi below -1", CT_OUTSTAND, -0.4, 35.5756, 39.5285,
      21 * sqrt(23.8)},
-    {"angle, larger leg", CT_ANGLE_LEG, 1000, 9, 10, 15},
-    {"angle, mean leg", CT_ANGLE_MEAN, 1000, 9, 10, 11.5},
     {"tube", CT_TUBE, 1000, 50, 70, 90},
     {"tube in bending", CT_TUBE, 0.5, 50, 70, 90},
 };
@@ -108,7 +107,9 @@ TEST(CtClassifyPlate, Table52LimitsAtS355)
             EXPECT_EQ(CT_Classify_Plate(c.kind, 0, nullptr, (limit[j] - tolerance) * unit, 355, 0,
                                         c.alpha, 0, 0, nullptr, 0, nullptr),
                       j + 1);
-            EXPECT_EQ(CT_Classify_Plate(c.kind, 0, nullptr, (limit[j] + tolerance) * unit, 355, 0,
+            // Above the limit beyond the one rule of a utilisation (a ratio
+            // below 1.001 of its limit meets it, Judged_Utilisation).
+            EXPECT_EQ(CT_Classify_Plate(c.kind, 0, nullptr, (limit[j] * 1.001 + tolerance) * unit, 355, 0,
                                         c.alpha, 0, 0, nullptr, 0, nullptr),
                       j + 2);
         }
@@ -138,12 +139,39 @@ TEST(CtClassifyPlate, LimitsAsRatiosOfTable52)
     }
 }
 
+// The angle rules of EN 1993-1-1 Table 5.2 sheet 3 are limits of class 3
+// only (h/t <= 15 eps, (b + h)/2t <= 11.5 eps): classes 1 and 2 of an angle
+// come from its legs as outstands (sheet 2, c/t <= 9 and 10 eps), so a ratio
+// within a rule sets no class above 1 and one beyond it class 4.
+TEST(CtClassifyPlate, AngleRulesAreLimitsOfClass3Only)
+{
+    for (const auto& rule : {std::make_pair(CT_ANGLE_LEG, 15.0), std::make_pair(CT_ANGLE_MEAN, 11.5)}) {
+        for (double lambda : {9.5, 10.5, rule.second - 0.002}) {
+            EXPECT_EQ(CT_Classify_Plate(rule.first, 0, nullptr, lambda * EPS_355, 355, 0, 1000, 0, 0,
+                                        nullptr, 0, nullptr),
+                      1)
+                << rule.first << " " << lambda;
+        }
+        EXPECT_EQ(CT_Classify_Plate(rule.first, 0, nullptr, (rule.second * 1.001 + 0.002) * EPS_355, 355,
+                                    0, 1000, 0, 0, nullptr, 0, nullptr),
+                  4);
+        double U = 0;
+        CT_Classify_Plate(rule.first, 2, &U, 10 * EPS_355, 355, 0, 1000, 0, 0, nullptr, 0, nullptr);
+        EXPECT_NEAR(U, 10 / rule.second, 1e-9);
+    }
+}
+
 TEST(CtClassifyPlate, RatioOnALimitKeepsTheLowerClass)
 {
     EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 42 * EPS_355, 355, 0, 1000, 0, 0, nullptr,
                                 0, nullptr),
               3);
-    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 42.0001 * EPS_355, 355, 0, 1000, 0, 0,
+    // A ratio below 1.001 of the limit meets it (Judged_Utilisation), one
+    // at 1.002 misses it.
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 42.02 * EPS_355, 355, 0, 1000, 0, 0,
+                                nullptr, 0, nullptr),
+              3);
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 0, nullptr, 42.084 * EPS_355, 355, 0, 1000, 0, 0,
                                 nullptr, 0, nullptr),
               4);
     // S235: epsilon = 1 exactly.
@@ -216,8 +244,6 @@ const Limit_Case STAINLESS_LIMITS[] = {
     {"outstand, compressed, tip more", CT_OUTSTAND, 2.0, 9, 10, 21 * sqrt(0.4825)},
     {"outstand, compressed, root more", CT_OUTSTAND, -2.0, 9, 10, 21 * sqrt(0.578 / 0.84)},
     {"outstand, tip compressed", CT_OUTSTAND, 0.6, 15, 16.6667, 21 * sqrt(0.7411111)},
-    {"angle, larger leg", CT_ANGLE_LEG, 1000, 9, 10, 15},
-    {"angle, mean leg", CT_ANGLE_MEAN, 1000, 9, 10, 11.5},
     {"tube", CT_TUBE, 1000, 50, 70, 90},
 };
 
@@ -232,7 +258,7 @@ TEST(CtClassifyStainlessPlate, Table52OfEn1993_1_4)
         for (int j = 0; j < 3; j++) {
             SCOPED_TRACE(j + 1);
             EXPECT_EQ(Stainless(c.kind, (limit[j] - tolerance) * unit, c.alpha), j + 1);
-            EXPECT_EQ(Stainless(c.kind, (limit[j] + tolerance) * unit, c.alpha), j + 2);
+            EXPECT_EQ(Stainless(c.kind, (limit[j] * 1.001 + tolerance) * unit, c.alpha), j + 2);
         }
     }
 }
@@ -494,7 +520,7 @@ TEST(CtClassifyAluPlate, Table62LimitsOfEveryRow)
                 EXPECT_EQ(CT_Classify_Alu_Plate(kind, 0, nullptr, beta[j], F_O_EPS_1, r.row, 1000,
                                                 nullptr, 0, nullptr),
                           j + 1);
-                EXPECT_EQ(CT_Classify_Alu_Plate(kind, 0, nullptr, beta[j] + 0.01, F_O_EPS_1, r.row,
+                EXPECT_EQ(CT_Classify_Alu_Plate(kind, 0, nullptr, beta[j] * 1.001 + 0.01, F_O_EPS_1, r.row,
                                                 1000, nullptr, 0, nullptr),
                           j + 2);
             }

@@ -95,11 +95,12 @@ TEST(CtClassifyProfile, SectionsWorkedByHand)
          N, 0, {4, 1, 1, 4, 0}},
         {"RHS, bending", Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S355), 0,
          M, {1, 0, 1, 1, 0}},
-        // L 100 x 100 x 10 in compression, Table 5.2 sheet 3: h/t = 10, lambda
-        // 12.29 in (10, 15] (condition 1, class 3); (b + h)/2t = 10, lambda
-        // 12.29 > 11.5 (condition 2): class 4.
+        // L 100 x 100 x 10 (r = 12) in compression: each leg an outstand of c
+        // = 100 - 10 - 12 = 78, c/t 7.8, lambda 9.59 in (9, 10] (Table 5.2
+        // sheet 2, class 2); sheet 3: h/t = 10, lambda 12.29 <= 15 (condition
+        // 1); (b + h)/2t = 10, lambda 12.29 > 11.5 (condition 2): class 4.
         {"angle, compression", Checked(PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 12, 6, GRADE_S355), N,
-         0, {4, 3, 0, 4, 0}},
+         0, {4, 2, 0, 4, 0}},
         // CHS 168.3 x 4: d/t = 42.08 over epsilon² = 63.6 in (50, 70].
         {"tube, compression", Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S355), N, 0,
          {2, 0, 0, 2, 0}},
@@ -583,9 +584,10 @@ TEST_F(ProfileProtocol, StainlessHeadNamesTheStandard)
 // ---------------------------------------------------------------------------
 
 // Class 3 of an angle in compression: h/t <= 15 epsilon and (b + h)/2t <=
-// 11.5 epsilon; classes 1 and 2 with 9 and 10 epsilon on the larger leg
-// ratio. Under a moment that leaves part of a leg in tension the legs are
-// outstands.
+// 11.5 epsilon; classes 1 to 3 of each leg as an outstand of its clear width
+// c (tip to the root of the fillet, sheet 2: 9, 10, 14 epsilon), as the line
+// model classifies it. Under a moment that leaves part of a leg in tension
+// the legs are outstands only.
 TEST(CtClassifyProfile, AnglesInCompressionBySheet3)
 {
     struct Case {
@@ -597,6 +599,7 @@ TEST(CtClassifyProfile, AnglesInCompressionBySheet3)
     };
     const Profile_Record L160x80 = Checked(PROFILE_ANGLE, 160, 10, 80, 10, 0, 0, 1, 13, 6.5, GRADE_S355);
     const Profile_Record L150x150 = Checked(PROFILE_ANGLE, 150, 10, 150, 10, 0, 0, 1, 16, 8, GRADE_S235);
+    const Profile_Record L100x100 = Checked(PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 12, 6, GRADE_S235);
     const Case cases[] = {
         // L 160 x 80 x 10 S355, N = 330 kN: h/t = 16, 19.67 epsilon > 15; (80 +
         // 160)/20 = 12, 14.75 epsilon > 11.5: class 4, U = 19.67/15.
@@ -608,6 +611,11 @@ TEST(CtClassifyProfile, AnglesInCompressionBySheet3)
         // still an angle in compression.
         {"L 150 x 150 x 10 S235, compression and a small moment", L150x150, 550e3, 0.5e6, 0, 4, 3, 4,
          15 / 11.5},
+        // L 100 x 100 x 10 (r = 12) S235, N = 100 kN: legs c = 100 - 10 - 12 =
+        // 78, c/t 7.8 <= 9 (sheet 2, class 1); h/t = 10 <= 15, (b + h)/2t = 10
+        // <= 11.5 (sheet 3): class 1, U = 10/11.5 against class 3. The larger
+        // leg ratio h/t = 10 once set class 2 by the outstand limit 10.
+        {"L 100 x 100 x 10 S235, compression", L100x100, 100e3, 0, 0, 1, 1, 1, 10 / 11.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -630,6 +638,11 @@ TEST_F(ProfileProtocol, AngleInCompressionShowsBothConditions)
     const std::string text = Text();
     EXPECT_TRUE(Has(text, "Bedingung 1")) << text;
     EXPECT_TRUE(Has(text, "Bedingung 2\n  Q-Klasse 4")) << text;
+    // The legs by their clear width c = 150 - 10 - 16 = 124 (Table 5.2 sheet
+    // 2: 12.4 <= 14), the rules by the whole legs (sheet 3), each named so.
+    EXPECT_TRUE(Has(text, "Schenkel 2\n  Q-Klasse 3 für ║ = 1.000,  c/t = 12.40")) << text;
+    EXPECT_TRUE(Has(text, "h/t = 15.00")) << text;
+    EXPECT_TRUE(Has(text, "(b+h)/2t = 15.00")) << text;
 }
 
 // ---------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "verify_fixture.h"
 
 #include "profile/profsection.h"
+#include "verify/ctclass.h"
 #include "verify/nchw.h"
 
 #include <cmath>
@@ -535,21 +536,31 @@ TEST(NchwPartLimits, OneTableAgainstTheClauses)
 // h/t <= 15 epsilon, (b + h)/2t <= 11.5 epsilon (no raised epsilon here).
 // L 150 x 150 x 10 S235: 15 and 15, U = 15/11.5; L 160 x 80 x 10 S355: 16 and
 // 12, U = 16/(15 epsilon). Under bending alone the legs are outstands only.
+// An angle that misses the rules misses classes 1 and 2 too: L 120 x 120 x 10
+// (r = 13) S235 has legs of c = 120 - 10 - 13 = 97, c/t 9.7 <= 10 (sheet 2,
+// class 2), but (b + h)/2t = 12 > 11.5 (sheet 3): class 4, and its utilisation
+// against class 2 is 12/11.5 = 1.043, not 9.7/10 = 0.97. U2 of the others:
+// the larger of the longer leg's c/t against 10 epsilon and the rules: (150 -
+// 10 - 16)/10 = 12.4 < 15/11.5 = 1.304 and (160 - 10 - 13)/10 = 13.7 = 16.84
+// epsilon.
 TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
 {
     struct Case {
         const char* what;
         Profile_Record p;
         double f_y, N, M_y;   // kN, kNm, tension positive
-        double U3;
+        double U3, U2;
     };
     const Case cases[] = {
         {"L 150 x 150 x 10 S235", kxverify::Checked(PROFILE_ANGLE, 150, 10, 150, 10, 0, 0, 1, 16, 8,
                                                     kxverify::GRADE_S235),
-         235, -550, 0, 15 / 11.5},
+         235, -550, 0, 15 / 11.5, 15 / 11.5},
         {"L 160 x 80 x 10 S355", kxverify::Checked(PROFILE_ANGLE, 160, 10, 80, 10, 0, 0, 1, 13, 6.5,
                                                    kxverify::GRADE_S355),
-         355, -330, 0, 16 / (15 * EPS_355)},
+         355, -330, 0, 16 / (15 * EPS_355), 13.7 / (10 * EPS_355)},
+        {"L 120 x 120 x 10 S235", kxverify::Checked(PROFILE_ANGLE, 120, 10, 120, 10, 0, 0, 1, 13, 6.5,
+                                                    kxverify::GRADE_S235),
+         235, -400, 0, 12 / 11.5, 12 / 11.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -563,6 +574,7 @@ TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
         ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
         EXPECT_NEAR(r.outstand[2], c.U3, 1e-6);
         EXPECT_NEAR(r.all[2], c.U3, 1e-6);
+        EXPECT_NEAR(r.all[1], c.U2, 1e-6);
         // The DIN limits know no angle rule.
         const NCHW_Classify_Input din = {NCHW_DIN_STEEL, 0, c.f_y, 210000, c.f_y, 1.0, nullptr};
         ASSERT_EQ(NCHW_Classify_Line_Model(&din, &r), 1);
@@ -805,6 +817,52 @@ TEST_F(NchwClassify, EachElementTakesTheStrengthOfItsOwnPlate)
     // class-3 limit 62 eps' (1 - psi) sqrt(-psi) = 124 eps' at psi = -1
     // (Table 5.2 sheet 1).
     EXPECT_NEAR(own.internal[2], 68.5 / (124 * eps_355 * sqrt(355.0 / 335)), 1e-9);
+}
+
+// One class rule on both classifiers (the line model's and the profile's by
+// its plates): a part exactly at a limit and 0.05 % above it meets it (the
+// program's one rule of a utilisation: below 1.001 counts as 1), 0.2 % above
+// it misses it. S355 in uniform compression, epsilon = (235/355)^0.5.
+TEST_F(NchwClassify, OnePartOneClassAtALimitOnBothClassifiers)
+{
+    struct Case {
+        int plate, part;     // the line model's kind, the plate classifier's
+        double limit;        // c/t in units of epsilon
+        int cls;             // the class whose limit it is
+    };
+    const Case cases[] = {
+        {PLATE_INTERNAL, CT_INTERNAL, 33, 1},             // EN 1993-1-1 Table 5.2 sheet 1, compression: 33 eps
+        {PLATE_INTERNAL, CT_INTERNAL, 38, 2},             // 38 eps
+        {PLATE_INTERNAL, CT_INTERNAL, 42, 3},             // 42 eps
+        {PLATE_OUTSTAND_FREE_START, CT_OUTSTAND, 9, 1},   // Table 5.2 sheet 2, compression: 9 eps
+        {PLATE_OUTSTAND_FREE_START, CT_OUTSTAND, 10, 2},  // 10 eps
+        {PLATE_OUTSTAND_FREE_START, CT_OUTSTAND, 14, 3},  // 14 eps
+    };
+    const struct {
+        double factor;
+        int more;   // classes above the limit's
+    } ratios[] = {{1.0, 0}, {1.0005, 0}, {1.002, 1}};
+    for (const Case& c : cases) {
+        for (const auto& r : ratios) {
+            const double ct = c.limit * EPS_355 * r.factor;
+            Line_Model_Reset();
+            Line_Model_Stress = Line_Model_Stress_Result{};
+            Add_Element(c.plate, ct, -355, -355);
+            const NCHW_Classify_Result line = Classify(0);
+            ASSERT_EQ(line.part_count, 1);
+            const int plate = CT_Classify_Plate(c.part, 0, nullptr, ct, 355, 210000,
+                                                CT_UNIFORM_COMPRESSION, 0, 1.0, nullptr, 0, "");
+            EXPECT_EQ(line.parts[0].cls, c.cls + r.more) << c.limit << " x " << r.factor;
+            EXPECT_EQ(plate, c.cls + r.more) << c.limit << " x " << r.factor;
+        }
+    }
+    // A ratio or limit that is no number misses every class; a limit of 0 is
+    // none of its own.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double limits[3] = {9, 10, 14}, none[3] = {0, 10, 14}, broken[3] = {nan, nan, nan};
+    EXPECT_EQ(NCHW_Part_Class(nan, limits), 4);
+    EXPECT_EQ(NCHW_Part_Class(5, broken), 4);
+    EXPECT_EQ(NCHW_Part_Class(50, none), 1);
 }
 
 }  // namespace
