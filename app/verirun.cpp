@@ -589,7 +589,7 @@ static void _Combination_Heading(Position_Record* position, FILE* print, int row
     if (!chosen) {
         char name[LOAD_COMBINATION_NAME_SIZE];
         snprintf(name, sizeof name, "%s", position->combinations[row].name);
-        if (Trim_Blanks_In_Place(name)) text += std::string(": ") + Oli_Grey_Text(name);
+        if (Trim_Blanks_In_Place(name)) text += std::string(": ") + Oli_Grey_Text(Oli_Typed_Text(name).c_str());
     }
     Para_EndText(print);
     if (chosen) OLI_reserveSpaceCM(print, 3.0);

@@ -109,6 +109,28 @@ TEST_F(ProgramTest, BatchRunWritesTheHeadAndTheInputEcho)
     EXPECT_EQ(err, "");
 }
 
+// A title and a combination's name typed with characters the print font
+// draws as signs of its own (ê the arrow, ú Delta, ë per mille, î the bar
+// diameter) print as their nearest plain letters; ü as typed.
+TEST_F(ProgramTest, BatchRunPrintsTheTitleAndTheCombinationNameAsTyped)
+{
+    Position_Set_Defaults(position);
+    position->print_control.results_mode = RESULTS_STANDARD;
+    Alloc_Load_Combinations(position, 1);
+    snprintf(position->combinations[0].name, LOAD_COMBINATION_NAME_SIZE, "Fenêtre ú ë î");
+    position->combinations[0].N = -100000.0;
+    position->combinations[0].M_y = 4.0e7;
+    ASSERT_EQ(Save_Position_Input(), 0);
+    Position_Free(position);
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "12:Poutre fenêtre, Stütze\n"));
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+    const std::string vav = Print_List();
+    EXPECT_NE(vav.find("#CONTENTS\n POS. 12: Poutre fenetre, Stütze\n"), std::string::npos) << vav;
+    EXPECT_NE(vav.find("Fenetre u e i"), std::string::npos) << vav;
+    EXPECT_EQ(vav.find("Fenêtre"), std::string::npos);
+    EXPECT_EQ(vav.find("fenêtre"), std::string::npos);
+}
+
 TEST_F(ProgramTest, BatchRunOfEveryVersionOfTheExample)
 {
     // the shipped example position
