@@ -426,7 +426,7 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
         Para_Printf(print, "%sLk %d", Print_Line_Prefix, i + 1);
         char name[LOAD_COMBINATION_NAME_SIZE];
         if (results_mode != 3 && _Printed_Name(c, name))
-            Para_Printf(print, ": ╬t%s\n%s", Oli_Grey_Text(name), Print_Line_Prefix);
+            Para_Printf(print, ": ╬t%s\n%s", Oli_Grey_Text(Oli_Typed_Text(name).c_str()), Print_Line_Prefix);
         else
             Para_Printf(print, ":");
         Para_Printf(print, " ╬t");

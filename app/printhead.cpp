@@ -41,8 +41,9 @@ static std::string _Contents_Line(const char* number, const char* title)
 {
     const bool has_number = number && number[0];
     const bool has_title = title && title[0];
-    if (has_number) return std::string(" POS. ") + number + (has_title ? std::string(": ") + title : "");
-    if (has_title) return std::string(" ") + title;
+    if (has_number)
+        return std::string(" POS. ") + Oli_Typed_Text(number) + (has_title ? std::string(": ") + Oli_Typed_Text(title) : "");
+    if (has_title) return std::string(" ") + Oli_Typed_Text(title);
     return "";
 }
 
@@ -98,7 +99,7 @@ FILE* Open_Print_List_Plain(const char* number, const char* title, int no_new_pa
     if (!no_new_page) fprintf(print, "#NEWPAGE\n");
     OLI_setFlags(print, 896);
     OLI_setLayout(print, 4115);
-    fprintf(print, "#CONTENTS\n POS. %s: %s\n", number ? number : "", title ? title : "");
+    fprintf(print, "#CONTENTS\n POS. %s: %s\n", Oli_Typed_Text(number).c_str(), Oli_Typed_Text(title).c_str());
     return print;
 }
 

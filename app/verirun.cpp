@@ -47,7 +47,11 @@
 #include "verify/buckling.h"
 #include "verify/nodefile.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 
 // Colours of the cross-section picture: light blue for the section, black for
@@ -592,7 +596,7 @@ static void _Combination_Heading(Position_Record* position, FILE* print, int row
     if (!chosen) {
         char name[LOAD_COMBINATION_NAME_SIZE];
         snprintf(name, sizeof name, "%s", position->combinations[row].name);
-        if (Trim_Blanks_In_Place(name)) text += std::string(": ") + Oli_Grey_Text(name);
+        if (Trim_Blanks_In_Place(name)) text += std::string(": ") + Oli_Grey_Text(Oli_Typed_Text(name).c_str());
     }
     Para_EndText(print);
     if (chosen) OLI_reserveSpaceCM(print, 3.0);
@@ -776,7 +780,7 @@ static void _Print_Unloaded_Rows(const Position_Record* position, FILE* print)
     Para_Printf(print, "  ê  kein Nachweis %s\n", Oli_Mark_Note());
 }
 
-static void _Print_Final_Result(Position_Record* position, FILE* print)
+static void _Write_Final_Result(Position_Record* position, FILE* print)
 {
     const Print_Control_Record& pc = position->print_control;
     const double U = position->governing_utilisation;
@@ -829,6 +833,49 @@ static void _Print_Final_Result(Position_Record* position, FILE* print)
         Para_AddSpace(0.3);
         Para_Printf(print, "%s╬B%s\n", Print_Line_Prefix, Oli_Verdict_Ok());
     }
+}
+
+// The height a written run of paragraph blocks asks for on one page: each
+// text line at most 0.5 cm, each block's space before or after as written.
+static double _Block_Height_CM(const char* text, size_t size)
+{
+    double cm = 0.0;
+    bool in_para = false, space_next = false;
+    const char* end = text + size;
+    for (const char* line = text; line < end;) {
+        const char* eol = (const char*)memchr(line, '\n', (size_t)(end - line));
+        if (!eol) eol = end;
+        const std::string l(line, (size_t)(eol - line));
+        if (l == "#SHOWPARA") in_para = true;
+        else if (l == "#END_OF_TEXT") in_para = false;
+        else if (in_para && !l.empty() && l[0] == ' ') cm += 0.5;
+        else if (space_next && l.rfind("2 ", 0) == 0) cm += atof(l.c_str() + 2);
+        space_next = !in_para && l.rfind("0x", 0) == 0 && (strtoul(l.c_str(), nullptr, 16) & 0x1000);
+        line = eol + 1;
+    }
+    return cm;
+}
+
+// The final result and its verdict are one block at a page break: written
+// aside first, then asked for as one height (the heading's 3 cm at least, a
+// page's 24 cm at most) and copied into the list.
+static void _Print_Final_Result(Position_Record* position, FILE* print)
+{
+    Para_EndText(print);
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* aside = open_memstream(&buffer, &size);
+    if (!aside) {
+        _Write_Final_Result(position, print);
+        return;
+    }
+    _Write_Final_Result(position, aside);
+    Para_EndText(aside);
+    Para_Forget_Stream(aside);
+    fclose(aside);
+    OLI_reserveSpaceCM(print, std::min(24.0, std::max(3.0, 1.0 + _Block_Height_CM(buffer, size))));
+    fwrite(buffer, 1, size, print);
+    free(buffer);
 }
 
 // ---------------------------------------------------------------------------

@@ -153,7 +153,7 @@ void Print_Given_Value(FILE* print, const char* text, double value, double scale
                        const char* file_unit)
 {
     Para_Printf(print, "%s%s = %s %s", PREFIX, text, _Value_Text(value * scale), unit);
-    if (file_unit) Para_Printf(print, "  ╬S(Datei: %.10g %s)╬r", value, file_unit);
+    if (file_unit) Para_Printf(print, "  ╬S(Datei: %.10g %s)╬r", value, Oli_Typed_Text(file_unit).c_str());
     Para_Printf(print, "\n");
 }
 
@@ -364,10 +364,10 @@ void Print_Weld_Annex_Line(FILE* out, double gamma_M2_given)
     const char* in_force = NAD_Get_Name();
     const char* chosen = NAD_Get_Active_Name();
     if (chosen && strcmp(chosen, in_force) != 0)
-        Para_Printf(out, "%sNationaler Anhang \"%s\" nicht geladen: es gelten die empfohlenen Werte (%s)", p, chosen,
-                    NAD_Get_Display_Name());
+        Para_Printf(out, "%sNationaler Anhang \"%s\" nicht geladen: es gelten die empfohlenen Werte (%s)", p,
+                    Oli_Typed_Text(chosen).c_str(), Oli_Typed_Text(NAD_Get_Display_Name()).c_str());
     else
-        Para_Printf(out, "%sNationaler Anhang: %s", p, NAD_Get_Display_Name());
+        Para_Printf(out, "%sNationaler Anhang: %s", p, Oli_Typed_Text(NAD_Get_Display_Name()).c_str());
     Para_Printf(out, ",  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf", factors[0], factors[2]);
     if (gamma_M2_given > 0.0) Para_Printf(out, " (die Datei gibt └╬\\M2╬r = %.2lf vor)", gamma_M2_given);
     Para_Printf(out, "\n");

@@ -512,3 +512,41 @@ void Oli_Strip_Escapes(char* text, int strip, int map)
         for (unsigned char* p = t; *p != '\0'; p++) *p = _Map_Byte(*p);
     }
 }
+
+// The bytes of 0x80-0xFF the print font draws as a sign of its own, and the
+// escape byte, each with the nearest text the font draws as typed (CP850
+// character in the comment).
+static const struct { unsigned char byte; const char* text; } TYPED_SUBSTITUTES[] = {
+    {0x88, "e"},   {0x89, "e"}, {0x8C, "i"}, {0xA3, "u"},     // ê ë î ú
+    {0xB0, "#"},   {0xB2, "#"},                               // ░ ▓
+    {0xB8, "(c)"},                                            // ©
+    {0xBA, "|"},   {0xBB, "+"}, {0xBC, "+"},                  // ║ ╗ ╝
+    {0xBD, "c"},   {0xBE, "Y"},                               // ¢ ¥
+    {0xC0, "+"},   {0xC1, "+"}, {0xC5, "+"},                  // └ ┴ ┼
+    {0xC6, "a"},   {0xC7, "A"},                               // ã Ã
+    {0xC9, "+"},   {0xCA, "+"}, {0xCB, "+"}, {0xCC, "+"},     // ╔ ╩ ╦ ╠
+    {0xCE, "+"},                                              // ╬, the escape
+    {0xD0, "d"},   {0xD2, "E"}, {0xD3, "E"}, {0xD6, "I"},     // ð Ê Ë Í
+    {0xDA, "+"},   {0xE0, "O"}, {0xEC, "y"},                  // ┌ Ó ý
+    {0xF2, "="},   {0xF3, "3/4"}, {0xF7, ","}, {0xFA, "."},   // ‗ ¾ ¸ ·
+};
+
+const char* Oli_Typed_Substitute(unsigned char byte)
+{
+    if (byte < 0x20 || byte == 0x7F) return " ";
+    for (const auto& s : TYPED_SUBSTITUTES)
+        if (s.byte == byte) return s.text;
+    return "";
+}
+
+std::string Oli_Typed_Text(const char* text)
+{
+    std::string out;
+    if (!text) return out;
+    for (const unsigned char* p = (const unsigned char*)text; *p; p++) {
+        const char* sub = Oli_Typed_Substitute(*p);
+        if (sub[0]) out += sub;
+        else out += (char)*p;
+    }
+    return out;
+}

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdint>
+#include <string>
 
 // Bytes of the print font used by the writers.
 #define OLI_SIGN_LE       "\xF3"   // less-or-equal
@@ -124,6 +125,17 @@ const char* Format_Temp(const char* format, ...) __attribute__((format(printf, 1
 // in one of 16 static buffers used in turn: up to 16 texts of one call stand
 // side by side.
 const char* Oli_Force_Text(double value);
+// A text the user typed or a file held (a title, a combination's name, a
+// label, a remark, a unit), as the print font draws it, so that it prints as
+// typed. The font draws 33 bytes of 0x80-0xFF as signs of its own (0x88 the
+// arrow, 0xFA superscript 3, 0xA3 Delta, ...) and 0xCE opens an escape; the
+// list has no way to ask for the CP850 character of such a byte, so each
+// becomes the nearest character the font draws as itself (ê -> e, · -> .,
+// ¾ -> 3/4, box lines -> + | =). A control byte (a line end) becomes a blank.
+// German umlauts, ß, ä, é and every other byte are left as they are.
+std::string Oli_Typed_Text(const char* text);
+// The substitute of one byte ("" when the font draws the byte as typed).
+const char* Oli_Typed_Substitute(unsigned char byte);
 // In place: strip removes escape sequences, map converts CP850 to Windows-1252.
 void Oli_Strip_Escapes(char* text, int strip, int map);
 

@@ -807,7 +807,7 @@ static int _Print_Head(const Material_Record* m, FILE* print, int with_parameter
     const int aluminium = m->family == MATERIAL_ALUMINIUM;
     if (m->user_defined) {
         Para_Printf(print, "%s", Print_Line_Prefix);
-        if (has_label || label_always) Para_Printf(print, "%s, ", label);
+        if (has_label || label_always) Para_Printf(print, "%s, ", Oli_Typed_Text(label).c_str());
         Para_Printf(print, aluminium ? "Parameter:\n"
                            : Material_Is_Stainless(m) ? "Stahlparameter, Edelstahl:\n"
                                                       : "Stahlparameter:\n");
@@ -820,7 +820,7 @@ static int _Print_Head(const Material_Record* m, FILE* print, int with_parameter
     } else {
         Para_Printf(print, "%sStahlgüte %s", Print_Line_Prefix, _Steel_Grade_Print_Name(m));
     }
-    if (has_label) Para_Printf(print, "  (%s)", label);
+    if (has_label) Para_Printf(print, "  (%s)", Oli_Typed_Text(label).c_str());
     if (Material_Is_Stainless(m)) Para_Printf(print, ", Edelstahl, %s", Material_Product_Form_Text(m));
     if (!with_parameters) {
         Para_Printf(print, "\n");

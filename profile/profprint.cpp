@@ -574,7 +574,7 @@ static void _Print_Rolled(Profile_Record* p, FILE* l, int mode, int additional, 
 {
     char name[PROFILE_NAME_SIZE];
     _Trimmed(p->name, name, sizeof name);
-    Para_Printf(l, "%sProfil  %s", P, name);
+    Para_Printf(l, "%sProfil  %s", P, Oli_Typed_Text(name).c_str());
     if (additional) {
         Para_Printf(l, "\n");
         _Print_Body(p, l, mode, additional, options);

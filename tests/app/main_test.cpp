@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -109,6 +110,53 @@ TEST_F(ProgramTest, BatchRunWritesTheHeadAndTheInputEcho)
     EXPECT_FALSE(Exists("_TMP.XPR"));
     EXPECT_EQ(kxtest::Read_All(File(".XPR")), "Schnitt");
     EXPECT_EQ(err, "");
+}
+
+// A title and a combination's name typed with characters the print font
+// draws as signs of its own (ê the arrow, ú Delta, ë per mille, î the bar
+// diameter) print as their nearest plain letters; ü as typed.
+TEST_F(ProgramTest, BatchRunPrintsTheTitleAndTheCombinationNameAsTyped)
+{
+    Position_Set_Defaults(position);
+    position->print_control.results_mode = RESULTS_STANDARD;
+    Alloc_Load_Combinations(position, 1);
+    snprintf(position->combinations[0].name, LOAD_COMBINATION_NAME_SIZE, "Fenêtre ú ë î");
+    position->combinations[0].N = -100000.0;
+    position->combinations[0].M_y = 4.0e7;
+    ASSERT_EQ(Save_Position_Input(), 0);
+    Position_Free(position);
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "12:Poutre fenêtre, Stütze\n"));
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+    const std::string vav = Print_List();
+    EXPECT_NE(vav.find("#CONTENTS\n POS. 12: Poutre fenetre, Stütze\n"), std::string::npos) << vav;
+    EXPECT_NE(vav.find("Fenetre u e i"), std::string::npos) << vav;
+    EXPECT_EQ(vav.find("Fenêtre"), std::string::npos);
+    EXPECT_EQ(vav.find("fenêtre"), std::string::npos);
+}
+
+// The final result and its verdict are one block at a page break: a reserve
+// stands before the heading "Endergebnis" that holds every text line up to the
+// verdict (the viewer breaks the page when less is left), at 0.5 cm a line.
+TEST_F(ProgramTest, BatchRunReservesTheFinalResultWithItsVerdict)
+{
+    Prepare();
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+    const std::string vav = Print_List();
+    const size_t heading = vav.find("Endergebnis");
+    ASSERT_NE(heading, std::string::npos);
+    const size_t verdict = vav.find("Nachweis", heading);
+    ASSERT_NE(verdict, std::string::npos);
+    // the largest reserve among the records directly before the heading
+    double asked = 0.0;
+    const size_t previous_block = vav.rfind("#END_OF_TEXT", heading);
+    ASSERT_NE(previous_block, std::string::npos);
+    for (size_t at = vav.find("@OLI RESERVE ", previous_block); at < heading;
+         at = vav.find("@OLI RESERVE ", at + 1))
+        asked = std::max(asked, atof(vav.c_str() + at + 13));
+    int lines = 0;
+    for (size_t at = vav.find("\n ", heading); at < verdict; at = vav.find("\n ", at + 1)) lines++;
+    EXPECT_GE(asked, 0.5 * (lines + 1)) << vav.substr(previous_block, verdict - previous_block + 40);
+    EXPECT_GT(asked, 3.0);
 }
 
 TEST_F(ProgramTest, BatchRunOfEveryVersionOfTheExample)

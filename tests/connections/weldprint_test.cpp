@@ -162,7 +162,7 @@ TEST_F(WeldPrint, ConnectionWithPlateForces)
     EXPECT_NE(text.find("Nachweise\nvereinfachtes Verfahren\n"
                         "Bemessungsschnittgrößen im Anschlussblech 2\n"
                         "Normalkraft  N╬\\Ed╬r = 150.00 kN  ╬S(Datei: 150000 N)╬r\n"
-                        "Biegemoment senkrecht zur Nahtachse  M╬\\s,Ed╬r = 2.50 kNm  ╬S(Datei: 2500 N·m)╬r\n"
+                        "Biegemoment senkrecht zur Nahtachse  M╬\\s,Ed╬r = 2.50 kNm  ╬S(Datei: 2500 N.m)╬r\n"
                         "Querkraft parallel zur Nahtachse  V╬\\p,Ed╬r = -40.00 kN  ╬S(Datei: -40000 N)╬r\n"
                         "einseitige Schweißnaht (links), Zusatzspannungen aus exzentrischer "
                         "Belastung werden berücksichtigt\n"),
@@ -177,7 +177,7 @@ TEST_F(WeldPrint, ConnectionWithPlateForces)
     j.V_s_Ed = 500;
     Print_Weld_Connection(&j, print, 0);
     text = Text();
-    EXPECT_NE(text.find("M╬\\p,Ed╬r = 12000.00 kNm  ╬S(Datei: 12000000 N·m)╬r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("M╬\\p,Ed╬r = 12000.00 kNm  ╬S(Datei: 12000000 N.m)╬r\n"), std::string::npos) << text;
     EXPECT_NE(text.find("V╬\\s,Ed╬r = 0.50 kN  ╬S(Datei: 500 N)╬r\n"), std::string::npos) << text;
     Para_Reset();
     fclose(print);
