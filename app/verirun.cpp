@@ -20,6 +20,7 @@
 #include "app/verihooks.h"
 #include "ktools/koliplan.h"
 #include "ktools/koliplot.h"
+#include "ktools/koliplot_arc.h"
 #include "ktools/koliplot_line.h"
 #include "ktools/koliplot_text.h"
 #include "ktools/koliwrt.h"
@@ -243,7 +244,19 @@ static void _Draw_Angle_Extras(const Profile_Record& p, double y0, double z0, do
     Grafic_Dimension_Line(y0, z0 - 0.6 * m, y0 + p.h, z0 - 0.6 * m, 0.1, 0);
     Grafic_Dimension_Line(y0 - 0.6 * m, z0 + p.b_fo, y0 - 0.6 * m, z0, 0.1, 0);
     _Select_Plot_Colour(AXIS_COLOUR);
-    Grafic_Axis_Cross(y0 + p.h - p.z_s, z0 - p.y_s, "y", "z", 1.0, M_PI);
+    // Leg 1 runs along the block's x: the section's z, downward on the paper;
+    // the arrows as long as every other family's, clear of the dimensions.
+    const double sy = y0 + p.h - p.z_s, sz = z0 - p.y_s;
+    Grafic_Axis_Cross(sy, sz, "z", "y", 0.5, M_PI);
+    // The centroid S as every other family shows it: its dot, and its letter
+    // upright to the upper right, in the free corner between the legs (the
+    // block's +z is right on the paper, its +y up).
+    Grafic_Set_Filling(64);
+    Grafic_Filled_Circle(sy, sz, 0.1 * m);
+    const double axis_text_angle = Grafic_Get_Text_Angle();
+    Grafic_Set_Text_Angle(-M_PI / 2.0);
+    Grafic_Printf_Rotated(sy + 0.15 * m, sz + 0.15 * m, 0, 3, "S");
+    Grafic_Set_Text_Angle(axis_text_angle);
     _Select_Plot_Colour(TEXT_COLOUR);
     const double text_angle = Grafic_Get_Text_Angle();
     Grafic_Set_Text_Angle(-M_PI / 2.0);
@@ -322,9 +335,15 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
         // there the note stands under the picture, 0.15 cm below its foot,
         // clear of the height dimension's line (0.1 cm beyond the foot).
         const bool high_width = !_Imported(p) && (Profile_Is_Tee(p.type) || p.type == PROFILE_TRAPEZOID);
-        if (angle)
-            Grafic_Printf(f.u, f.v, 2, 1, "Maßstab 1:%.1lf", s);
-        else if (high_width)
+        if (angle) {
+            // The angle's block is turned a quarter: the paper's top is the
+            // block's largest x, its left the smallest y. The note is a
+            // turned text, upright, over the top left corner like the others.
+            const double note_angle = Grafic_Get_Text_Angle();
+            Grafic_Set_Text_Angle(-M_PI / 2.0);
+            Grafic_Printf_Rotated(hi_u + 0.3 * m, lo_v - 0.6 * m, 0, 3, "Maßstab 1:%.1lf", s);
+            Grafic_Set_Text_Angle(note_angle);
+        } else if (high_width)
             Grafic_Printf(lo_u - 0.6 * m, hi_v + 0.15 * m, 2, 3, "Maßstab 1:%.1lf", s);
         else
             Grafic_Printf(lo_u - 0.6 * m, lo_v - 0.7 * m, 0, 3, "Maßstab 1:%.1lf", s);

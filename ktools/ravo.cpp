@@ -210,7 +210,17 @@ static void _Axis_Arrow(double lx[6], double ly[6], double x, double y, double a
     Points_To_Global(lx, ly, 6, x, y, angle, 1.0);
     Grafic_Line(lx[0], ly[0], lx[1], ly[1]);
     if (Grafic_Writer.fill_mode) Grafic_Filled_Triangle(lx + 2, ly + 2);
-    Grafic_Text_Centred(lx[5], ly[5], label ? label : "");
+    // A plain text stands at the unturned point: in a turned block (an
+    // angle's section picture) the label is a turned text, upright on the
+    // paper, at the turned end of its arrow.
+    if (std::fabs(Grafic_Writer.block_angle) < 0.0005) {
+        Grafic_Text_Centred(lx[5], ly[5], label ? label : "");
+        return;
+    }
+    const double text_angle = Grafic_Get_Text_Angle();
+    Grafic_Set_Text_Angle(Grafic_Writer.block_angle * Grafic_Axis_Sign);
+    Grafic_Text_Centred_Rotated(lx[5], ly[5], label ? label : "");
+    Grafic_Set_Text_Angle(text_angle);
 }
 
 void Grafic_Axis_Cross(double x, double y, const char* label_1, const char* label_2, double length,

@@ -295,6 +295,12 @@ static void _Write_Triangles(FILE* g, int node_count, int triangle_count, const 
     fwrite(lines.data(), 1, lines.size(), g);
 }
 
+// 0 - y rather than -y: a node on the axis shows 0.0, not -0.0.
+double Contour_Node_Section_Y(double net_y) { return 0.0 - net_y; }
+
+// The across coordinate of a node's y in the position's net.
+static double _Node_Across(double net_y) { return Section_Across(Contour_Node_Section_Y(net_y)); }
+
 int Plot_Contour_Graphic(FILE* print, Contour_Plot_Context* ctx, int node_count,
                          const FEM_Node_Table* nodes, int triangle_count, const int* triangles,
                          int code, int all_combinations)
@@ -315,10 +321,11 @@ int Plot_Contour_Graphic(FILE* print, Contour_Plot_Context* ctx, int node_count,
     }
 
     // The plot shows the section as every section picture does
-    // (Section_Across): a.y holds the across coordinate of each node.
-    double min_y = Section_Across(nodes[0].y), max_y = min_y, min_z = nodes[0].z, max_z = nodes[0].z;
+    // (Section_Across of the node's section y): a.y holds the across
+    // coordinate of each node.
+    double min_y = _Node_Across(nodes[0].y), max_y = min_y, min_z = nodes[0].z, max_z = nodes[0].z;
     for (int i = 0; i < node_count; i++) {
-        a.y[i] = Section_Across(nodes[i].y);
+        a.y[i] = _Node_Across(nodes[i].y);
         a.z[i] = nodes[i].z;
         min_y = std::fmin(min_y, a.y[i]);
         max_y = std::fmax(max_y, a.y[i]);
@@ -362,8 +369,8 @@ int Plot_Contour_Graphic(FILE* print, Contour_Plot_Context* ctx, int node_count,
     // The outline is given in node coordinates and drawn where the nodes are.
     Grafic_Set_Pen(2);
     for (int k = 0; k < ctx->outline_count; k++)
-        Grafic_Line(10.0 * (Section_Across(ctx->outline_y1[k]) - min_y), 10.0 * (ctx->outline_z1[k] - min_z),
-                    10.0 * (Section_Across(ctx->outline_y2[k]) - min_y), 10.0 * (ctx->outline_z2[k] - min_z));
+        Grafic_Line(10.0 * (_Node_Across(ctx->outline_y1[k]) - min_y), 10.0 * (ctx->outline_z1[k] - min_z),
+                    10.0 * (_Node_Across(ctx->outline_y2[k]) - min_y), 10.0 * (ctx->outline_z2[k] - min_z));
     Grafic_Set_Pen(1);
     Grafic_End_Block();
 

@@ -53,6 +53,12 @@ struct Contour_Plot_Context {
     double* outline_z2;
 };
 
+// The section's y (the frame of the section picture, y to the left) of a
+// node of the position's net, which holds y with the opposite sign (the net
+// as the window's FEM view reads it, mirrored and moved). The point tables
+// print it and the contour plots place the node by it.
+double Contour_Node_Section_Y(double net_y);
+
 // The plots that the flags select, for one combination (combination >= 0,
 // count 0) or, with CONTOUR_FINAL or CONTOUR_FINAL_2, the maximum utilisation
 // over the count combinations. Nothing without a print list, a source or

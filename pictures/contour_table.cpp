@@ -250,12 +250,11 @@ static void _Stress_Marks(int c, const Extremes& x, double* low, double* high)
     }
 }
 
-// The node's place in the convention of the section picture: the net stores
-// y with the opposite sign, so it is printed as -y (0 - y rather than -y: a
-// node on the axis shows 0.0, not -0.0). Both tables write it here.
+// The node's place in the convention of the section picture. Both tables
+// write it here.
 static void _Write_Node_Place(FILE* print, const FEM_Node_Table& node)
 {
-    fprintf(print, " %7.1lf%7.1lf", 0.0 - node.y, node.z);
+    fprintf(print, " %7.1lf%7.1lf", Contour_Node_Section_Y(node.y), node.z);
 }
 
 static void _Write_Combination_Row(FILE* print, const double* r, const FEM_Node_Table& node,

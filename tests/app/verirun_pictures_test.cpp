@@ -266,7 +266,9 @@ void Expect_Axes_At_The_Centroid(const std::string& list)
 // every parametric type, a catalogue profile and the unequal angle in both
 // orientations (120 x 80 x 10 and 80 x 120 x 10, and catalogue L 120 x 80 x
 // 10), at the automatic scale and at 1:2. Before, an unequal angle's window
-// took its height from the shorter leg (11.73 cm for a drawing of 14.60 cm).
+// took its height from the shorter leg (11.73 cm for a drawing of 14.60 cm),
+// and an angle's axis labels and scale note, plain texts at unturned points
+// of its turned block, stood 70-100 mm below the picture, its S not drawn.
 TEST_F(VerifyRunPictures, EveryPictureLiesInItsWindow)
 {
     struct Case {
@@ -312,10 +314,12 @@ TEST_F(VerifyRunPictures, EveryPictureLiesInItsWindow)
             for (const Viewer_Box& b : Viewer_Page_Boxes())
                 if (b.kind == VIEWER_BOX_PICTURE && !box) box = &b;
             ASSERT_NE(box, nullptr);
-            int drawn = 0;
+            int drawn = 0, centroid = 0;
+            for (int k = first; k < last - 1; k++) centroid += lines[k].find("«S»") != std::string::npos;
+            EXPECT_EQ(centroid, 1) << "the centroid's letter S";
             for (const Viewer_Box& item : Viewer_Page_Items()) {
-                if (item.kind != VIEWER_ITEM_LINE || item.line <= first || item.line >= last) continue;
-                drawn++;
+                if (item.line <= first || item.line >= last) continue;
+                drawn += item.kind == VIEWER_ITEM_LINE;
                 EXPECT_GE(item.y0, box->y0 - 0.05) << "line " << item.line;
                 EXPECT_LE(item.y1, box->y1 + 0.05) << "line " << item.line;
                 EXPECT_GE(item.x0, box->x0 - 0.05) << "line " << item.line;
@@ -549,6 +553,81 @@ TEST_F(VerifyRunContours, EveryRoadWritesItsPlotsAndTables)
     }
 }
 
+// The across coordinate (x on paper) of the area's centroid against the
+// middle of its extent: negative when the heavier side (a channel's web, an
+// angle's heel) stands left; from the triangles (" 46" lines, three corners
+// x y value) of a contour plot.
+double Heavy_Side(const std::vector<std::vector<double>>& triangles)
+{
+    double a = 0, ax = 0, lo = 1e30, hi = -1e30;
+    for (const std::vector<double>& t : triangles) {
+        const double area = 0.5 * std::fabs((t[2] - t[0]) * (t[5] - t[1]) - (t[4] - t[0]) * (t[3] - t[1]));
+        a += area;
+        ax += area * (t[0] + t[2] + t[4]) / 3;
+        for (int k = 0; k < 6; k += 2) lo = std::fmin(lo, t[k]), hi = std::fmax(hi, t[k]);
+    }
+    return a > 0 ? ax / a - 0.5 * (lo + hi) : 0;
+}
+
+// The channel and the angle in the print list: the page-1 picture and every
+// contour plot show the web (the heel) on the same side; the plots had it
+// mirrored, their nodes placed by the net's y, which holds the section's y
+// with the opposite sign.
+TEST_F(VerifyRunContours, ContourPlotsShowTheWebOnThePicturesSide)
+{
+    const struct {
+        const char* label;
+        Profile_Record profile;
+    } cases[] = {
+        {"U 400/200", kxprofile::Parametric(PROFILE_U, 400, 10, 200, 16, 200, 16, 0, 0, 0)},
+        {"L 150 x 90", kxprofile::Parametric(PROFILE_ANGLE, 150, 10, 90, 10, 90, 10, 1, 0, 0)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Position_Of(c.profile, 0, 60e6, CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+        position->print_control.graphic = 1;
+        const std::string list = Run_Batch();
+        ASSERT_NE(list, "<none>") << err;
+        const std::vector<std::string> lines = Lines_Of(list);
+        int block = 0, plots = 0;
+        std::vector<std::vector<double>> plot;
+        double picture_side = 0, picture_area = 0;
+        for (size_t k = 0; k <= lines.size(); k++) {
+            const bool end = k == lines.size() || lines[k] == "#SHOWGRAFIC";
+            if (end && block > 1 && !plot.empty()) {
+                plots++;
+                EXPECT_GT(Heavy_Side(plot) * picture_side, 0) << "plot " << plots;
+            }
+            if (k == lines.size()) break;
+            if (end) {
+                block++;
+                plot.clear();
+                continue;
+            }
+            const std::vector<double> v = Numbers_In(lines[k]);
+            if (block > 1 && lines[k].rfind(" 46 ", 0) == 0 && v.size() == 10)
+                plot.push_back({v[1], v[2], v[4], v[5], v[7], v[8]});
+            // The outline: the filled polygon of the largest area (shoelace).
+            if (block == 1 && lines[k].rfind(" 18 ", 0) == 0 && v.size() > 8) {
+                double a = 0, ax = 0, lo = 1e30, hi = -1e30;
+                for (size_t i = 2; i + 1 < v.size(); i += 2) {
+                    const size_t j = i + 2 < v.size() ? i + 2 : 2;
+                    const double cross = v[i] * v[j + 1] - v[j] * v[i + 1];
+                    a += cross / 2;
+                    ax += (v[i] + v[j]) * cross / 6;
+                    lo = std::fmin(lo, v[i]), hi = std::fmax(hi, v[i]);
+                }
+                if (std::fabs(a) > picture_area) {
+                    picture_area = std::fabs(a);
+                    picture_side = ax / a - 0.5 * (lo + hi);
+                }
+            }
+        }
+        EXPECT_NE(picture_side, 0);
+        EXPECT_GE(plots, 2) << list;
+    }
+}
+
 // The FE road's final result: the plot and the point table of the maximum
 // utilisation over all combinations, from the node tables that the FE link
 // fills. The FE link is replaced by a square of four nodes and two triangles
@@ -654,7 +733,7 @@ TEST_F(VerifyRunContours, PrintListWithPictureAndContourPlotRenders)
 TEST_F(VerifyRunContours, ScaleNoteStandsClearOfTheDimensionLines)
 {
     for (int type : {PROFILE_I, PROFILE_H, PROFILE_T, PROFILE_HALF_I, PROFILE_C, PROFILE_RECT_HOLLOW,
-                     PROFILE_FLAT, PROFILE_TUBE}) {
+                     PROFILE_FLAT, PROFILE_TUBE, PROFILE_ANGLE}) {
         SCOPED_TRACE(type);
         Position_Set_Defaults(position);
         Set_Parametric(&position->profile, type);

@@ -38,8 +38,10 @@ class Orientation : public PictureTest {};
 TEST_F(Orientation, ChannelShowsItsWebOnTheLeftInEveryPicture)
 {
     // The FE net's corners of the channel: web's back at y = +40 mm, flange
-    // tip at y = -35 mm (the net is centred on the centroid).
-    const contourtest::Net net({{40, -100}, {-35, -100}, {40, 100}}, 1,
+    // tip at y = -35 mm (centred on the centroid). The position's net holds
+    // y with the opposite sign (as the window's FEM view reads it), and the
+    // point table prints the section's y of each node.
+    const contourtest::Net net({{-40, -100}, {35, -100}, {-40, 100}}, 1,
                                [](double, double, int, double row[FEM_ROW_SIZE]) {
                                    row[FEM_ROW_SIGMA_X] = 100;
                                    row[FEM_ROW_U] = 0.5;
@@ -58,6 +60,7 @@ TEST_F(Orientation, ChannelShowsItsWebOnTheLeftInEveryPicture)
     fclose(plot);
     ASSERT_EQ(x.size(), 3u);
     EXPECT_LT(x[0], x[1]) << "contour plot: the web's node stands left of the flange tip";
+    EXPECT_EQ(Contour_Node_Section_Y(-40), 40) << "point table: the web's back at y = +40";
 
     // The print list's section picture: the web's outline (the smallest y
     // of the record frame is the flange tip) left of the flange tips, and the
