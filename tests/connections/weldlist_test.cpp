@@ -760,24 +760,25 @@ TEST_F(WeldListData, EveryListEndsWithItsVerdict)
 }
 
 // Every value of a profile weld or bolt group file is written beside the
-// list's kN and kNm as the file holds it, N and N·mm, as the weld joint's
+// list's kN and kNm as the file holds it, N and N.mm (the print font draws
+// the raw middle dot as a superscript 3), as the weld joint's
 // are: a profile weld typed in kN (-1190 for N_Ed = -1190 kN) passed at U
 // 0.000 with nothing in the list to show the slip.
 TEST_F(WeldListData, FileValuesAreEchoedWithTheirUnits)
 {
     EXPECT_EQ(Run(Example("profile_weld_he400a.txt")), 0) << error;
     for (const char* line : {"Normalkraft  N╬\\Ed╬r = -1190.00 kN  ╬S(Datei: -1190000 N)╬r\n",
-                             "Biegemoment  M╬\\y,Ed╬r = 225.00 kNm  ╬S(Datei: 225000000 N·mm)╬r\n",
-                             "Biegemoment  M╬\\z,Ed╬r = -26.00 kNm  ╬S(Datei: -26000000 N·mm)╬r\n",
+                             "Biegemoment  M╬\\y,Ed╬r = 225.00 kNm  ╬S(Datei: 225000000 N.mm)╬r\n",
+                             "Biegemoment  M╬\\z,Ed╬r = -26.00 kNm  ╬S(Datei: -26000000 N.mm)╬r\n",
                              "Querkraft  V╬\\y,Ed╬r = -180.00 kN  ╬S(Datei: -180000 N)╬r\n",
                              "Querkraft  V╬\\z,Ed╬r = 370.00 kN  ╬S(Datei: 370000 N)╬r\n"})
         EXPECT_NE(list.find(line), std::string::npos) << line;
     // Typed in kN and kNm: each shows 1000 (10⁶) times too small.
     EXPECT_EQ(Run(Mutate(Mutate(Example("profile_weld_he400a.txt"), {4, 1, "-1190"}), {4, 2, "225"})), 0) << error;
     EXPECT_NE(list.find("N╬\\Ed╬r = -1.19 kN  ╬S(Datei: -1190 N)╬r"), std::string::npos);
-    EXPECT_NE(list.find("M╬\\y,Ed╬r = 0.000225 kNm  ╬S(Datei: 225 N·mm)╬r"), std::string::npos);
+    EXPECT_NE(list.find("M╬\\y,Ed╬r = 0.000225 kNm  ╬S(Datei: 225 N.mm)╬r"), std::string::npos);
     EXPECT_EQ(Run(Example("bolt_group.txt")), 0) << error;
-    for (const char* line : {"V╬\\z╬r = 60.00 kN  ╬S(Datei: 60000 N)╬r\n", "M╬\\x╬r = 0.00 kNm  ╬S(Datei: 0 N·mm)╬r\n",
+    for (const char* line : {"V╬\\z╬r = 60.00 kN  ╬S(Datei: 60000 N)╬r\n", "M╬\\x╬r = 0.00 kNm  ╬S(Datei: 0 N.mm)╬r\n",
                              "F╬\\v,Rd╬r = 30.14 kN  ╬S(Datei: 30144 N)╬r\n"})
         EXPECT_NE(list.find(line), std::string::npos) << line;
 }
