@@ -271,7 +271,7 @@ TEST_F(ValueRanges, EachRangeAtItsEdges)
 // refused by the weld reader alone, an alloy's f_u below f_o raised to f_o
 // without a word); a stainless steel's one pair (EN 1993-1-4 Table 2.1), its
 // other bands not taken (the weld reader judged them); beta_w of a welded
-// part 0.8 to 1.0 (EN 1993-1-8 Table 4.1); eps_u above f_y / E (S235:
+// plate from 0.8 to 1.0 (EN 1993-1-8 Table 4.1); eps_u above f_y / E (S235:
 // 235 / 210000 = 1.119 per mille), at most 1000 per mille, or 0 (the
 // engines' 150).
 struct Material_Edge {
