@@ -2,10 +2,12 @@
 #include "dlgkit/barsheet.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "dlgkit/gfxtools.h"
 #include "platform/qub_console.h"
 #include "platform/qub_font.h"
+#include "platform/qub_message.h"
 #include "platform/qub_mouse.h"
 #include "platform/qub_sheet.h"
 #include "platform/qub_sheet_edit.h"
@@ -13,6 +15,7 @@
 // Half sizes of the sheet around its centre.
 static const int HALF_LEFT = 109, HALF_RIGHT = 108, HALF_UP = 165, HALF_DOWN = 164;
 static const int ROW_STEP = 25;
+static const int SHEET_CLOSE = 3;   // the window's close button and Esc
 
 // The areas of the rows (the whole bars of each count, as the tools count
 // them) and their sum at their places (the sheet moved by
@@ -61,13 +64,22 @@ int Run_Bar_Area_Sheet(double counts[BAR_SHEET_ROWS], int* centre_x, int* centre
     msStCu(x0 + 12 + (SYMBOLIC_BREAK_RASTER->width + 8) / 2,
            y0 + 301 + (SYMBOLIC_BREAK_RASTER->height + 8) / 2);
     Set_Prop_Sheet_Edit_Float_Auto_Mode();
+    // the window's close button and Esc: cancel, asked first when a count
+    // changed (also one typed into a field still open)
+    Set_Windows_Break_Button(SHEET_CLOSE);
     Activate_Prop_Sheet();
+    double before[BAR_SHEET_ROWS];
+    memcpy(before, counts, sizeof before);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     for (;;) {
         _Show_Areas(counts, x0, y0, dx, dy);
         int result = Edit_Prop_Sheet();
         Inquire_Prop_Sheet_Displacement(&dx, &dy);
+        if (result == SHEET_CLOSE) {
+            if (memcmp(before, counts, sizeof before) != 0 && !Ask_Drop_Edits("Bew.fläche Stabstahl")) continue;
+            result = BAR_SHEET_CANCEL;
+        }
         if (result == BAR_SHEET_CANCEL || result == BAR_SHEET_ACCEPT) {
             *centre_x = x0 + dx + HALF_LEFT;
             *centre_y = y0 + dy + HALF_UP;

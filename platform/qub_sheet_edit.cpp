@@ -215,7 +215,10 @@ static int _Number_Key(int key)
 // first: a key that starts the edit (-1: none). Answers 1 when a value was
 // stored, 0 when the field was left unchanged (Esc, or a number that cannot
 // be read). A press outside the field ends the edit as Enter does and stays
-// for the sheet (*click 1).
+// for the sheet (*click 1). The window's close request ends it as Enter
+// does too, so that the typed text stays in the field and the dialog sees
+// it changed and asks before it drops it; it then answers 0 and the sheet
+// gives the close to its dialog.
 static int _Edit_Field(int handle, int first, int* click)
 {
     QUB_PS_Element* e = QUBGfx_Sheet_Element(handle);
@@ -234,9 +237,11 @@ static int _Edit_Field(int handle, int first, int* click)
             QUB_Message m;
             InitQUBMessage(&m);
             int bit = GetQUBMessage(QUB_MSG_KEY | QUB_MSG_DOWN, &m);
-            if (s_close_taken) return 0;
             e = QUBGfx_Sheet_Element(handle);
-            if (bit == QUB_MSG_DOWN) {
+            if (s_close_taken) {
+                key = KEY_ENTER;
+                ended = 1;
+            } else if (bit == QUB_MSG_DOWN) {
                 if (_Inside(e, M_XPOS, M_YPOS)) {
                     _Release(0);
                     replace = 0;
@@ -262,7 +267,7 @@ static int _Edit_Field(int handle, int first, int* click)
             if (!is_number) {
                 if (e->buffer) snprintf(e->buffer, (size_t)e->length, "%s", text.c_str());
                 QUBGfx_Paint_Element(handle);
-                return 1;
+                return !s_close_taken;
             }
             double v = 0.0;
             int read = e->number && QUB_Parse_Field_Number(text.c_str(), &v);
@@ -271,7 +276,7 @@ static int _Edit_Field(int handle, int first, int* click)
             if (read && e->stepped && (key == KEY_UP || key == KEY_DOWN)) v += key == KEY_UP ? e->step : -e->step;
             if (read) _Store_Number(e, v);
             QUBGfx_Paint_Element(handle);
-            return read;
+            return read && !s_close_taken;
         }
         if (key == KEY_BACKSPACE && cursor > 0) text.erase(--cursor, 1);
         else if (key == KEY_DEL && cursor < text.size()) text.erase(cursor, 1);

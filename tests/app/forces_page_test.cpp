@@ -921,36 +921,46 @@ TEST(KeywordFile, CancelAndUnopenableFile)
     std::filesystem::remove_all(dir, error);
 }
 
-// Esc after a typed name asks before it gives the name up, as every dialog
-// that takes typed text does; the question's default (Enter) keeps it, and
-// OK then reads the file. Before, Esc dropped the typed path at once. Esc
-// without a typed name closes the dialog without a question (the case above).
-TEST(KeywordFile, EscAfterATypedNameAsksAndKeepsIt)
+// Esc after a typed name, and the window's close while the name is still
+// typed in its field, ask before they give the name up, as every dialog that
+// takes typed text does; the question's default (Enter) keeps it, and OK
+// then reads the file. Before, Esc dropped the typed path at once, and the
+// close dropped the open field's text and the dialog without a question.
+// Esc without a typed name closes the dialog without a question (the case
+// above).
+TEST(KeywordFile, EscOrCloseAfterATypedNameAsksAndKeepsIt)
 {
     char pattern[] = "/tmp/kwfile_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     std::string dir = pattern;
-    const std::string file = dir + "/daten.txt";
-    kxtest::Write_File(file, "#S\n4 5 6\n");
-    kxtest::Write_File(dir + "/events.txt", "click 330 389\nmove 331 389\ntype " + file +
-                                                "\nkey Enter\nmove 5 5\nkey Esc\nkey Enter\nkey Enter\n");
-    setenv("QUB_BACKEND", "headless", 1);
-    setenv("QUB_SCREEN", "1024x768", 1);
-    setenv("DATA", kxapp::Source_File("data").c_str(), 1);
-    setenv("QUB_SETTINGS", (dir + "/settings.txt").c_str(), 1);
-    setenv("QUB_EVENT_SCRIPT", (dir + "/events.txt").c_str(), 1);
-    ASSERT_EQ(Init_Grafik_Mode(), 0);
-    Init_Prop_Sheets();
-    double values[3] = {};
-    int rows = 7;
-    testing::internal::CaptureStderr();
-    EXPECT_EQ(Read_Keyword_File(values, &rows, 3, 3, 4, nullptr, 0, 'S'), 1);
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << err;
-    EXPECT_EQ(rows, 1);
-    EXPECT_EQ(values[0], 4.0);
-    Exit_Prop_Sheets();
-    Exit_Grafik_Mode();
+    // each case its own file: the dialog offers the name typed last
+    const std::string esc = dir + "/daten1.txt", close = dir + "/daten2.txt";
+    const struct { const char* what; std::string script; } cases[] = {
+        {"Esc", "click 330 389\nmove 331 389\ntype " + esc + "\nkey Enter\nmove 5 5\nkey Esc\nkey Enter\nkey Enter\n"},
+        {"close in the open field", "click 330 389\nmove 331 389\ntype " + close + "\nclose\nkey Enter\nmove 5 5\nkey Enter\n"},
+    };
+    for (const std::string& file : {esc, close}) kxtest::Write_File(file, "#S\n4 5 6\n");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        kxtest::Write_File(dir + "/events.txt", c.script);
+        setenv("QUB_BACKEND", "headless", 1);
+        setenv("QUB_SCREEN", "1024x768", 1);
+        setenv("DATA", kxapp::Source_File("data").c_str(), 1);
+        setenv("QUB_SETTINGS", (dir + "/settings.txt").c_str(), 1);
+        setenv("QUB_EVENT_SCRIPT", (dir + "/events.txt").c_str(), 1);
+        ASSERT_EQ(Init_Grafik_Mode(), 0);
+        Init_Prop_Sheets();
+        double values[3] = {};
+        int rows = 7;
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Read_Keyword_File(values, &rows, 3, 3, 4, nullptr, 0, 'S'), 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << err;
+        EXPECT_EQ(rows, 1) << err;
+        EXPECT_EQ(values[0], 4.0);
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
     unsetenv("QUB_EVENT_SCRIPT");
     unsetenv("DATA");
     std::error_code error;

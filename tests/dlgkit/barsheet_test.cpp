@@ -39,11 +39,12 @@ std::string Count(int row, int n)
 }
 
 // A = n pi d²/4 (closed form): 4 bars of 12 mm 4.52 cm², 2 of 20 mm 6.28 cm²,
-// together 10.80 cm² (0.00108 m²); cancel answers -1 and keeps the counts.
+// together 10.80 cm² (0.00108 m²); cancel (Esc, asked first since counts
+// changed: "j") answers -1 and keeps the counts.
 TEST_F(BarSheetTest, RowsShowTheirAreasAndAcceptGivesTheSum)
 {
     const struct { const char* end; double result; } cases[] = {
-        {"move 5 5\nkey Esc\n", -1.0}, {"move 5 5\nkey Enter\n", 0.00108}};
+        {"move 5 5\nkey Esc\nkey j\n", -1.0}, {"move 5 5\nkey Enter\n", 0.00108}};
     for (const auto& c : cases) {
         Open(Count(3, 4) + Count(6, 2) + "screenshot bar_sheet.png\n" + c.end);
         double area = Reinforcement_Area_Sheet();
@@ -69,14 +70,45 @@ TEST_F(BarSheetTest, RowsShowTheirAreasAndAcceptGivesTheSum)
 // second opening gives the sum of the first (5 bars of 16 mm: 10.05 cm²).
 TEST_F(BarSheetTest, CountsStayForTheNextOpening)
 {
-    Open(Count(5, 5) + "move 5 5\nkey Esc\nmove 5 5\nkey Enter\n");
+    Open(Count(5, 5) + "move 5 5\nkey Esc\nkey j\nmove 5 5\nkey Enter\n");
     EXPECT_EQ(Reinforcement_Area_Sheet(), -1.0);
     EXPECT_NEAR(Reinforcement_Area_Sheet(), 5 * M_PI / 4 * 0.016 * 0.016, 1e-6);
 }
 
+// The window's close button and Esc cancel the sheet, asked first when a
+// count changed, also one still typed in its open field: "n" keeps the sheet
+// with the count, which accept then gives (4 bars of 12 mm: A = 4 pi d²/4 =
+// 4.52 cm²); "j" cancels. Unchanged, nothing is asked.
+TEST_F(BarSheetTest, CloseAsksBeforeChangedCountsAreDropped)
+{
+    const std::string typing = "move 112 160\ntype 4\n";   // row 3 (12 mm), the field left open
+    const double four_12 = 4 * M_PI / 4 * 0.012 * 0.012;
+    const struct { const char* what; std::string script; bool asked; double result; } cases[] = {
+        {"close in the open field, no", typing + "close\nkey n\nmove 5 5\nkey Enter\n", true, four_12},
+        {"close in the open field, yes", typing + "close\nkey j\n", true, -1.0},
+        {"Esc after a count, no", Count(3, 4) + "move 5 5\nkey Esc\nkey n\nkey Enter\n", true, four_12},
+        {"close unchanged", "move 5 5\nclose\n", false, -1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.script);
+        testing::internal::CaptureStderr();
+        const double area = Reinforcement_Area_Sheet();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("Aktuelle Bearbeitung abbrechen?") != std::string::npos, c.asked) << err;
+        if (c.result < 0) EXPECT_EQ(area, -1.0);
+        else EXPECT_NEAR(area, c.result, 1e-6);
+        EXPECT_EQ(Prop_Sheet_Count(), 0);
+        Exit_Prop_Sheets();
+        Install_Bar_Area_Sheet(nullptr);
+        GfxTest::TearDown();
+        GfxTest::SetUp();
+    }
+}
+
 TEST_F(BarSheetTest, PictureOfTheSheet)
 {
-    Open(Count(3, 4) + Count(6, 2) + "move 5 5\nscreenshot bar_sheet.png\nkey Esc\n");
+    Open(Count(3, 4) + Count(6, 2) + "move 5 5\nscreenshot bar_sheet.png\nkey Esc\nkey j\n");
     EXPECT_EQ(Reinforcement_Area_Sheet(), -1.0);
     Expect_Shot_Is_Reference(dir + "/bar_sheet.png", "bar_sheet.png");
 }

@@ -307,6 +307,10 @@ TEST_F(SvaTable, FillDialogWritesASeries)
         // dialog with the start value 10, which OK then writes; "j" cancels
         {"close, no, OK", Field(234, 164, "10") + "close\nkey n\n" + ok, {10, 10, 10, 10, 10}},
         {"close, yes", Field(234, 164, "10") + "close\nkey j\n", {1, 2, 3, 4, 5}},
+        // a close while the start value is still typed keeps it in the field
+        // and asks the same
+        {"close while typing, no, OK", Click(254, 173) + "move 255 173\ntype 10\nclose\nkey n\n" + ok,
+         {10, 10, 10, 10, 10}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -230,6 +230,18 @@ inline std::vector<Sheet_Case> Sheet_Cases()
          [](const Sheet_Scene& s) { EXPECT_EQ(s.number, 1.5); EXPECT_EQ(ActivState_of_Button_PS(s.field), -1); }},
         {"close request with a break code", [](Sheet_Scene&) { Set_Windows_Break_Button(9); }, "close\n", {9},
          [](const Sheet_Scene&) { EXPECT_EQ(s_close_calls, 0); }},
+        // a close while a field is open ends its edit as Enter does: the
+        // typed text and number stay for the dialog's question
+        {"close while a text field is open keeps its text",
+         [](Sheet_Scene& s) {
+             Add_Text_to_PS(120, 120, 8, sizeof s.name, 1, 6, s.name, 0);
+             Set_Windows_Break_Button(9);
+         },
+         "click 150 128\ntype Stahl\nclose\n", {9},
+         [](const Sheet_Scene& s) { EXPECT_STREQ(s.name, "Stahl"); EXPECT_EQ(s_close_calls, 0); }},
+        {"close while a number is typed keeps it", [](Sheet_Scene&) { Set_Windows_Break_Button(9); },
+         "click 50 128\ntype 12,5\nclose\n", {9},
+         [](const Sheet_Scene& s) { EXPECT_EQ(s.number, 12.5); EXPECT_EQ(LAST_SHEET_EDIT_KEY, 0); }},
         {"close request refused by the handler", none, "close\n" CLICK_OK, {CODE_OK},
          [](const Sheet_Scene&) { EXPECT_EQ(s_close_calls, 1); }},
         {"call-sometimes function while waiting", [](Sheet_Scene&) { Set_CallSometimesFunc_to_PS(Count_Sometimes); },
