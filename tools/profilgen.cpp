@@ -33,6 +33,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <initializer_list>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -154,42 +155,48 @@ bool Check_Dimensions(const std::string& where, const std::map<std::string, int>
     const float h = v[PV_H], b = v[PV_B], tw = v[PV_TW], tf = v[PV_TF];
     const float r1 = v[PV_R1], r2 = v[PV_R2], r3 = v[PV_R3];
     const float narrow = std::min(h, b);
-    std::vector<Fit> fits;
+    // At most four conditions a family.
+    Fit fits[4] = {};
+    int count = 0;
+    auto take = [&](std::initializer_list<Fit> list) {
+        for (const Fit& fit : list)
+            if (count < 4) fits[count++] = fit;
+    };
     switch (shape) {
     case 'D':
-        fits = {{"tw", "tw + 2 r1 < b", tw + 2 * r1 < b}, {"tf", "2 (tf + r1) < h", 2 * (tf + r1) < h},
-                {"r2", "r2 <= tf", r2 <= tf}};
+        take({{"tw", "tw + 2 r1 < b", tw + 2 * r1 < b}, {"tf", "2 (tf + r1) < h", 2 * (tf + r1) < h},
+                {"r2", "r2 <= tf", r2 <= tf}});
         break;
     case 'U':
-        fits = {{"tw", "tw + r1 < b", tw + r1 < b}, {"tf", "2 (tf + r1) < h", 2 * (tf + r1) < h},
-                {"r2", "r2 <= tf", r2 <= tf}};
+        take({{"tw", "tw + r1 < b", tw + r1 < b}, {"tf", "2 (tf + r1) < h", 2 * (tf + r1) < h},
+                {"r2", "r2 <= tf", r2 <= tf}});
         break;
     case 'T':
-        fits = {{"tw", "tw + 2 r1 < b", tw + 2 * r1 < b}, {"tf", "tf + r1 < h", tf + r1 < h},
-                {"r2", "r2 <= tf", r2 <= tf}, {"r3", "r3 <= tw", r3 <= tw}};
+        take({{"tw", "tw + 2 r1 < b", tw + 2 * r1 < b}, {"tf", "tf + r1 < h", tf + r1 < h},
+                {"r2", "r2 <= tf", r2 <= tf}, {"r3", "r3 <= tw", r3 <= tw}});
         break;
     case 'L':
-        fits = {{"tw", "tw + r1 < b", tw + r1 < b}, {"tf", "tf + r1 < h", tf + r1 < h},
-                {"r2", "r2 <= tw", r2 <= tw}, {"r3", "r3 <= tf", r3 <= tf}};
+        take({{"tw", "tw + r1 < b", tw + r1 < b}, {"tf", "tf + r1 < h", tf + r1 < h},
+                {"r2", "r2 <= tw", r2 <= tw}, {"r3", "r3 <= tf", r3 <= tf}});
         break;
     case 'Z':
-        fits = {{"tw", "tw < b", tw < b}, {"tf", "2 tf < h", 2 * tf < h}};
+        take({{"tw", "tw < b", tw < b}, {"tf", "2 tf < h", 2 * tf < h}});
         break;
     case 'R':
-        fits = {{"tw", "2 tw < h und 2 tw < b", 2 * tw < narrow}, {"r1", "2 r1 <= min(h, b)", 2 * r1 <= narrow},
-                {"r2", "2 r2 <= min(h, b)", 2 * r2 <= narrow}};
+        take({{"tw", "2 tw < h und 2 tw < b", 2 * tw < narrow}, {"r1", "2 r1 <= min(h, b)", 2 * r1 <= narrow},
+                {"r2", "2 r2 <= min(h, b)", 2 * r2 <= narrow}});
         break;
     case 'K':
-        fits = {{"tw", "2 tw < h", 2 * tw < h}};
+        take({{"tw", "2 tw < h", 2 * tw < h}});
         break;
     case 'E':
-        fits = {{"tf", "2 tf < h und 2 tf < b", 2 * tf < narrow}};
+        take({{"tf", "2 tf < h und 2 tf < b", 2 * tf < narrow}});
         break;
     default:
         break;
     }
-    for (const Fit& fit : fits)
-        if (!fit.holds)
+    for (int i = 0; i < count; ++i)
+        if (const Fit& fit = fits[i]; !fit.holds)
             return Refuse(where, named(fit.column) + ": kein Querschnitt der Form " + std::string(1, shape) + ", " +
                                      fit.condition + " verlangt");
     return true;
