@@ -232,6 +232,12 @@ void Set_SVA_Frameflag(int index, int flag)
     Set_Scrollable_Area_PS_Frameflag(a->area_handle, flag);
 }
 
+void Set_SVA_Hover_Key_Stop(int index, int flag)
+{
+    Scrollable_View_Area* a = SVA_Area_Record(index);
+    if (a) a->hover_stops_on_key = flag;
+}
+
 void Set_SVA_Hover_Right_Button_Stop(int index, int flag)
 {
     Scrollable_View_Area* a = SVA_Area_Record(index);

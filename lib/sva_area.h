@@ -47,6 +47,10 @@ void Reshape_Scrollable_View_Area(int index, int x0, int y0, int x1, int y1);
 void Set_SVA_Background_Color(int index, int colour);
 int  Inquire_SVA_Background_Color(int index);   // -1 for a bad index or a free slot
 void Set_SVA_Frameflag(int index, int flag);
+// Whether hover tracking ends when a key is pending (1, the default of every
+// area: the key goes on to the sheet at once); 0 leaves the keys waiting
+// while the pointer rests, but for the area's short keys.
+void Set_SVA_Hover_Key_Stop(int index, int flag);
 void Set_SVA_Hover_Right_Button_Stop(int index, int flag);
 void Set_SVA_Hover_Stop_Flag(int index, int* flag);
 // The hover region in content coordinates; hover tracking is confined to it.

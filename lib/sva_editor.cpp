@@ -163,6 +163,10 @@ int Run_SVA_Text_Editor(int L, int T, int R, int B, int X0, int Y0, int X1, int 
     Draw_SVA_Editor_Caret(state);
     _Draw_Bars(state);
     for (;;) {
+        // the window is to close (also a request that came while the
+        // special-character menu or its grid was open): as a click outside,
+        // at once, not at the next key or click, which would be eaten
+        if (QUBSheet_Close_Pending()) break;
         QUB_Message message;
         InitQUBMessage(&message);
         int kind = GetQUBMessage(EDIT_EVENTS, &message);

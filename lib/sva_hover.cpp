@@ -109,6 +109,7 @@ struct Hover {
     int L, T, R, B, sx, sy;
     int region[4];
     int mask;
+    int break_key, ok_key, help_key;   // the short-key switches of the settings
 };
 
 static int s_clip[4];
@@ -124,15 +125,26 @@ static int _Stop_Flag(const Hover& h)
     return (h.area->hover_stop_flag && *h.area->hover_stop_flag) || QUBSheet_Close_Pending();
 }
 
-// A button or the wheel that the page or the event handling must see. A key
-// ends the tracking by its message (QUB_MSG_KEY, left pending): the area takes
-// its short keys, and any other (Esc without the area's break key above all)
-// goes on to the sheet at once, which asks before edits are dropped. Left
-// waiting, it fired at the next click instead. Peeking at the keys here would
-// take in the input that waits behind them.
+// A key that ends the tracking: any key already taken in when the area
+// stops on keys (the default), else only a short key whose switch is set
+// (Esc with Break, Enter with Ok, F1 with Help). Ended, the key goes on
+// pending: the area takes its short keys, and any other (Esc without the
+// area's break key above all) goes on to the sheet at once, which asks
+// before edits are dropped. Only keys already taken in are looked at:
+// peeking would take in the input that waits behind them.
+static int _Key_Stops(const Hover& h)
+{
+    if (!QUBGfx_Key_Pending()) return 0;
+    if (h.area->hover_stops_on_key) return 1;
+    const int key = hitkey();
+    return (h.break_key && key == SVA_KEY_ESC) || (h.ok_key && key == SVA_KEY_ENTER) ||
+           (h.help_key && key == SVA_KEY_F1);
+}
+
+// A key, a button or the wheel that the page or the event handling must see.
 static int _Input_Stops(const Hover& h)
 {
-    if (M_LEFT || M_SCROLL != 0 || getkeymask() == 1) return 1;
+    if (M_LEFT || M_SCROLL != 0 || getkeymask() == 1 || _Key_Stops(h)) return 1;
     return h.area->hover_stops_on_right_button && M_RIGHT;
 }
 
@@ -176,8 +188,8 @@ static int _Hover_Item(Hover& h, const SVA_Item* item, QUB_Message* message)
     int kind = 1;
     while (!_Stop_Flag(h)) {
         kind = GetQUBMessage(h.mask, message);
-        if (kind == 0 || kind == QUB_MSG_KEY || !_In(M_XPOS, M_YPOS, X0, Y0, X1, Y1) ||
-            !_In(M_XPOS, M_YPOS, h.L, h.T, h.R, h.B) || _Input_Stops(h))
+        if (kind == 0 || !_In(M_XPOS, M_YPOS, X0, Y0, X1, Y1) || !_In(M_XPOS, M_YPOS, h.L, h.T, h.R, h.B) ||
+            _Input_Stops(h))
             break;
     }
     if (tooltip) Show_SVA_Tooltip(nullptr, 0);
@@ -185,7 +197,7 @@ static int _Hover_Item(Hover& h, const SVA_Item* item, QUB_Message* message)
     if (cursor) setMouseCursor(0);
     // A press or a key that ended the wait is the caller's: the tracking
     // returns at once rather than wait for the next event and lose it.
-    return kind == 0 || kind == QUB_MSG_KEY || _Input_Stops(h);
+    return kind == 0 || _Input_Stops(h);
 }
 
 void Run_SVA_Hover_Loop(int index)
@@ -215,15 +227,20 @@ void Run_SVA_Hover_Loop(int index)
         h.region[2] = h.R;
         h.region[3] = h.B;
     }
-    // Moves, buttons, the wheel and the keys; the timer when a stop flag is
-    // to be polled.
-    h.mask = QUB_MSG_MOVE | QUB_MSG_DOWN | QUB_MSG_UP | QUB_MSG_WHEEL | QUB_MSG_KEY;
+    int jump_key = 0;
+    Inquire_SVA_Short_Key_Switches(&h.break_key, &h.ok_key, &h.help_key, &jump_key);
+    // Moves, buttons and the wheel always; keys when one may end the
+    // tracking; the timer when a stop flag is to be polled.
+    h.mask = QUB_MSG_MOVE | QUB_MSG_DOWN | QUB_MSG_UP | QUB_MSG_WHEEL;
+    if (h.break_key || h.ok_key || h.help_key || jump_key || area->hover_stops_on_key) h.mask |= QUB_MSG_KEY;
     if (area->hover_stop_flag) h.mask |= QUB_MSG_TIMER;
     for (;;) {
-        if (_Stop_Flag(h)) return;
+        // a key taken in before (one the sheet handed back to the area) ends
+        // the tracking before it waits for the next event
+        if (_Stop_Flag(h) || _Key_Stops(h)) return;
         const int kind = GetQUBMessage(h.mask, &message);
         if (kind == 0) return;   // nothing more can come
-        if (kind == QUB_MSG_KEY || _Loop_Ends(h)) return;
+        if (_Loop_Ends(h)) return;
         for (const SVA_Item* item = area->first_item; item; item = item->next) {
             if (!_Reacts(item)) continue;
             if (_Hover_Item(h, item, &message)) return;

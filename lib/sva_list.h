@@ -173,6 +173,7 @@ struct Scrollable_View_Area {
     int vertical_slider;      // slider handles, 0 if none
     int horizontal_slider;
     int state;                // 1 active (drawn by the callback), 0 inactive
+    int hover_stops_on_key = 1;         // hover tracking ends when a key is pending
     int hover_stops_on_right_button;    // ... when the right button is down
     int* hover_stop_flag;               // null, or the caller's flag that ends hover tracking
     int hover_region_set;               // hover tracking confined to the region

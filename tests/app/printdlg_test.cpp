@@ -257,6 +257,11 @@ TEST_F(PrintDialog, CloseRequestAsksBeforeAChangedChoiceIsDropped)
         {"close, no", Toggle(55, 69) + "close\nkey n\n" + OK, true, true},
         {"close, Enter (the default)", Toggle(55, 69) + "close\nkey Enter\n" + OK, true, true},
         {"Esc, no", Toggle(55, 69) + "move 500 100\nwait 100\nkey Esc\nkey n\n" + OK, true, true},
+        // Esc with the pointer resting on the page's content
+        {"Esc over the page, no", Toggle(55, 69) + "move " + At(150, 200) + "\nwait 100\nmove " + At(151, 200) +
+                                      "\nwait 100\nkey Esc\nkey n\n" + OK, true, true},
+        {"Esc over the page, yes", Toggle(55, 69) + "move " + At(150, 200) + "\nwait 100\nmove " + At(151, 200) +
+                                       "\nwait 100\nkey Esc\nkey j\n", true, false},
         {"close, yes", Toggle(55, 69) + "close\nkey j\n", true, false},
         {"close unchanged", "close\n", false, false},
         {"changed back", Toggle(55, 69) + Toggle(55, 69) + "close\n", false, false},

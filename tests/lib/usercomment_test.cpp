@@ -124,6 +124,13 @@ TEST_F(Comment, CloseRequestAsksBeforeTypedLinesAreDropped)
         {"close, Enter", type + "close\nkey Enter\n" + confirm, true, true},
         {"close, yes", type + "close\nkey j\n", true, false},
         {"close, nothing typed", "move 300 300\nwait 100\nclose\n", false, false},
+        // the special-character menu (right button) or its grid open: the
+        // close asks at once, and the answer is not eaten by the editor
+        {"close in the menu, yes", type + "down 300 300 right\nup 300 300 right\nclose\nkey j\n", true, false},
+        {"close in the menu, no", type + "down 300 300 right\nup 300 300 right\nclose\nkey n\n" + confirm, true,
+         true},
+        {"close in the grid, yes", type + "down 300 300 right\nup 300 300 right\nkey Down\nkey Enter\nclose\nkey j\n",
+         true, false},
         {"abbrechen", type + "click 300 160\nmove 560 160\n" + BREAK_OFF, false, false},
     };
     for (const auto& c : cases) {
