@@ -211,6 +211,27 @@ int Program_Close_Question(void)
     return 0;   // "Nein": the session goes on
 }
 
+// Esc with the pointer resting on the page's content reaches the dialog at
+// once: its question is on the screen before the next event is read. Before,
+// the key waited in the page's hover tracking for the next move, key or
+// click, so that in a still window nothing happened.
+TEST_F(PrintDialog, EscOverThePageAsksAtOnce)
+{
+    Print_Control_Free(&record);
+    Print_Control_Defaults(&record);
+    const int graphic = record.graphic;
+    testing::internal::CaptureStderr();
+    Run(Toggle(55, 69) + "move " + At(150, 200) + "\nwait 100\nmove " + At(151, 200) +
+        "\nwait 100\nscreenshot before.png\nkey Esc\nscreenshot after.png\nkey n\n" + OK);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << err;
+    EXPECT_NE(record.graphic, graphic);   // "n" kept the change, OK took it
+    Png before, after;
+    ASSERT_TRUE(Read_Png(dir + "/before.png", before));
+    ASSERT_TRUE(Read_Png(dir + "/after.png", after));
+    EXPECT_NE(before.pixels, after.pixels) << "the question's box is not on the screen after Esc";
+}
+
 // The window's close request cancels the dialog it arrives in, wherever the
 // pointer or the keys are: over the dialog's page, while a number is typed,
 // while the remarks are typed (then only the remarks dialog ends, the print
@@ -257,11 +278,6 @@ TEST_F(PrintDialog, CloseRequestAsksBeforeAChangedChoiceIsDropped)
         {"close, no", Toggle(55, 69) + "close\nkey n\n" + OK, true, true},
         {"close, Enter (the default)", Toggle(55, 69) + "close\nkey Enter\n" + OK, true, true},
         {"Esc, no", Toggle(55, 69) + "move 500 100\nwait 100\nkey Esc\nkey n\n" + OK, true, true},
-        // Esc with the pointer resting on the page's content
-        {"Esc over the page, no", Toggle(55, 69) + "move " + At(150, 200) + "\nwait 100\nmove " + At(151, 200) +
-                                      "\nwait 100\nkey Esc\nkey n\n" + OK, true, true},
-        {"Esc over the page, yes", Toggle(55, 69) + "move " + At(150, 200) + "\nwait 100\nmove " + At(151, 200) +
-                                       "\nwait 100\nkey Esc\nkey j\n", true, false},
         {"close, yes", Toggle(55, 69) + "close\nkey j\n", true, false},
         {"close unchanged", "close\n", false, false},
         {"changed back", Toggle(55, 69) + Toggle(55, 69) + "close\n", false, false},

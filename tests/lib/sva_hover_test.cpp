@@ -144,26 +144,40 @@ TEST_F(Hover, AHotAreaShowsItsCursorAndTwoLineTooltip)
     EXPECT_EQ(Changed(), 0);
 }
 
-// Every key ends the tracking, so that the sheet sees it at once: before, a
-// key the area had no short key for (Esc over a dialog's list, text or page
-// area) waited unread and fired at the next click.
+// Every key ends the tracking by default, so that the sheet sees it at once:
+// before, a key the area had no short key for (Esc over a dialog's list, text
+// or page area) waited unread and fired at the next click. A key taken in
+// before the tracking (one the sheet hands back to the area) ends it before
+// it waits for the next event. An area set not to stop on keys
+// (Set_SVA_Hover_Key_Stop 0) lets them wait and tracks on.
 TEST_F(Hover, EndConditions)
 {
-    struct Case { const char* script; int key_stop; int region; };
+    enum { NONE, RIGHT_STOP, NO_KEY_STOP, KEY_TAKEN_IN };
+    struct Case { const char* script; int setting; int region; bool ends; };
     const Case cases[] = {
-        {"move 100 100\nwheel -1\n", 0, 0},          // the wheel
-        {"move 100 100\nkey a\n", 0, 0},             // a key
-        {"move 100 100\nkey Esc\n", 0, 0},           // Esc, without the area's break key
-        {"move 100 100\nmove 150 150\n", 0, 1},      // out of the hover region (content 0 .. 100)
-        {"move 100 100\ndown 100 100 right\n", 2, 0},   // the right button while the area stops on it
+        {"move 100 100\nwheel -1\n", NONE, 0, true},           // the wheel
+        {"move 100 100\nkey a\n", NONE, 0, true},              // a key
+        {"move 100 100\nkey Esc\n", NONE, 0, true},            // Esc, without the area's break key
+        {"move 100 100\nmove 150 150\n", NONE, 1, true},       // out of the hover region (content 0 .. 100)
+        {"move 100 100\ndown 100 100 right\n", RIGHT_STOP, 0, true},   // the right button while the area stops on it
+        {"key Esc\nmove 100 100\n", KEY_TAKEN_IN, 0, true},    // Esc waiting before the tracking began
+        {"move 100 100\nkey a\n", NO_KEY_STOP, 0, false},      // keys left waiting
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
         Page(std::string(c.script) + "move 120 120\n");
-        if (c.key_stop == 2) Set_SVA_Hover_Right_Button_Stop(area, 1);
+        if (c.setting == RIGHT_STOP) Set_SVA_Hover_Right_Button_Stop(area, 1);
+        if (c.setting == NO_KEY_STOP) Set_SVA_Hover_Key_Stop(area, 0);
+        if (c.setting == KEY_TAKEN_IN) {
+            EXPECT_EQ(hitkey(), 27);
+        }
         if (c.region) Set_SVA_Hover_Region(area, 0, 0, 100, 100);
         Run_SVA_Hover_Loop(area);
-        // the last move of the script is still to come
-        EXPECT_NE(M_XPOS, 120) << c.script;
+        // ended: the last move of the script is still to come
+        EXPECT_EQ(M_XPOS != 120, c.ends);
+        if (c.setting == NO_KEY_STOP) {
+            EXPECT_EQ(hitkey(), 'a');   // the key still waits
+        }
         Undefine_All_Scrollable_View_Areas();
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();
