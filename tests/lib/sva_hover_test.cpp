@@ -160,7 +160,7 @@ TEST_F(Hover, EndConditions)
         {"move 100 100\nkey Esc\n", NONE, 0, true},            // Esc, without the area's break key
         {"move 100 100\nmove 150 150\n", NONE, 1, true},       // out of the hover region (content 0 .. 100)
         {"move 100 100\ndown 100 100 right\n", RIGHT_STOP, 0, true},   // the right button while the area stops on it
-        {"key Esc\nmove 100 100\n", KEY_TAKEN_IN, 0, true},    // Esc waiting before the tracking began
+        {"key Esc\n", KEY_TAKEN_IN, 0, true},                   // Esc waiting before the tracking began
         {"move 100 100\nkey a\n", NO_KEY_STOP, 0, false},      // keys left waiting
     };
     for (const Case& c : cases) {
