@@ -885,6 +885,21 @@ TEST(KeywordFile, BrowseButtonChoosesTheFile)
     std::filesystem::remove_all(dir, error);
 }
 
+// The headless screen of the file-name dialog with the script's events
+// (written into dir); false when no graphics mode starts.
+static bool Start_Keyword_Dialog(const std::string& dir, const std::string& script)
+{
+    kxtest::Write_File(dir + "/events.txt", script);
+    setenv("QUB_BACKEND", "headless", 1);
+    setenv("QUB_SCREEN", "1024x768", 1);
+    setenv("DATA", kxapp::Source_File("data").c_str(), 1);
+    setenv("QUB_SETTINGS", (dir + "/settings.txt").c_str(), 1);
+    setenv("QUB_EVENT_SCRIPT", (dir + "/events.txt").c_str(), 1);
+    if (Init_Grafik_Mode() != 0) return false;
+    Init_Prop_Sheets();
+    return true;
+}
+
 // Cancel gives no file and leaves the rows alone; a name that cannot be
 // opened says so and gives no file.
 TEST(KeywordFile, CancelAndUnopenableFile)
@@ -897,14 +912,7 @@ TEST(KeywordFile, CancelAndUnopenableFile)
         {"click 330 389\nmove 331 389\ntype " + dir + "/fehlt.txt\nkey Enter\nmove 5 5\nkey Enter\n", true},
     };
     for (const auto& c : cases) {
-        kxtest::Write_File(dir + "/events.txt", c.script);
-        setenv("QUB_BACKEND", "headless", 1);
-        setenv("QUB_SCREEN", "1024x768", 1);
-        setenv("DATA", kxapp::Source_File("data").c_str(), 1);
-        setenv("QUB_SETTINGS", (dir + "/settings.txt").c_str(), 1);
-        setenv("QUB_EVENT_SCRIPT", (dir + "/events.txt").c_str(), 1);
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        Init_Prop_Sheets();
+        ASSERT_TRUE(Start_Keyword_Dialog(dir, c.script));
         double values[8] = {};
         int rows = 7;
         testing::internal::CaptureStderr();
@@ -942,14 +950,7 @@ TEST(KeywordFile, EscOrCloseAfterATypedNameAsksAndKeepsIt)
     for (const std::string& file : {esc, close}) kxtest::Write_File(file, "#S\n4 5 6\n");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        kxtest::Write_File(dir + "/events.txt", c.script);
-        setenv("QUB_BACKEND", "headless", 1);
-        setenv("QUB_SCREEN", "1024x768", 1);
-        setenv("DATA", kxapp::Source_File("data").c_str(), 1);
-        setenv("QUB_SETTINGS", (dir + "/settings.txt").c_str(), 1);
-        setenv("QUB_EVENT_SCRIPT", (dir + "/events.txt").c_str(), 1);
-        ASSERT_EQ(Init_Grafik_Mode(), 0);
-        Init_Prop_Sheets();
+        ASSERT_TRUE(Start_Keyword_Dialog(dir, c.script));
         double values[3] = {};
         int rows = 7;
         testing::internal::CaptureStderr();

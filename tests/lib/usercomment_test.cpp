@@ -114,17 +114,25 @@ TEST_F(Comment, CloseRequestWhileTypingOrHoveringCancelsTheDialog)
 // A close request never drops typed lines without the question "Aktuelle
 // Bearbeitung abbrechen?": its default (Enter) and "n" keep the dialog open
 // with the lines, which "bestätigen" then takes; "j" drops them. Nothing is
-// asked when nothing was typed, nor on the dialog's own "abbrechen".
+// asked when nothing was typed, nor on the dialog's own "abbrechen". A close
+// while the special-character menu (right button) or its grid is open asks
+// at once: the question is on the screen before the next event is read (the
+// screenshots before the menu and after the close differ by its box). Before,
+// the editor waited for the next key or click, ended on it and ate it.
 TEST_F(Comment, CloseRequestAsksBeforeTypedLinesAreDropped)
 {
     const std::string type = "move 300 300\nclick 300 300\nmove 301 300\ntype neu\n";
     const std::string confirm = std::string("move 640 160\n") + CONFIRM;
-    const struct { const char* what; std::string script; bool asked; bool typed_kept; } cases[] = {
-        {"close, no", type + "close\nkey n\n" + confirm, true, true},
-        {"close, Enter", type + "close\nkey Enter\n" + confirm, true, true},
-        {"close, yes", type + "close\nkey j\n", true, false},
-        {"close, nothing typed", "move 300 300\nwait 100\nclose\n", false, false},
-        {"abbrechen", type + "click 300 160\nmove 560 160\n" + BREAK_OFF, false, false},
+    const std::string menu = "screenshot before.png\ndown 300 300 right\nup 300 300 right\n";
+    const struct { const char* what; std::string script; bool asked; bool typed_kept; bool at_once; } cases[] = {
+        {"close, no", type + "close\nkey n\n" + confirm, true, true, false},
+        {"close, Enter", type + "close\nkey Enter\n" + confirm, true, true, false},
+        {"close, yes", type + "close\nkey j\n", true, false, false},
+        {"close, nothing typed", "move 300 300\nwait 100\nclose\n", false, false, false},
+        {"abbrechen", type + "click 300 160\nmove 560 160\n" + BREAK_OFF, false, false, false},
+        {"close in the menu, yes", type + menu + "close\nscreenshot after.png\nkey j\n", true, false, true},
+        {"close in the grid, yes", type + menu + "key Down\nkey Enter\nclose\nscreenshot after.png\nkey j\n", true,
+         false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -138,40 +146,13 @@ TEST_F(Comment, CloseRequestAsksBeforeTypedLinesAreDropped)
         if (c.typed_kept) EXPECT_NE(strstr(result, "neu"), nullptr) << result;
         else EXPECT_STREQ(result, "alt\n");
         EXPECT_EQ(Prop_Sheet_Count(), 0);
+        if (c.at_once) {
+            Png before, after;
+            ASSERT_TRUE(Read_Png(dir + "/before.png", before));
+            ASSERT_TRUE(Read_Png(dir + "/after.png", after));
+            EXPECT_NE(before.pixels, after.pixels) << "the question's box is not on the screen after the close";
+        }
         free(result);
-        Undefine_All_Scrollable_View_Areas();
-        Exit_Prop_Sheets();
-        Exit_Grafik_Mode();
-    }
-}
-
-// A close while the special-character menu (right button) or its grid is
-// open asks at once: the question is on the screen before the next event is
-// read, and its "j" drops the typed lines. Before, the editor waited for the
-// next key or click, ended on it and ate it.
-TEST_F(Comment, CloseInTheSpecialCharacterMenuOrGridAsksAtOnce)
-{
-    const std::string type = "move 300 300\nclick 300 300\nmove 301 300\ntype neu\nscreenshot before.png\n";
-    const std::string menu = "down 300 300 right\nup 300 300 right\n";
-    const struct { const char* what; std::string script; } cases[] = {
-        {"menu", type + menu + "close\nscreenshot after.png\nkey j\n"},
-        {"grid", type + menu + "key Down\nkey Enter\nclose\nscreenshot after.png\nkey j\n"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        Open(c.script);
-        char* old = strdup("alt\n");
-        testing::internal::CaptureStderr();
-        char* result = Edit_User_Comment(old, "Vorbemerkungen");
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << err;
-        EXPECT_EQ(result, old);
-        EXPECT_STREQ(old, "alt\n");
-        Png before, after;
-        ASSERT_TRUE(Read_Png(dir + "/before.png", before));
-        ASSERT_TRUE(Read_Png(dir + "/after.png", after));
-        EXPECT_NE(before.pixels, after.pixels) << "the question's box is not on the screen after the close";
-        free(old);
         Undefine_All_Scrollable_View_Areas();
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();
