@@ -7,8 +7,10 @@
 // button is pressed, then handles the left button or a short key: toggles,
 // selects, reports hot areas and buttons, edits fields and choice lists (a
 // field left with a go-on key opens the next enabled field, scrolled into
-// view), runs the text editor. 1 when an item was used or a value changed,
-// 0 otherwise and for a bad index or a free slot.
+// view), runs the text editor. A key it has no short key for is left pending
+// for the sheet, so the page runs the sheet before it calls again. 1 when an
+// item was used or a value changed, 0 otherwise and for a bad index or a free
+// slot.
 int Edit_Scrollable_View_Area(int index);
 
 #endif

@@ -306,6 +306,33 @@ TEST_F(MaterialBlock, ValueBeyondTheBoundsOfTheFamilyIsRefused)
     }
 }
 
+// A key typed after the last field of the block (E: the go-on chain ends
+// there) is no short key of the area: it goes to the sheet, as in the window,
+// and the next click still opens its field and takes what is typed.
+TEST_F(MaterialBlock, KeyAfterTheLastFieldLeavesTheNextFieldItsInput)
+{
+    material.user_defined = 1;
+    const struct {
+        const char* name;
+        const char* after;   // script lines after the last field was left
+    } cases[] = {
+        {"Enter", "key Enter\n"},
+        {"Esc", "key Esc\n"},
+        {"a letter", "type x\n"},
+    };
+    double f_y = 300;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        material.E = 210000;
+        Draw();
+        Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &material.E), "205000") + c.after);
+        EXPECT_DOUBLE_EQ(material.E, 205000);
+        f_y += 10;
+        Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &material.f_y1), std::to_string((int)f_y)));
+        EXPECT_DOUBLE_EQ(material.f_y1, f_y);
+    }
+}
+
 // ---------------------------------------------------------------------------
 
 class FactorBlock : public PageTest {

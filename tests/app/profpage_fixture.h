@@ -16,6 +16,7 @@
 #include "pictures/scrcolor.h"
 #include "platform/qub_script.h"
 #include "platform/qub_sheet.h"
+#include "platform/qub_sheet_edit.h"
 #include "platform/qub_window.h"
 #include "profile/proflib.h"
 #include "profile/profmanager.h"
@@ -30,6 +31,7 @@ namespace kxpage {
 
 class PageTest : public kxapp::AppTest {
 protected:
+    static const int CODE_AREA = 50;   // the sheet's code of the page's escape area
     int area = -1;
     std::function<void()> build;
 
@@ -52,6 +54,12 @@ protected:
         Init_Screen_Colors();
         area = Define_Scrollable_View_Area(0, 0, 639, 479, 0, 0);
         ASSERT_EQ(area, 0);
+        // as every page: an escape area over the view that reports moves, so
+        // that the sheet hands the area its presses, moves and the keys typed
+        // over it, and takes the keys the area leaves
+        const int escape = Add_Escape_Area_to_PS(0, 0, 639, 479, 1, CODE_AREA);
+        Set_Escape_Area_to_MouseMoveEvent(escape, 1);
+        Activate_Prop_Sheet();
         Set_SVA_Background_Color(area, WHITE_CI);
         Set_Screen_Background_Color(WHITE_CI);
         Reset_Page_Widgets();
@@ -81,15 +89,17 @@ protected:
         Activate_Scrollable_View_Area(area);
     }
 
-    // Runs the script: one event handled, then the page drawn again, until
-    // the script is used up.
+    // Runs the script as the page handler does: the sheet waits for the
+    // event, the area handles what the sheet hands it, then the page is drawn
+    // again, until the script is used up. A key left after the last field
+    // (no short key of the area) goes to the sheet, as in the window.
     void Run(const std::string& script)
     {
         ASSERT_TRUE(kxtest::Write_File(Path("events.txt"), script));
         ASSERT_EQ(QUBGfx_Script_Load(Path("events.txt").c_str()), 1);
         Draw();
         for (int guard = 0; QUBGfx_Script_Remaining() > 0 && guard < 400; guard++) {
-            Edit_Scrollable_View_Area(area);
+            if (Edit_Prop_Sheet() == CODE_AREA) Edit_Scrollable_View_Area(area);
             Draw();
         }
     }
