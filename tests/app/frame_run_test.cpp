@@ -14,6 +14,7 @@
 #include "dlgkit/posbackup.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_charset.h"
+#include "profile/profdata.h"
 
 #include <gtest/gtest.h>
 
@@ -568,6 +569,41 @@ TEST_F(FrameSession, WindowSaveKeepsAUtf8FileUtf8AndTheRadiusAsRead)
     EXPECT_EQ(position->profile.r, 21.0);
     EXPECT_STREQ(position->combinations[1].name, "Biegung überlastet");
     Position_Free(position);
+}
+
+// Example 05's IPE 300 with its record removed from ProfilData.bin (PROFIL
+// still lists it): the window's verification, on the way to the results
+// page, says in its box that the catalogue section is not computed and why,
+// and verifies nothing; before, it built the plates without the radii and
+// showed their utilisation without a word (U 1.146 -> 1.197).
+TEST_F(FrameSession, DamagedCatalogueRecordIsSaidInTheWindow)
+{
+    Put_Example(5);
+    const std::string database = Path("DATA/ProfilData.bin");
+    const std::string bytes = kxtest::Read_All(database, "<none>");
+    ASSERT_EQ(bytes.size() % PROFILDATA_RECORD_SIZE, 0u);
+    std::string damaged;
+    for (size_t r = 0; r < bytes.size(); r += PROFILDATA_RECORD_SIZE) {
+        std::string record = bytes.substr(r, PROFILDATA_RECORD_SIZE);
+        FILE* f = fmemopen(&record[0], record.size(), "rb");
+        ASSERT_NE(f, nullptr);
+        ProfilData_Entry e = {};
+        const bool ipe300 = ProfilData_Read_Entry(f, &e) && e.alt_name && strcmp(e.alt_name, "IPE300") == 0;
+        fclose(f);
+        free(e.name);
+        free(e.alt_name);
+        if (!ipe300) damaged += record;
+    }
+    ASSERT_EQ(damaged.size() + PROFILDATA_RECORD_SIZE, bytes.size());
+    ASSERT_TRUE(kxtest::Write_File(database, damaged));
+    Script s;
+    s.Tab(MEMBER_RESULTS).Shot("results_damaged_record.png").Key("Enter").Wait();
+    s.End(Script::END_CHOICE_DISCARD);
+    EXPECT_EQ(Run(s), 0) << err;
+    EXPECT_NE(err.find(u8"Katalogprofil IPE300 nicht berechenbar: Profildatenbank ProfilData.bin beschädigt (kein "
+                       u8"eindeutiger Datensatz des Katalogprofils IPE300, das PROFIL führt)\n"),
+              std::string::npos)
+        << err;
 }
 
 // A crash backup beside the position is offered at start-up. Yes takes it
