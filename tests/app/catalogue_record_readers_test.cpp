@@ -20,13 +20,12 @@
 #include "profile/profgeom.h"
 #include "profile/profil.h"
 #include "profile/proflib.h"
-#include "profile/profmanager.h"
-#include "profile/profregistry.h"
 #include "profile/profrecord.h"
 #include "profile/proftable.h"
 #include "profile/secmodel_draw.h"
 #include "dwqb/dwqb_model.h"
 #include "verify/outlineplastic.h"
+#include "profile/catalogue_fixture.h"
 #include "support/kx_test_support.h"
 
 #include <gtest/gtest.h>
@@ -35,42 +34,31 @@
 #include <cstring>
 #include <functional>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
-class CatalogueRecordReaders : public kxtest::TempDirTest {
+// A private DATA folder (kxcatalogue::CatalogueTest) holding the shipped
+// catalogue, every cache of the catalogue and of its readers emptied.
+class CatalogueRecordReaders : public kxcatalogue::CatalogueTest {
 protected:
     std::string shipped;   // the shipped ProfilData.bin
 
     void SetUp() override
     {
-        kxtest::TempDirTest::SetUp();
-        ASSERT_EQ(mkdir(Path("DATA").c_str(), 0700), 0);
-        ASSERT_EQ(mkdir(Path("TEMP").c_str(), 0700), 0);
+        CatalogueTest::SetUp();
         shipped = kxtest::Read_All(std::string(KX_CATALOGUE_DIR) + "/ProfilData.bin", "<none>");
         ASSERT_NE(shipped, "<none>");
-        ASSERT_TRUE(kxtest::Write_File(Path("DATA/PROFIL"),
-                                       kxtest::Read_All(std::string(KX_CATALOGUE_DIR) + "/PROFIL")));
-        ASSERT_TRUE(kxtest::Write_File(Path("DATA/ProfilData.bin"), shipped));
-        setenv("DATA", Path("DATA").c_str(), 1);
-        setenv("TEMP", Path("TEMP").c_str(), 1);
-        Reset_Modules();
+        ASSERT_TRUE(kxtest::Write_File(data + "/PROFIL", kxtest::Read_All(std::string(KX_CATALOGUE_DIR) + "/PROFIL")));
+        Put_Database(shipped);
     }
     void TearDown() override
     {
-        Reset_Modules();
-        unsetenv("DATA");
-        unsetenv("TEMP");
-        kxtest::TempDirTest::TearDown();
+        Reset_Readers();
+        CatalogueTest::TearDown();
     }
-    static void Reset_Modules()
+    static void Reset_Readers()
     {
-        ProfilData_Clear_Cache();
-        Profile_Values_Clear_Cache();
-        Profile_Registry_Clear();
-        Profile_Manager_Reset();
-        Profile_Library_Reset();
+        Reset_Modules();
         Line_Model_Invalidate();
         Outline_Forget_Section_Values();
     }
@@ -108,8 +96,8 @@ protected:
     }
     void Put_Database(const std::string& bytes)
     {
-        ASSERT_TRUE(kxtest::Write_File(Path("DATA/ProfilData.bin"), bytes));
-        Reset_Modules();
+        ASSERT_TRUE(kxtest::Write_File(data + "/ProfilData.bin", bytes));
+        Reset_Readers();
     }
     // The catalogue profile of the name as the profile page loads it.
     Profile_Record Rolled(const char* name)
@@ -200,8 +188,8 @@ TEST_F(CatalogueRecordReaders, DamagedRecordIsBuiltByNoReaderAndTheWindowSaysWhy
               std::string::npos)
         << message;
     // Without the database the rolled section is its plates, as designed.
-    ASSERT_EQ(unlink(Path("DATA/ProfilData.bin").c_str()), 0);
-    Reset_Modules();
+    ASSERT_EQ(unlink((data + "/ProfilData.bin").c_str()), 0);
+    Reset_Readers();
     EXPECT_EQ(Build_Line_Model("IPE300"), 0);
     p = ipe;
     EXPECT_EQ(Profile_Geometry_Message(&p, message), 0) << message;
