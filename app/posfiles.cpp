@@ -90,6 +90,7 @@ static Backup_Pair& s_fem_result = s_backups[5];
 static char s_output_refusal[COMP_PATH_SIZE + 96];
 static bool s_refused;   // the session started from a position file the reader refused
 static bool s_refused_kept;   // ... and its bytes are copied beside it
+static bool s_read_utf8;   // the position file was read as UTF-8: a save writes it so again
 static char s_refused_copy[COMP_PATH_SIZE];   // the name of that copy, "" none free
 static int  s_export_requested;
 static int  s_import_requested;
@@ -131,6 +132,7 @@ void Reset_Position_Files_State(void)
     s_refused = s_refused_kept = false;
     s_refused_copy[0] = 0;
     s_output_refusal[0] = 0;
+    s_read_utf8 = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -499,10 +501,12 @@ const char* Output_Backup_Refusal(void)
 // other file (code page 850, the environment's own, or one holding a NUL) is
 // read as it is. Returns the stream to read: the file itself, rewound, or one
 // over the converted text in *text, the file then closed.
-static FILE* _Position_Text(FILE* file, const char* path, std::string* text)
+static FILE* _Position_Text(FILE* file, const char* path, std::string* text, bool* utf8 = nullptr)
 {
     int lost = 0;
     FILE* stream = Text_Stream_In_850(file, text, &lost);
+    // The converted text is a stream in memory, which has no descriptor.
+    if (utf8) *utf8 = stream && fileno(stream) < 0;
     if (lost > 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Positionsdatei %s (UTF-8): %d Zeichen ohne Entsprechung in "
                          "Codepage 850, als ? gelesen\n", QUBFileNameText(path).c_str(), lost);
@@ -606,7 +610,7 @@ int Read_Position_Input(void)
     std::string text;
     if (file) {
         const std::string path = std::string(Get_Component_Path()) + Get_Position_File_Name();
-        file = _Position_Text(file, path.c_str(), &text);
+        file = _Position_Text(file, path.c_str(), &text, &s_read_utf8);
     }
     if (!file) {
         // A batch run rewrites the print list of a position that exists: with
@@ -891,17 +895,32 @@ static bool _Reads_Back(const char* temporary)
     return false;
 }
 
+// The record and the annex block in code page 850, or in UTF-8 as the
+// position file was read (its texts turned back as the editor wrote them).
+static bool _Write_Record_Text(FILE* file, Position_Record* position, bool utf8)
+{
+    if (!utf8) return Write_Position_Record(file, position) == 0 && NAD_Write_Position(file, 0) == 0;
+    char* buffer = nullptr;
+    size_t size = 0;
+    FILE* memory = open_memstream(&buffer, &size);
+    if (!memory) return false;
+    bool written = Write_Position_Record(memory, position) == 0 && NAD_Write_Position(memory, 0) == 0;
+    written = fclose(memory) == 0 && written;
+    const std::string text = written ? Text_850_To_UTF8(std::string(buffer, size)) : std::string();
+    free(buffer);
+    return written && fwrite(text.data(), 1, text.size(), file) == text.size();
+}
+
 // The record and the annex block into path, replacing it whole only when the
 // written file reads back: a file the next open would refuse never replaces
 // the old one. 0 written; 1 not (the reason in errno, or in s_save_refusal).
-static int _Write_Input_File(const char* path, Position_Record* position)
+static int _Write_Input_File(const char* path, Position_Record* position, bool utf8 = false)
 {
     s_save_refusal[0] = 0;
     char temporary[COMP_PATH_SIZE];
     FILE* file = QUBOpenReplacement(path, temporary, sizeof temporary);
     if (!file) return 1;
-    const bool written = Write_Position_Record(file, position) == 0 &&
-                         NAD_Write_Position(file, 0) == 0;
+    const bool written = _Write_Record_Text(file, position, utf8);
     const bool finished = QUBFinishReplacement(file, written) != 0;
     const bool reads = finished && _Reads_Back(temporary);
     if (finished && !reads) errno = 0;
@@ -940,7 +959,7 @@ int Save_Position_Input(void)
         _Say_Protected(path);
         return 1;
     }
-    if (_Write_Input_File(path, The_Position())) {
+    if (_Write_Input_File(path, The_Position(), s_read_utf8)) {
         if (s_save_refusal[0])
             QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist nicht gespeichert: die geschriebene Datei "
                              "wird beim Lesen abgelehnt (%s); die alte bleibt\n", QUBFileNameText(path).c_str(),

@@ -631,6 +631,16 @@ static int _Acceptable_Name(const char* name)
     return 1;
 }
 
+// The page loads the catalogue profile anew at every draw: the plates and
+// radii the record holds as read stay where they agree with the row.
+static void _Load_Keeping_Read_Dimensions(Instance* in, Profile_Record* p)
+{
+    Profile_Record read = *p;
+    read.kind = PROFILE_ROLLED;
+    Load_Library_Profile(&in->ref, p);
+    Profile_Keep_Agreeing_Dimensions(p, &read);
+}
+
 // The catalogue row fills the profile in the profile's own type when its
 // family takes it and it is allowed (a position read and written back keeps
 // its type code: HEB 300 stays an H section, 5, where the I section, 4, would
@@ -643,14 +653,14 @@ static int _Load_Allowed(Instance* in, Profile_Record* p, const Allowed& a)
         if (type < 0 || !Profile_Type_from_Family(&in->ref, &type) || type == 0 || !_Is_Allowed(a, type))
             continue;
         p->type = type;
-        Load_Library_Profile(&in->ref, p);
+        _Load_Keeping_Read_Dimensions(in, p);
         return 1;
     }
     for (int i = 0; i < a.count; i++) {
         int type = a.type[i];
         if (!Profile_Type_from_Family(&in->ref, &type)) continue;
         p->type = type;
-        Load_Library_Profile(&in->ref, p);
+        _Load_Keeping_Read_Dimensions(in, p);
         return 1;
     }
     return 0;

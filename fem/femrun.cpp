@@ -91,6 +91,7 @@ static const char* _Failure_Text(int code)
     case FEM_PROF_UNKNOWN: return "Profil: nicht in der Profildatenbank";
     case FEM_PROF_NO_MODEL: return "Profil: kein Querschnittsmodell";
     case FEM_PROF_NO_CONTOUR: return "Profil: keine Umrisse";
+    case FEM_PROF_DAMAGED: return "Profil: Datensatz der Profildatenbank beschädigt";
     case FEM_CONV_NO_REFERENCE: return "die Referenzdatei ist nicht lesbar";
     case FEM_CONV_NO_RESULT_FILE: return "";   // the conversion said why
     case FEM_CONV_NO_RESULTS: return "die Referenzdatei enthält keine vollständigen Ergebnisse (RESULTS 16)";

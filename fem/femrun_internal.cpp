@@ -23,6 +23,7 @@
 #include "profile/netcontour.h"
 #include "profile/profdata.h"
 #include "profile/profreport.h"
+#include "profile/proftable.h"
 #include "profile/secmodel.h"
 
 // Counts of a line model beyond which the file is refused before anything is
@@ -338,7 +339,15 @@ int FEM_Write_Profile_Net(FILE* stream)
     if (!fgets(name, sizeof name, stream)) name[0] = 0;
     const size_t length = strlen(name);
     if (length > 0 && name[length - 1] == '\n') name[length - 1] = 0;
-    ProfilData_Entry* entry = ProfilData_Find(Trim_Blanks(name));
+    // A catalogue section whose record is missing or damaged has no net:
+    // neither its plates nor the damaged values stand in for it.
+    int state = PROFILDATA_PRESENT;
+    char why[256] = "";
+    const ProfilData_Entry* entry = Profil_Catalogue_Entry(Trim_Blanks(name), &state, why, (int)sizeof why);
+    if (state == PROFILDATA_DAMAGED) {
+        Profile_Report(FEM_Report_Source(), nullptr, "%s", Profil_Catalogue_Refusal(Trim_Blanks(name), why));
+        return FEM_PROF_DAMAGED;
+    }
     if (!entry) return FEM_PROF_UNKNOWN;
     Section_Model* model = Section_Model_from_ProfilData(entry);
     if (!model) return FEM_PROF_NO_MODEL;

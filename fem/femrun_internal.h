@@ -34,6 +34,7 @@ enum {
     FEM_PROF_UNKNOWN = 31,          // the name is not in the profile database
     FEM_PROF_NO_MODEL = 32,
     FEM_PROF_NO_CONTOUR = 33,
+    FEM_PROF_DAMAGED = 34,          // the catalogue section's record is missing or damaged (it said why)
     FEM_CONV_NO_REFERENCE = 40,     // the reference file cannot be read
     FEM_CONV_NO_RESULT_FILE = 41,   // the result file cannot be written
     FEM_CONV_NO_RESULTS = 42,       // no "RESULTS 16" block, or a node line short of 3 + 16 numbers

@@ -152,6 +152,19 @@ int UTF8_To_850_In_Place(char* text)
     return lost;
 }
 
+std::string Text_850_To_UTF8(const std::string& text)
+{
+    std::string utf8;
+    utf8.reserve(text.size());
+    for (unsigned char c : text) {
+        char bytes[4];
+        const int n = c < 0x80 ? 0 : QUBGfx_Encode_UTF8(QUBGfx_Unicode_of_CP850(c), bytes);
+        if (n > 0) utf8.append(bytes, (size_t)n);
+        else utf8 += (char)c;
+    }
+    return utf8;
+}
+
 // The whole file into *text, turned into code page 850 when it is valid
 // UTF-8 with other than ASCII characters: the count of characters code page
 // 850 lacks, or -1 when the text is taken as it is.

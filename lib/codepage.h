@@ -18,6 +18,10 @@ const char* Apostrophes_To_Acute(const char* text);
 // the text is no valid UTF-8, and then it is left as it is.
 int UTF8_To_850_In_Place(char* text);
 
+// A text in code page 850 as UTF-8 (ASCII stays as it is): what a reader
+// turned from UTF-8 into code page 850 goes back as the editor wrote it.
+std::string Text_850_To_UTF8(const std::string& text);
+
 // A text file as a stream in code page 850, as a text editor on Linux saves
 // it: a file that is valid UTF-8 with other than ASCII characters is turned
 // into code page 850 (a byte-order mark is no character of the file); any

@@ -258,16 +258,27 @@ static int _Read_Oldest_Form(FILE* file, NAD_EC3_Param* block)
 // read whole. Only blank lines may stand before a heading and nothing after it
 // on its line, so a token after the last field of EC3-1 (or on a heading) is
 // refused where it stands instead of being passed over on the way to the next
-// heading. A section without the EC3-8 part keeps its defaults.
+// heading. An empty section, or one without the EC3-8 part, keeps the
+// defaults of what it lacks, and NAD_EC3_Missing_Parts names it, so that the
+// annex file says it as it says a section it lacks.
+static const char* s_missing_parts = "";
+
+const char* NAD_EC3_Missing_Parts(void)
+{
+    return s_missing_parts;
+}
+
 static int _Read_Section(FILE* file, NAD_EC3_Param* block)
 {
     NAD_Field_Block("EC3-1");
     int found = NAD_Key_Line(file, EC3_1_KEY);
+    if (found == 0) s_missing_parts = "EC3-1, EC3-8";
     if (found != 1) return found < 0 ? 1 : 0;
     int result = NAD_EC3_1_Read(file, &block->ec3_1);
     if (result != 0) return result;
     found = NAD_Key_Line(file, EC3_8_KEY);
     if (found < 0) return 1;
+    if (found == 0) s_missing_parts = "EC3-8";
     if (found == 1) {
         NAD_Field_Block("EC3-8");
         result = NAD_EC3_8_Read(file, &block->ec3_8);
@@ -277,6 +288,7 @@ static int _Read_Section(FILE* file, NAD_EC3_Param* block)
 
 int NAD_EC3_Read(FILE* file, NAD_EC3_Param* block, int positioned)
 {
+    s_missing_parts = "";
     if (!file || !block) return positioned;
     block->number = 0;
     NAD_EC3_1_Defaults(&block->ec3_1);

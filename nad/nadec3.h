@@ -56,6 +56,11 @@ NAD_EC3_Param* NAD_EC3_Defaults(NAD_EC3_Param* block);
 NAD_EC3_Param* NAD_EC3_Defaults_DE(NAD_EC3_Param* block);
 void NAD_EC3_Write(FILE* file, const NAD_EC3_Param* block);
 int  NAD_EC3_Read(FILE* file, NAD_EC3_Param* block, int positioned);
+// The part the section #EC3 last read lacked, its values the recommended
+// ones: "" (both parts stand), "EC3-8" (the section ends after EC3-1), or
+// "EC3-1, EC3-8" (the section is empty). The annex file names it as a lacking
+// section.
+const char* NAD_EC3_Missing_Parts(void);
 void NAD_EC3_Set_Number(NAD_EC3_Param* block, int number);
 int  NAD_EC3_Differs(const NAD_EC3_Param* a, const NAD_EC3_Param* b);
 void NAD_EC3_Copy(NAD_EC3_Param* destination, const NAD_EC3_Param* source);

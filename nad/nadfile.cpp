@@ -136,7 +136,8 @@ static int _Section_Key(FILE* file, const int seen[SECTION_COUNT])
 // out there as a token before the next key (a deleted token shifts the rest,
 // so the last field meets the key and is refused as not a number). A section
 // the file lacks keeps the record as it was (the recommended values of the
-// reset) and is named in NAD_Missing_Sections.
+// reset) and is named in NAD_Missing_Sections; so is an empty #EC3, and one
+// without its EC3-8 part ("#EC3 (Teil EC3-8)").
 static int _Read_Sections(FILE* file, NAD_Set* set)
 {
     int seen[SECTION_COUNT] = {0};
@@ -149,11 +150,15 @@ static int _Read_Sections(FILE* file, NAD_Set* set)
         // rest of the block, and every reader of a stream, takes fields as a stream.
         NAD_By_Lines(0);
         if (Field_Refusal()[0] || !NAD_Section_End(file)) return 0;
+        // An empty #EC3, or one without its EC3-8 part, lacks what it does
+        // not hold as a section the file lacks.
+        if (SECTIONS[i].read == _EC3 && NAD_EC3_Missing_Parts()[0]) seen[i] = 2;
     }
     for (int i = 0; i < SECTION_COUNT; i++) {
-        if (seen[i]) continue;
+        if (seen[i] == 1) continue;
         if (!s_missing_sections.empty()) s_missing_sections += ", ";
         s_missing_sections += SECTIONS[i].key;
+        if (seen[i] == 2 && strcmp(NAD_EC3_Missing_Parts(), "EC3-8") == 0) s_missing_sections += " (Teil EC3-8)";
     }
     return 1;
 }

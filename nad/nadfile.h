@@ -55,11 +55,12 @@ int NAD_Write_File(FILE* file, const NAD_Set* set);   // result of the last writ
 // one, or a file that ends inside or right after a key is refused. A section
 // the file lacks altogether (an annex written before its code existed) keeps
 // its record as it was (the recommended values of the reset):
-// NAD_Missing_Sections names it after a read that returned 1.
+// NAD_Missing_Sections names it after a read that returned 1, as it names an
+// empty #EC3 ("#EC3") and one without its EC3-8 part ("#EC3 (Teil EC3-8)").
 int NAD_Read_File(FILE* file, NAD_Set* set);
 const char* NAD_Read_Refusal(void);
-// The keys of the sections the file last read lacks, "#EC6, #EC9"; "" when it
-// holds them all.
+// The keys of the sections the file last read lacks, "#EC6, #EC9" or
+// "#EC3 (Teil EC3-8)"; "" when it holds them all.
 const char* NAD_Missing_Sections(void);
 // Loads the built-in annex file of the name (n = 0) or the user's n.NAD into the
 // set, completing it with the EC1 tables and the header number. 1 loaded, 0 not;

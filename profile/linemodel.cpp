@@ -380,10 +380,14 @@ static const Shape_Template TEMPLATES[] = {
 static const double DEGREE = 0.017453292519943295;
 
 // The database's section model in the engine, nodes and lines in the order of
-// the letter's template; 1 when built, 0 when the profile has no template.
+// the letter's template; 1 when built, 0 when the profile has no template,
+// -1 when the catalogue holds the section but its record is damaged
+// (Profil_Catalogue_Entry): such a section is never built of its plates.
 static int _Database_Model(const Key_Layout* k)
 {
-    const ProfilData_Entry* entry = ProfilData_Find(k->name);
+    int state = PROFILDATA_PRESENT;
+    const ProfilData_Entry* entry = Profil_Catalogue_Entry(k->name, &state, nullptr, 0);
+    if (state == PROFILDATA_DAMAGED) return -1;
     if (!entry) return 0;
     const Shape_Template* t = nullptr;
     for (const Shape_Template& candidate : TEMPLATES)
@@ -829,7 +833,8 @@ static int _Engine_Model(const Key_Layout* k, int type, FILE* record_file, FILE*
         const int code = _Imported_Record(k, record_file, log);
         if (code) return code;
         engine_plates = 1;
-    } else if (k->name_options > 0 && _Database_Model(k)) {
+    } else if (int database = k->name_options > 0 ? _Database_Model(k) : 0) {
+        if (database < 0) return LINE_MODEL_CATALOGUE_DAMAGED;
         // A catalogue row found in the profile database is the real rolled
         // section, root and toe radii included, on every installation: its
         // area, centroid and moduli are the published table's, so N alone

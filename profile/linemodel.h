@@ -23,8 +23,11 @@ enum {
 };
 
 // Error codes of the builder besides the engine's calculation codes 1 to 6.
+// LINE_MODEL_CATALOGUE_DAMAGED: a catalogue section whose record in the
+// profile database is missing or damaged (Profil_Catalogue_Entry), which is
+// not built of its plates instead.
 enum { LINE_MODEL_NOTHING = 1, LINE_MODEL_TRANSFER_LINES = 10, LINE_MODEL_TRANSFER_PLATES = 11,
-       LINE_MODEL_RECORD_UNREADABLE = 99 };
+       LINE_MODEL_CATALOGUE_DAMAGED = 12, LINE_MODEL_RECORD_UNREADABLE = 99 };
 
 // The request for a section: word 0 the caller's mode word, 1 the steel grade
 // code, 3 the name options (the catalogue row of a catalogue profile, else 0),

@@ -23,6 +23,7 @@
 #include "platform/qeltwin.h"
 #include "profile/alguete.h"
 #include "profile/proflib.h"
+#include "profile/proftable.h"
 #include "profile/secvalues.h"
 #include "profile/shapevalues.h"
 
@@ -917,6 +918,14 @@ int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char*
         name[PROFILE_NAME_SIZE - 1] = 0;
         Remove_All_Blanks(name);
         if (strlen(name) < (size_t)MIN_NAME_LENGTH) return _Report_Error(out, "Fehler bei der Profilauswahl");
+        // A catalogue section whose record in the profile database is
+        // missing or damaged is computed by no road (Profil_Catalogue_Entry):
+        // the list and the window say so, and no road builds its plates
+        // instead. Without the database the plates stand, as noted.
+        int state = PROFILDATA_PRESENT;
+        char why[256];
+        Profil_Catalogue_Entry(name, &state, why, (int)sizeof why);
+        if (state == PROFILDATA_DAMAGED) return _Report_Error(out, Profil_Catalogue_Refusal(name, why));
     }
     if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT || _Correct_Dimensions(p)) {
         return _Report_Error(out, "Fehler bei der Querschnittsbeschreibung");

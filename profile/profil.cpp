@@ -138,10 +138,15 @@ int Profile_Set_from_Manager(Profile_Record* p, const char* name)
     if (!p) return 1;
     Material_Record material;
     Material_Copy(&p->material, &material);
+    // the plates and radii as read (no arrays are looked at)
+    Profile_Record read = *p;
+    read.nodes = nullptr;
+    read.lines = nullptr;
     Profile_Clear(p);
     p->kind = PROFILE_ROLLED;
     Profile_Name_Ref ref;
     _Load_Catalogue(p, name, &ref);
+    Profile_Keep_Agreeing_Dimensions(p, &read);
     if (!Profile_Type_from_Family(&ref, &p->type)) return 1;
     Material_Copy(&material, &p->material);
     _Channel_Radii(p);
@@ -367,6 +372,21 @@ int Profile_Agree_with_Catalogue(Profile_Record* p, Catalogue_Difference* d)
         return CATALOGUE_PLATE_DIFFERS;
     }
     return _Take_Catalogue_Radii(p, &catalogue, d) ? CATALOGUE_RADII_TAKEN : CATALOGUE_AGREES;
+}
+
+void Profile_Keep_Agreeing_Dimensions(Profile_Record* loaded, const Profile_Record* read)
+{
+    if (!loaded || !read || loaded->kind != PROFILE_ROLLED || read->kind != PROFILE_ROLLED) return;
+    char a[PROFILE_NAME_SIZE], b[PROFILE_NAME_SIZE];
+    snprintf(a, sizeof a, "%s", loaded->name);
+    snprintf(b, sizeof b, "%s", read->name);
+    Trim_Blanks_In_Place(a);
+    Trim_Blanks_In_Place(b);
+    if (!a[0] || strcmp(a, b) != 0) return;
+    for (double Profile_Record::*value : {&Profile_Record::h, &Profile_Record::t_w, &Profile_Record::b_fo,
+                                          &Profile_Record::t_fo, &Profile_Record::b_fu, &Profile_Record::t_fu,
+                                          &Profile_Record::r, &Profile_Record::r2})
+        if (!_Catalogue_Differ(read->*value, loaded->*value)) loaded->*value = read->*value;
 }
 
 // ---------------------------------------------------------------------------

@@ -81,6 +81,12 @@ struct Catalogue_Difference {
     double      read_r, read_r2;   // the record's radii before
 };
 int  Profile_Agree_with_Catalogue(Profile_Record* profile, Catalogue_Difference* difference);
+// A catalogue profile loaded anew by its own name keeps the plates and
+// radii of the record it replaces that agree with the catalogue's (within
+// LIBRARY_DIMENSION_TOLERANCE_MM, as the reader takes them): the catalogue's
+// single precision (2.1f cm = 20.999999 mm) never replaces a value read
+// (21 mm), so that a window save writes what was read.
+void Profile_Keep_Agreeing_Dimensions(Profile_Record* loaded, const Profile_Record* read);
 
 // The file block (version PROFILE_VERSION): 0 written or read, 1 not. A read
 // accepts every older version and gives what it lacks its default; a failed

@@ -167,7 +167,7 @@ int Library_Sloped_Section_Values(Profile_Record* profile)
     memcpy(key, profile->name, sizeof key);
     key[PROFILE_NAME_SIZE - 1] = 0;
     Trim_Blanks_In_Place(key);
-    const ProfilData_Entry* entry = ProfilData_Find(key);
+    const ProfilData_Entry* entry = Profil_Catalogue_Entry(key, nullptr, nullptr, 0);
     if (!entry) return 0;
     if (!(entry->values[PV_FLANGE_SLOPE] > 0) && !(entry->values[PV_WEB_SLOPE] > 0)) return 0;
     Profil_Table_Row row;

@@ -132,6 +132,28 @@ int Profil_Catalogue_Section_State(const char* name, char* why, int why_size)
     return PROFILDATA_PRESENT;
 }
 
+const ProfilData_Entry* Profil_Catalogue_Entry(const char* name, int* state, char* why, int why_size)
+{
+    char said[256] = "";
+    const int found = Profil_Catalogue_Section_State(name, said, (int)sizeof said);
+    if (state) *state = found;
+    if (why && why_size > 0) snprintf(why, (size_t)why_size, "%s", said);
+    if (found != PROFILDATA_PRESENT || !name) return nullptr;
+    char written[KEY_SIZE];
+    snprintf(written, sizeof written, "%s", Trim_Blanks(name));
+    return written[0] ? ProfilData_Find(written) : nullptr;
+}
+
+const char* Profil_Catalogue_Refusal(const char* name, const char* why)
+{
+    static char line[400];
+    char written[KEY_SIZE];
+    snprintf(written, sizeof written, "%s", Trim_Blanks(name ? name : ""));
+    snprintf(line, sizeof line, "Katalogprofil %s nicht berechenbar: Profildatenbank ProfilData.bin beschädigt (%s)",
+             written, why ? why : "");
+    return line;
+}
+
 // ---- quarter search -----------------------------------------------------------
 
 // The name of a 1-based row: the field cut at its first blank, or its first 15

@@ -65,6 +65,20 @@ void Profile_Values_Clear_Cache(void);
 // and the fault. PROFILDATA_PRESENT for a sound record and for a name the
 // catalogue does not know.
 int Profil_Catalogue_Section_State(const char* name, char* why, int why_size);
+// The database's record of a section for every reader that builds the
+// section of it (line model, FE net, outline of the plastic check, section
+// picture, sloped-face values): the record when the catalogue's state of the
+// name is PROFILDATA_PRESENT, else null. *state (may be null) is that state:
+// PROFILDATA_PRESENT with null is a name the catalogue does not know;
+// PROFILDATA_MISSING (no database) leaves the rolled section to its plates,
+// as designed; PROFILDATA_DAMAGED is a catalogue section that no reader may
+// build of its plates instead, why naming the section and the fault. why
+// may be null.
+const ProfilData_Entry* Profil_Catalogue_Entry(const char* name, int* state, char* why, int why_size);
+// One line (German, code page 850) naming a catalogue section that is not
+// computed because its record is damaged: "Katalogprofil <name> nicht
+// berechenbar: Profildatenbank ProfilData.bin beschädigt (<why>)".
+const char* Profil_Catalogue_Refusal(const char* name, const char* why);
 
 // Family code 0..12 of a profile name (FAMILY_*).
 int Profile_Family_Code(const char* name);

@@ -9,6 +9,7 @@
 
 #include "platform/qeltwin.h"
 #include "profile/profdata.h"
+#include "profile/proftable.h"
 
 #include <cmath>
 #include <vector>
@@ -141,7 +142,7 @@ void Plot_Round_Or_Flat(FILE* file, const ProfilData_Entry* entry, double x0, do
 
 void Plot_Profile_By_Name(FILE* file, const char* name, double x0, double y0, double x1, double y1)
 {
-    const ProfilData_Entry* entry = ProfilData_Find(name);
+    const ProfilData_Entry* entry = Profil_Catalogue_Entry(name, nullptr, nullptr, 0);
     if (!file || !entry) return;
     if (entry->shape == 'O') {
         Plot_Round_Or_Flat(file, entry, x0, y0, x1, y1);
@@ -245,7 +246,7 @@ void Draw_Round_Or_Flat(const ProfilData_Entry* entry, int x0, int y0, int x1, i
 
 void Draw_Profile_By_Name(const char* name, int x0, int y0, int x1, int y1)
 {
-    const ProfilData_Entry* entry = ProfilData_Find(name);
+    const ProfilData_Entry* entry = Profil_Catalogue_Entry(name, nullptr, nullptr, 0);
     if (!entry) return;
     if (entry->shape == 'O') {
         Draw_Round_Or_Flat(entry, x0, y0, x1, y1);

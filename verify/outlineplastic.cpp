@@ -27,6 +27,7 @@
 #include "dwqb/dwqb_outline.h"
 #include "profile/profdata.h"
 #include "profile/profsection.h"
+#include "profile/proftable.h"
 #include "profile/secmodel.h"
 
 #include <algorithm>
@@ -584,7 +585,8 @@ int Outline_Region_of_Catalogue(const char* name, int principal, Outline_Region*
 {
     if (!region) return 0;
     *region = Outline_Region{};
-    const ProfilData_Entry* entry = name ? ProfilData_Find(name) : nullptr;
+    // A catalogue section whose record is damaged forms no outline.
+    const ProfilData_Entry* entry = name ? Profil_Catalogue_Entry(name, nullptr, nullptr, 0) : nullptr;
     Section_Model* model = Section_Model_from_ProfilData(entry);
     if (!model) return 0;
     // The catalogue's principal axes, as the line model takes them.

@@ -13,6 +13,8 @@
 #include "app/posrecord.h"
 #include "dlgkit/posbackup.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_charset.h"
+#include "profile/profdata.h"
 
 #include <gtest/gtest.h>
 
@@ -526,6 +528,82 @@ TEST_F(FrameSession, WindowSaveOfEachExampleReadsBackToTheSameList)
         EXPECT_EQ(Run_Batch_Program(3, &batch_err), code) << batch_err;
         EXPECT_EQ(kxtest::Read_All(File(".VAV"), "<none>"), list);
     }
+}
+
+// A position file as an editor on Linux saves it (UTF-8, "Biegung
+// überlastet", the annex's «Deutschland») holding the catalogue IPE 500 with
+// its root radius r = 21 mm as the file writes it, "21.000000" (EN 10365: h
+// 500, b 200, t_w 10.2, t_f 16, r 21). The window's save ("Ende",
+// "speichern und beenden") keeps the file UTF-8 and the radius as read:
+// before, it wrote code page 850 and the radius of the catalogue's single
+// precision, 2.1f cm = 20.999999 mm.
+TEST_F(FrameSession, WindowSaveKeepsAUtf8FileUtf8AndTheRadiusAsRead)
+{
+    Put_Example(5);
+    std::string cp850 = kxtest::Read_All(File(".INP"));
+    const std::string ipe300 = " 1 4 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 0.000000 0.000000\n IPE300";
+    const size_t at = cp850.find(ipe300);
+    ASSERT_NE(at, std::string::npos);
+    cp850.replace(at, ipe300.size(),
+                  " 1 4 500.000000 10.200000 200.000000 16.000000 200.000000 16.000000 1 21.000000 0.000000 0.000000\n IPE500");
+    std::string utf8;
+    for (unsigned char c : cp850) {
+        char bytes[4];
+        const int n = QUBGfx_Encode_UTF8(QUBGfx_Unicode_of_CP850(c), bytes);
+        utf8.append(bytes, (size_t)n);
+    }
+    ASSERT_NE(utf8.find(u8"Biegung~überlastet"), std::string::npos);
+    ASSERT_TRUE(kxtest::Write_File(File(".INP"), utf8));
+    Script s;
+    s.End(Script::END_CHOICE_SAVE);
+    EXPECT_EQ(Run(s), 1) << err;
+    const std::string saved = kxtest::Read_All(File(".INP"), "<none>");
+    EXPECT_NE(saved.find(u8"Biegung~überlastet"), std::string::npos) << saved;
+    EXPECT_NE(saved.find(u8"«Deutschland»"), std::string::npos) << saved;
+    for (unsigned char c : saved) EXPECT_FALSE(c == 0x81 || c == 0xAE || c == 0xAF) << "a code page 850 byte";
+    EXPECT_NE(saved.find(" 1 4 500.000000 10.200000 200.000000 16.000000 200.000000 16.000000 1 21.000000 "),
+              std::string::npos)
+        << saved;
+    // and it reads back: the name in the program's code page, r as read
+    Read_Saved();
+    EXPECT_EQ(position->profile.r, 21.0);
+    EXPECT_STREQ(position->combinations[1].name, "Biegung überlastet");
+    Position_Free(position);
+}
+
+// Example 05's IPE 300 with its record removed from ProfilData.bin (PROFIL
+// still lists it): the window's verification, on the way to the results
+// page, says in its box that the catalogue section is not computed and why,
+// and verifies nothing; before, it built the plates without the radii and
+// showed their utilisation without a word (U 1.146 -> 1.197).
+TEST_F(FrameSession, DamagedCatalogueRecordIsSaidInTheWindow)
+{
+    Put_Example(5);
+    const std::string database = Path("DATA/ProfilData.bin");
+    const std::string bytes = kxtest::Read_All(database, "<none>");
+    ASSERT_EQ(bytes.size() % PROFILDATA_RECORD_SIZE, 0u);
+    std::string damaged;
+    for (size_t r = 0; r < bytes.size(); r += PROFILDATA_RECORD_SIZE) {
+        std::string record = bytes.substr(r, PROFILDATA_RECORD_SIZE);
+        FILE* f = fmemopen(&record[0], record.size(), "rb");
+        ASSERT_NE(f, nullptr);
+        ProfilData_Entry e = {};
+        const bool ipe300 = ProfilData_Read_Entry(f, &e) && e.alt_name && strcmp(e.alt_name, "IPE300") == 0;
+        fclose(f);
+        free(e.name);
+        free(e.alt_name);
+        if (!ipe300) damaged += record;
+    }
+    ASSERT_EQ(damaged.size() + PROFILDATA_RECORD_SIZE, bytes.size());
+    ASSERT_TRUE(kxtest::Write_File(database, damaged));
+    Script s;
+    s.Tab(MEMBER_RESULTS).Shot("results_damaged_record.png").Key("Enter").Wait();
+    s.End(Script::END_CHOICE_DISCARD);
+    EXPECT_EQ(Run(s), 0) << err;
+    EXPECT_NE(err.find(u8"Katalogprofil IPE300 nicht berechenbar: Profildatenbank ProfilData.bin beschädigt (kein "
+                       u8"eindeutiger Datensatz des Katalogprofils IPE300, das PROFIL führt)\n"),
+              std::string::npos)
+        << err;
 }
 
 // A crash backup beside the position is offered at start-up. Yes takes it

@@ -153,7 +153,8 @@ TEST_F(NadFile, TruncatedFilesGiveTheDefaultsOfTheRest)
     NAD_Set* read = new NAD_Set();
     NAD_Set_Defaults(read);
     EXPECT_EQ(NAD_Read_File(f.get(), read), 1);
-    EXPECT_STREQ(NAD_Missing_Sections(), "#EC5, #EC6, #EC9");
+    // the EC3-8 part the section lacks is named with the sections the file lacks
+    EXPECT_STREQ(NAD_Missing_Sections(), "#EC3 (Teil EC3-8), #EC5, #EC6, #EC9");
     EXPECT_DOUBLE_EQ(read->ec3.ec3_1.gamma_m1, 1.15);
     NAD_Set* defaults = new NAD_Set();
     NAD_Set_Defaults(defaults);
@@ -316,6 +317,8 @@ TEST_F(NadFile, DamagedSectionKeysAreRefusedAMissingSectionIsNamed)
     ASSERT_TRUE(ec3 != std::string::npos + 1 && ec5 != std::string::npos && ec6 != std::string::npos &&
                 ec9 != std::string::npos);
     const std::string ec3_section = german.substr(ec3 - 3, ec5 - ec3 + 3);
+    const size_t ec3_8 = german.find("\n EC3-8 Parameter\n", ec3);
+    ASSERT_NE(ec3_8, std::string::npos);
     const struct {
         const char* what;
         std::string text;
@@ -330,6 +333,12 @@ TEST_F(NadFile, DamagedSectionKeysAreRefusedAMissingSectionIsNamed)
         {"#EC7 with values", german + "\n\n#EC7\n 1 2 3\n", "Block Abschnitte: \"#EC7\" ist kein Abschnitt", ""},
         {"#EC3 twice", german + ec3_section, "Zeile 249, Block Abschnitte: der Abschnitt \"#EC3\" steht zweimal in der Datei", ""},
         {"a token after #EC3", german.substr(0, ec3 + 4) + " 1.1" + german.substr(ec3 + 4), "Zeile 197, Block Abschnitte: \"1.1\" steht nach dem Abschnitt \"#EC3\"", ""},
+        // an empty #EC3, or one that ends after EC3-1, lacks what it does not
+        // hold as a section the file lacks: named, the recommended values
+        {"#EC3 empty", german.substr(0, ec3 + 5) + german.substr(ec5), "", "#EC3"},
+        {"#EC3 without EC3-8", german.substr(0, ec3_8) + german.substr(ec5), "", "#EC3 (Teil EC3-8)"},
+        {"#EC3 without EC3-8, #EC6 missing", german.substr(0, ec3_8) + german.substr(ec5, ec6 - ec5) + german.substr(ec9), "",
+         "#EC3 (Teil EC3-8), #EC6"},
         {"#EC6 missing", german.substr(0, ec6) + german.substr(ec9), "", "#EC6"},
         {"#EC6 and #EC9 missing", german.substr(0, ec6 + 1), "", "#EC6, #EC9"},
         {"the shipped file", german, "", ""},

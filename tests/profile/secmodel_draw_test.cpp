@@ -129,11 +129,14 @@ TEST_F(ProfilePlotByName, CatalogueProfilesAndRoundBars)
     Use_Database();
     Record ipe;
     ipe.name = "IPE 300";
-    ipe.values = {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {26, 1.5f}};
+    // sound records (ProfilData_Entry_Sound): EN 10365 IPE 300 with A 53.8 cm2,
+    // I_y 8356 and I_z 604 cm4; the round bar of d = 2 cm with A = pi d^2/4
+    // and I = pi d^4/64 about either axis
+    ipe.values = {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {4, 53.8f}, {14, 8356}, {19, 604}, {26, 1.5f}};
     Record round;
     round.name = "RD 20";
     round.shape_code = 9;
-    round.values = {{0, 2}};
+    round.values = {{0, 2}, {4, 3.14159f}, {14, 0.785398f}, {19, 0.785398f}};
     Write_Database({ipe, round});
     DWQB_Model.outline_switch = 1;
     FILE* f = tmpfile();
