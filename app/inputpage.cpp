@@ -174,7 +174,7 @@ void Dialog_to_Position_Units(Position_Record* p)
 // on: the one the user did not just switch off.
 static void _Keep_One_Check(const Position_Record* p)
 {
-    if (p->material_kind == MATERIAL_KIND_ALUMINIUM) {
+    if (!Position_Material_Takes_Plastic_Check(p)) {
         s_page.plastic_box = 0;
         s_page.elastic_box = 1;
     } else if (!s_page.elastic_box && !s_page.plastic_box) {
@@ -469,7 +469,7 @@ static int _Right_Column(const Page_Frame& f, int y)
     y += f.b + NOTE_ROOM;
     Add_Check_Box_to_SVA(f.area, w + 20, y, "'Elastisch-Elastisch'", STYLE_TEXT, f.col.black, &s_page.elastic_box,
                          _Slot(f.enabled));
-    const int plastic_enabled = f.enabled && !f.aluminium;
+    const int plastic_enabled = f.enabled && Position_Material_Takes_Plastic_Check(p);
     Add_Check_Box_to_SVA(f.area, pw, y, "'Elastisch-Plastisch'", STYLE_TEXT, f.col.black, &s_page.plastic_box,
                          _Slot(plastic_enabled));
     if (f.sekta)

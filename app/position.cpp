@@ -198,14 +198,20 @@ static bool _Plastic_Allowed(int type, int method)
 
 static bool _Aluminium(const Position_Record* p);
 
+int Position_Material_Takes_Plastic_Check(const Position_Record* p)
+{
+    return p && !_Aluminium(p) ? 1 : 0;
+}
+
 // Whether the section of the position takes the plastic method: an imported
 // line section the strain iteration alone, a polygon section none. The
-// partial internal forces and the strain iteration rest on the plates of a
-// steel grade and refuse an aluminium alloy.
+// plastic methods are steel's (the plates of a steel grade, the shear areas
+// and interaction of EN 1993-1-1 6.2): an aluminium alloy takes none
+// (Position_Material_Takes_Plastic_Check).
 static bool _Plastic_Taken(const Position_Record* p, int method)
 {
     const Profile_Record& profile = p->profile;
-    if (_Aluminium(p) && (method == PLASTIC_PARTIAL_FORCES || method == PLASTIC_STRAIN_ITERATION)) return false;
+    if (!Position_Material_Takes_Plastic_Check(p)) return false;
     if (profile.kind == PROFILE_IMPORTED) return profile.import_kind != 1 && method == PLASTIC_STRAIN_ITERATION;
     if (method == PLASTIC_EC3_6_2) return Plastic_EC3_6_2_Takes(&profile) != 0;
     return _Plastic_Allowed(profile.type, method);
@@ -227,9 +233,9 @@ static void _Fit_Plastic_Method(Position_Record* p)
     static const int PREFERENCE[] = {PLASTIC_STRAIN_ITERATION, PLASTIC_PARTIAL_FORCES,
                                      PLASTIC_EC3_6_2};
     p->plastic_fitted = asked >= 0 && asked <= PLASTIC_STRAIN_ITERATION ? asked + 1 : 0;
-    // An alloy asked for a road of the plates goes to the elastic check of
-    // EN 1999-1-1, which takes it, not to the formulas of EN 1993-1-1 6.2.
-    if (_Aluminium(p)) {
+    // An alloy asked for a plastic road goes to the elastic check of
+    // EN 1999-1-1, which takes it, as the window sets it.
+    if (!Position_Material_Takes_Plastic_Check(p)) {
         p->check_kind = CHECK_ELASTIC;
         return;
     }
@@ -264,10 +270,14 @@ const char* Position_Plastic_Fit_Note(const Position_Record* p)
         "Rechteckhohlprofile und Rohre",
         "die Dehnungsiteration rechnet am Linienmodell aus Blechen, das Flach- und Rundstahl und "
         "Polygonquerschnitte nicht haben"};
-    const char* why = _Aluminium(p) && asked != PLASTIC_EC3_6_2
+    // EN 1993-1-1 6.2 is steel's: its class limits (Table 5.2), shear area
+    // (6.2.6(3)) and interaction (6.2.9) are not those of EN 1999-1-1.
+    const char* why = !_Aluminium(p) ? WHY[asked]
+                      : asked != PLASTIC_EC3_6_2
                           ? "die Teilschnittgrößen und die Dehnungsiteration rechnen mit den Blechen einer "
                             "Stahlgüte, nicht mit Aluminiumlegierungen"
-                          : WHY[asked];
+                          : "die Formeln von EC 3-1-1, 6.2 gelten für Stahl, nicht für Aluminiumlegierungen "
+                            "(EN 1999-1-1)";
     static char note[2 * ASSUMPTION_SIZE];
     const bool plastic = p->check_kind == CHECK_PLASTIC || p->check_kind == CHECK_BOTH;
     const int taken = p->plastic_method;

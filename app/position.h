@@ -58,6 +58,10 @@ const char* Position_Assumption(const Position_Record* position, int n);
 // which the reader takes as the FE road, and the position still checks
 // elastically on that road: the given values go unused.
 int Given_Method_Read_as_FEM(const Position_Record* position);
+// 1 when the position's material takes a plastic check: steel; an aluminium
+// alloy is checked elastically by EN 1999-1-1 (the window offers it no
+// plastic check, the reader hands a plastic one to the elastic check).
+int Position_Material_Takes_Plastic_Check(const Position_Record* position);
 // The plastic method the position asked for that its section does not take
 // (Check_Profile_Methods took another road, or the elastic check alone), -1
 // when the road taken is the one asked for (or the section or method changed

@@ -201,6 +201,39 @@ TEST_F(InputPageTest, AluminiumLeavesTheThinWalledMethodForTheFiniteElements)
 // The section's FEM model
 // ---------------------------------------------------------------------------
 
+// A position file may carry an alloy with a plastic check (written by the
+// batch run, or edited by hand), which the page never offers. The run's
+// preparation and the page's refresh take the same road for it: the elastic
+// check on the FE net, for each plastic method and with or without the
+// elastic check asked for, so that the window shows what -refresh verifies.
+// HE 280 A takes every plastic method as steel.
+TEST_F(InputPageTest, AluminiumWithAPlasticCheckFromAFileTakesTheWindowsRoad)
+{
+    for (int kind : {CHECK_PLASTIC, CHECK_BOTH}) {
+        for (int method : {PLASTIC_PARTIAL_FORCES, PLASTIC_EC3_6_2, PLASTIC_STRAIN_ITERATION}) {
+            SCOPED_TRACE(testing::Message() << "check kind " << kind << ", plastic method " << method);
+            Position_Record run = {};
+            for (Position_Record* p : {&run, position}) {
+                Position_Set_Defaults(p);
+                ASSERT_EQ(p->profile.type, PROFILE_H);
+                p->material_kind = MATERIAL_KIND_ALUMINIUM;
+                p->check_kind = kind;
+                p->elastic_method = ELASTIC_THIN_WALLED;
+                p->plastic_method = method;
+            }
+            Prepare_Position_Data(&run, nullptr, 0);   // the batch run's road (Run_Verification)
+            Reset_Input_Page_State();
+            Refresh_Input_Page(position);              // the window's road
+            EXPECT_EQ(run.check_kind, CHECK_ELASTIC);
+            EXPECT_EQ(run.elastic_method, ELASTIC_FEM);
+            EXPECT_EQ(position->check_kind, run.check_kind);
+            EXPECT_EQ(position->elastic_method, run.elastic_method);
+            EXPECT_EQ(Input_Page_State_Now()->plastic_box, 0);
+            Position_Free(&run);
+        }
+    }
+}
+
 TEST_F(InputPageTest, FemModelIsBuiltAgainOnlyForANewMethodOrAMovedMeshFactor)
 {
     struct Step {
