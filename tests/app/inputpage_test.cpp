@@ -406,6 +406,28 @@ const SVA_Item* Sketch_Box(const Scrollable_View_Area* a)
     return box;
 }
 
+// The grey divider between the page's columns: the vertical line nearest
+// left of the sketch's box along its rows (screen x), or -1.
+int Divider_Left_Of(const Scrollable_View_Area* a, const SVA_Item* box)
+{
+    int divider = -1;
+    for (const SVA_Item* item = a->first_item; item; item = item->next)
+        if (item->type == SVA_LINE && item->x0 == item->x1 && item->x0 < box->x0 &&
+            std::min(item->y0, item->y1) <= box->y0 && std::max(item->y0, item->y1) >= box->y1)
+            divider = std::max(divider, a->view_x0 + item->x0);
+    return divider;
+}
+
+// A parametric profile of the type and plates, checked.
+void Put_Parametric(Profile_Record& p, int type, double h, double t_w, double b_fo, double t_fo, double b_fu,
+                    double t_fu)
+{
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = type;
+    p.h = h, p.t_w = t_w, p.b_fo = b_fo, p.t_fo = t_fo, p.b_fu = b_fu, p.t_fu = t_fu;
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+}
+
 TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
 {
     // The picture is anchored by type (corner of a flat bar, heel of an
@@ -435,11 +457,7 @@ TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Profile_Clear(&position->profile);
-        Profile_Record& p = position->profile;
-        p.kind = PROFILE_PARAMETRIC;
-        p.type = c.type;
-        p.h = c.h, p.t_w = c.t_w, p.b_fo = c.b_fo, p.t_fo = c.t_fo, p.b_fu = c.b_fu, p.t_fu = c.t_fu;
-        ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+        Put_Parametric(position->profile, c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu);
         Open();
         const Scrollable_View_Area* a = SVA_Area_Record(area);
         const SVA_Item* box = Sketch_Box(a);
@@ -553,15 +571,11 @@ TEST_F(InputPageTest, SketchAxesStandInTheirPanelTheirLettersClearOfTheSection)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Profile_Clear(&position->profile);
-        Profile_Record& p = position->profile;
         if (c.catalogue) {
-            ASSERT_EQ(Profile_Set_from_Manager(&p, c.catalogue), 0);
+            ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.catalogue), 0);
         } else {
-            p.kind = PROFILE_PARAMETRIC;
-            p.type = c.type;
-            p.h = c.h, p.t_w = c.t_w, p.b_fo = c.b_fo, p.t_fo = c.t_fo, p.b_fu = c.b_fu, p.t_fu = c.t_fu;
+            Put_Parametric(position->profile, c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu);
         }
-        ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
         Open();
         const Scrollable_View_Area* a = SVA_Area_Record(area);
         const SVA_Item* box = Sketch_Box(a);
@@ -571,11 +585,7 @@ TEST_F(InputPageTest, SketchAxesStandInTheirPanelTheirLettersClearOfTheSection)
         const uint32_t* pixels = QUBGfx_Pixels();
         // the right column, from 40 pixels left of its divider (the left
         // column's green texts lie further left)
-        int divider = -1;
-        for (const SVA_Item* item = a->first_item; item; item = item->next)
-            if (item->type == SVA_LINE && item->x0 == item->x1 && item->x0 < box->x0 &&
-                std::min(item->y0, item->y1) <= box->y0 && std::max(item->y0, item->y1) >= box->y1)
-                divider = std::max(divider, a->view_x0 + item->x0);
+        const int divider = Divider_Left_Of(a, box);
         ASSERT_GE(divider, 0) << "no divider beside the sketch";
         EXPECT_GT(bx0, divider + 1);
         const Sketch_Drawing d = Axes_Pieces(pixels, NPIXEL_X, NPIXEL_Y, green);
@@ -621,13 +631,7 @@ TEST_F(InputPageTest, FlatBarAxisLabelStaysClearOfTheColumnDivider)
         const Scrollable_View_Area* a = SVA_Area_Record(area);
         const SVA_Item* box = Sketch_Box(a);
         ASSERT_NE(box, nullptr);
-        // the divider: the vertical line nearest left of the sketch's box
-        // along its rows
-        int divider = -1;
-        for (const SVA_Item* item = a->first_item; item; item = item->next)
-            if (item->type == SVA_LINE && item->x0 == item->x1 && item->x0 < box->x0 &&
-                std::min(item->y0, item->y1) <= box->y0 && std::max(item->y0, item->y1) >= box->y1)
-                divider = std::max(divider, a->view_x0 + item->x0);
+        const int divider = Divider_Left_Of(a, box);
         ASSERT_GE(divider, 0) << "no divider beside the sketch";
         // the green of the axes from 40 pixels left of the divider (the left
         // column's texts lie further left) to the box's right edge
