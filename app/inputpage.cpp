@@ -33,6 +33,7 @@
 #include "profile/profgeom.h"
 #include "profile/profmanager.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -278,6 +279,33 @@ static int _Profile_Extent(const Profile_Record* pr, double* t, double* u)
     return pr->type >= PROFILE_FLAT && pr->type <= PROFILE_HALF_I;
 }
 
+// The page's picture of the profile at the scale (0: fitted into its box),
+// its anchor still to be set: filled, outlined, with its axes; an angle
+// stands on its heel, leg 1 upwards.
+static void _Sketch_Desc(Profile_Record* profile, double scale, Section_Draw_Desc* desc)
+{
+    Init_Section_Draw_Desc(desc);
+    desc->scale = scale;
+    desc->fill_colour = Nearest_Color_Index(213, 213, 255);
+    desc->outline_width = 1;
+    desc->outline_colour = Nearest_Color_Index(0, 0, 0);
+    desc->axes = 1;
+    desc->profile = profile;
+    if (profile->type == PROFILE_ANGLE) {
+        desc->orientation = 1;
+        desc->angle = 90.0;
+    }
+}
+
+// The picture's box at the scale with its axes (e) and of its outline alone
+// (o), in pixels from its anchor; 0 when nothing is drawn.
+static int _Sketch_Extents(const Section_Draw_Desc* desc, double scale, int e[4], int o[4])
+{
+    Section_Draw_Desc bare = *desc;
+    bare.axes = 0;
+    return Section_Window_Extent(desc, scale, e) && Section_Window_Extent(&bare, scale, o);
+}
+
 void Compute_Sketch_Scale(int margin, int width, int height, const Profile_Record* profile)
 {
     s_page.sketch_margin = margin;
@@ -301,17 +329,39 @@ void Compute_Sketch_Scale(int margin, int width, int height, const Profile_Recor
         if (!(fit > 0)) return;
         s_page.sketch_width = (int)fmax(SKETCH_MIN_BOX_WIDTH, t * fit + 2 * FITTING_MARGIN);
         s_page.sketch_height = (int)(u * fit) + 2 * FITTING_MARGIN;
+        // the box of the picture with its axes at that scale (a trapezoid's
+        // M stands above it), in which the picture fits itself
+        Section_Draw_Desc desc;
+        _Sketch_Desc(const_cast<Profile_Record*>(profile), fit, &desc);
+        int e[4], o[4];
+        if (!_Sketch_Extents(&desc, fit, e, o)) return;
+        s_page.sketch_width = (int)fmax(SKETCH_MIN_BOX_WIDTH, e[2] - e[0] + 2 * FITTING_MARGIN);
+        s_page.sketch_height = e[3] - e[1] + 2 * FITTING_MARGIN;
         return;
     }
+    if (profile->kind == PROFILE_IMPORTED) {
+        s_page.sketch_scale = scale;
+        s_page.sketch_width = (int)fmax(SKETCH_MIN_BOX_WIDTH, t * scale);
+        s_page.sketch_height = (int)(u * scale);
+        if (profile->import_kind != 1) s_page.sketch_scale *= LINE_SECTION_SHARE;
+        return;
+    }
+    // The box holds the picture with its axis cross, its labels and the
+    // letters S and M, which reach beyond the outline (the flat bar's y
+    // arrow far to its left, an angle's arrows past its legs, a channel's M
+    // behind its web): the section stands centred across it, its top or
+    // what stands above it at the box's top, so that nothing stands beyond
+    // the box, over the column divider or the method labels.
     s_page.sketch_scale = scale;
     s_page.sketch_width = (int)fmax(SKETCH_MIN_BOX_WIDTH, t * scale);
-    // The flat bar is far narrower than its axis cross: its box, in which it
-    // stands centred, holds the y arrow and its label on the left, so that
-    // they stay clear of the column divider left of the box.
-    if (profile->type == PROFILE_FLAT && profile->kind != PROFILE_IMPORTED)
-        s_page.sketch_width = (int)fmax(s_page.sketch_width, 2 * Section_Window_Axis_Reach_Left(profile, scale));
     s_page.sketch_height = (int)(u * scale);
-    if (profile->kind == PROFILE_IMPORTED && profile->import_kind != 1) s_page.sketch_scale *= LINE_SECTION_SHARE;
+    Section_Draw_Desc desc;
+    _Sketch_Desc(const_cast<Profile_Record*>(profile), scale, &desc);
+    int e[4], o[4];
+    if (!_Sketch_Extents(&desc, scale, e, o)) return;
+    const int centre = (o[0] + o[2]) / 2;
+    s_page.sketch_width = (int)fmax(s_page.sketch_width, 2 * std::max(centre - e[0], e[2] - centre));
+    s_page.sketch_height = std::max(s_page.sketch_height, e[3] - e[1]);
 }
 
 int Draw_Profile_Sketch(int x0, int y0, int x1, int y1, void* data)
@@ -320,38 +370,19 @@ int Draw_Profile_Sketch(int x0, int y0, int x1, int y1, void* data)
     if (!pr) return 0;
     const double scale = s_page.sketch_scale;
     if (pr->kind == PROFILE_IMPORTED) return Draw_Polygon_Section(x0, y0, x1, y1, scale, pr);
-    if (scale > 0.001) {
-        const int centre = (x0 + x1) / 2;
-        switch (pr->type) {
-        case PROFILE_FLAT: x0 = centre - Round_To_Int(scale * pr->t_w / 2); break;
-        case PROFILE_ANGLE:
-            x0 = centre - Round_To_Int(scale * pr->b_fo / 2);
-            y0 += Round_To_Int(scale * pr->h);
-            break;
-        case PROFILE_C:
-        case PROFILE_U:
-            y0 += Round_To_Int(scale * pr->h / 2);
-            if (fabs(pr->y_M) > 0.1) x0 += Round_To_Int(scale * pr->y_M) + Round_To_Int(scale * pr->y_s);
-            break;
-        default: x0 = centre; break;
-        }
-        x1 = y1 = 0;
-    }
     Section_Draw_Desc desc;
-    Init_Section_Draw_Desc(&desc);
+    _Sketch_Desc(pr, scale, &desc);
     desc.x0 = x0;
     desc.y0 = y0;
     desc.x1 = x1;
     desc.y1 = y1;
-    desc.scale = scale;
-    desc.fill_colour = Nearest_Color_Index(213, 213, 255);
-    desc.outline_width = 1;
-    desc.outline_colour = Nearest_Color_Index(0, 0, 0);
-    desc.axes = 1;
-    desc.profile = pr;
-    if (pr->type == PROFILE_ANGLE) {
-        desc.orientation = 1;
-        desc.angle = 90.0;
+    int e[4], o[4];
+    if (scale > 0.001 && _Sketch_Extents(&desc, scale, e, o)) {
+        // the section centred across the box, the top of the picture with
+        // its axes on the box's top
+        desc.x0 = (x0 + x1) / 2 - (o[0] + o[2]) / 2;
+        desc.y0 = y0 - e[1];
+        desc.x1 = desc.y1 = 0;
     }
     return Draw_Cross_Section(&desc, SECTION_DRAW_LEG_NUMBERS);
 }
@@ -679,10 +710,6 @@ void Draw_Method_Settings(Position_Record* p, int area, int x, int* y, int b, in
     if (!p || !y) return;
     Page_Frame f = {p, area, x, x + width / 2, b, c, width, enabled,
                     p->material_kind == MATERIAL_KIND_ALUMINIUM, _Sekta_Available(), _Colours()};
-    const int half = width - width / 2;
-    Compute_Sketch_Scale(SKETCH_MARGIN, half - SKETCH_ROOM, half < SKETCH_WIDE_HALF ? half - SKETCH_ROOM
-                                                                                     : SKETCH_FIXED_HEIGHT,
-                         &p->profile);
     const int top = *y;
     const int left = _Left_Column(f, top);
     const int right = _Right_Column(f, top + b + 10);
@@ -710,6 +737,12 @@ void Draw_Method_Settings(Position_Record* p, int area, int x, int* y, int b, in
         ly = _Output_Block(f, ly);
     ly = _Expert_Block(f, ly) + 10;
 
+    // The sketch's scale and box from the profile as the profile block has
+    // just left it (its check may have changed the shear centre).
+    const int half = width - width / 2;
+    Compute_Sketch_Scale(SKETCH_MARGIN, half - SKETCH_ROOM, half < SKETCH_WIDE_HALF ? half - SKETCH_ROOM
+                                                                                     : SKETCH_FIXED_HEIGHT,
+                         &p->profile);
     const int sketch_bottom = _Sketch(f, block + 10);
     const int bottom = sketch_bottom > ly ? sketch_bottom : ly;
     Add_Line_to_SVA(area, f.w - 20, block, f.w - 20, bottom, f.col.grey);

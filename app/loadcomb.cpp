@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 // Columns of the file block, the print table and the page, in their order.
 enum { COL_N, COL_MY, COL_VZ, COL_MZ, COL_VY, COL_TT, COL_TW, COL_B, COLUMN_COUNT };
@@ -454,6 +455,18 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
     Para_ClearTabs();
 }
 
+// The symbol of the section beside the forces: "querschnitt_0" with torsion,
+// "querschnitt_1" without; forces about the principal axes (their y axis
+// named eta) show them on an angle ("querschnitt_winkel_") or labelled on
+// any other section ("querschnitt_hauptachsen_"), as the viewer draws them.
+static std::string _Section_Symbol(const Position_Record* position, const char* y_letter, bool torsion)
+{
+    std::string name = "querschnitt_";
+    if (strcmp(y_letter, "y") != 0)
+        name += position->profile.type == PROFILE_ANGLE ? "winkel_" : "hauptachsen_";
+    return name + (torsion ? "0" : "1");
+}
+
 void Print_Load_Combinations(Position_Record* position, FILE* print, int results_mode)
 {
     if (!position || !print || position->combination_count < 1 || !position->combinations) return;
@@ -482,8 +495,7 @@ void Print_Load_Combinations(Position_Record* position, FILE* print, int results
         Para_EndText(print);
         OLI_storeYPosition(print, 1);
         OLI_setMarginsCM(print, 1, 14.0, 0.0);
-        Oli_Ocm_Picture_Block(print, shown[COL_TT] || warping_note ? "querschnitt_0" : "querschnitt_1",
-                              3.5, 2.5);
+        Oli_Ocm_Picture_Block(print, _Section_Symbol(position, y, shown[COL_TT] || warping_note).c_str(), 3.5, 2.5);
         OLI_restoreYPosition(print, 1);
         OLI_setMarginsCM(print, 1, 0.0, 0.0);
     }

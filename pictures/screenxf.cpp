@@ -196,24 +196,50 @@ int Axis_Arrow_Reach_Left(int length)
     return length + length / 9 + 8;
 }
 
-void Draw_Axis_Arrow(int x, int y, int length, const char* label, double angle)
+// The tip of the arrow's head (a ninth beyond the shaft's end) and the
+// label's anchor (left end of its baseline) and box. The label's box stands
+// beyond the tip: beside it for an arrow across the screen (starting 8
+// pixels past the tip, baseline on the shaft's line), below or above it and
+// centred on the shaft for an arrow down or up, so that the head never
+// covers the label.
+struct Arrow_Geometry {
+    int ex, ey;          // the shaft's end
+    int tx, ty;          // the head's tip
+    int lx, ly;          // the label's baseline start
+    int box[4];          // the label's box x0, y0, x1, y1
+};
+
+static Arrow_Geometry _Arrow_Geometry(int x, int y, int length, const char* label, double angle)
 {
     const double c = Snap_Unit(std::cos(angle)), s = Snap_Unit(std::sin(angle));
+    Arrow_Geometry g{};
     const int ox = (int)(8 * c);
-    const int l9 = length / 9, l3 = length / 3;
-    const int ex = (int)(x - length * c), ey = (int)(y + length * s);
-    pxTkLn(ex, ey, x, y, 2);
-    const int tx = (int)(ex - l9 * c), ty = (int)(ey + l9 * s);
-    const double bx = tx + l3 * c, by = ty - l3 * s;
-    pxTri(tx, ty, (int)(bx + l9 * s), (int)(by + l9 * c), (int)(bx - l9 * s), (int)(by - l9 * c));
-    if (!label) return;
-    // The label's box stands beyond the tip: beside it for an arrow across
-    // the screen (starting 8 pixels past the tip, baseline on the shaft's
-    // line), below or above it and centred on the shaft for an arrow down or
-    // up, so that the head never covers the label.
+    const int l9 = length / 9;
+    g.ex = (int)(x - length * c), g.ey = (int)(y + length * s);
+    g.tx = (int)(g.ex - l9 * c), g.ty = (int)(g.ey + l9 * s);
+    if (!label) return g;
     int px = 0, py = 0, extent[4] = {0, 0, 0, 0}, height = 0;
     const int width = pxQTxX(label, -1, &px, &py, extent, &height);
     const int ascent = py - extent[2], descent = extent[3] - py;
     const double lift = s > 0 ? s * (3 + ascent) : s * (3 + descent);
-    pxText((int)(tx - ox - s * s * width / 2), (int)(ty + lift), label, -1);
+    g.lx = (int)(g.tx - ox - s * s * width / 2), g.ly = (int)(g.ty + lift);
+    g.box[0] = g.lx, g.box[1] = g.ly - ascent, g.box[2] = g.lx + width, g.box[3] = g.ly + descent;
+    return g;
+}
+
+void Axis_Arrow_Label_Box(int x, int y, int length, const char* label, double angle, int box[4])
+{
+    const Arrow_Geometry g = _Arrow_Geometry(x, y, length, label, angle);
+    for (int i = 0; i < 4; i++) box[i] = g.box[i];
+}
+
+void Draw_Axis_Arrow(int x, int y, int length, const char* label, double angle)
+{
+    const double c = Snap_Unit(std::cos(angle)), s = Snap_Unit(std::sin(angle));
+    const Arrow_Geometry g = _Arrow_Geometry(x, y, length, label, angle);
+    const int l9 = length / 9, l3 = length / 3;
+    pxTkLn(g.ex, g.ey, x, y, 2);
+    const double bx = g.tx + l3 * c, by = g.ty - l3 * s;
+    pxTri(g.tx, g.ty, (int)(bx + l9 * s), (int)(by + l9 * c), (int)(bx - l9 * s), (int)(by - l9 * c));
+    if (label) pxText(g.lx, g.ly, label, -1);
 }

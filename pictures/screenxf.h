@@ -64,6 +64,8 @@ void Fillet_Wedge_Points(int x, int y, int r, double start, double sweep, int xs
 // below or above it (centred on the shaft) for an arrow down or up; drawn in
 // the current colour.
 void Draw_Axis_Arrow(int x, int y, int length, const char* label, double angle);
+// The box (x0, y0, x1, y1, pixels) of the label that Draw_Axis_Arrow writes.
+void Axis_Arrow_Label_Box(int x, int y, int length, const char* label, double angle, int box[4]);
 // How far left of its root an arrow of the length drawn to the left (angle
 // 0) reaches with its label: the label's left edge.
 int Axis_Arrow_Reach_Left(int length);

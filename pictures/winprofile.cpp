@@ -31,6 +31,27 @@ static const unsigned char DOT_MASK[5] = {0x70, 0xF8, 0xF8, 0xF8, 0x70};
 
 static int s_xs[SECTION_WINDOW_POINTS], s_ys[SECTION_WINDOW_POINTS];
 
+// The section as drawn, which the letters keep clear of: the rings of the
+// outline's polygon in s_xs, s_ys (the box's and the hollow section's outer
+// ring and inner cell; none for the circles) or the circle's centre and
+// radii (r_in 0 for the round bar).
+static int s_rings[2][2];   // first point and count of each ring of the outline
+static int s_ring_count;
+static struct {
+    int on, x, y, r_out, r_in;
+} s_circle;
+
+// Measuring: the picture runs without painting and gathers the box of all
+// it would paint (outline, arrows with their labels, letters, the dot of M).
+static int s_measuring;
+static int s_extent[4];
+
+static void _Extend(int xa, int ya, int xb, int yb)
+{
+    s_extent[0] = std::min({s_extent[0], xa, xb}), s_extent[1] = std::min({s_extent[1], ya, yb});
+    s_extent[2] = std::max({s_extent[2], xa, xb}), s_extent[3] = std::max({s_extent[3], ya, yb});
+}
+
 // What the letters S and M keep clear of (pixel boxes x0, y0, x1, y1): the
 // weld marks drawn so far, the dot of M and a letter placed before. Every
 // picture starts it empty.
@@ -57,7 +78,7 @@ static void _Wedge(int x, int y, int r, double start, double sweep, int fill, in
     int xs[3], ys[3];
     Fillet_Wedge_Points(x, y, r, start, sweep, xs, ys);
     _Keep_Clear_Of_Triangle(xs, ys);
-    Draw_Fillet_Wedge(x, y, r, start, sweep, fill, width, line);
+    if (!s_measuring) Draw_Fillet_Wedge(x, y, r, start, sweep, fill, width, line);
 }
 
 Section_Draw_Desc* Init_Section_Draw_Desc(Section_Draw_Desc* desc)
@@ -95,28 +116,25 @@ int Section_Window_Frame(const Section_Draw_Desc* d, double* scale, int* ax, int
     double w, h;
     Profile_Plot_Extents(p, &w, &h);
     if (w < SMALLEST_EXTENT || h < SMALLEST_EXTENT) return 0;
-    const double sx = (d->x1 - d->x0 - 2 * MARGIN) / w, sy = (d->y1 - d->y0 - 2 * MARGIN) / h;
-    double s;
-    if (sx < sy) {
-        s = sx;
-        *y1 = d->y0 + _Px(h * s) + 2 * MARGIN;
-    } else {
-        s = sy;
-        *x1 = d->x0 + _Px(w * s) + 2 * MARGIN;
+    const double room_w = d->x1 - d->x0 - 2 * MARGIN, room_h = d->y1 - d->y0 - 2 * MARGIN;
+    // The picture with its axis cross and letters fits into the box: the
+    // scale of the outline alone, then less by what the axes reach beyond
+    // the outline at that scale (they grow with it, their labels do not).
+    double s = std::min(room_w / w, room_h / h);
+    int e[4];
+    for (int k = 0; k < 3 && d->axes && s > 0; k++) {
+        if (!Section_Window_Extent(d, s, e)) return 0;
+        const double over_w = (e[2] - e[0]) - w * s, over_h = (e[3] - e[1]) - h * s;
+        s = std::min((room_w - over_w) / w, (room_h - over_h) / h);
     }
+    if (!(s >= SMALLEST_SCALE) || !Section_Window_Extent(d, s, e)) return 0;
+    // The picture's box from the box's top-left corner, the box trimmed to
+    // it across the direction that did not limit the scale.
     *scale = s;
-    const int l = d->x0 + MARGIN, t = d->y0 + MARGIN;
-    *ax = l;
-    *ay = t;
-    switch (p->type) {
-    case PROFILE_FLAT: break;
-    case PROFILE_ANGLE:
-        if (!d->orientation) *ay = t + _Px(s * p->b_fo);
-        break;
-    case PROFILE_C:
-    case PROFILE_U: *ay = t + _Px(s * p->h / 2); break;
-    default: *ax = l + _Px(s * w / 2); break;
-    }
+    *ax = d->x0 + MARGIN - e[0];
+    *ay = d->y0 + MARGIN - e[1];
+    if (room_w - (e[2] - e[0]) < room_h - (e[3] - e[1])) *y1 = d->y0 + (e[3] - e[1]) + 2 * MARGIN;
+    else *x1 = d->x0 + (e[2] - e[0]) + 2 * MARGIN;
     return 1;
 }
 
@@ -222,10 +240,12 @@ static void _Box_Cell_And_Welds(const Section_Draw_Desc* d, double s, int backgr
     const Profile_Record* p = d->profile;
     const int* cx = s_xs + 12;
     const int* cy = s_ys + 12;
-    pxFgc(background);
-    pxFill(4, cx, cy);
-    pxFgc(Screen_Colors.colour[SCREEN_BLACK]);
-    for (int i = 0; i < 4; i++) pxTkLn(cx[i], cy[i], cx[(i + 1) % 4], cy[(i + 1) % 4], 1);
+    if (!s_measuring) {
+        pxFgc(background);
+        pxFill(4, cx, cy);
+        pxFgc(Screen_Colors.colour[SCREEN_BLACK]);
+        for (int i = 0; i < 4; i++) pxTkLn(cx[i], cy[i], cx[(i + 1) % 4], cy[(i + 1) % 4], 1);
+    }
     const double alpha = Profile_Web_Inclination(p);
     const int w = _Px(s * p->t_w / std::cos(alpha));
     const int grey = Screen_Colors.colour[SCREEN_GREY];
@@ -253,8 +273,9 @@ static void _Weld_Triangle(double y, double z, double a, double b, int orientati
     int xs[3], ys[3];
     Weld_Triangle_Points(x, v, _Px(s * a), _Px(s * b), theta, orientation, xs, ys);
     _Keep_Clear_Of_Triangle(xs, ys);
-    Draw_Weld_Triangle(x, v, _Px(s * a), _Px(s * b), theta, orientation, Screen_Colors.colour[SCREEN_GREY],
-                       line);
+    if (!s_measuring)
+        Draw_Weld_Triangle(x, v, _Px(s * a), _Px(s * b), theta, orientation, Screen_Colors.colour[SCREEN_GREY],
+                           line);
 }
 
 static void _Welds(const Section_Draw_Desc* d, double s, int ax, int ay, double theta)
@@ -266,13 +287,13 @@ static void _Welds(const Section_Draw_Desc* d, double s, int ax, int ay, double 
     const double h = p->h, tw = p->t_w, tf = p->t_fo, b = p->b_fo;
     if (Profile_Is_I_Like(p->type)) {
         const int co = _Px(s * c.r_o), cu = _Px(s * c.r_u);
-        if (line >= 0) {
+        if (line >= 0 && !s_measuring) {
             pxFgc(line);
             pxTkLn(s_xs[6], s_ys[6], s_xs[37], s_ys[37], 1);
         }
         _Wedge(s_xs[8], s_ys[8], co, theta + PI, PI / 2, grey, 1, line);
         _Wedge(s_xs[35], s_ys[35], co, theta + 1.5 * PI, PI / 2, grey, 1, line);
-        if (line >= 0) {
+        if (line >= 0 && !s_measuring) {
             pxFgc(line);
             pxTkLn(s_xs[15], s_ys[15], s_xs[28], s_ys[28], 1);
         }
@@ -285,7 +306,7 @@ static void _Welds(const Section_Draw_Desc* d, double s, int ax, int ay, double 
         const int co = _Px(s * c.r_o);
         _Wedge(s_xs[8], s_ys[8], co, theta + PI, PI / 2, grey, 1, line);
         _Wedge(s_xs[15], s_ys[15], co, theta + 1.5 * PI, PI / 2, grey, 1, line);
-        if (line >= 0) {
+        if (line >= 0 && !s_measuring) {
             pxFgc(line);
             pxTkLn(s_xs[6], s_ys[6], s_xs[17], s_ys[17], d->outline_width);
         }
@@ -353,50 +374,144 @@ int Section_Window_Axis_Reach_Left(const Profile_Record* p, double scale)
     return p ? Axis_Arrow_Reach_Left(_Axis_Length(p, scale)) : 0;
 }
 
+// Whether the segment (ax, ay)-(bx, by) meets the box x0, y0, x1, y1: an end
+// inside, or the segment crossing one of the box's edges.
+static bool _Segment_Meets_Box(double ax, double ay, double bx, double by, const int b[4])
+{
+    const auto inside = [&](double x, double y) { return x >= b[0] && x <= b[2] && y >= b[1] && y <= b[3]; };
+    if (inside(ax, ay) || inside(bx, by)) return true;
+    const auto crosses = [&](double cx, double cy, double dx, double dy) {
+        const double d1 = (bx - ax) * (cy - ay) - (by - ay) * (cx - ax);
+        const double d2 = (bx - ax) * (dy - ay) - (by - ay) * (dx - ax);
+        const double d3 = (dx - cx) * (ay - cy) - (dy - cy) * (ax - cx);
+        const double d4 = (dx - cx) * (by - cy) - (dy - cy) * (bx - cx);
+        return ((d1 <= 0 && d2 >= 0) || (d1 >= 0 && d2 <= 0)) && ((d3 <= 0 && d4 >= 0) || (d3 >= 0 && d4 <= 0));
+    };
+    return crosses(b[0], b[1], b[2], b[1]) || crosses(b[2], b[1], b[2], b[3]) || crosses(b[2], b[3], b[0], b[3]) ||
+           crosses(b[0], b[3], b[0], b[1]);
+}
+
+// Whether a letter's box, a pixel around it, lies on the section's outline:
+// meets one of its edges or the circle's line. A letter may stand within a
+// solid section (S of a round bar), never across its lines.
+static bool _On_Outline(const int box[4])
+{
+    const int b[4] = {box[0] - 1, box[1] - 1, box[2] + 1, box[3] + 1};
+    if (s_circle.on) {
+        // the box's nearest and farthest points from the centre against each circle
+        const double nx = std::clamp(s_circle.x, b[0], b[2]) - s_circle.x;
+        const double ny = std::clamp(s_circle.y, b[1], b[3]) - s_circle.y;
+        const double fx = std::max(std::abs(b[0] - s_circle.x), std::abs(b[2] - s_circle.x));
+        const double fy = std::max(std::abs(b[1] - s_circle.y), std::abs(b[3] - s_circle.y));
+        const double near = std::hypot(nx, ny), far = std::hypot(fx, fy);
+        return (near <= s_circle.r_out && far >= s_circle.r_out) ||
+               (s_circle.r_in > 0 && near <= s_circle.r_in && far >= s_circle.r_in);
+    }
+    for (int r = 0; r < s_ring_count; r++) {
+        const int* xs = s_xs + s_rings[r][0];
+        const int* ys = s_ys + s_rings[r][0];
+        const int n = s_rings[r][1];
+        for (int i = 0, j = n - 1; i < n; j = i++)
+            if (_Segment_Meets_Box(xs[j], ys[j], xs[i], ys[i], b)) return true;
+    }
+    return false;
+}
+
 // The letter of a marker at (x, y): its baseline at y, 4 pixels right of the
-// point, unless its box meets a weld mark, an axis arrow, the dot of M or a
-// letter placed before; then the first free place of left, above right, below right, above
-// left, below left (the first one when none is free), as the print list's
-// picture places its letters; a place off the window's top or left edge is
-// not free. Its box is kept clear from then on.
-static void _Letter(int x, int y, const char* text)
+// point, unless its box meets the section's outline, a weld
+// mark, an axis arrow or its label, the dot of M or a letter placed before;
+// then the first free place of left, above right, below right, above left,
+// below left, and the same six places 4, 8, ... pixels further out (the
+// first one when none is free), as the print list's picture places its
+// letters. Its box is kept clear from then on.
+static void _Place_Text(int x, int y, const char* text, const int* first);
+// The first of the two kept boxes of the arrow whose label is placed (its
+// shaft and head), which the label's own place beyond the tip may touch.
+static int s_own_arrow = -1;
+
+static void _Letter(int x, int y, const char* text) { _Place_Text(x, y, text, nullptr); }
+
+// The text placed as a letter at (x, y), or first at the place `first`
+// (left end of its baseline) when that is free.
+static void _Place_Text(int x, int y, const char* text, const int* first)
 {
     int qx = 0, qy = 0, e[4], height;
-    pxQTxX(text, 1, &qx, &qy, e, &height);
+    pxQTxX(text, -1, &qx, &qy, e, &height);
     const int w = e[1] - e[0], h = e[3] - e[2];
     const struct {
         int dx, dy;   // of the anchor: dx from the point's right (> 0) or left (< 0) side
     } PLACES[] = {{4, 0}, {-4, 0}, {4, -h}, {4, h}, {-4, -h}, {-4, h}};
-    int chosen = 0, box[6][4];
-    for (int k = 5; k >= 0; k--) {
-        const int left = PLACES[k].dx > 0 ? x + PLACES[k].dx : x + PLACES[k].dx - w;
-        const int base = y + PLACES[k].dy;
-        int* b = box[k];
-        b[0] = left + e[0], b[1] = base + e[2], b[2] = left + e[1], b[3] = base;   // S and M stand on the baseline
-        bool free = b[0] >= 0 && b[1] >= 0;   // off the window's top left is no place
-        for (int i = 0; i < s_keep_clear_count && free; i++) {
+    const int RINGS = 12, STEP = 4;
+    int chosen_left = 0, chosen_base = 0, chosen_box[4] = {0, 0, 0, 0};
+    bool found = false;
+    // free of the outline and of the kept boxes but the two from `skip` on
+    const auto free_at = [&](const int b[4], int skip) {
+        bool free = !_On_Outline(b);
+        for (int i = 0; i < s_keep_clear_count && free; i++) {   // a pixel apart
+            if (skip >= 0 && (i == skip || i == skip + 1)) continue;
             const int* c = s_keep_clear[i];
-            free = !(b[0] < c[2] && c[0] < b[2] && b[1] < c[3] && c[1] < b[3]);
+            free = !(b[0] <= c[2] && c[0] <= b[2] && b[1] <= c[3] && c[1] <= b[3]);
         }
-        if (free) chosen = k;   // the first free place wins
+        return free;
+    };
+    if (first) {
+        const int b[4] = {first[0] + e[0], first[1] + e[2], first[0] + e[1], first[1] + e[3]};
+        chosen_left = first[0], chosen_base = first[1];
+        for (int i = 0; i < 4; i++) chosen_box[i] = b[i];
+        found = free_at(b, s_own_arrow);
     }
-    const int left = PLACES[chosen].dx > 0 ? x + PLACES[chosen].dx : x + PLACES[chosen].dx - w;
-    pxText(left, y + PLACES[chosen].dy, text, 1);
-    _Keep_Clear(box[chosen][0], box[chosen][1], box[chosen][2], box[chosen][3]);
+    for (int ring = 0; ring < RINGS && !found; ring++)
+        for (int k = 0; k < 6 && !found; k++) {
+            const int out = ring * STEP;
+            const int dx = PLACES[k].dx > 0 ? PLACES[k].dx + out : PLACES[k].dx - out;
+            const int dy = PLACES[k].dy > 0 ? PLACES[k].dy + out : PLACES[k].dy < 0 ? PLACES[k].dy - out : 0;
+            const int left = dx > 0 ? x + dx : x + dx - w;
+            const int base = y + dy;
+            const int b[4] = {left + e[0], base + e[2], left + e[1], base};   // S and M stand on the baseline
+            const bool free = free_at(b, -1);
+            if (free || (!first && ring == 0 && k == 0)) {
+                chosen_left = left, chosen_base = base;
+                for (int i = 0; i < 4; i++) chosen_box[i] = b[i];
+                found = free;
+            }
+        }
+    // a glyph may reach a pixel beyond its advance (the descender of y)
+    if (s_measuring) _Extend(chosen_box[0] - 1, chosen_box[1] - 1, chosen_box[2] + 1, chosen_box[3] + 1);
+    else pxText(chosen_left, chosen_base, text, -1);
+    _Keep_Clear(chosen_box[0], chosen_box[1], chosen_box[2], chosen_box[3]);
 }
 
-// An axis arrow (0 to the left, pi/2 downwards), its shaft and head kept
-// clear of by the letters: the shaft's box one pixel either side, the head's
-// box over the last third of the length, L/9 either side.
+// An axis arrow (0 to the left, pi/2 downwards), its shaft, head and label
+// kept clear of by the letters: the shaft's box one pixel either side, the
+// head's box over the last third of the length, L/9 either side, and the
+// label's box.
 static void _Arrow(int x, int y, int length, const char* label, double angle)
 {
     const double c = std::cos(angle), s = std::sin(angle);
     const int tx = x - Round_To_Int(length * c), ty = y + Round_To_Int(length * s);
     const int hx = x - Round_To_Int(2.0 * length / 3.0 * c), hy = y + Round_To_Int(2.0 * length / 3.0 * s);
     const int half = Round_To_Int(length / 9.0);
+    const int tip_x = x - Round_To_Int(10.0 * length / 9.0 * c), tip_y = y + Round_To_Int(10.0 * length / 9.0 * s);
+    if (s_measuring)
+        _Extend(std::min(x, tip_x) - half, std::min(y, tip_y) - half, std::max(x, tip_x) + half,
+                std::max(y, tip_y) + half);
+    else
+        Draw_Axis_Arrow(x, y, length, nullptr, angle);
     _Keep_Clear(std::min(x, tx) - 1, std::min(y, ty) - 1, std::max(x, tx) + 1, std::max(y, ty) + 1);
-    _Keep_Clear(std::min(hx, tx) - half, std::min(hy, ty) - half, std::max(hx, tx) + half, std::max(hy, ty) + half);
-    Draw_Axis_Arrow(x, y, length, label, angle);
+    _Keep_Clear(std::min(hx, tip_x) - half, std::min(hy, tip_y) - half, std::max(hx, tip_x) + half,
+                std::max(hy, tip_y) + half);
+    // The label where the arrow's own rule puts it, beyond the tip and clear
+    // of the head (the head's box, wider than the head, is not asked there);
+    // where that meets the outline (a z arrow ending on an I's web) or a mark
+    // placed before, as a letter at the tip, clear of the arrow too.
+    int label_box[4];
+    Axis_Arrow_Label_Box(x, y, length, label, angle, label_box);
+    int qx = 0, qy = 0, e[4], height;
+    pxQTxX(label, -1, &qx, &qy, e, &height);
+    const int first[2] = {label_box[0], label_box[3] - e[3]};
+    s_own_arrow = s_keep_clear_count - 2;
+    _Place_Text(tip_x, tip_y, label, first);
+    s_own_arrow = -1;
 }
 
 static void _Axes(const Section_Draw_Desc* d, double s, int ax, int ay, double theta)
@@ -426,7 +541,24 @@ static void _Axes(const Section_Draw_Desc* d, double s, int ax, int ay, double t
     _Letter(sx, sy, "S");
     if (shear_centre) {
         _Letter(mx, my, "M");
-        pxMask(mx - 2, my - 2, mx + 2, my + 2, DOT_MASK, 1);
+        if (s_measuring) _Extend(mx - 2, my - 2, mx + 2, my + 2);
+        else pxMask(mx - 2, my - 2, mx + 2, my + 2, DOT_MASK, 1);
+    }
+}
+
+// The section that the letters keep clear of, from the outline's n pixels.
+static void _Note_Section(int type, int n)
+{
+    s_ring_count = 1;
+    s_rings[0][0] = 0, s_rings[0][1] = n;
+    if (type == PROFILE_BOX && n == 16) {
+        s_rings[0][1] = 12;
+        s_rings[1][0] = 12, s_rings[1][1] = 4;
+        s_ring_count = 2;
+    } else if (type == PROFILE_RECT_HOLLOW && n == 2 * HOLLOW_RING + 2) {
+        s_rings[0][1] = HOLLOW_RING;
+        s_rings[1][0] = HOLLOW_RING + 1, s_rings[1][1] = HOLLOW_RING + 1;
+        s_ring_count = 2;
     }
 }
 
@@ -436,18 +568,25 @@ int Draw_Cross_Section(Section_Draw_Desc* d, int options)
     if (!p) return 0;
     const int check = Profile_Check_Geometry(p, nullptr, 0, "");
     if (check) return check;
-    s_keep_clear_count = 0;
     int keep;
     pxQFgc(&keep);
+    // The letters in the normal font whatever the caller's is, so that a
+    // picture measured before it is drawn places them alike.
+    Pop_RFont(QUB_FONT_NORMAL);
     const int background = d->background_colour < 0 ? Screen_Colors.colour[SCREEN_BACKGROUND]
                                                     : d->background_colour;
     double s;
     int ax, ay, x1, y1;
     if (!Section_Window_Frame(d, &s, &ax, &ay, &x1, &y1)) {
+        Push_RFont();
         pxFgc(keep);
         return 0;
     }
-    if (d->scale < SMALLEST_SCALE) {
+    // after the frame, which measures a fitted picture by a run of its own
+    s_keep_clear_count = 0;
+    s_ring_count = 0;
+    s_circle.on = 0;
+    if (d->scale < SMALLEST_SCALE && !s_measuring) {
         pxFgc(GetQUBColor(-21));
         pxRect(d->x0, d->y0, x1, y1);
     }
@@ -455,17 +594,24 @@ int Draw_Cross_Section(Section_Draw_Desc* d, int options)
     const int type = p->type;
     if (type == PROFILE_ROUND || type == PROFILE_TUBE) {
         const int r = _Px(s * p->h / 2), cx = ax, cy = ay + _Px(s * p->h / 2);
-        if (type == PROFILE_ROUND)
+        const int r_in = type == PROFILE_ROUND ? 0 : r - _Px(s * p->t_w);
+        s_circle = {1, cx, cy, r, r_in};
+        if (s_measuring) _Extend(cx - r, cy - r, cx + r, cy + r);
+        else if (type == PROFILE_ROUND)
             Draw_Screen_Circle(cx, cy, r, CIRCLE_SEGMENTS, d->fill_colour, d->outline_width, d->outline_colour);
         else
-            Draw_Screen_Ring(cx, cy, r, r - _Px(s * p->t_w), CIRCLE_SEGMENTS, d->fill_colour,
-                             d->outline_width, d->outline_colour);
+            Draw_Screen_Ring(cx, cy, r, r_in, CIRCLE_SEGMENTS, d->fill_colour, d->outline_width, d->outline_colour);
     } else {
         const int n = Section_Window_Outline(d, s, ax, ay, s_xs, s_ys);
         if (n > 0) {
-            _Fill_And_Outline(d, type, n);
+            _Note_Section(type, n);
+            if (s_measuring)
+                for (int i = 0; i < n; i++) _Extend(s_xs[i], s_ys[i], s_xs[i], s_ys[i]);
+            else
+                _Fill_And_Outline(d, type, n);
             if (type == PROFILE_BOX) _Box_Cell_And_Welds(d, s, background);
-            if (type == PROFILE_ANGLE && p->kind == PROFILE_PARAMETRIC && (options & SECTION_DRAW_LEG_NUMBERS)) {
+            if (type == PROFILE_ANGLE && p->kind == PROFILE_PARAMETRIC && (options & SECTION_DRAW_LEG_NUMBERS) &&
+                !s_measuring) {
                 pxFgc(Screen_Colors.colour[SCREEN_BLACK]);
                 _Leg_Number(0, 12, "2");
                 _Leg_Number(1, 7, "1");
@@ -474,6 +620,27 @@ int Draw_Cross_Section(Section_Draw_Desc* d, int options)
         }
     }
     if (d->axes) _Axes(d, s, ax, ay, theta);
+    Push_RFont();
     pxFgc(keep);
     return 0;
+}
+
+// Far enough from the screen that no place of a letter is cut off at its
+// edge; the extent is taken relative to it.
+static const int MEASURING_ANCHOR = 100000;
+
+int Section_Window_Extent(const Section_Draw_Desc* desc, double scale, int extent[4])
+{
+    if (!desc || !desc->profile || scale < SMALLEST_SCALE) return 0;
+    Section_Draw_Desc d = *desc;
+    d.scale = scale;
+    d.x0 = d.y0 = MEASURING_ANCHOR;
+    s_measuring = 1;
+    s_extent[0] = s_extent[1] = 1 << 30;
+    s_extent[2] = s_extent[3] = -(1 << 30);
+    const int check = Draw_Cross_Section(&d, 0);
+    s_measuring = 0;
+    if (check || s_extent[2] < s_extent[0]) return 0;
+    for (int i = 0; i < 4; i++) extent[i] = s_extent[i] - MEASURING_ANCHOR;
+    return 1;
 }

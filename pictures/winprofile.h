@@ -38,10 +38,15 @@ enum { SECTION_DRAW_LEG_NUMBERS = 1 };
 enum { SECTION_WINDOW_POINTS = 44 };
 
 // The geometry of a picture, without drawing: the scale and anchor, and the
-// box trimmed to the picture when it fits itself into the box. 0 when nothing
+// box trimmed to the picture when it fits itself into the box (the picture
+// with its axis cross when it draws the axes). 0 when nothing
 // would be drawn (type 0 or above 17, an extent below 1 mm when fitting).
 int Section_Window_Frame(const Section_Draw_Desc* desc, double* scale, int* ax, int* ay, int* x1,
                          int* y1);
+// The box of all that the picture paints (outline, and with the axes their
+// arrows, labels and letters) at the scale, in pixels from its anchor:
+// x0, y0, x1, y1. 0 when nothing would be drawn.
+int Section_Window_Extent(const Section_Draw_Desc* desc, double scale, int extent[4]);
 // The outline pixels of the picture at the anchor, turned by the angle: up to
 // SECTION_WINDOW_POINTS; for the box the 12 outer points followed by the 4 of
 // its inner cell. 0 for the round bar and tube (circles) and unknown types.

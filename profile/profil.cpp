@@ -320,8 +320,8 @@ static int _Catalogue_Differ(double a, double b)
 // The corner radii the plate model of the type rounds off: none for a tube,
 // the root radius r, and r2 beside it for the shapes but the I family (the
 // toe radius of angles, channels and tees, the inner corner of a
-// rectangular hollow section). Those that differ from the catalogue's are
-// taken from it.
+// rectangular hollow section). They are taken from the catalogue; those that
+// differ from its values are flagged.
 static int _Take_Catalogue_Radii(Profile_Record* p, const Profile_Record* catalogue, Catalogue_Difference* d)
 {
     if (catalogue->type == PROFILE_TUBE) return 0;
@@ -330,8 +330,9 @@ static int _Take_Catalogue_Radii(Profile_Record* p, const Profile_Record* catalo
     if (_Catalogue_Differ(p->r, catalogue->r)) d->radii |= CATALOGUE_RADIUS_R;
     if (!Profile_Is_I_Like(catalogue->type) && _Catalogue_Differ(p->r2, catalogue->r2))
         d->radii |= CATALOGUE_RADIUS_R2;
-    if (d->radii & CATALOGUE_RADIUS_R) p->r = catalogue->r;
-    if (d->radii & CATALOGUE_RADIUS_R2) p->r2 = catalogue->r2;
+    // Those that agree are taken as well, to the bit, as the plates are.
+    p->r = catalogue->r;
+    if (!Profile_Is_I_Like(catalogue->type)) p->r2 = catalogue->r2;
     return d->radii;
 }
 
@@ -363,7 +364,8 @@ int Profile_Agree_with_Catalogue(Profile_Record* p, Catalogue_Difference* d)
         d->catalogue_value = catalogue.rolled;
         return CATALOGUE_PLATE_DIFFERS;
     }
-    for (const Catalogue_Field& plate : _Catalogue_Plates(catalogue.type)) {
+    const std::vector<Catalogue_Field> plates = _Catalogue_Plates(catalogue.type);
+    for (const Catalogue_Field& plate : plates) {
         if (!_Catalogue_Differ(p->*plate.value, catalogue.*plate.value)) continue;
         d->field = plate.name;
         d->unit = " mm";
@@ -371,6 +373,13 @@ int Profile_Agree_with_Catalogue(Profile_Record* p, Catalogue_Difference* d)
         d->catalogue_value = catalogue.*plate.value;
         return CATALOGUE_PLATE_DIFFERS;
     }
+    // Plates that agree are the catalogue's to the bit: the file holds its
+    // floats rounded to six decimals (10.700001 for 10.7000007629), and the
+    // window, which loads the section by its name, computes with the floats.
+    // So a section read from a file and the one the window chose give the
+    // same outline to the last digit (the fillets' tangent points of the
+    // plan file among them).
+    for (const Catalogue_Field& plate : plates) p->*plate.value = catalogue.*plate.value;
     return _Take_Catalogue_Radii(p, &catalogue, d) ? CATALOGUE_RADII_TAKEN : CATALOGUE_AGREES;
 }
 

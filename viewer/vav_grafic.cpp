@@ -413,13 +413,32 @@ static bool _Is_Diameter_Symbol(const std::string& path) { return _Symbol_Name(p
 // I-section with its centroid S, the y axis to the left and the z axis
 // downward (x, the member axis, toward the reader); with torsion the arrow
 // of T_t about the x axis, turning counter-clockwise as the reader sees it
-// (right-hand rule). Drawn into the block from the symbol's top left corner
-// to the window's far corner, at most 3.5 x 2.5 cm as the writer reserves.
-static bool _Is_Section_Symbol(const std::string& path, bool* torsion)
+// (right-hand rule). Forces about the principal axes name their symbol
+// "querschnitt_winkel_" (an angle) or "querschnitt_hauptachsen_" (any other
+// section) with the same ending: the angle is drawn as an angle, its axes
+// eta and zeta turned from y and z, the other sections' axes are labelled
+// eta and zeta. Drawn into the block from the symbol's top left corner to
+// the window's far corner, at most 3.5 x 2.5 cm as the writer reserves.
+enum Section_Symbol_Shape { SYMBOL_I_AXES_Y_Z, SYMBOL_I_PRINCIPAL, SYMBOL_ANGLE_PRINCIPAL };
+
+static bool _Is_Section_Symbol(const std::string& path, bool* torsion, Section_Symbol_Shape* shape)
 {
     const std::string name = _Symbol_Name(path);
-    *torsion = name == "querschnitt_0.ocm";
-    return *torsion || name == "querschnitt_1.ocm";
+    const struct {
+        const char* prefix;
+        Section_Symbol_Shape shape;
+    } KINDS[] = {{"querschnitt_winkel_", SYMBOL_ANGLE_PRINCIPAL},
+                 {"querschnitt_hauptachsen_", SYMBOL_I_PRINCIPAL},
+                 {"querschnitt_", SYMBOL_I_AXES_Y_Z}};
+    for (const auto& kind : KINDS) {
+        const std::string prefix = kind.prefix;
+        if (name == prefix + "0.ocm" || name == prefix + "1.ocm") {
+            *torsion = name == prefix + "0.ocm";
+            *shape = kind.shape;
+            return true;
+        }
+    }
+    return false;
 }
 
 static void _Symbol_Label(cairo_t* cr, double x_pt, double y_pt, const char* text, uint32_t colour)
@@ -443,7 +462,30 @@ static void _Arrow(cairo_t* cr, double x0, double y0, double x1, double y1, doub
     Viewer_Cairo_Lib.fill(cr);
 }
 
-static void _Section_Symbol(cairo_t* cr, int line, double x, double y, bool torsion)
+// The outline of the symbol's section about its centroid (units u): an I,
+// or an angle of legs 6 x 4.4 (heel at the lower left), its centroid at the
+// origin.
+static std::vector<std::pair<double, double>> _Symbol_Outline(Section_Symbol_Shape shape, double u)
+{
+    const double h = 6.0 * u, b = 4.4 * u, tf = 0.55 * u, tw = 0.45 * u;
+    if (shape != SYMBOL_ANGLE_PRINCIPAL)
+        return {{-b / 2, -h / 2},          {b / 2, -h / 2},          {b / 2, -h / 2 + tf},
+                {tw / 2, -h / 2 + tf},     {tw / 2, h / 2 - tf},     {b / 2, h / 2 - tf},
+                {b / 2, h / 2},            {-b / 2, h / 2},          {-b / 2, h / 2 - tf},
+                {-tw / 2, h / 2 - tf},     {-tw / 2, -h / 2 + tf},   {-b / 2, -h / 2 + tf}};
+    // legs t thick from the heel (0, 0), y downward: up the vertical leg,
+    // along the bottom one; the centroid of the two rectangles
+    const double t = 0.6 * u;
+    const double a1 = t * h, a2 = (b - t) * t;
+    const double cx = (a1 * t / 2 + a2 * (t + (b - t) / 2)) / (a1 + a2);
+    const double cy = (a1 * -h / 2 + a2 * -t / 2) / (a1 + a2);
+    const double pts[6][2] = {{0, 0}, {0, -h}, {t, -h}, {t, -t}, {b, -t}, {b, 0}};
+    std::vector<std::pair<double, double>> outline;
+    for (const auto& q : pts) outline.push_back({q[0] - cx, q[1] - cy});
+    return outline;
+}
+
+static void _Section_Symbol(cairo_t* cr, int line, double x, double y, bool torsion, Section_Symbol_Shape shape)
 {
     double left, top, right, bottom;
     _Map(x, y, &left, &top);
@@ -453,15 +495,12 @@ static void _Section_Symbol(cairo_t* cr, int line, double x, double y, bool tors
                               std::min(bottom - top, Viewer_Pt(2.5 * s_map.k)) / 10.0);
     if (!(u > 0.05)) return;
     const double sx = left + 7.0 * u, sy = top + 4.4 * u;   // the centroid S
-    const double h = 6.0 * u, b = 4.4 * u, tf = 0.55 * u, tw = 0.45 * u;
     Viewer_Cairo_Lib.save(cr);
-    const double xs[12] = {-b / 2, b / 2, b / 2, tw / 2, tw / 2, b / 2, b / 2, -b / 2, -b / 2, -tw / 2, -tw / 2, -b / 2};
-    const double ys[12] = {-h / 2, -h / 2, -h / 2 + tf, -h / 2 + tf, h / 2 - tf, h / 2 - tf,
-                           h / 2, h / 2, h / 2 - tf, h / 2 - tf, -h / 2 + tf, -h / 2 + tf};
+    const std::vector<std::pair<double, double>> outline = _Symbol_Outline(shape, u);
     for (int pass = 0; pass < 2; pass++) {   // filled light blue, then outlined
-        for (int i = 0; i < 12; i++)
-            if (i == 0) Viewer_Cairo_Lib.move_to(cr, sx + xs[i], sy + ys[i]);
-            else Viewer_Cairo_Lib.line_to(cr, sx + xs[i], sy + ys[i]);
+        for (size_t i = 0; i < outline.size(); i++)
+            if (i == 0) Viewer_Cairo_Lib.move_to(cr, sx + outline[i].first, sy + outline[i].second);
+            else Viewer_Cairo_Lib.line_to(cr, sx + outline[i].first, sy + outline[i].second);
         Viewer_Cairo_Lib.close_path(cr);
         if (pass == 0) {
             Viewer_Cairo_Lib.set_source_rgb(cr, 0.8, 0.85, 1.0);
@@ -475,14 +514,24 @@ static void _Section_Symbol(cairo_t* cr, int line, double x, double y, bool tors
     const uint32_t green = 0x008000;
     Viewer_Cairo_Lib.set_source_rgb(cr, 0, 0.5, 0);
     Viewer_Cairo_Lib.set_line_width(cr, 0.7);
-    _Arrow(cr, sx, sy, left + 0.8 * u, sy, 0.6 * u);
-    _Arrow(cr, sx, sy, sx, top + 8.9 * u, 0.6 * u);
+    // The angle's principal axes turned from y and z: eta, the axis of the
+    // larger second moment of an angle whose longer leg stands upright, runs
+    // from y towards the heel's side (lower left), zeta square to it.
+    const double turn = shape == SYMBOL_ANGLE_PRINCIPAL ? 25.0 * M_PI / 180.0 : 0.0;
+    const double c = std::cos(turn), sn = std::sin(turn);
+    const double ly = sx - left - 0.8 * u, lz = top + 8.9 * u - sy;   // the arrows' lengths
+    const double ex = sx - ly * c, ey = sy + ly * sn;                  // the tip of y (eta)
+    const double zx = sx + lz * sn, zy = sy + lz * c;                  // the tip of z (zeta)
+    _Arrow(cr, sx, sy, ex, ey, 0.6 * u);
+    _Arrow(cr, sx, sy, zx, zy, 0.6 * u);
     Viewer_Cairo_Lib.arc(cr, sx, sy, 0.3 * u, 0, 2 * M_PI);
     Viewer_Cairo_Lib.stroke(cr);
     Viewer_Cairo_Lib.arc(cr, sx, sy, 0.08 * u, 0, 2 * M_PI);
     Viewer_Cairo_Lib.fill(cr);
-    _Symbol_Label(cr, left + 0.6 * u, sy - 0.5 * u, "y", green);
-    _Symbol_Label(cr, sx + 0.5 * u, top + 9.2 * u, "z", green);
+    // the print font's eta and zeta (CP850 0xC1, 0xD3) for the principal axes
+    const bool principal = shape != SYMBOL_I_AXES_Y_Z;
+    _Symbol_Label(cr, ex - 0.2 * u, ey - 0.5 * u, principal ? "\xC1" : "y", green);
+    _Symbol_Label(cr, zx + 0.5 * u, zy + 0.3 * u, principal ? "\xD3" : "z", green);
     _Symbol_Label(cr, sx + 0.5 * u, sy - 0.4 * u, "S", green);
     if (torsion) {
         // Counter-clockwise on the page (y downward): from 40 degrees below
@@ -575,10 +624,11 @@ static void _Element(cairo_t* cr, const Vav_Event& e, const std::string& base_di
         return;
     case 27: {
         bool torsion = false;
+        Section_Symbol_Shape shape = SYMBOL_I_AXES_Y_Z;
         if (_Is_Diameter_Symbol(e.text)) {
             _Text(cr, e.line, n[0], n[1], 201 + 24, 0.0, DIAMETER_SIGN);
-        } else if (_Is_Section_Symbol(e.text, &torsion)) {
-            _Section_Symbol(cr, e.line, n[0], n[1], torsion);
+        } else if (_Is_Section_Symbol(e.text, &torsion, &shape)) {
+            _Section_Symbol(cr, e.line, n[0], n[1], torsion, shape);
         } else {
             _Mark(cr, e, ("Symbol nicht darstellbar (keine Symboldateien): " + e.text).c_str());
         }

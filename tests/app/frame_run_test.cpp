@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 #include <sys/stat.h>
@@ -30,6 +31,19 @@
 namespace {
 
 using kxframe::Script;
+
+// The first line in which two plan files differ, with its number (from 1).
+std::string Plan_Difference(const std::string& a, const std::string& b)
+{
+    std::istringstream in_a(a), in_b(b);
+    std::string la, lb;
+    for (int n = 1;; n++) {
+        const bool more_a = (bool)std::getline(in_a, la), more_b = (bool)std::getline(in_b, lb);
+        if (!more_a && !more_b) return "no line differs";
+        if (!more_a || !more_b || la != lb)
+            return "line " + std::to_string(n) + ":\n  " + (more_a ? la : "<end>") + "\n  " + (more_b ? lb : "<end>");
+    }
+}
 
 class FrameSession : public kxframe::FrameRun {
 protected:
@@ -510,6 +524,12 @@ TEST_F(FrameSession, RefusedPositionStaysUnlessSavedByHand)
 // A window save of each shipped example ("Ende", "speichern und beenden")
 // writes a position file that the batch run reads back to the same print
 // list as the shipped file: the save loses and adds nothing the list shows.
+// The plan file that the save writes and the one the batch run writes from
+// the saved file are byte for byte the same: before, the window computed a
+// catalogue section with the catalogue's floats (t_f 10.7000007629 of IPE
+// 300) and the batch run with the file's six decimals (10.700001), and the
+// fillets' tangent points differed in their last digit (62.190252 against
+// 62.190251; examples 05 and 07).
 TEST_F(FrameSession, WindowSaveOfEachExampleReadsBackToTheSameList)
 {
     // example 08 checks with the FE net of the section: the built solver
@@ -525,8 +545,14 @@ TEST_F(FrameSession, WindowSaveOfEachExampleReadsBackToTheSameList)
         Script s;
         s.End(Script::END_CHOICE_SAVE);
         EXPECT_EQ(Run(s), 1) << err;
+        const std::string window_plan = kxtest::Read_All(Path("ABCD00010012.SPF"), "<none>");
         EXPECT_EQ(Run_Batch_Program(3, &batch_err), code) << batch_err;
         EXPECT_EQ(kxtest::Read_All(File(".VAV"), "<none>"), list);
+        // the plan file of the section picture, written by the window's save
+        // and by the batch run from the saved file
+        const std::string plan = kxtest::Read_All(Path("ABCD00010012.SPF"), "<none>");
+        EXPECT_NE(plan, "<none>");
+        EXPECT_TRUE(plan == window_plan) << Plan_Difference(window_plan, plan);
     }
 }
 

@@ -439,6 +439,28 @@ const SVA_Item* Sketch_Box(const Scrollable_View_Area* a)
     return box;
 }
 
+// The grey divider between the page's columns: the vertical line nearest
+// left of the sketch's box along its rows (screen x), or -1.
+int Divider_Left_Of(const Scrollable_View_Area* a, const SVA_Item* box)
+{
+    int divider = -1;
+    for (const SVA_Item* item = a->first_item; item; item = item->next)
+        if (item->type == SVA_LINE && item->x0 == item->x1 && item->x0 < box->x0 &&
+            std::min(item->y0, item->y1) <= box->y0 && std::max(item->y0, item->y1) >= box->y1)
+            divider = std::max(divider, a->view_x0 + item->x0);
+    return divider;
+}
+
+// A parametric profile of the type and plates, checked.
+void Put_Parametric(Profile_Record& p, int type, double h, double t_w, double b_fo, double t_fo, double b_fu,
+                    double t_fu)
+{
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = type;
+    p.h = h, p.t_w = t_w, p.b_fo = b_fo, p.t_fo = t_fo, p.b_fu = b_fu, p.t_fu = t_fu;
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+}
+
 TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
 {
     // The picture is anchored by type (corner of a flat bar, heel of an
@@ -468,11 +490,7 @@ TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Profile_Clear(&position->profile);
-        Profile_Record& p = position->profile;
-        p.kind = PROFILE_PARAMETRIC;
-        p.type = c.type;
-        p.h = c.h, p.t_w = c.t_w, p.b_fo = c.b_fo, p.t_fo = c.t_fo, p.b_fu = c.b_fu, p.t_fu = c.t_fu;
-        ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+        Put_Parametric(position->profile, c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu);
         Open();
         const Scrollable_View_Area* a = SVA_Area_Record(area);
         const SVA_Item* box = Sketch_Box(a);
@@ -501,6 +519,132 @@ TEST_F(InputPageTest, SketchOfEveryKindOfTypeStandsInItsBox)
     }
 }
 
+// What the page drew of its sketch, read from the headless screen: the green
+// of the axes (arrows, their labels, S, M and its dot) as connected pieces.
+struct Sketch_Drawing {
+    struct Piece {
+        int x0 = 1 << 30, y0 = 1 << 30, x1 = -1, y1 = -1, count = 0;
+    };
+    std::vector<Piece> pieces;   // 8-connected pieces of the axes' green
+};
+
+Sketch_Drawing Axes_Pieces(const uint32_t* pixels, int width, int height, uint32_t green)
+{
+    Sketch_Drawing d;
+    std::vector<char> seen((size_t)width * height, 0);
+    for (int y = 0; y < height; y++)
+        for (int x = 0; x < width; x++) {
+            const size_t at = (size_t)y * width + x;
+            if (seen[at] || (pixels[at] & 0xFFFFFF) != green) continue;
+            Sketch_Drawing::Piece piece;
+            std::vector<std::pair<int, int>> stack = {{x, y}};
+            seen[at] = 1;
+            while (!stack.empty()) {
+                const auto [px, py] = stack.back();
+                stack.pop_back();
+                piece.x0 = std::min(piece.x0, px), piece.x1 = std::max(piece.x1, px);
+                piece.y0 = std::min(piece.y0, py), piece.y1 = std::max(piece.y1, py);
+                piece.count++;
+                for (int dy = -1; dy <= 1; dy++)
+                    for (int dx = -1; dx <= 1; dx++) {
+                        const int qx = px + dx, qy = py + dy;
+                        if (qx < 0 || qy < 0 || qx >= width || qy >= height) continue;
+                        const size_t q = (size_t)qy * width + qx;
+                        if (seen[q] || (pixels[q] & 0xFFFFFF) != green) continue;
+                        seen[q] = 1;
+                        stack.push_back({qx, qy});
+                    }
+            }
+            d.pieces.push_back(piece);
+        }
+    return d;
+}
+
+// Every arrow and letter of the sketch's axis cross stands inside the
+// sketch's panel (the box the page gives its picture, right of the grey
+// divider between the page's columns and below the method labels), and
+// every letter (y, z, S, M) stands clear of the section's outline: no black
+// pixel within a pixel of the letter's box (a letter may stand within a
+// solid section, as S of a round bar).
+// For every family of types, parametric and from the catalogue. Before, a
+// trapezoid's M stood above the panel over the method labels, an angle's y
+// arrow crossed the divider, a box's y sat on its left web and an I's S on
+// the edge of its web.
+TEST_F(InputPageTest, SketchAxesStandInTheirPanelTheirLettersClearOfTheSection)
+{
+    struct Case {
+        const char* what;
+        const char* catalogue;   // or null: the parametric dimensions
+        int type;
+        double h, t_w, b_fo, t_fo, b_fu, t_fu;
+    };
+    const Case cases[] = {
+        {"flat bar 100 x 10", nullptr, PROFILE_FLAT, 100, 10, 0, 0, 0, 0},
+        {"round bar d 60", nullptr, PROFILE_ROUND, 60, 0, 0, 0, 0, 0},
+        {"angle 120 x 80 x 10", nullptr, PROFILE_ANGLE, 120, 10, 80, 10, 0, 0},
+        {"angle 80 x 120 x 10", nullptr, PROFILE_ANGLE, 80, 10, 120, 10, 0, 0},
+        {"angle 100 x 100 x 10", nullptr, PROFILE_ANGLE, 100, 10, 100, 10, 0, 0},
+        {"L 120 x 80 x 10", "L120X80X10", 0, 0, 0, 0, 0, 0, 0},
+        {"I 300 x 150", nullptr, PROFILE_I, 300, 7, 150, 11, 150, 11},
+        {"I of unequal flanges", nullptr, PROFILE_I, 400, 10, 300, 20, 150, 12},
+        {"IPE 300", "IPE300", 0, 0, 0, 0, 0, 0, 0},
+        {"HE 300 B", "HE300B", 0, 0, 0, 0, 0, 0, 0},
+        {"channel 200 x 75", nullptr, PROFILE_U, 200, 8.5, 75, 11.5, 0, 0},
+        {"UPE 200", "UPE200", 0, 0, 0, 0, 0, 0, 0},
+        {"tee 100 x 100", nullptr, PROFILE_T, 100, 11, 100, 11, 0, 0},
+        {"Z 200 x 80", nullptr, PROFILE_Z, 200, 8, 80, 10, 0, 0},
+        {"box girder 300 x 200", nullptr, PROFILE_BOX, 300, 10, 200, 15, 200, 15},
+        {"RHS 200 x 100 x 8", nullptr, PROFILE_RECT_HOLLOW, 200, 8, 100, 8, 0, 0},
+        {"RHS 200 x 100 x 8 of the catalogue", "MSH200X100X8.0", 0, 0, 0, 0, 0, 0, 0},
+        {"CHS 168.3 x 8", nullptr, PROFILE_TUBE, 168.3, 8, 0, 0, 0, 0},
+        {"CHS 88.9 x 5 of the catalogue", "R88.9X5.0", 0, 0, 0, 0, 0, 0, 0},
+        {"trapezoid 150 high", nullptr, PROFILE_TRAPEZOID, 150, 8, 100, 10, 200, 0},
+    };
+    const uint32_t green = 0x008000, black = 0x000000;   // SCREEN_AXES, the outline
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Clear(&position->profile);
+        if (c.catalogue) {
+            ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.catalogue), 0);
+        } else {
+            Put_Parametric(position->profile, c.type, c.h, c.t_w, c.b_fo, c.t_fo, c.b_fu, c.t_fu);
+        }
+        Open();
+        const Scrollable_View_Area* a = SVA_Area_Record(area);
+        const SVA_Item* box = Sketch_Box(a);
+        ASSERT_NE(box, nullptr);
+        const int bx0 = a->view_x0 + box->x0, by0 = a->view_y0 + box->y0;
+        const int bx1 = a->view_x0 + box->x1, by1 = a->view_y0 + box->y1;
+        const uint32_t* pixels = QUBGfx_Pixels();
+        // the right column, from 40 pixels left of its divider (the left
+        // column's green texts lie further left)
+        const int divider = Divider_Left_Of(a, box);
+        ASSERT_GE(divider, 0) << "no divider beside the sketch";
+        EXPECT_GT(bx0, divider + 1);
+        const Sketch_Drawing d = Axes_Pieces(pixels, NPIXEL_X, NPIXEL_Y, green);
+        int letters = 0;
+        for (const Sketch_Drawing::Piece& piece : d.pieces) {
+            if (piece.x1 < divider - 40) continue;
+            EXPECT_GE(piece.x0, bx0) << "left of the panel: " << piece.x0 << " < " << bx0;
+            EXPECT_LE(piece.x1, bx1) << "right of the panel: " << piece.x1 << " > " << bx1;
+            EXPECT_GE(piece.y0, by0) << "above the panel: " << piece.y0 << " < " << by0;
+            EXPECT_LE(piece.y1, by1) << "below the panel: " << piece.y1 << " > " << by1;
+            const int w = piece.x1 - piece.x0 + 1, h = piece.y1 - piece.y0 + 1;
+            // the arrows are long, M's dot a full 5 x 5 disc; the rest are letters
+            if (w > 14 || h > 16 || (w == 5 && h == 5 && piece.count >= 20)) continue;
+            letters++;
+            int outline = 0;
+            for (int y = piece.y0 - 1; y <= piece.y1 + 1; y++)
+                for (int x = piece.x0 - 1; x <= piece.x1 + 1; x++)
+                    outline += (pixels[(size_t)y * NPIXEL_X + x] & 0xFFFFFF) == black;
+            EXPECT_EQ(outline, 0) << "a letter on the outline at (" << piece.x0 << ", " << piece.y0 << ")-("
+                                  << piece.x1 << ", " << piece.y1 << ")";
+        }
+        EXPECT_GE(letters, 3) << "y, z and S";
+        Close();
+    }
+}
+
 // The flat bar is much narrower than its axis cross: the arrow of y points
 // left from the centroid, a fifth of the height long, its label beyond the
 // tip. Tall and short bars alike keep every pixel of the axes' green (arrows
@@ -520,13 +664,7 @@ TEST_F(InputPageTest, FlatBarAxisLabelStaysClearOfTheColumnDivider)
         const Scrollable_View_Area* a = SVA_Area_Record(area);
         const SVA_Item* box = Sketch_Box(a);
         ASSERT_NE(box, nullptr);
-        // the divider: the vertical line nearest left of the sketch's box
-        // along its rows
-        int divider = -1;
-        for (const SVA_Item* item = a->first_item; item; item = item->next)
-            if (item->type == SVA_LINE && item->x0 == item->x1 && item->x0 < box->x0 &&
-                std::min(item->y0, item->y1) <= box->y0 && std::max(item->y0, item->y1) >= box->y1)
-                divider = std::max(divider, a->view_x0 + item->x0);
+        const int divider = Divider_Left_Of(a, box);
         ASSERT_GE(divider, 0) << "no divider beside the sketch";
         // the green of the axes from 40 pixels left of the divider (the left
         // column's texts lie further left) to the box's right edge

@@ -315,4 +315,41 @@ TEST_F(PrintCombinationsTest, SketchPictureNamesTheTorsionCase)
     EXPECT_NE(Raw().find("%FONT%\\querschnitt_0.ocm"), std::string::npos);
 }
 
+// Forces about the principal axes of a section whose principal axes are
+// turned (an unequal angle, tan alpha = 0.44 for L 120 x 80 x 10 after
+// EN 10056-1; a Z) name the symbol that shows eta and zeta: the angle's own
+// ("querschnitt_winkel_"), any other section's ("querschnitt_hauptachsen_");
+// about the section axes, or with principal axes that are the section axes
+// (the I), the I with y and z as before. Without and with torsion.
+TEST_F(PrintCombinationsTest, SketchPictureShowsTheAxesTheForcesReferTo)
+{
+    struct Case {
+        const char* what;
+        double alpha;        // the principal axes' angle, rad
+        int type, principal_axes;
+        const char* symbol;  // without torsion; the "0" one with it
+    } cases[] = {
+        {"angle, principal axes", 0.4145, PROFILE_ANGLE, 1, "querschnitt_winkel_"},
+        {"angle, section axes", 0.4145, PROFILE_ANGLE, 0, "querschnitt_"},
+        {"Z, principal axes", 0.3, PROFILE_Z, 1, "querschnitt_hauptachsen_"},
+        {"I, principal axes", 0.0, PROFILE_I, 1, "querschnitt_"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (bool torsion : {false, true}) {
+            Combinations(1);
+            p.print_control.sketches = 1;
+            p.profile.type = c.type;
+            p.profile.alpha = c.alpha;
+            p.principal_axes = c.principal_axes;
+            p.combinations[0].T_t = torsion ? 1e6 : 0.0;
+            fclose(print);
+            print = tmpfile();
+            Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+            const std::string name = std::string("%FONT%\\") + c.symbol + (torsion ? "0" : "1") + ".ocm\n";
+            EXPECT_NE(Raw().find(name), std::string::npos) << name;
+        }
+    }
+}
+
 }  // namespace

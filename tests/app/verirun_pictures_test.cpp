@@ -331,6 +331,88 @@ TEST_F(VerifyRunPictures, EveryPictureLiesInItsWindow)
     }
 }
 
+// The plan file's axis cross of the section picture: each label's text
+// entity with the line drawn just before it (its arrow's shaft, from the
+// root to the tip), and the point of the centroid's S.
+struct Plan_Label {
+    std::string text;
+    double x, y;                  // the text's point
+    double x1, y1, x2, y2;        // the shaft before it
+};
+
+std::vector<Plan_Label> Plan_Labels(const std::string& plan)
+{
+    std::vector<Plan_Label> labels;
+    const std::vector<std::string> lines = Lines_Of(plan);
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    for (size_t i = 0; i + 1 < lines.size(); i++) {
+        double a, b;
+        if (sscanf(lines[i].c_str(), "-line @%*d ( @%*d %lf %lf )", &a, &b) == 2 &&
+            sscanf(lines[i + 1].c_str(), "-point @%*d %lf %lf", &x2, &y2) == 2) {
+            x1 = a, y1 = b;
+            continue;
+        }
+        double x, y;
+        if (sscanf(lines[i].c_str(), "-text / %*d %*d %*d %*d %*d %*d %lf %lf", &x, &y) != 2) continue;
+        // the text on the next line between the guillemets (CP850 0xAE, 0xAF)
+        const std::string& t = lines[i + 1];
+        const size_t open = t.find('\xAE'), close = t.rfind('\xAF');
+        if (open == std::string::npos || close == std::string::npos || close <= open) continue;
+        labels.push_back({t.substr(open + 1, close - open - 1), x, y, x1, y1, x2, y2});
+    }
+    return labels;
+}
+
+// The plan file holds the section picture as the print list draws it, and
+// an angle's picture is turned there as well: its labels y and z stand at
+// the tips of their arrows (nearer the tip than the root, within a shaft's
+// length of it) and its S at the root of the cross, for the unequal angle
+// in both orientations and the catalogue's L 120 x 80 x 10. The plan's turned
+// texts take the turned points of the block, as its lines do (the print
+// list's labels stood 70-100 mm off before the texts were turned).
+TEST_F(VerifyRunPictures, PlanFileLabelsOfAnAngleStandAtTheirArrows)
+{
+    struct Case {
+        const char* catalogue;
+        double h, b;
+    } cases[] = {{nullptr, 120, 80}, {nullptr, 80, 120}, {"L120X80X10", 0, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.catalogue ? c.catalogue : "") + " " + std::to_string(c.h) + " x " +
+                     std::to_string(c.b));
+        Position_Set_Defaults(position);
+        if (c.catalogue) {
+            ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.catalogue), 0);
+        } else {
+            Set_Parametric(&position->profile, PROFILE_ANGLE);
+            position->profile.h = c.h, position->profile.b_fo = c.b;
+            position->profile.t_w = position->profile.t_fo = 10;
+        }
+        Picture_Only(0.0);
+        Run();
+        const std::vector<Plan_Label> labels = Plan_Labels(kxtest::Read_All(Plan_Path(), "<none>"));
+        double root_x = 0, root_y = 0, arrow = 0;
+        int arrows = 0, centroid = 0;
+        for (const Plan_Label& l : labels) {
+            if (l.text != "y" && l.text != "z") continue;
+            SCOPED_TRACE(l.text);
+            arrows++;
+            const double shaft = std::hypot(l.x2 - l.x1, l.y2 - l.y1);
+            const double to_tip = std::hypot(l.x - l.x2, l.y - l.y2), to_root = std::hypot(l.x - l.x1, l.y - l.y1);
+            EXPECT_GT(shaft, 0.0);
+            EXPECT_LE(to_tip, shaft);
+            EXPECT_LT(to_tip, to_root);
+            root_x = l.x1, root_y = l.y1, arrow = shaft;
+        }
+        EXPECT_EQ(arrows, 2);
+        for (const Plan_Label& l : labels) {
+            if (l.text != "S") continue;
+            centroid++;
+            EXPECT_LE(std::hypot(l.x - root_x, l.y - root_y), arrow) << "S at the root";
+        }
+        EXPECT_EQ(centroid, 1);
+    }
+}
+
 // A flat bar h x t stands with its lower left corner at the block's origin:
 // its filled outline and its four edges have the corners (0, 0), (0, h),
 // (t, h), (t, 0) at the drawing scale 0.1 / n cm per mm; the plan file draws

@@ -318,7 +318,9 @@ TEST_F(ProfileWeldRecord, BlockGivesBackEveryInputAndNoResult)
     const double exact[][2] = {{read.gamma_M2, c.gamma_M2}, {read.M_x, c.M_x}, {read.a[12], c.a[12]},
                                {read.l[12], c.l[12]}, {read.contact_share, c.contact_share}};
     for (const auto& pair : exact) EXPECT_EQ(pair[0], pair[1]);
-    EXPECT_NEAR(read.profile.c_fo, 117.5, 1e-9);   // derived from the dimensions read
+    // derived from the dimensions read, which are the catalogue row's to the
+    // bit: floats in cm (r = 2.7 cm), within 1e-6 mm of EN 10365's figures
+    EXPECT_NEAR(read.profile.c_fo, 117.5, 1e-6);
     EXPECT_EQ(read.task, -1);
     EXPECT_EQ(read.number[13], 14);
     EXPECT_EQ(read.utilisation, 0);

@@ -950,6 +950,20 @@ TEST_F(ProfileRecord, CatalogueRecordAgreesWithTheRowOfItsName)
         if (c.expected == CATALOGUE_TYPE_DIFFERS) {
             EXPECT_EQ(d.catalogue_type, PROFILE_H);
         }
+        // Plates that agree are the row's to the bit, as a choice by the
+        // name makes them (the 0.009 mm off and the file's six decimals of
+        // the row's floats alike): a section read from a file and the one
+        // the window loads by its name draw the same outline.
+        if (c.kind == PROFILE_ROLLED && (c.expected == CATALOGUE_AGREES || c.expected == CATALOGUE_RADII_TAKEN)) {
+            Profile_Record chosen = {};
+            chosen.type = c.type;
+            ASSERT_EQ(Profile_Set_from_Manager(&chosen, c.name), 0);
+            std::vector<double Profile_Record::*> fixed = {&Profile_Record::h, &Profile_Record::t_w};
+            if (c.type != PROFILE_TUBE)   // a tube's row fixes its diameter and wall alone
+                fixed.insert(fixed.end(), {&Profile_Record::b_fo, &Profile_Record::t_fo, &Profile_Record::r});
+            for (double Profile_Record::*v : fixed) EXPECT_EQ(p.*v, chosen.*v);
+            Profile_Clear(&chosen);
+        }
     }
 }
 

@@ -650,6 +650,10 @@ TEST_F(RenderTest, SectionSymbolIsDrawnWithItsAxes)
         {"querschnitt_1", {"y", "z", "S"}},
         {"querschnitt_0", {"y", "z", "S", "T", "t"}},
         {"QUERSCHNITT_1", {"y", "z", "S"}},
+        // forces about the principal axes: eta and zeta, on an angle or labelled
+        {"querschnitt_winkel_1", {u8"η", u8"ζ", "S"}},
+        {"querschnitt_winkel_0", {u8"η", u8"ζ", "S", "T", "t"}},
+        {"querschnitt_hauptachsen_1", {u8"η", u8"ζ", "S"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
