@@ -10,6 +10,7 @@
 #include "profile/profmanager.h"
 #include "profile/proftable.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -122,6 +123,25 @@ static void _Catalogue_Section_Values(const float* v, Profile_Record* profile)
     profile->W_pl_z = 1000.0 * v[21];
 }
 
+// A catalogue dimension (cm, held as a float) in mm as the table gives it:
+// the rows hold plates and radii of at most six significant digits (t_f
+// 1.07 cm), which the float stores as 1.07000005. Taken as the decimal the
+// row means, the record holds 10.7 mm, the value a file writes as 10.700000
+// and reads back to the bit, so that a section read from a file and one
+// chosen by its name are the same section to the last digit.
+static double _Catalogue_mm(float cm)
+{
+    char text[40];
+    const int n = snprintf(text, sizeof text - 2, "%.6g", (double)cm);
+    if (n <= 0 || n >= (int)sizeof text - 2 || strchr(text, 'e') || strchr(text, 'n') || strchr(text, 'i'))
+        return 10.0 * cm;
+    // one decade up in the decimal text itself: "1.07" -> 1.07e1 = 10.7
+    memcpy(text + n, "e1", 3);
+    double mm = 0.0;
+    const std::from_chars_result r = std::from_chars(text, text + n + 2, mm);
+    return r.ec == std::errc() ? mm : 10.0 * cm;
+}
+
 void Load_Library_Profile(Profile_Name_Ref* ref, Profile_Record* profile)
 {
     if (!ref || !profile) return;
@@ -135,13 +155,13 @@ void Load_Library_Profile(Profile_Name_Ref* ref, Profile_Record* profile)
         return;
     }
     const float* v = row->values;
-    profile->h = 10.0 * v[0];
-    profile->b_fo = profile->b_fu = 10.0 * v[1];
-    profile->t_w = 10.0 * v[2];
-    profile->t_fo = profile->t_fu = 10.0 * v[3];
+    profile->h = _Catalogue_mm(v[0]);
+    profile->b_fo = profile->b_fu = _Catalogue_mm(v[1]);
+    profile->t_w = _Catalogue_mm(v[2]);
+    profile->t_fo = profile->t_fu = _Catalogue_mm(v[3]);
     profile->rolled = 1;
-    profile->r = v[25] >= MIN_RADIUS_CM ? 10.0 * v[25] : 10.0 * v[3];
-    profile->r2 = fmax(10.0 * v[26], 0.0);
+    profile->r = v[25] >= MIN_RADIUS_CM ? _Catalogue_mm(v[25]) : _Catalogue_mm(v[3]);
+    profile->r2 = fmax(_Catalogue_mm(v[26]), 0.0);
     memcpy(profile->name, ref->name, sizeof profile->name);
     _Catalogue_Section_Values(v, profile);
     profile->I_T = 1e4 * v[23];
