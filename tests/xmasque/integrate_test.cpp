@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -243,6 +244,82 @@ TEST_F(IntegrateTest, StraightLawKernelGivesTheGeneralKernelsSumsToTheBit)
         EXPECT_EQ(std::memcmp(plain.tangent, general.tangent, sizeof plain.tangent), 0);
         EXPECT_NE(plain.force[XM_N], 0.0);   // the pre-strain strains the web in every state
     }
+}
+
+// A channel's parts under the strain iteration: each plate part an area
+// group with its own warping plane, so that every trial state with a warping
+// unknown tilts each part's strain gradient and integrates the part in a
+// frame of its own. Under a plain law the kernel reads the nodes' turned
+// coordinates in place; the general kernel (a law modification with every
+// factor 1) turns the group's nodes there and back. Both give the same
+// resultants, with and without the tangent, to the bit, and leave the
+// nodes placed alike.
+TEST_F(IntegrateTest, OwnFrameKernelGivesTheTurnedNodesSumsToTheBit)
+{
+    unsigned int saved = XM_Get_Mode_Flags();
+    XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
+    XM_Analysis_Options options = {XM_OPTION_WARPING, 0, 0.0};
+    XM_Set_Analysis_Options(q, &options);
+    Spannungsdehnungslinie* flange = AddLine(2);
+    Spannungsdehnungslinie* web = AddLine(2);
+    // A flange (one edge level with the axis: no sum) and a web with a root
+    // fillet of tangents, in m.
+    Querschnittsgruppe* g_flange = Polygon(flange, {{0.0, 0.0885}, {0.075, 0.0885}, {0.075, 0.1},
+                                                    {0.0, 0.1}});
+    std::vector<std::pair<double, double>> web_nodes = {{0.0, -0.0885}, {0.0085, -0.0885}};
+    const double r = 0.0115, yc = 0.0085 + r, zc = 0.0885 - r;
+    for (int i = 0; i <= 6; ++i) {
+        const double phi = PI + PI / 2 * i / 6;
+        web_nodes.push_back({yc + r * std::cos(phi), zc - r * std::sin(phi)});
+    }
+    web_nodes.push_back({0.0, 0.0885});
+    Querschnittsgruppe* g_web = Polygon(web, web_nodes);
+    const XM_Strain_Plane planes[2] = {{0.0012, -0.05, 0.02, XM_STRAIN_PLANE_ON},
+                                       {-0.0004, 0.01, 0.03, XM_STRAIN_PLANE_ON}};
+    XM_Set_Group_Strain_Plane(g_flange, &planes[0]);
+    XM_Set_Group_Strain_Plane(g_web, &planes[1]);
+    const double E = 210000.0, fy = 235.0, ey = fy / E, eu = 0.15;
+    for (Spannungsdehnungslinie* line : {flange, web})
+        SetLaw(line, {Constant(-ey, -fy), Linear(ey, E), Linear(eu, E * 0.01, ey, fy)});
+    XM_Set_Placement(q, 0.02, -0.001, 0.2, 0);
+    XM_Invalidate(q, XM_STATE_PLANES_SCANNED);
+    const auto placed = [this]() {
+        std::vector<double> v;
+        for (int i = 0; i < XM_Count_Nodes(q); ++i)
+            v.insert(v.end(), {XM_Get_Node(q, i)->placed_y, XM_Get_Node(q, i)->placed_z});
+        return v;
+    };
+    const XM_Strain_Cartesian states[] = {
+        {0.0005, 0.001, 0.002, 0.01},     // elastic
+        {-0.002, 0.04, 0.01, -0.05},      // yielding through the web
+        {0.01, -0.3, 0.5, 0.2},           // beyond the limit strain in parts
+    };
+    const XM_Law_Modification off = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0};
+    XM_Law_Modification ones = off;
+    ones.flags = 3;
+    for (const XM_Strain_Cartesian& x : states) {
+        SCOPED_TRACE(testing::Message() << x.strain << " " << x.curvature_y << " " << x.warping);
+        XM_Strain_State st;
+        XM_Strain_To_Polar(&x, &st);
+        XM_Resultants plain, general;
+        double plain_R[4], general_R[4];
+        XM_Set_Law_Modification(&off);
+        ASSERT_EQ(XM_Calc_Resultants_Tangent(q, &st, 1.0, &plain), 1);
+        ASSERT_EQ(XM_Calc_Resultants(q, &st, 1.0, plain_R), 1);
+        const std::vector<double> plain_nodes = placed();
+        XM_Set_Law_Modification(&ones);
+        ASSERT_EQ(XM_Calc_Resultants_Tangent(q, &st, 1.0, &general), 1);
+        ASSERT_EQ(XM_Calc_Resultants(q, &st, 1.0, general_R), 1);
+        XM_Set_Law_Modification(&off);
+        EXPECT_EQ(plain_nodes, placed());
+        EXPECT_EQ(std::memcmp(plain.force, general.force, sizeof plain.force), 0)
+            << plain.force[XM_N] << " " << general.force[XM_N] << " " << plain.force[XM_B] << " "
+            << general.force[XM_B];
+        EXPECT_EQ(std::memcmp(plain.tangent, general.tangent, sizeof plain.tangent), 0);
+        EXPECT_EQ(std::memcmp(plain_R, general_R, sizeof plain_R), 0);
+        EXPECT_NE(plain.force[XM_B], 0.0);
+    }
+    XM_Set_Mode_Flags(saved);
 }
 
 // A line's pre-strain is a strain field of the placement frame, like the
