@@ -142,7 +142,9 @@ int XM_Integrate_Points(const XM_Strain_Plane* plane, const XM_Law_Work_Area* wo
 }
 
 // The sums of a part of an area edge under a constant stress s0, exactly.
-static void _Constant_Part_Sums(double s0, const Part& p, double I[3])
+// This and the Gauss point's sums are the area kernels' innermost steps, at
+// every edge of every trial state: written into the kernels, not called.
+[[gnu::always_inline]] static inline void _Constant_Part_Sums(double s0, const Part& p, double I[3])
 {
     const double dy = p.y2 - p.y1;
     I[0] += s0 * dy * (p.z1 + p.z2) / 2.0;
@@ -152,7 +154,7 @@ static void _Constant_Part_Sums(double s0, const Part& p, double I[3])
 
 // One Gauss point (y, z) of a part, its weight times dy w_dy, with the
 // stress s and the tangent modulus et there.
-static void _Gauss_Point_Sums(double w_dy, double y, double z, double s, double et, bool tangent,
+[[gnu::always_inline]] static inline void _Gauss_Point_Sums(double w_dy, double y, double z, double s, double et, bool tangent,
                               double I[3], double J[6])
 {
     const double ws = w_dy * s * z;
@@ -267,17 +269,22 @@ struct Turned_Coords {
 // every trial state. The record is summed in locals and written once; the
 // entries no edge adds to take their one "+ 0.0" (which turns -0 into +0
 // and leaves every other value) once after the edges instead of once an
-// edge. coords gives an edge end's coordinates in the kernel's frame.
+// edge. coords gives an edge end's coordinates in the kernel's frame. An
+// active plane adds each edge's B = p0 N + p2 M_y - p1 M_z as _Add_With_Plane
+// does; with the tangent the caller takes XM_Integrate_Area_Edge instead.
 template <typename Coords>
 static int _Plain_Area_Edges(const XM_Law_Work_Area* work, const PtrArr* members, double factor,
-                             XM_Resultants* dst, int flags, const Coords& coords)
+                             XM_Resultants* dst, int flags, const Coords& coords,
+                             const XM_Strain_Plane* plane = nullptr)
 {
     const bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
     const int segments = _Segment_Count(work);
     const double e0 = work->work_state.strain, k = work->work_state.curvature;
     const int count = PtrArr_Count(members);
     void* const* items = members->items;
-    double F0 = dst->force[XM_N], F1 = dst->force[XM_MY], F2 = dst->force[XM_MZ];
+    double F0 = dst->force[XM_N], F1 = dst->force[XM_MY], F2 = dst->force[XM_MZ], F3 = dst->force[XM_B];
+    const double p0 = plane ? plane->strain : 0.0, p1 = plane ? plane->curvature_y : 0.0;
+    const double p2 = plane ? plane->curvature_z : 0.0;
     double T00 = dst->tangent[0][0], T01 = dst->tangent[0][1], T02 = dst->tangent[0][2];
     double T10 = dst->tangent[1][0], T11 = dst->tangent[1][1], T12 = dst->tangent[1][2];
     double T20 = dst->tangent[2][0], T21 = dst->tangent[2][1], T22 = dst->tangent[2][2];
@@ -327,9 +334,11 @@ static int _Plain_Area_Edges(const XM_Law_Work_Area* work, const PtrArr* members
             zc = p.z2;
             ec = seg->upper;
         }
-        F0 = F0 + -sgn * I[0];
-        F1 = F1 + -sgn * I[1] / 2.0;
-        F2 = F2 + sgn * I[2];
+        const double N = -sgn * I[0], M_y = -sgn * I[1] / 2.0, M_z = sgn * I[2];
+        F0 = F0 + N;
+        F1 = F1 + M_y;
+        F2 = F2 + M_z;
+        if (plane) F3 = F3 + (p0 * N + p2 * M_y - p1 * M_z);
         if (tangent) {
             T00 = T00 + -sgn * J[0];
             T01 = T01 + -sgn * J[1] / 2.0;
@@ -348,7 +357,7 @@ static int _Plain_Area_Edges(const XM_Law_Work_Area* work, const PtrArr* members
     F[XM_N] = F0;
     F[XM_MY] = F1;
     F[XM_MZ] = F2;
-    F[XM_B] = F[XM_B] + 0.0;
+    F[XM_B] = plane ? F3 : F3 + 0.0;
     if (tangent) {
         T[0][0] = T00; T[0][1] = T01; T[0][2] = T02;
         T[1][0] = T10; T[1][1] = T11; T[1][2] = T12;
@@ -358,6 +367,23 @@ static int _Plain_Area_Edges(const XM_Law_Work_Area* work, const PtrArr* members
     } else {
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j) T[i][j] = T[i][j] + 0.0;
+    }
+    return result;
+}
+
+int XM_Integrate_Area_Edges(const XM_Strain_Plane* plane, const XM_Law_Work_Area* work,
+                            const PtrArr* edges, double factor, XM_Resultants* out, int flags)
+{
+    if (!work || !edges || !out) return 0;
+    const bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
+    const bool active = XM_Strain_Plane_Active(plane) != 0;
+    if (_Plain_Law(work) && !(active && tangent))
+        return _Plain_Area_Edges(work, edges, factor, out, flags, Placed_Coords{}, active ? plane : nullptr);
+    int result = 1;
+    const int count = PtrArr_Count(edges);
+    for (int i = 0; i < count; ++i) {
+        const Querschnittskante* e = static_cast<const Querschnittskante*>(PtrArr_Get(edges, i));
+        if (!e || !XM_Integrate_Area_Edge(plane, work, e->start, e->end, factor, out, flags)) result = 0;
     }
     return result;
 }
@@ -538,18 +564,8 @@ static int _Group_Kernel(Querschnittsgruppe* group, const XM_Law_Work_Area* work
     case XM_GROUP_POINTS:
         if (group->members) XM_Integrate_Points(nullptr, work, group->members, f, dst, flags);
         return 1;
-    case XM_GROUP_AREA: {
-        if (_Plain_Law(work)) return _Plain_Area_Edges(work, group->members, f, dst, flags, Placed_Coords{});
-        int result = 1;
-        const int members = PtrArr_Count(group->members);
-        for (int i = 0; i < members; ++i) {
-            const Querschnittskante* e =
-                static_cast<const Querschnittskante*>(PtrArr_Get(group->members, i));
-            if (!e || !XM_Integrate_Area_Edge(nullptr, work, e->start, e->end, f, dst, flags))
-                result = 0;
-        }
-        return result;
-    }
+    case XM_GROUP_AREA:
+        return XM_Integrate_Area_Edges(nullptr, work, group->members, f, dst, flags);
     case XM_GROUP_CIRCLE:
         return XM_Integrate_Circle(work, group->centre, group->radius, dst, f, flags);
     case XM_GROUP_LINES:
