@@ -322,6 +322,68 @@ TEST_F(IntegrateTest, OwnFrameKernelGivesTheTurnedNodesSumsToTheBit)
     XM_Set_Mode_Flags(saved);
 }
 
+// The section values' passes integrate an area group with the unit, the
+// linear and the warping plane's law (xm_props.cpp): every edge at once
+// (XM_Integrate_Area_Edges) gives what the edges one by one give
+// (XM_Integrate_Area_Edge), the plane's B included, to the bit, with an edge
+// level with the axis (no sum) and a tangent asked for.
+TEST_F(IntegrateTest, AreaEdgesGiveTheEdgeKernelsSumsToTheBit)
+{
+    unsigned int saved = XM_Get_Mode_Flags();
+    XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
+    Spannungsdehnungslinie* line = AddLine(2);
+    std::vector<std::pair<double, double>> nodes = {{0.0, -0.0885}, {0.0085, -0.0885}};
+    const double r = 0.0115, yc = 0.0085 + r, zc = 0.0885 - r;
+    for (int i = 0; i <= 6; ++i) {
+        const double phi = PI + PI / 2 * i / 6;
+        nodes.push_back({yc + r * std::cos(phi), zc - r * std::sin(phi)});
+    }
+    nodes.push_back({0.075, 0.0885});
+    nodes.push_back({0.075, 0.1});
+    nodes.push_back({0.0, 0.1});
+    Querschnittsgruppe* group = Polygon(line, nodes);
+    const XM_Strain_Plane plane = {0.0012, -0.05, 0.02, XM_STRAIN_PLANE_ON};
+    const XM_Strain_Plane off = {};
+    XM_Set_Placement(q, 0.02, -0.001, 0.2, 0);
+    XM_Update_Querschnitt(q, 0);
+    const double E = 210000.0, fy = 235.0, ey = fy / E;
+    struct Case {
+        const char* law;
+        std::vector<XM_Law_Segment> segments;
+        XM_Strain_State work;
+        int flags;
+    } cases[] = {
+        {"unit stress", {Constant(XM_NO_LIMIT, 1.0)}, {0.0, 1.0, 0.0, 0.0}, XM_INTEGRATE_RESULTANTS},
+        {"stress = y", {Linear(XM_NO_LIMIT, 1.0)}, {0.0, 0.0, 1.0, 0.0}, XM_INTEGRATE_RESULTANTS},
+        {"steel, yielding", {Constant(-ey, -fy), Linear(ey, E), Linear(0.15, E * 0.01, ey, fy)},
+         {0.0, -0.0005, 0.04, 0.0}, XM_INTEGRATE_RESULTANTS},
+        {"steel, tangent", {Constant(-ey, -fy), Linear(ey, E), Linear(0.15, E * 0.01, ey, fy)},
+         {0.0, -0.0005, 0.04, 0.0}, 255},
+    };
+    for (const Case& c : cases) {
+        for (const XM_Strain_Plane* P : {&plane, &off}) {
+            SCOPED_TRACE(testing::Message() << c.law << (P == &plane ? ", plane" : ", no plane"));
+            SetLaw(line, c.segments);
+            line->work.work_state = c.work;
+            XM_Resultants all = {}, one_by_one = {};
+            ASSERT_EQ(XM_Integrate_Area_Edges(P, &line->work, group->members, 0.7, &all, c.flags), 1);
+            for (int i = 0; i < PtrArr_Count(group->members); ++i) {
+                const Querschnittskante* e = static_cast<const Querschnittskante*>(PtrArr_Get(group->members, i));
+                ASSERT_EQ(XM_Integrate_Area_Edge(P, &line->work, e->start, e->end, 0.7, &one_by_one, c.flags), 1);
+            }
+            EXPECT_EQ(std::memcmp(all.force, one_by_one.force, sizeof all.force), 0)
+                << all.force[XM_N] << " " << one_by_one.force[XM_N] << " " << all.force[XM_B] << " "
+                << one_by_one.force[XM_B];
+            EXPECT_EQ(std::memcmp(all.tangent, one_by_one.tangent, sizeof all.tangent), 0);
+            EXPECT_NE(all.force[XM_N], 0.0);
+            if (P == &plane) {
+                EXPECT_NE(all.force[XM_B], 0.0);
+            }
+        }
+    }
+    XM_Set_Mode_Flags(saved);
+}
+
 // A line's pre-strain is a strain field of the placement frame, like the
 // state: an elastic rectangle under state + pre-strain gives the resultants of
 // the summed Cartesian states, whatever the angle of the state.
