@@ -79,8 +79,9 @@ static int _Extent(const Querschnittsgruppe* group, Y_Of y_of, double* min, doub
         hi = y + group->radius;
     } else if (group->type >= XM_GROUP_POINTS && group->type <= XM_GROUP_LINES) {
         const int members = group->members ? PtrArr_Count(group->members) : 0;
+        void* const* items = members > 0 ? group->members->items : nullptr;
         for (int i = 0; i < members; ++i) {
-            const void* member = PtrArr_Get(group->members, i);
+            const void* member = items[i];
             if (!member) continue;
             if (group->type == XM_GROUP_POINTS) {
                 take(static_cast<const XM_Point_Item*>(member)->node);

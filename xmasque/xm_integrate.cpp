@@ -290,15 +290,27 @@ static int _Plain_Area_Edges(const XM_Law_Work_Area* work, const PtrArr* members
     double T20 = dst->tangent[2][0], T21 = dst->tangent[2][1], T22 = dst->tangent[2][2];
     bool any = false;
     int result = 1;
+    const Querschnittsknoten* last_node = nullptr;
+    double last_y = 0.0, last_z = 0.0;
     for (int m = 0; m < count; ++m) {
         const Querschnittskante* e = static_cast<const Querschnittskante*>(items[m]);
         if (!e || !e->start || !e->end) {
             result = 0;
             continue;
         }
+        // An outline's edges run end to start: the end just formed is this
+        // edge's start (the same values, formed once).
         double y_s, z_s, y_e, z_e;
-        coords(e->start, &y_s, &z_s);
+        if (e->start == last_node) {
+            y_s = last_y;
+            z_s = last_z;
+        } else {
+            coords(e->start, &y_s, &z_s);
+        }
         coords(e->end, &y_e, &z_e);
+        last_node = e->end;
+        last_y = y_e;
+        last_z = z_e;
         if (y_s == y_e) continue;
         any = true;
         const double sgn = y_s < y_e ? factor : -factor;
