@@ -13,7 +13,7 @@
 # order alternating from round to round; CPU = user + system of the child
 # (/usr/bin/time). Prints per build, family and road the medians over the
 # rounds of the CPU seconds and of the ratio rolled / twin taken within a
-# round (range beside it). After the first round every file the runs of A and
+# round (range beside it), and of B's rolled run against A's. After the first round every file the runs of A and
 # B left is compared byte for byte (print lists, plans, node stress files).
 # Usage: bench/verirun/families.sh BUILD_A BUILD_B [ROUNDS]   (release build
 # folders holding app/kx-ec3k5 and data/; BUILD_A also bench/verirun/verirun_bench;
@@ -111,6 +111,8 @@ for ((k = 1; k <= rounds; k++)); do
         paste -d' ' <(tail -1 "$work/t/$tag.$name.$method.rolled") <(tail -1 "$work/t/$tag.$name.$method.twin") |
           awk '{ printf "%.4f\n", $1 / $2 }' >>"$work/t/$tag.$name.$method.ratio"
       done
+      paste -d' ' <(tail -1 "$work/t/B.$name.$method.rolled") <(tail -1 "$work/t/A.$name.$method.rolled") |
+        awk '{ printf "%.4f\n", $1 / $2 }' >>"$work/t/BA.$name.$method"
       if [ "$k" -eq 1 ]; then
         for side in rolled twin; do
           a="$work/run.A.$name.$method.$side" b="$work/run.B.$name.$method.$side"
@@ -132,7 +134,8 @@ done
 median() { sort -g | awk '{ v[NR] = $1 } END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2;
                                                printf "%.2f (%.2f-%.2f)", m, v[1], v[NR] }'; }
 echo "Rounds: $rounds; load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
-printf "%-8s %-8s | %-28s %-28s | %-18s %-18s\n" family road "A rolled / twin (CPU s)" "B rolled / twin (CPU s)" "A: rolled / twin" "B: rolled / twin"
+printf "%-8s %-8s | %-24s %-24s | %-18s %-18s | %-18s\n" family road "A rolled / twin (CPU s)" "B rolled / twin (CPU s)" \
+       "A: rolled / twin" "B: rolled / twin" "rolled B / A"
 for fam in "${families[@]}"; do
   read -r name _ <<<"$fam"
   for road in "${roads[@]}"; do
@@ -143,8 +146,9 @@ for fam in "${families[@]}"; do
       row+=$'\t'
     done
     ra=$(median <"$work/t/A.$name.$method.ratio") rb=$(median <"$work/t/B.$name.$method.ratio")
+    ba=$(median <"$work/t/BA.$name.$method")
     IFS=$'\t' read -r ca cb <<<"$row"
-    printf "%-8s %-8s | %-28s %-28s | %-18s %-18s\n" "$name" "$method" "$ca" "$cb" "$ra" "$rb"
+    printf "%-8s %-8s | %-24s %-24s | %-18s %-18s | %-18s\n" "$name" "$method" "$ca" "$cb" "$ra" "$rb" "$ba"
   done
 done
 exit $different
