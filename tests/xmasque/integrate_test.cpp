@@ -246,6 +246,30 @@ TEST_F(IntegrateTest, StraightLawKernelGivesTheGeneralKernelsSumsToTheBit)
     }
 }
 
+// A UPN 200's web from its foot to the top flange's underside (m), with the
+// root fillet (r = 11.5 mm) as 6 tangent steps towards the flange: the
+// polygon of many short edges the rolled outline hands the engine.
+std::vector<std::pair<double, double>> Web_With_Root_Fillet()
+{
+    std::vector<std::pair<double, double>> nodes = {{0.0, -0.0885}, {0.0085, -0.0885}};
+    const double r = 0.0115, yc = 0.0085 + r, zc = 0.0885 - r;
+    for (int i = 0; i <= 6; ++i) {
+        const double phi = PI + PI / 2 * i / 6;
+        nodes.push_back({yc + r * std::cos(phi), zc - r * std::sin(phi)});
+    }
+    return nodes;
+}
+
+// The warping planes of the groups take part (the mode and the option).
+unsigned int Warping_Planes_On(Querschnitt* q)
+{
+    const unsigned int saved = XM_Get_Mode_Flags();
+    XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
+    XM_Analysis_Options options = {XM_OPTION_WARPING, 0, 0.0};
+    XM_Set_Analysis_Options(q, &options);
+    return saved;
+}
+
 // A channel's parts under the strain iteration: each plate part an area
 // group with its own warping plane, so that every trial state with a warping
 // unknown tilts each part's strain gradient and integrates the part in a
@@ -256,22 +280,13 @@ TEST_F(IntegrateTest, StraightLawKernelGivesTheGeneralKernelsSumsToTheBit)
 // nodes placed alike.
 TEST_F(IntegrateTest, OwnFrameKernelGivesTheTurnedNodesSumsToTheBit)
 {
-    unsigned int saved = XM_Get_Mode_Flags();
-    XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
-    XM_Analysis_Options options = {XM_OPTION_WARPING, 0, 0.0};
-    XM_Set_Analysis_Options(q, &options);
+    const unsigned int saved = Warping_Planes_On(q);
     Spannungsdehnungslinie* flange = AddLine(2);
     Spannungsdehnungslinie* web = AddLine(2);
-    // A flange (one edge level with the axis: no sum) and a web with a root
-    // fillet of tangents, in m.
+    // A flange and a web with a root fillet of tangents, in m.
     Querschnittsgruppe* g_flange = Polygon(flange, {{0.0, 0.0885}, {0.075, 0.0885}, {0.075, 0.1},
                                                     {0.0, 0.1}});
-    std::vector<std::pair<double, double>> web_nodes = {{0.0, -0.0885}, {0.0085, -0.0885}};
-    const double r = 0.0115, yc = 0.0085 + r, zc = 0.0885 - r;
-    for (int i = 0; i <= 6; ++i) {
-        const double phi = PI + PI / 2 * i / 6;
-        web_nodes.push_back({yc + r * std::cos(phi), zc - r * std::sin(phi)});
-    }
+    std::vector<std::pair<double, double>> web_nodes = Web_With_Root_Fillet();
     web_nodes.push_back({0.0, 0.0885});
     Querschnittsgruppe* g_web = Polygon(web, web_nodes);
     const XM_Strain_Plane planes[2] = {{0.0012, -0.05, 0.02, XM_STRAIN_PLANE_ON},
@@ -332,19 +347,14 @@ TEST_F(IntegrateTest, AreaEdgesGiveTheEdgeKernelsSumsToTheBit)
     unsigned int saved = XM_Get_Mode_Flags();
     XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
     Spannungsdehnungslinie* line = AddLine(2);
-    std::vector<std::pair<double, double>> nodes = {{0.0, -0.0885}, {0.0085, -0.0885}};
-    const double r = 0.0115, yc = 0.0085 + r, zc = 0.0885 - r;
-    for (int i = 0; i <= 6; ++i) {
-        const double phi = PI + PI / 2 * i / 6;
-        nodes.push_back({yc + r * std::cos(phi), zc - r * std::sin(phi)});
-    }
+    std::vector<std::pair<double, double>> nodes = Web_With_Root_Fillet();
     nodes.push_back({0.075, 0.0885});
     nodes.push_back({0.075, 0.1});
     nodes.push_back({0.0, 0.1});
     Querschnittsgruppe* group = Polygon(line, nodes);
     const XM_Strain_Plane plane = {0.0012, -0.05, 0.02, XM_STRAIN_PLANE_ON};
     const XM_Strain_Plane off = {};
-    XM_Set_Placement(q, 0.02, -0.001, 0.2, 0);
+    XM_Set_Placement(q, 0.02, -0.001, 0.0, 0);   // the edges along z: no sum
     XM_Update_Querschnitt(q, 0);
     const double E = 210000.0, fy = 235.0, ey = fy / E;
     struct Case {
@@ -416,10 +426,7 @@ TEST_F(IntegrateTest, PreStrainActsInThePlacementFrame)
 // every group kind, a curved pre-strain and warping planes on all groups.
 TEST_F(IntegrateTest, TangentWithPlacementPreStrainAndPlanes)
 {
-    unsigned int saved = XM_Get_Mode_Flags();
-    XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
-    XM_Analysis_Options options = {XM_OPTION_WARPING, 0, 0.0};
-    XM_Set_Analysis_Options(q, &options);
+    const unsigned int saved = Warping_Planes_On(q);
     Spannungsdehnungslinie* c = AddLine(1);
     Spannungsdehnungslinie* s = AddLine(2);
     Querschnittsgruppe* groups[4] = {
