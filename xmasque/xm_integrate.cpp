@@ -635,9 +635,19 @@ static void _Restore_Group_Nodes(const std::vector<Placed_Node>& kept)
     }
 }
 
-int XM_Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
-                       const XM_Strain_State* state, Querschnittsgruppe* group,
-                       double factor, XM_Resultants* out, int flags)
+// Places the section's nodes where the section's integration left that to
+// the first group that reads them as placed (*unplaced; null: they are).
+static void _Place_For_Group(Querschnitt* section, bool* unplaced)
+{
+    if (!unplaced || !*unplaced) return;
+    XM_Update_Querschnitt(section, 0);
+    *unplaced = false;
+}
+
+// XM_Integrate_Group; unplaced as for _Place_For_Group.
+static int _Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
+                            const XM_Strain_State* state, Querschnittsgruppe* group,
+                            double factor, XM_Resultants* out, int flags, bool* unplaced)
 {
     if (!section || !line || !group || !out) return 0;
     if (factor == 0.0) return 1;
@@ -664,14 +674,20 @@ int XM_Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
         w = _Effective_State(s, line, plane_counts ? &P : nullptr);
         if (w.curvature != 0.0 && std::fabs(w.angle) > 1e-10) {
             own_frame = true;
-            XM_Update_Querschnitt(section, 0);
+            if (unplaced) XM_Update_Querschnitt_Unplaced(section, 0);
+            else XM_Update_Querschnitt(section, 0);
             turned_coords = group->type == XM_GROUP_AREA && group->members && _Plain_Law(&line->work);
-            if (turned_coords) XM_Cos_Sin(wanted.angle + w.angle, &turned.c, &turned.s);
-            else _Turn_Group_Nodes(group, wanted, wanted.angle + w.angle, &kept);
+            if (turned_coords) {
+                XM_Cos_Sin(wanted.angle + w.angle, &turned.c, &turned.s);
+            } else {
+                _Place_For_Group(section, unplaced);
+                _Turn_Group_Nodes(group, wanted, wanted.angle + w.angle, &kept);
+            }
             XM_Transform_Strain_Plane(&P, 0.0, 0.0, w.angle, &P);
         }
     }
     line->work.work_state = {0.0, w.strain, w.curvature, 0.0};
+    if (!own_frame) _Place_For_Group(section, unplaced);
 
     XM_Resultants t = {};
     bool use_temp = plane_counts || own_frame;
@@ -686,6 +702,13 @@ int XM_Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
     }
     if (use_temp) XM_Add_Resultants(out, &t, out);
     return result;
+}
+
+int XM_Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
+                       const XM_Strain_State* state, Querschnittsgruppe* group,
+                       double factor, XM_Resultants* out, int flags)
+{
+    return _Integrate_Group(section, line, state, group, factor, out, flags, nullptr);
 }
 
 // Resultant factors on the section's record: R_j *= f_j, T[i][j] *= f_p(i)*f_j
@@ -710,17 +733,17 @@ static void _Apply_Factors(XM_Resultants* t, bool tangent)
 // line and its base line.
 static int _Section_Group(Querschnitt* section, Querschnittsgruppe* group,
                           const XM_Strain_State* state, double strength_factor,
-                          XM_Resultants* out, int flags)
+                          XM_Resultants* out, int flags, bool* unplaced)
 {
     Spannungsdehnungslinie* line = group->line;
     double f = group->factor;
     if (line && (line->type & XM_LINE_TYP_MASK) == XM_LINE_TWO_SIDED && group->factor_flags != 0)
         f *= strength_factor;
-    if (!XM_Integrate_Group(section, line, state, group, f, out, flags)) return 0;
+    if (!_Integrate_Group(section, line, state, group, f, out, flags, unplaced)) return 0;
     Spannungsdehnungslinie* base = line->base;
     if (!base || line->base_factor == 0.0 || base == line) return 1;
     XM_Resultants b = {};
-    int result = XM_Integrate_Group(section, base, state, group, f * line->base_factor, &b, flags);
+    int result = _Integrate_Group(section, base, state, group, f * line->base_factor, &b, flags, unplaced);
     XM_Add_Resultants(out, &b, out);
     return result;
 }
@@ -732,15 +755,20 @@ int XM_Integrate_Querschnitt(Querschnitt* section, const XM_Strain_State* state,
     const XM_Placement wanted = section->placement;
     double theta = state->angle;
     bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
+    // Turned by the state's angle, the nodes are placed when a group first
+    // reads them as placed: the parts of a channel under warping read them
+    // in frames of their own, every trial state.
+    bool unplaced = theta != 0.0;
     if (theta != 0.0) XM_Set_Placement(section, wanted.y0, wanted.z0, wanted.angle + theta, 0);
-    XM_Update_Querschnitt(section, 0);
+    if (unplaced) XM_Update_Querschnitt_Unplaced(section, 0);
+    else XM_Update_Querschnitt(section, 0);
 
     // The section's own sum is turned and scaled before it joins the caller's.
     XM_Resultants t = {};
     int result = 1;
     for (int i = 0; i < XM_Count_Groups(section); ++i) {
         Querschnittsgruppe* group = XM_Get_Group(section, i);
-        if (!group || !_Section_Group(section, group, state, strength_factor, &t, flags))
+        if (!group || !_Section_Group(section, group, state, strength_factor, &t, flags, &unplaced))
             result = 0;
     }
     if (theta != 0.0) {

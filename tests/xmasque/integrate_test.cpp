@@ -277,7 +277,7 @@ unsigned int Warping_Planes_On(Querschnitt* q)
 // coordinates in place; the general kernel (a law modification with every
 // factor 1) turns the group's nodes there and back. Both give the same
 // resultants, with and without the tangent, to the bit, and leave the
-// nodes placed alike.
+// nodes as the section's update places them where it is wanted.
 TEST_F(IntegrateTest, OwnFrameKernelGivesTheTurnedNodesSumsToTheBit)
 {
     const unsigned int saved = Warping_Planes_On(q);
@@ -304,6 +304,8 @@ TEST_F(IntegrateTest, OwnFrameKernelGivesTheTurnedNodesSumsToTheBit)
             v.insert(v.end(), {XM_Get_Node(q, i)->placed_y, XM_Get_Node(q, i)->placed_z});
         return v;
     };
+    XM_Update_Querschnitt(q, 0);
+    const std::vector<double> at_wanted = placed();
     const XM_Strain_Cartesian states[] = {
         {0.0005, 0.001, 0.002, 0.01},     // elastic
         {-0.002, 0.04, 0.01, -0.05},      // yielding through the web
@@ -321,18 +323,61 @@ TEST_F(IntegrateTest, OwnFrameKernelGivesTheTurnedNodesSumsToTheBit)
         XM_Set_Law_Modification(&off);
         ASSERT_EQ(XM_Calc_Resultants_Tangent(q, &st, 1.0, &plain), 1);
         ASSERT_EQ(XM_Calc_Resultants(q, &st, 1.0, plain_R), 1);
-        const std::vector<double> plain_nodes = placed();
+        XM_Update_Querschnitt(q, 0);
+        EXPECT_EQ(placed(), at_wanted);
         XM_Set_Law_Modification(&ones);
         ASSERT_EQ(XM_Calc_Resultants_Tangent(q, &st, 1.0, &general), 1);
         ASSERT_EQ(XM_Calc_Resultants(q, &st, 1.0, general_R), 1);
         XM_Set_Law_Modification(&off);
-        EXPECT_EQ(plain_nodes, placed());
+        XM_Update_Querschnitt(q, 0);
+        EXPECT_EQ(placed(), at_wanted);
         EXPECT_EQ(std::memcmp(plain.force, general.force, sizeof plain.force), 0)
             << plain.force[XM_N] << " " << general.force[XM_N] << " " << plain.force[XM_B] << " "
             << general.force[XM_B];
         EXPECT_EQ(std::memcmp(plain.tangent, general.tangent, sizeof plain.tangent), 0);
         EXPECT_EQ(std::memcmp(plain_R, general_R, sizeof plain_R), 0);
         EXPECT_NE(plain.force[XM_B], 0.0);
+    }
+    XM_Set_Mode_Flags(saved);
+}
+
+// A state at an angle turns the section, and the nodes are placed there only
+// when a group reads them as placed: bars after a channel's part that reads
+// its own frame's coordinates still take the turned placement. With the
+// section at the origin, a bar of area A at (y, z) under a linear law adds
+// N = E eps A, M_y = z N, M_z = -y N, eps = e0 + k (y cos a + z sin a).
+TEST_F(IntegrateTest, BarsAfterAPartInItsOwnFrameTakeTheTurnedPlacement)
+{
+    const unsigned int saved = Warping_Planes_On(q);
+    Spannungsdehnungslinie* steel = AddLine(2);
+    Spannungsdehnungslinie* bars = AddLine(2);
+    Querschnittsgruppe* part = Polygon(steel, Web_With_Root_Fillet());
+    const XM_Strain_Plane plane = {-0.0004, 0.01, 0.03, XM_STRAIN_PLANE_ON};
+    XM_Set_Group_Strain_Plane(part, &plane);
+    const double E = 210000.0, fy = 235.0, ey = fy / E;
+    SetLaw(steel, {Constant(-ey, -fy), Linear(ey, E), Linear(0.15, E * 0.01, ey, fy)});
+    SetLaw(bars, {Linear(XM_NO_LIMIT, E)});
+    const std::vector<std::vector<double>> points = {{0.03, -0.05, 0.0002}, {-0.02, 0.07, 0.0003}};
+    Querschnittsgruppe* bar_group = Points(bars, points);
+    XM_Invalidate(q, XM_STATE_PLANES_SCANNED);
+    const XM_Strain_State states[] = {{0.6, -0.0005, 0.03, 0.02}, {2.5, 0.001, 0.05, -0.04}};
+    for (const XM_Strain_State& st : states) {
+        SCOPED_TRACE(st.angle);
+        bar_group->factor = 0.0;
+        double part_only[4], both[4];
+        ASSERT_EQ(XM_Calc_Resultants(q, &st, 1.0, part_only), 1);
+        bar_group->factor = 1.0;
+        ASSERT_EQ(XM_Calc_Resultants(q, &st, 1.0, both), 1);
+        double N = 0.0, M_y = 0.0, M_z = 0.0;
+        for (const std::vector<double>& b : points) {
+            const double eps = st.strain + st.curvature * (b[0] * std::cos(st.angle) + b[1] * std::sin(st.angle));
+            N += E * eps * b[2];
+            M_y += b[1] * E * eps * b[2];
+            M_z -= b[0] * E * eps * b[2];
+        }
+        EXPECT_NEAR(both[XM_N] - part_only[XM_N], N, 1e-9 * std::fabs(N));
+        EXPECT_NEAR(both[XM_MY] - part_only[XM_MY], M_y, 1e-9 * std::fabs(M_y));
+        EXPECT_NEAR(both[XM_MZ] - part_only[XM_MZ], M_z, 1e-9 * std::fabs(M_z));
     }
     XM_Set_Mode_Flags(saved);
 }
