@@ -154,8 +154,9 @@ int XM_Integrate_Points(const XM_Strain_Plane* plane, const XM_Law_Work_Area* wo
 
 // One Gauss point (y, z) of a part, its weight times dy w_dy, with the
 // stress s and the tangent modulus et there.
-[[gnu::always_inline]] static inline void _Gauss_Point_Sums(double w_dy, double y, double z, double s, double et, bool tangent,
-                              double I[3], double J[6])
+[[gnu::always_inline]] static inline void _Gauss_Point_Sums(double w_dy, double y, double z, double s,
+                                                            double et, bool tangent, double I[3],
+                                                            double J[6])
 {
     const double ws = w_dy * s * z;
     I[0] += ws;
