@@ -79,8 +79,10 @@ static int _Extent(const Querschnittsgruppe* group, Y_Of y_of, double* min, doub
         hi = y + group->radius;
     } else if (group->type >= XM_GROUP_POINTS && group->type <= XM_GROUP_LINES) {
         const int members = group->members ? PtrArr_Count(group->members) : 0;
+        void* const* items = members > 0 ? group->members->items : nullptr;
+        const Querschnittsknoten* last_end = nullptr;
         for (int i = 0; i < members; ++i) {
-            const void* member = PtrArr_Get(group->members, i);
+            const void* member = items[i];
             if (!member) continue;
             if (group->type == XM_GROUP_POINTS) {
                 take(static_cast<const XM_Point_Item*>(member)->node);
@@ -90,8 +92,11 @@ static int _Extent(const Querschnittsgruppe* group, Y_Of y_of, double* min, doub
                 group->type == XM_GROUP_AREA ? static_cast<const Querschnittskante*>(member)
                                              : static_cast<const XM_Line_Item*>(member)->edge;
             if (!edge) continue;
-            take(edge->start);
+            // An outline's edges run end to start: a start the edge before
+            // ended on is taken already (the same y, the same bounds).
+            if (edge->start != last_end) take(edge->start);
             take(edge->end);
+            last_end = edge->end;
         }
     } else {
         return 0;

@@ -142,7 +142,9 @@ int XM_Integrate_Points(const XM_Strain_Plane* plane, const XM_Law_Work_Area* wo
 }
 
 // The sums of a part of an area edge under a constant stress s0, exactly.
-static void _Constant_Part_Sums(double s0, const Part& p, double I[3])
+// This and the Gauss point's sums are the area kernels' innermost steps, at
+// every edge of every trial state: written into the kernels, not called.
+[[gnu::always_inline]] static inline void _Constant_Part_Sums(double s0, const Part& p, double I[3])
 {
     const double dy = p.y2 - p.y1;
     I[0] += s0 * dy * (p.z1 + p.z2) / 2.0;
@@ -152,8 +154,9 @@ static void _Constant_Part_Sums(double s0, const Part& p, double I[3])
 
 // One Gauss point (y, z) of a part, its weight times dy w_dy, with the
 // stress s and the tangent modulus et there.
-static void _Gauss_Point_Sums(double w_dy, double y, double z, double s, double et, bool tangent,
-                              double I[3], double J[6])
+[[gnu::always_inline]] static inline void _Gauss_Point_Sums(double w_dy, double y, double z, double s,
+                                                            double et, bool tangent, double I[3],
+                                                            double J[6])
 {
     const double ws = w_dy * s * z;
     I[0] += ws;
@@ -232,6 +235,29 @@ static bool _Plain_Law(const XM_Law_Work_Area* work)
     return true;
 }
 
+// The placed coordinates of a node, as the area kernels read them.
+struct Placed_Coords {
+    void operator()(const Querschnittsknoten* node, double* y, double* z) const
+    {
+        *y = node->placed_y;
+        *z = node->placed_z;
+    }
+};
+
+// The coordinates a node would be placed at in the section's frame turned to
+// another angle (c, s its cosine and sine, (y0, z0) the placement's origin):
+// what _Turn_Group_Nodes writes, formed where the kernel reads them.
+struct Turned_Coords {
+    double c, s, y0, z0;
+    void operator()(const Querschnittsknoten* node, double* y, double* z) const
+    {
+        const double dy = node->y - y0;
+        const double dz = node->z - z0;
+        *y = c * dy + s * dz;
+        *z = c * dz - s * dy;
+    }
+};
+
 // The area kernel of a group under a plain law: every edge as
 // XM_Integrate_Area_Edge integrates it (cut at the segment bounds, each part
 // by its midpoint or the 3-point rule, the edge's record added to dst), with
@@ -241,27 +267,56 @@ static bool _Plain_Law(const XM_Law_Work_Area* work)
 // slope inverse_strain*scale, and the search strain is the strain itself.
 // The same operations in the same order: the same sums to the last bit, at
 // a fraction of the calls, for the edges of the rolled outlines' fillets at
-// every trial state.
+// every trial state. The record is summed in locals and written once; the
+// entries no edge adds to take their one "+ 0.0" (which turns -0 into +0
+// and leaves every other value) once after the edges instead of once an
+// edge. coords gives an edge end's coordinates in the kernel's frame. An
+// active plane adds each edge's B = p0 N + p2 M_y - p1 M_z as _Add_With_Plane
+// does; with the tangent the caller takes XM_Integrate_Area_Edge instead.
+template <typename Coords>
 static int _Plain_Area_Edges(const XM_Law_Work_Area* work, const PtrArr* members, double factor,
-                             XM_Resultants* dst, int flags)
+                             XM_Resultants* dst, int flags, const Coords& coords,
+                             const XM_Strain_Plane* plane = nullptr)
 {
     const bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
     const int segments = _Segment_Count(work);
     const double e0 = work->work_state.strain, k = work->work_state.curvature;
     const int count = PtrArr_Count(members);
+    void* const* items = members->items;
+    double F0 = dst->force[XM_N], F1 = dst->force[XM_MY], F2 = dst->force[XM_MZ], F3 = dst->force[XM_B];
+    const double p0 = plane ? plane->strain : 0.0, p1 = plane ? plane->curvature_y : 0.0;
+    const double p2 = plane ? plane->curvature_z : 0.0;
+    double T00 = dst->tangent[0][0], T01 = dst->tangent[0][1], T02 = dst->tangent[0][2];
+    double T10 = dst->tangent[1][0], T11 = dst->tangent[1][1], T12 = dst->tangent[1][2];
+    double T20 = dst->tangent[2][0], T21 = dst->tangent[2][1], T22 = dst->tangent[2][2];
+    bool any = false;
     int result = 1;
+    const Querschnittsknoten* last_node = nullptr;
+    double last_y = 0.0, last_z = 0.0;
     for (int m = 0; m < count; ++m) {
-        const Querschnittskante* e = static_cast<const Querschnittskante*>(PtrArr_Get(members, m));
+        const Querschnittskante* e = static_cast<const Querschnittskante*>(items[m]);
         if (!e || !e->start || !e->end) {
             result = 0;
             continue;
         }
-        const Querschnittsknoten* start = e->start;
-        const Querschnittsknoten* end = e->end;
-        if (start->placed_y == end->placed_y) continue;
-        const double sgn = start->placed_y < end->placed_y ? factor : -factor;
+        // An outline's edges run end to start: the end just formed is this
+        // edge's start (the same values, formed once).
+        double y_s, z_s, y_e, z_e;
+        if (e->start == last_node) {
+            y_s = last_y;
+            z_s = last_z;
+        } else {
+            coords(e->start, &y_s, &z_s);
+        }
+        coords(e->end, &y_e, &z_e);
+        last_node = e->end;
+        last_y = y_e;
+        last_z = z_e;
+        if (y_s == y_e) continue;
+        any = true;
+        const double sgn = y_s < y_e ? factor : -factor;
         double I[3] = {0.0, 0.0, 0.0}, J[6] = {0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
-        Part piece = {start->placed_y, start->placed_z, end->placed_y, end->placed_z};
+        Part piece = {y_s, z_s, y_e, z_e};
         if (piece.y1 > piece.y2) piece = {piece.y2, piece.z2, piece.y1, piece.z1};
         const double e2 = e0 + k * piece.y2;
         double ec = e0 + k * piece.y1;
@@ -292,28 +347,56 @@ static int _Plain_Area_Edges(const XM_Law_Work_Area* work, const PtrArr* members
             zc = p.z2;
             ec = seg->upper;
         }
-        double* F = dst->force;
-        F[XM_N] = F[XM_N] + -sgn * I[0];
-        F[XM_MY] = F[XM_MY] + -sgn * I[1] / 2.0;
-        F[XM_MZ] = F[XM_MZ] + sgn * I[2];
-        F[XM_B] = F[XM_B] + 0.0;
-        double (*T)[4] = dst->tangent;
+        const double N = -sgn * I[0], M_y = -sgn * I[1] / 2.0, M_z = sgn * I[2];
+        F0 = F0 + N;
+        F1 = F1 + M_y;
+        F2 = F2 + M_z;
+        if (plane) F3 = F3 + (p0 * N + p2 * M_y - p1 * M_z);
         if (tangent) {
-            T[0][0] = T[0][0] + -sgn * J[0];
-            T[0][1] = T[0][1] + -sgn * J[1] / 2.0;
-            T[0][2] = T[0][2] + sgn * J[2];
-            T[1][0] = T[1][0] + -sgn * J[2];
-            T[1][1] = T[1][1] + -sgn * J[3] / 2.0;
-            T[1][2] = T[1][2] + sgn * J[4];
-            T[2][0] = T[2][0] + -sgn * J[1] / 2.0;
-            T[2][1] = T[2][1] + -sgn * J[5] / 3.0;
-            T[2][2] = T[2][2] + sgn * J[3] / 2.0;
-            for (int i = 0; i < 3; ++i) T[i][3] = T[i][3] + 0.0;
-            for (int j = 0; j < 4; ++j) T[3][j] = T[3][j] + 0.0;
-        } else {
-            for (int i = 0; i < 4; ++i)
-                for (int j = 0; j < 4; ++j) T[i][j] = T[i][j] + 0.0;
+            T00 = T00 + -sgn * J[0];
+            T01 = T01 + -sgn * J[1] / 2.0;
+            T02 = T02 + sgn * J[2];
+            T10 = T10 + -sgn * J[2];
+            T11 = T11 + -sgn * J[3] / 2.0;
+            T12 = T12 + sgn * J[4];
+            T20 = T20 + -sgn * J[1] / 2.0;
+            T21 = T21 + -sgn * J[5] / 3.0;
+            T22 = T22 + sgn * J[3] / 2.0;
         }
+    }
+    if (!any) return result;
+    double* F = dst->force;
+    double (*T)[4] = dst->tangent;
+    F[XM_N] = F0;
+    F[XM_MY] = F1;
+    F[XM_MZ] = F2;
+    F[XM_B] = plane ? F3 : F3 + 0.0;
+    if (tangent) {
+        T[0][0] = T00; T[0][1] = T01; T[0][2] = T02;
+        T[1][0] = T10; T[1][1] = T11; T[1][2] = T12;
+        T[2][0] = T20; T[2][1] = T21; T[2][2] = T22;
+        for (int i = 0; i < 3; ++i) T[i][3] = T[i][3] + 0.0;
+        for (int j = 0; j < 4; ++j) T[3][j] = T[3][j] + 0.0;
+    } else {
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) T[i][j] = T[i][j] + 0.0;
+    }
+    return result;
+}
+
+int XM_Integrate_Area_Edges(const XM_Strain_Plane* plane, const XM_Law_Work_Area* work,
+                            const PtrArr* edges, double factor, XM_Resultants* out, int flags)
+{
+    if (!work || !edges || !out) return 0;
+    const bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
+    const bool active = XM_Strain_Plane_Active(plane) != 0;
+    if (_Plain_Law(work) && !(active && tangent))
+        return _Plain_Area_Edges(work, edges, factor, out, flags, Placed_Coords{}, active ? plane : nullptr);
+    int result = 1;
+    const int count = PtrArr_Count(edges);
+    for (int i = 0; i < count; ++i) {
+        const Querschnittskante* e = static_cast<const Querschnittskante*>(PtrArr_Get(edges, i));
+        if (!e || !XM_Integrate_Area_Edge(plane, work, e->start, e->end, factor, out, flags)) result = 0;
     }
     return result;
 }
@@ -494,18 +577,8 @@ static int _Group_Kernel(Querschnittsgruppe* group, const XM_Law_Work_Area* work
     case XM_GROUP_POINTS:
         if (group->members) XM_Integrate_Points(nullptr, work, group->members, f, dst, flags);
         return 1;
-    case XM_GROUP_AREA: {
-        if (_Plain_Law(work)) return _Plain_Area_Edges(work, group->members, f, dst, flags);
-        int result = 1;
-        const int members = PtrArr_Count(group->members);
-        for (int i = 0; i < members; ++i) {
-            const Querschnittskante* e =
-                static_cast<const Querschnittskante*>(PtrArr_Get(group->members, i));
-            if (!e || !XM_Integrate_Area_Edge(nullptr, work, e->start, e->end, f, dst, flags))
-                result = 0;
-        }
-        return result;
-    }
+    case XM_GROUP_AREA:
+        return XM_Integrate_Area_Edges(nullptr, work, group->members, f, dst, flags);
     case XM_GROUP_CIRCLE:
         return XM_Integrate_Circle(work, group->centre, group->radius, dst, f, flags);
     case XM_GROUP_LINES:
@@ -563,9 +636,19 @@ static void _Restore_Group_Nodes(const std::vector<Placed_Node>& kept)
     }
 }
 
-int XM_Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
-                       const XM_Strain_State* state, Querschnittsgruppe* group,
-                       double factor, XM_Resultants* out, int flags)
+// Places the section's nodes where the section's integration left that to
+// the first group that reads them as placed (*unplaced; null: they are).
+static void _Place_For_Group(Querschnitt* section, bool* unplaced)
+{
+    if (!unplaced || !*unplaced) return;
+    XM_Update_Querschnitt(section, 0);
+    *unplaced = false;
+}
+
+// XM_Integrate_Group; unplaced as for _Place_For_Group.
+static int _Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
+                            const XM_Strain_State* state, Querschnittsgruppe* group,
+                            double factor, XM_Resultants* out, int flags, bool* unplaced)
 {
     if (!section || !line || !group || !out) return 0;
     if (factor == 0.0) return 1;
@@ -583,30 +666,50 @@ int XM_Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
 
     XM_Strain_State w = s;
     bool own_frame = false;
+    // An area group under a plain law reads its nodes in its own frame as
+    // they are turned (Turned_Coords) instead of turning them there and back.
+    bool turned_coords = false;
+    Turned_Coords turned = {1.0, 0.0, wanted.y0, wanted.z0};
     std::vector<Placed_Node>& kept = _Kept_Placed();
     if (has_pre || (plane_counts && s.warping != 0.0)) {
         w = _Effective_State(s, line, plane_counts ? &P : nullptr);
         if (w.curvature != 0.0 && std::fabs(w.angle) > 1e-10) {
             own_frame = true;
-            XM_Update_Querschnitt(section, 0);
-            _Turn_Group_Nodes(group, wanted, wanted.angle + w.angle, &kept);
+            if (unplaced) XM_Update_Querschnitt_Unplaced(section, 0);
+            else XM_Update_Querschnitt(section, 0);
+            turned_coords = group->type == XM_GROUP_AREA && group->members && _Plain_Law(&line->work);
+            if (turned_coords) {
+                XM_Cos_Sin(wanted.angle + w.angle, &turned.c, &turned.s);
+            } else {
+                _Place_For_Group(section, unplaced);
+                _Turn_Group_Nodes(group, wanted, wanted.angle + w.angle, &kept);
+            }
             XM_Transform_Strain_Plane(&P, 0.0, 0.0, w.angle, &P);
         }
     }
     line->work.work_state = {0.0, w.strain, w.curvature, 0.0};
+    if (!own_frame) _Place_For_Group(section, unplaced);
 
     XM_Resultants t = {};
     bool use_temp = plane_counts || own_frame;
-    int result = _Group_Kernel(group, &line->work, factor, use_temp ? &t : out, flags);
+    int result = turned_coords ? _Plain_Area_Edges(&line->work, group->members, factor, &t, flags, turned)
+                               : _Group_Kernel(group, &line->work, factor, use_temp ? &t : out, flags);
     if (plane_counts) _Add_Plane_Terms(&P, &t, tangent);
     if (own_frame) {
         double c, sn;
         XM_Cos_Sin(w.angle, &c, &sn);
         _Turn_Back(&t, c, sn, tangent, plane_counts);
-        _Restore_Group_Nodes(kept);
+        if (!turned_coords) _Restore_Group_Nodes(kept);
     }
     if (use_temp) XM_Add_Resultants(out, &t, out);
     return result;
+}
+
+int XM_Integrate_Group(Querschnitt* section, Spannungsdehnungslinie* line,
+                       const XM_Strain_State* state, Querschnittsgruppe* group,
+                       double factor, XM_Resultants* out, int flags)
+{
+    return _Integrate_Group(section, line, state, group, factor, out, flags, nullptr);
 }
 
 // Resultant factors on the section's record: R_j *= f_j, T[i][j] *= f_p(i)*f_j
@@ -631,17 +734,17 @@ static void _Apply_Factors(XM_Resultants* t, bool tangent)
 // line and its base line.
 static int _Section_Group(Querschnitt* section, Querschnittsgruppe* group,
                           const XM_Strain_State* state, double strength_factor,
-                          XM_Resultants* out, int flags)
+                          XM_Resultants* out, int flags, bool* unplaced)
 {
     Spannungsdehnungslinie* line = group->line;
     double f = group->factor;
     if (line && (line->type & XM_LINE_TYP_MASK) == XM_LINE_TWO_SIDED && group->factor_flags != 0)
         f *= strength_factor;
-    if (!XM_Integrate_Group(section, line, state, group, f, out, flags)) return 0;
+    if (!_Integrate_Group(section, line, state, group, f, out, flags, unplaced)) return 0;
     Spannungsdehnungslinie* base = line->base;
     if (!base || line->base_factor == 0.0 || base == line) return 1;
     XM_Resultants b = {};
-    int result = XM_Integrate_Group(section, base, state, group, f * line->base_factor, &b, flags);
+    int result = _Integrate_Group(section, base, state, group, f * line->base_factor, &b, flags, unplaced);
     XM_Add_Resultants(out, &b, out);
     return result;
 }
@@ -653,15 +756,20 @@ int XM_Integrate_Querschnitt(Querschnitt* section, const XM_Strain_State* state,
     const XM_Placement wanted = section->placement;
     double theta = state->angle;
     bool tangent = (flags & XM_INTEGRATE_TANGENT) != 0;
+    // Turned by the state's angle, the nodes are placed when a group first
+    // reads them as placed: the parts of a channel under warping read them
+    // in frames of their own, every trial state.
+    bool unplaced = theta != 0.0;
     if (theta != 0.0) XM_Set_Placement(section, wanted.y0, wanted.z0, wanted.angle + theta, 0);
-    XM_Update_Querschnitt(section, 0);
+    if (unplaced) XM_Update_Querschnitt_Unplaced(section, 0);
+    else XM_Update_Querschnitt(section, 0);
 
     // The section's own sum is turned and scaled before it joins the caller's.
     XM_Resultants t = {};
     int result = 1;
     for (int i = 0; i < XM_Count_Groups(section); ++i) {
         Querschnittsgruppe* group = XM_Get_Group(section, i);
-        if (!group || !_Section_Group(section, group, state, strength_factor, &t, flags))
+        if (!group || !_Section_Group(section, group, state, strength_factor, &t, flags, &unplaced))
             result = 0;
     }
     if (theta != 0.0) {

@@ -43,6 +43,11 @@ int XM_Integrate_Points(const XM_Strain_Plane* plane, const XM_Law_Work_Area* wo
 int XM_Integrate_Area_Edge(const XM_Strain_Plane* plane, const XM_Law_Work_Area* work,
                            const Querschnittsknoten* start, const Querschnittsknoten* end,
                            double factor, XM_Resultants* out, int flags);
+// Every edge of an area group as XM_Integrate_Area_Edge integrates it, in
+// order, with the same sums to the bit; a law of straight segments without
+// law modification takes them without a call per edge or Gauss point.
+int XM_Integrate_Area_Edges(const XM_Strain_Plane* plane, const XM_Law_Work_Area* work,
+                            const PtrArr* edges, double factor, XM_Resultants* out, int flags);
 // A full disc around the placed centre; a negative radius subtracts it.
 int XM_Integrate_Circle(const XM_Law_Work_Area* work, const Querschnittsknoten* centre,
                         double radius, XM_Resultants* out, double factor, int flags);

@@ -825,6 +825,14 @@ int XM_Update_Querschnitt(Querschnitt* section, unsigned int flags)
     if (!(section->state & XM_STATE_PLACED) ||
         memcmp(&section->placement, &section->applied_placement, sizeof(XM_Placement)) != 0)
         ok &= XM_Place_Nodes(section);
+    return ok & XM_Update_Querschnitt_Unplaced(section, 0);
+}
+
+int XM_Update_Querschnitt_Unplaced(Querschnitt* section, unsigned int flags)
+{
+    if (!section) return 0;
+    XM_Invalidate(section, flags);
+    int ok = 1;
     if (!(section->state & XM_STATE_LIMITS)) ok &= XM_Calc_Strain_Limits(section);
     if (!(section->state & XM_STATE_LAWS)) {
         section->state &= ~XM_STATE_HULL;

@@ -109,6 +109,10 @@ int XM_Set_Group_Strain_Plane(Querschnittsgruppe* group, const XM_Strain_Plane* 
 int XM_Scan_Group_Strain_Planes(Querschnitt* section);
 int XM_Invalidate(Querschnitt* section, unsigned int flags);
 int XM_Update_Querschnitt(Querschnitt* section, unsigned int flags);
+// XM_Update_Querschnitt but the nodes' placing: for an integration whose
+// groups may read their coordinates in frames of their own, which places the
+// nodes only for a group that reads them as placed.
+int XM_Update_Querschnitt_Unplaced(Querschnitt* section, unsigned int flags);
 
 // ---- law segments of the section -------------------------------------------
 

@@ -57,16 +57,8 @@ static int _Props_Pass(const Querschnittsgruppe* group, const XM_Law_Work_Area* 
     switch (group->type) {
     case XM_GROUP_POINTS:
         return group->members ? XM_Integrate_Points(plane, work, group->members, f, t, flags) : 1;
-    case XM_GROUP_AREA: {
-        int result = 1;
-        for (int i = 0; i < PtrArr_Count(group->members); ++i) {
-            const Querschnittskante* e =
-                static_cast<const Querschnittskante*>(PtrArr_Get(group->members, i));
-            if (!e || !XM_Integrate_Area_Edge(plane, work, e->start, e->end, f, t, flags))
-                result = 0;
-        }
-        return result;
-    }
+    case XM_GROUP_AREA:
+        return XM_Integrate_Area_Edges(plane, work, group->members, f, t, flags);
     case XM_GROUP_CIRCLE:
         if (plane) return 1;
         return XM_Integrate_Circle(work, group->centre, group->radius, t, f, flags);

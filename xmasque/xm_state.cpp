@@ -146,7 +146,20 @@ int XM_Add_Polar_States(const XM_Strain_State* a, const XM_Strain_State* b,
     for (const XM_Strain_State* p : operands) {
         if (!p) continue;
         XM_Strain_Cartesian c;
-        XM_Strain_From_Polar(p, &c);
+        // The sums start at +0 and so are never -0 (x + -x and -0 + +0 give
+        // +0): a component that is a zero of either sign adds nothing to
+        // them. A state without curvature (at a finite angle) has zero
+        // gradient components, and at angle 0 cos is 1 and sin a zero;
+        // neither needs the trigonometry (the strain iteration adds such a
+        // state, a group's pre-strain or the state's own angle 0, to every
+        // group's warping term at every trial state).
+        if (p->curvature == 0.0 && std::isfinite(p->angle)) {
+            c = {p->strain, 0.0, 0.0, p->warping};
+        } else if (p->angle == 0.0) {
+            c = {p->strain, p->curvature, p->curvature * 0.0, p->warping};
+        } else {
+            XM_Strain_From_Polar(p, &c);
+        }
         sum.strain += c.strain;
         sum.curvature_y += c.curvature_y;
         sum.curvature_z += c.curvature_z;

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include "xmasque/xm_integrate.h"
 
@@ -291,6 +292,49 @@ TEST_F(ConcreteStripTest, DomainDerivativesInvertTheParameterMap)
 }  // namespace
 
 namespace {
+
+// A group's extent is its nodes' placed y, each edge's ends: the walk takes a
+// start once where the edge before ended on it, and every node where the
+// edges do not chain (an edge's start met first, edges out of their order).
+TEST_F(LimitTest, GroupExtentTakesEveryEdgesEnds)
+{
+    Spannungsdehnungslinie* line = Steel(210000, 235, 150);
+    struct Case {
+        const char* what;
+        std::vector<std::vector<double>> edges;   // y_start, z_start, y_end, z_end
+        double lo, hi;
+    } cases[] = {
+        {"a closed loop in order", {{0, 0, 1, 0}, {1, 0, 1, 2}, {1, 2, -3, 1}, {-3, 1, 0, 0}}, -3, 1},
+        {"the lowest node only a start", {{-3, 1, 0, 0}, {0, 0, 1, 0}}, -3, 1},
+        {"the highest node only a start, after an edge elsewhere", {{0, 0, 0.5, 1}, {4, 1, 0.5, 1}}, 0, 4},
+        {"a single edge", {{2, 0, -1, 0}}, -1, 2},
+    };
+    int id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Querschnittsgruppe* g = XM_New_Area_Group(++id, line);
+        ASSERT_EQ(XM_Add_Group(q, g), 1);
+        Querschnittsknoten* last = nullptr;
+        for (const std::vector<double>& e : c.edges) {
+            // an edge's start is the node the edge before ended on where it lies there
+            Querschnittsknoten* a = last && last->y == e[0] && last->z == e[1] ? last : XM_New_Node(++id, e[0], e[1]);
+            if (a != last) {
+                ASSERT_EQ(XM_Add_Node(q, a), 1);
+            }
+            Querschnittsknoten* b = XM_New_Node(++id, e[2], e[3]);
+            ASSERT_EQ(XM_Add_Node(q, b), 1);
+            Querschnittskante* k = XM_New_Edge(++id, a, b, 0.0);
+            ASSERT_EQ(XM_Add_Edge(q, k), 1);
+            ASSERT_EQ(XM_Add_Edge_To_Area(g, k), 1);
+            last = b;
+        }
+        XM_Update_Querschnitt(q, 0);
+        double lo = 0.0, hi = 0.0;
+        ASSERT_EQ(XM_Group_Extent(g, &lo, &hi), 1);
+        EXPECT_EQ(lo, c.lo);
+        EXPECT_EQ(hi, c.hi);
+    }
+}
 
 // Under warping a flange strains by the state's plane minus w times its own
 // plane (omega = +-h_m/2 y): a linear field over each flange, so its extremes

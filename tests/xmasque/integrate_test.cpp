@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -245,6 +246,199 @@ TEST_F(IntegrateTest, StraightLawKernelGivesTheGeneralKernelsSumsToTheBit)
     }
 }
 
+// A UPN 200's web from its foot to the top flange's underside (m), with the
+// root fillet (r = 11.5 mm) as 6 tangent steps towards the flange: the
+// polygon of many short edges the rolled outline hands the engine.
+std::vector<std::pair<double, double>> Web_With_Root_Fillet()
+{
+    std::vector<std::pair<double, double>> nodes = {{0.0, -0.0885}, {0.0085, -0.0885}};
+    const double r = 0.0115, yc = 0.0085 + r, zc = 0.0885 - r;
+    for (int i = 0; i <= 6; ++i) {
+        const double phi = PI + PI / 2 * i / 6;
+        nodes.push_back({yc + r * std::cos(phi), zc - r * std::sin(phi)});
+    }
+    return nodes;
+}
+
+// The warping planes of the groups take part (the mode and the option).
+unsigned int Warping_Planes_On(Querschnitt* q)
+{
+    const unsigned int saved = XM_Get_Mode_Flags();
+    XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
+    XM_Analysis_Options options = {XM_OPTION_WARPING, 0, 0.0};
+    XM_Set_Analysis_Options(q, &options);
+    return saved;
+}
+
+// A channel's parts under the strain iteration: each plate part an area
+// group with its own warping plane, so that every trial state with a warping
+// unknown tilts each part's strain gradient and integrates the part in a
+// frame of its own. Under a plain law the kernel reads the nodes' turned
+// coordinates in place; the general kernel (a law modification with every
+// factor 1) turns the group's nodes there and back. Both give the same
+// resultants, with and without the tangent, to the bit, and leave the
+// nodes as the section's update places them where it is wanted.
+TEST_F(IntegrateTest, OwnFrameKernelGivesTheTurnedNodesSumsToTheBit)
+{
+    const unsigned int saved = Warping_Planes_On(q);
+    Spannungsdehnungslinie* flange = AddLine(2);
+    Spannungsdehnungslinie* web = AddLine(2);
+    // A flange and a web with a root fillet of tangents, in m.
+    Querschnittsgruppe* g_flange = Polygon(flange, {{0.0, 0.0885}, {0.075, 0.0885}, {0.075, 0.1},
+                                                    {0.0, 0.1}});
+    std::vector<std::pair<double, double>> web_nodes = Web_With_Root_Fillet();
+    web_nodes.push_back({0.0, 0.0885});
+    Querschnittsgruppe* g_web = Polygon(web, web_nodes);
+    const XM_Strain_Plane planes[2] = {{0.0012, -0.05, 0.02, XM_STRAIN_PLANE_ON},
+                                       {-0.0004, 0.01, 0.03, XM_STRAIN_PLANE_ON}};
+    XM_Set_Group_Strain_Plane(g_flange, &planes[0]);
+    XM_Set_Group_Strain_Plane(g_web, &planes[1]);
+    const double E = 210000.0, fy = 235.0, ey = fy / E, eu = 0.15;
+    for (Spannungsdehnungslinie* line : {flange, web})
+        SetLaw(line, {Constant(-ey, -fy), Linear(ey, E), Linear(eu, E * 0.01, ey, fy)});
+    XM_Set_Placement(q, 0.02, -0.001, 0.2, 0);
+    XM_Invalidate(q, XM_STATE_PLANES_SCANNED);
+    const auto placed = [this]() {
+        std::vector<double> v;
+        for (int i = 0; i < XM_Count_Nodes(q); ++i)
+            v.insert(v.end(), {XM_Get_Node(q, i)->placed_y, XM_Get_Node(q, i)->placed_z});
+        return v;
+    };
+    XM_Update_Querschnitt(q, 0);
+    const std::vector<double> at_wanted = placed();
+    const XM_Strain_Cartesian states[] = {
+        {0.0005, 0.001, 0.002, 0.01},     // elastic
+        {-0.002, 0.04, 0.01, -0.05},      // yielding through the web
+        {0.01, -0.3, 0.5, 0.2},           // beyond the limit strain in parts
+    };
+    const XM_Law_Modification off = {0.0, 1.0, 1.0, 1.0, 1.0, 1.0, 1.0, 0, 0};
+    XM_Law_Modification ones = off;
+    ones.flags = 3;
+    for (const XM_Strain_Cartesian& x : states) {
+        SCOPED_TRACE(testing::Message() << x.strain << " " << x.curvature_y << " " << x.warping);
+        XM_Strain_State st;
+        XM_Strain_To_Polar(&x, &st);
+        XM_Resultants plain, general;
+        double plain_R[4], general_R[4];
+        XM_Set_Law_Modification(&off);
+        ASSERT_EQ(XM_Calc_Resultants_Tangent(q, &st, 1.0, &plain), 1);
+        ASSERT_EQ(XM_Calc_Resultants(q, &st, 1.0, plain_R), 1);
+        XM_Update_Querschnitt(q, 0);
+        EXPECT_EQ(placed(), at_wanted);
+        XM_Set_Law_Modification(&ones);
+        ASSERT_EQ(XM_Calc_Resultants_Tangent(q, &st, 1.0, &general), 1);
+        ASSERT_EQ(XM_Calc_Resultants(q, &st, 1.0, general_R), 1);
+        XM_Set_Law_Modification(&off);
+        XM_Update_Querschnitt(q, 0);
+        EXPECT_EQ(placed(), at_wanted);
+        EXPECT_EQ(std::memcmp(plain.force, general.force, sizeof plain.force), 0)
+            << plain.force[XM_N] << " " << general.force[XM_N] << " " << plain.force[XM_B] << " "
+            << general.force[XM_B];
+        EXPECT_EQ(std::memcmp(plain.tangent, general.tangent, sizeof plain.tangent), 0);
+        EXPECT_EQ(std::memcmp(plain_R, general_R, sizeof plain_R), 0);
+        EXPECT_NE(plain.force[XM_B], 0.0);
+    }
+    XM_Set_Mode_Flags(saved);
+}
+
+// A state at an angle turns the section, and the nodes are placed there only
+// when a group reads them as placed: bars after a channel's part that reads
+// its own frame's coordinates still take the turned placement. With the
+// section at the origin, a bar of area A at (y, z) under a linear law adds
+// N = E eps A, M_y = z N, M_z = -y N, eps = e0 + k (y cos a + z sin a).
+TEST_F(IntegrateTest, BarsAfterAPartInItsOwnFrameTakeTheTurnedPlacement)
+{
+    const unsigned int saved = Warping_Planes_On(q);
+    Spannungsdehnungslinie* steel = AddLine(2);
+    Spannungsdehnungslinie* bars = AddLine(2);
+    Querschnittsgruppe* part = Polygon(steel, Web_With_Root_Fillet());
+    const XM_Strain_Plane plane = {-0.0004, 0.01, 0.03, XM_STRAIN_PLANE_ON};
+    XM_Set_Group_Strain_Plane(part, &plane);
+    const double E = 210000.0, fy = 235.0, ey = fy / E;
+    SetLaw(steel, {Constant(-ey, -fy), Linear(ey, E), Linear(0.15, E * 0.01, ey, fy)});
+    SetLaw(bars, {Linear(XM_NO_LIMIT, E)});
+    const std::vector<std::vector<double>> points = {{0.03, -0.05, 0.0002}, {-0.02, 0.07, 0.0003}};
+    Querschnittsgruppe* bar_group = Points(bars, points);
+    XM_Invalidate(q, XM_STATE_PLANES_SCANNED);
+    const XM_Strain_State states[] = {{0.6, -0.0005, 0.03, 0.02}, {2.5, 0.001, 0.05, -0.04}};
+    for (const XM_Strain_State& st : states) {
+        SCOPED_TRACE(st.angle);
+        bar_group->factor = 0.0;
+        double part_only[4], both[4];
+        ASSERT_EQ(XM_Calc_Resultants(q, &st, 1.0, part_only), 1);
+        bar_group->factor = 1.0;
+        ASSERT_EQ(XM_Calc_Resultants(q, &st, 1.0, both), 1);
+        double N = 0.0, M_y = 0.0, M_z = 0.0;
+        for (const std::vector<double>& b : points) {
+            const double eps = st.strain + st.curvature * (b[0] * std::cos(st.angle) + b[1] * std::sin(st.angle));
+            N += E * eps * b[2];
+            M_y += b[1] * E * eps * b[2];
+            M_z -= b[0] * E * eps * b[2];
+        }
+        EXPECT_NEAR(both[XM_N] - part_only[XM_N], N, 1e-9 * std::fabs(N));
+        EXPECT_NEAR(both[XM_MY] - part_only[XM_MY], M_y, 1e-9 * std::fabs(M_y));
+        EXPECT_NEAR(both[XM_MZ] - part_only[XM_MZ], M_z, 1e-9 * std::fabs(M_z));
+    }
+    XM_Set_Mode_Flags(saved);
+}
+
+// The section values' passes integrate an area group with the unit, the
+// linear and the warping plane's law (xm_props.cpp): every edge at once
+// (XM_Integrate_Area_Edges) gives what the edges one by one give
+// (XM_Integrate_Area_Edge), the plane's B included, to the bit, with an edge
+// level with the axis (no sum) and a tangent asked for.
+TEST_F(IntegrateTest, AreaEdgesGiveTheEdgeKernelsSumsToTheBit)
+{
+    unsigned int saved = XM_Get_Mode_Flags();
+    XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
+    Spannungsdehnungslinie* line = AddLine(2);
+    std::vector<std::pair<double, double>> nodes = Web_With_Root_Fillet();
+    nodes.push_back({0.075, 0.0885});
+    nodes.push_back({0.075, 0.1});
+    nodes.push_back({0.0, 0.1});
+    Querschnittsgruppe* group = Polygon(line, nodes);
+    const XM_Strain_Plane plane = {0.0012, -0.05, 0.02, XM_STRAIN_PLANE_ON};
+    const XM_Strain_Plane off = {};
+    XM_Set_Placement(q, 0.02, -0.001, 0.0, 0);   // the edges along z: no sum
+    XM_Update_Querschnitt(q, 0);
+    const double E = 210000.0, fy = 235.0, ey = fy / E;
+    struct Case {
+        const char* law;
+        std::vector<XM_Law_Segment> segments;
+        XM_Strain_State work;
+        int flags;
+    } cases[] = {
+        {"unit stress", {Constant(XM_NO_LIMIT, 1.0)}, {0.0, 1.0, 0.0, 0.0}, XM_INTEGRATE_RESULTANTS},
+        {"stress = y", {Linear(XM_NO_LIMIT, 1.0)}, {0.0, 0.0, 1.0, 0.0}, XM_INTEGRATE_RESULTANTS},
+        {"steel, yielding", {Constant(-ey, -fy), Linear(ey, E), Linear(0.15, E * 0.01, ey, fy)},
+         {0.0, -0.0005, 0.04, 0.0}, XM_INTEGRATE_RESULTANTS},
+        {"steel, tangent", {Constant(-ey, -fy), Linear(ey, E), Linear(0.15, E * 0.01, ey, fy)},
+         {0.0, -0.0005, 0.04, 0.0}, 255},
+    };
+    for (const Case& c : cases) {
+        for (const XM_Strain_Plane* P : {&plane, &off}) {
+            SCOPED_TRACE(testing::Message() << c.law << (P == &plane ? ", plane" : ", no plane"));
+            SetLaw(line, c.segments);
+            line->work.work_state = c.work;
+            XM_Resultants all = {}, one_by_one = {};
+            ASSERT_EQ(XM_Integrate_Area_Edges(P, &line->work, group->members, 0.7, &all, c.flags), 1);
+            for (int i = 0; i < PtrArr_Count(group->members); ++i) {
+                const Querschnittskante* e = static_cast<const Querschnittskante*>(PtrArr_Get(group->members, i));
+                ASSERT_EQ(XM_Integrate_Area_Edge(P, &line->work, e->start, e->end, 0.7, &one_by_one, c.flags), 1);
+            }
+            EXPECT_EQ(std::memcmp(all.force, one_by_one.force, sizeof all.force), 0)
+                << all.force[XM_N] << " " << one_by_one.force[XM_N] << " " << all.force[XM_B] << " "
+                << one_by_one.force[XM_B];
+            EXPECT_EQ(std::memcmp(all.tangent, one_by_one.tangent, sizeof all.tangent), 0);
+            EXPECT_NE(all.force[XM_N], 0.0);
+            if (P == &plane) {
+                EXPECT_NE(all.force[XM_B], 0.0);
+            }
+        }
+    }
+    XM_Set_Mode_Flags(saved);
+}
+
 // A line's pre-strain is a strain field of the placement frame, like the
 // state: an elastic rectangle under state + pre-strain gives the resultants of
 // the summed Cartesian states, whatever the angle of the state.
@@ -277,10 +471,7 @@ TEST_F(IntegrateTest, PreStrainActsInThePlacementFrame)
 // every group kind, a curved pre-strain and warping planes on all groups.
 TEST_F(IntegrateTest, TangentWithPlacementPreStrainAndPlanes)
 {
-    unsigned int saved = XM_Get_Mode_Flags();
-    XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
-    XM_Analysis_Options options = {XM_OPTION_WARPING, 0, 0.0};
-    XM_Set_Analysis_Options(q, &options);
+    const unsigned int saved = Warping_Planes_On(q);
     Spannungsdehnungslinie* c = AddLine(1);
     Spannungsdehnungslinie* s = AddLine(2);
     Querschnittsgruppe* groups[4] = {

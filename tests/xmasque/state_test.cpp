@@ -73,6 +73,58 @@ TEST(StrainState, SumsOfPolarStates)
     EXPECT_EQ(XM_Sum_Polar_States(&a, &b, nullptr), 0);
 }
 
+// The sum of two polar states as the conversion of each operand by cos and
+// sin, summed from +0, and atan2 and the root of the sums give it: the sum
+// takes a state without curvature or at angle 0 without the trigonometry and
+// must give these sums to the bit, zeros' signs included (a group's
+// pre-strain of zero and the state at angle 0 meet every group's warping
+// term at every trial state of the strain iteration).
+XM_Strain_State Summed_By_Cos_And_Sin(const XM_Strain_State& a, const XM_Strain_State& b)
+{
+    double e = 0.0, y = 0.0, z = 0.0, w = 0.0;
+    for (const XM_Strain_State* p : {&a, &b}) {
+        e += p->strain;
+        y += p->curvature * std::cos(p->angle);
+        z += p->curvature * std::sin(p->angle);
+        w += p->warping;
+    }
+    const double s = y * y + z * z;
+    if (s > 0.0) return {std::atan2(z, y), e, std::sqrt(s), w};
+    return {0.0, e, 0.0, w};
+}
+
+TEST(StrainState, SumsWithoutCurvatureOrAngleGiveTheConvertedSumsToTheBit)
+{
+    const double inf = HUGE_VAL;
+    const XM_Strain_State states[] = {
+        {0.0, 1e-3, 2e-2, 0.0},       // angle 0
+        {-0.0, 1e-3, 2e-2, 0.1},      // angle -0: sin gives -0
+        {0.0, 0.0, -0.0, 0.0},        // nothing
+        {-2.7, 0.0, 0.0, 0.0},        // a pre-strain of zero turned against the state
+        {4.0, -1e-3, -0.0, 0.0},      // no curvature, its sign negative
+        {1.3, 2e-3, 5e-3, 0.2},       // a general state
+        {PI, 0.0, 1e-2, 0.0},         // cos -1, sin a little above 0
+        {-1.3, 0.0, 5e-3, 0.0},       // its mirror: the sum cancels the gradient to +0
+        {0.0, 0.0, inf, 0.0},         // an infinite curvature at angle 0: its sin term NaN
+        {inf, 0.0, 0.0, 0.0},         // no curvature at an infinite angle: cos and sin NaN
+    };
+    for (const XM_Strain_State& a : states) {
+        for (const XM_Strain_State& b : states) {
+            SCOPED_TRACE(testing::Message() << a.angle << "/" << a.curvature << " + " << b.angle << "/"
+                                            << b.curvature);
+            XM_Strain_State out;
+            ASSERT_EQ(XM_Add_Polar_States(&a, &b, &out), 1);
+            const XM_Strain_State want = Summed_By_Cos_And_Sin(a, b);
+            if (std::isnan(want.angle) || std::isnan(want.curvature)) {
+                EXPECT_TRUE(std::isnan(out.angle) || std::isnan(out.curvature));
+                continue;
+            }
+            EXPECT_EQ(std::memcmp(&out, &want, sizeof out), 0)
+                << out.angle << " " << want.angle << " " << out.curvature << " " << want.curvature;
+        }
+    }
+}
+
 TEST(StrainState, PlaneToPolarAndPlaneStrain)
 {
     XM_Strain_Plane plane = {1.0, 0.0, 2.0, XM_STRAIN_PLANE_ON};
