@@ -129,29 +129,51 @@ static bool _Prepare(const Outline_Region* region, bool about_centroid, Outline_
     return true;
 }
 
-// Integral of |e_0 + k_y z - k_z y| dA over the form (units of L).
+// Integral of |e_0 + k_y z - k_z y| dA over the form (units of L). The
+// compass search of a load factor takes some 600 of them: each point's
+// strain is formed once, and the sums of Green's theorem (_Green_Point's, in
+// the same order) are kept in registers.
 static double _Abs_Strain_Integral(const Outline_Form& p, const double n[3])
 {
+    const double* Y = p.y.data();
+    const double* Z = p.z.data();
+    const double n_0 = n[0], n_1 = n[1], n_2 = n[2];
     double positive = 0;
     int start = 0;
     for (int end : p.loop_end) {
-        Green_Sums g = {};
+        double A = 0, S_y = 0, S_z = 0, y_0 = 0, z_0 = 0, y_1 = 0, z_1 = 0;
+        bool started = false;
+        auto point = [&](double y, double z) {
+            if (!started) {
+                y_0 = y_1 = y, z_0 = z_1 = z;
+                started = true;
+                return;
+            }
+            const double c = y_1 * z - y * z_1;
+            A += c / 2;
+            S_y += (y_1 + y) * c / 6;
+            S_z += (z_1 + z) * c / 6;
+            y_1 = y, z_1 = z;
+        };
+        double y_i = Y[start], z_i = Z[start];
+        double e_i = n_0 + n_1 * z_i - n_2 * y_i;
         for (int i = start; i < end; ++i) {
             const int j = i + 1 < end ? i + 1 : start;
-            const double e_i = n[0] + n[1] * p.z[i] - n[2] * p.y[i];
-            const double e_j = n[0] + n[1] * p.z[j] - n[2] * p.y[j];
-            if (e_i >= 0) _Green_Point(g, p.y[i], p.z[i]);
+            const double y_j = Y[j], z_j = Z[j];
+            const double e_j = n_0 + n_1 * z_j - n_2 * y_j;
+            if (e_i >= 0) point(y_i, z_i);
             if ((e_i >= 0) != (e_j >= 0)) {
                 const double t = e_i / (e_i - e_j);
-                _Green_Point(g, p.y[i] + t * (p.y[j] - p.y[i]), p.z[i] + t * (p.z[j] - p.z[i]));
+                point(y_i + t * (y_j - y_i), z_i + t * (z_j - z_i));
             }
+            y_i = y_j, z_i = z_j, e_i = e_j;
         }
-        _Green_Close(g);
-        positive += n[0] * g.A + n[1] * g.S_z - n[2] * g.S_y;
+        if (started) point(y_0, z_0);
+        positive += n_0 * A + n_1 * S_z - n_2 * S_y;
         start = end;
     }
     // The integral of eps is e_0 A + k_y S_z - k_z S_y (e_0 A about the centroid).
-    return 2 * positive - (n[0] * p.A + n[1] * p.S_z - n[2] * p.S_y);
+    return 2 * positive - (n_0 * p.A + n_1 * p.S_z - n_2 * p.S_y);
 }
 
 // ---------------------------------------------------------------------------
