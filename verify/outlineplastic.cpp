@@ -212,6 +212,40 @@ static void _Tangent_Plane(const double n[3], double t[3], double u[3])
 
 static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], double G[3]);
 
+// cos and sin of the searches' directions in the tangent plane, the angle
+// 2 pi k / SEARCH_DIRECTIONS for k from -SEARCH_DIRECTIONS to
+// 2 SEARCH_DIRECTIONS - 1 (the short search turns its first direction by up
+// to a half turn either way): formed once, as each step formed them.
+struct Search_Turns {
+    double c[3 * SEARCH_DIRECTIONS], s[3 * SEARCH_DIRECTIONS];
+};
+
+static const Search_Turns& _Turns(void)
+{
+    static const Search_Turns turns = [] {
+        Search_Turns t;
+        for (int k = -SEARCH_DIRECTIONS; k < 2 * SEARCH_DIRECTIONS; ++k) {
+            const double phi = 2 * PI * k / SEARCH_DIRECTIONS;
+            t.c[k + SEARCH_DIRECTIONS] = std::cos(phi), t.s[k + SEARCH_DIRECTIONS] = std::sin(phi);
+        }
+        return t;
+    }();
+    return turns;
+}
+
+// cos and sin of the direction k: from the table, or formed where k lies
+// beyond it.
+static void _Turn(int k, double* c, double* s)
+{
+    if (k >= -SEARCH_DIRECTIONS && k < 2 * SEARCH_DIRECTIONS) {
+        const Search_Turns& turns = _Turns();
+        *c = turns.c[k + SEARCH_DIRECTIONS], *s = turns.s[k + SEARCH_DIRECTIONS];
+        return;
+    }
+    const double phi = 2 * PI * k / SEARCH_DIRECTIONS;
+    *c = std::cos(phi), *s = std::sin(phi);
+}
+
 // Direction k of the start grid, a polar grid.
 static void _Grid_Direction(int k, double n[3])
 {
@@ -275,9 +309,10 @@ static double _Compass_Search(const Outline_Form& p, const double F[3], double n
         _Tangent_Plane(n, t, u);
         bool moved = false;
         for (int k = 0; k < SEARCH_DIRECTIONS && !moved; ++k) {
-            const double phi = 2 * PI * k / SEARCH_DIRECTIONS;
+            double c, s;
+            _Turn(k, &c, &s);
             double m[3];
-            for (int i = 0; i < 3; ++i) m[i] = n[i] + step * (std::cos(phi) * t[i] + std::sin(phi) * u[i]);
+            for (int i = 0; i < 3; ++i) m[i] = n[i] + step * (c * t[i] + s * u[i]);
             _Normalise(m);
             const double r = _Ratio(p, F, m);
             if (r < best) {
@@ -462,10 +497,10 @@ static bool _Short_Search(const Outline_Form& p, const double F[3], double s_0, 
         bool moved = false;
         for (int m = 0; m < SEARCH_DIRECTIONS && !moved; ++m) {
             const int k = first + (m % 2 ? (m + 1) / 2 : -(m / 2));   // first, +1, -1, +2, ...
-            const double phi = 2 * PI * k / SEARCH_DIRECTIONS;
             Search_Point& q = slot[m];
-            for (int i = 0; i < 3; ++i)
-                q.n[i] = best.n[i] + s * (std::cos(phi) * t[i] + std::sin(phi) * u[i]);
+            double c, sn;
+            _Turn(k, &c, &sn);
+            for (int i = 0; i < 3; ++i) q.n[i] = best.n[i] + s * (c * t[i] + sn * u[i]);
             _Normalise(q.n);
             _Evaluate(p, F, q);
             if (q.r < best.r) best = q, moved = true;
