@@ -23,6 +23,7 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -312,17 +313,29 @@ static void _Write_Triangles(FILE* g, int node_count, int triangle_count, const 
 {
     if (!g) return;
     _Corner_Texts(node_count, a, min_y, min_z);
+    // The lines' length first, then their bytes copied into place.
+    size_t size = 0;
+    for (int t = 0; t < 3 * triangle_count; t++) {
+        const size_t n = (size_t)triangles[t];
+        size += s_corner_at[n + 1] - s_corner_at[n];
+    }
+    size += 4 * (size_t)std::max(triangle_count, 0);   // " 46" and the line's end
     std::string& lines = s_lines;
-    lines.clear();
+    lines.resize(size);
+    char* out = &lines[0];
+    const char* corners = s_corners.data();
     for (int t = 0; t < triangle_count; t++) {
-        lines.append(" 46");
+        memcpy(out, " 46", 3);
+        out += 3;
         for (int c = 0; c < 3; c++) {
             const size_t n = (size_t)triangles[3 * t + c];
-            lines.append(s_corners, s_corner_at[n], s_corner_at[n + 1] - s_corner_at[n]);
+            const size_t length = s_corner_at[n + 1] - s_corner_at[n];
+            memcpy(out, corners + s_corner_at[n], length);
+            out += length;
         }
-        lines.push_back('\n');
+        *out++ = '\n';
     }
-    fwrite(lines.data(), 1, lines.size(), g);
+    fwrite(lines.data(), 1, size, g);
 }
 
 // 0 - y rather than -y: a node on the axis shows 0.0, not -0.0.
