@@ -21,6 +21,7 @@
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
 #include "lib/comppath.h"
+#include "lib/texttools.h"
 #include "platform/qeltgrft.h"
 #include "platform/qeltwin.h"
 #include "profile/alhaz.h"
@@ -31,6 +32,7 @@
 #include "verify/plastec3.h"
 #include "verify/verientry.h"
 #include "verify/verifyprot.h"
+#include "verify/veriopts.h"
 
 #include <cmath>
 #include <cstring>
@@ -244,6 +246,7 @@ static int _Build_Node_Results(const Check& c, int variant)
 // the list as incomplete (the previous outputs stay).
 static void _Node_Output(const Check& c, int variant, int plots, int tables, const char* model)
 {
+    if (!Node_Stress_Files_Read(c.print, c.mode)) return;
     const Verify_Services* s = Get_Verify_Services();
     const char* what = c.sketch && s->print_contour_plots ? "Spannungsbilder und Punkttabelle" : "Punkttabelle";
     if (_Build_Node_Results(c, variant) != 0) {
@@ -630,9 +633,18 @@ static void _Drop_Results(Position_Record* position, Load_Combination_Result* r)
     Free_FEM_Result_Set(&r->fem_from_mesh);
 }
 
+int Node_Stress_Files_Read(const FILE* print, int results_mode)
+{
+    return !Get_Batch_Flag() || (print && results_mode > 0);
+}
+
 int Verify_Load_Combination(Position_Record* position, int index, FILE* print, int results_mode)
 {
     if (!position || !position->results || index < 0 || index >= position->result_count) return 0;
+    // The node stress files only where this run reads them (the program
+    // switches them on for its runs).
+    const int files = Get_Res_File_Output();
+    if (files && !Node_Stress_Files_Read(print, results_mode)) Set_Res_File_Output(0);
     Check c = {position, index, print, results_mode,
                results_mode > 0 && position->print_control.sketches != 0,
                &position->results[index], CHECK_DONE};
@@ -687,5 +699,6 @@ int Verify_Load_Combination(Position_Record* position, int index, FILE* print, i
         s_heading_level--;
     }
     Shear_Buckling_Report_Context(nullptr);
+    Set_Res_File_Output(files);
     return code;
 }

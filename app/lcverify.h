@@ -17,6 +17,16 @@ struct Position_Record;
 // 1 standard, 2 and more detailed.
 int Verify_Load_Combination(Position_Record* position, int index, FILE* print, int results_mode);
 
+// 1 when something of this run reads the node stress files ("e.res", "p.res")
+// of a combination checked with this print list (null: silent) and results
+// mode, so that the check is to write them: the contour plots and point
+// tables of its section of the list (a list in a mode above the minimal), and
+// in the window the FEM view page, which reads those of every combination
+// after any run. The batch run removes them at its end, so a silent check of
+// the batch run (the first pass of the summary modes) or one without node
+// output (minimal mode) writes none.
+int Node_Stress_Files_Read(const FILE* print, int results_mode);
+
 // The FE road's failure when the environment caused it (a full disk, a
 // folder at a file's name, the solver missing or not run), as its step said;
 // "" when none since the last Forget. Such a run has no verdict to give: its

@@ -23,6 +23,7 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -251,6 +252,38 @@ static std::string s_lines;   // the triangles' lines
 
 static std::vector<double> s_block_x, s_block_y;   // the nodes in block units
 
+// The coordinates' texts " %.2f %.2f" of the nodes at the block points they
+// were formed from: every plot of a net at the same place on its page (the
+// plots of each combination, each quantity) takes them again while the
+// points are the same to the bit, and formats only the values.
+static std::vector<double> s_placed_x, s_placed_y;
+static std::string s_places;
+static std::vector<size_t> s_place_at;
+
+static bool _Same_Bits(const std::vector<double>& a, const std::vector<double>& b)
+{
+    return a.size() == b.size() && (a.empty() || memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0);
+}
+
+static void _Place_Texts(int node_count)
+{
+    if (_Same_Bits(s_block_x, s_placed_x) && _Same_Bits(s_block_y, s_placed_y)) return;
+    s_places.clear();
+    s_place_at.assign((size_t)node_count + 1, 0);
+    char text[2 * (FIXED_TEXT_SIZE + 1)];
+    for (int n = 0; n < node_count; n++) {
+        int length = 0;
+        text[length++] = ' ';
+        length += Format_Fixed(s_block_x[(size_t)n], 2, text + length);
+        text[length++] = ' ';
+        length += Format_Fixed(s_block_y[(size_t)n], 2, text + length);
+        s_places.append(text, (size_t)length);
+        s_place_at[(size_t)n + 1] = s_places.size();
+    }
+    s_placed_x = s_block_x;
+    s_placed_y = s_block_y;
+}
+
 static void _Corner_Texts(int node_count, const Plot_Arrays* a, double min_y, double min_z)
 {
     s_corners.clear();
@@ -262,15 +295,13 @@ static void _Corner_Texts(int node_count, const Plot_Arrays* a, double min_y, do
         s_block_y[(size_t)n] = 10.0 * (a->z[n] - min_z);
     }
     Grafic_World_to_Block_Points(node_count, s_block_x.data(), s_block_y.data());
-    char text[3 * (FIXED_TEXT_SIZE + 1)];
+    _Place_Texts(node_count);
+    char text[FIXED_TEXT_SIZE + 1];
     for (int n = 0; n < node_count; n++) {
-        int length = 0;
-        text[length++] = ' ';
-        length += Format_Fixed(s_block_x[(size_t)n], 2, text + length);
-        text[length++] = ' ';
-        length += Format_Fixed(s_block_y[(size_t)n], 2, text + length);
-        text[length++] = ' ';
-        length += Format_Fixed(a->value[n], 4, text + length);
+        const size_t at = s_place_at[(size_t)n];
+        s_corners.append(s_places, at, s_place_at[(size_t)n + 1] - at);
+        text[0] = ' ';
+        const int length = 1 + Format_Fixed(a->value[n], 4, text + 1);
         s_corners.append(text, (size_t)length);
         s_corner_at[(size_t)n + 1] = s_corners.size();
     }
@@ -282,17 +313,29 @@ static void _Write_Triangles(FILE* g, int node_count, int triangle_count, const 
 {
     if (!g) return;
     _Corner_Texts(node_count, a, min_y, min_z);
+    // The lines' length first, then their bytes copied into place.
+    size_t size = 0;
+    for (int t = 0; t < 3 * triangle_count; t++) {
+        const size_t n = (size_t)triangles[t];
+        size += s_corner_at[n + 1] - s_corner_at[n];
+    }
+    size += 4 * (size_t)std::max(triangle_count, 0);   // " 46" and the line's end
     std::string& lines = s_lines;
-    lines.clear();
+    lines.resize(size);
+    char* out = &lines[0];
+    const char* corners = s_corners.data();
     for (int t = 0; t < triangle_count; t++) {
-        lines.append(" 46");
+        memcpy(out, " 46", 3);
+        out += 3;
         for (int c = 0; c < 3; c++) {
             const size_t n = (size_t)triangles[3 * t + c];
-            lines.append(s_corners, s_corner_at[n], s_corner_at[n + 1] - s_corner_at[n]);
+            const size_t length = s_corner_at[n + 1] - s_corner_at[n];
+            memcpy(out, corners + s_corner_at[n], length);
+            out += length;
         }
-        lines.push_back('\n');
+        *out++ = '\n';
     }
-    fwrite(lines.data(), 1, lines.size(), g);
+    fwrite(lines.data(), 1, size, g);
 }
 
 // 0 - y rather than -y: a node on the axis shows 0.0, not -0.0.

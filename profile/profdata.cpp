@@ -187,12 +187,36 @@ static std::string _Family_Form(const Name_Parts& n)
     return "";
 }
 
+// The last names formed and their catalogue forms ("" for none): the checks
+// of a combination ask for the family of the one profile some ten times
+// (Profile_Family_Code), by its key and by its designation, each time through
+// the text's parts.
+enum { NAME_FORMS_KEPT = 4 };
+struct Name_Form_Kept {
+    bool known;
+    std::string name, family;
+};
+static Name_Form_Kept s_forms[NAME_FORMS_KEPT];
+static int s_next_form;
+
+static const std::string& _Family_of_Written(const char* written)
+{
+    for (const Name_Form_Kept& k : s_forms)
+        if (k.known && k.name == written) return k.family;
+    Name_Form_Kept& k = s_forms[s_next_form];
+    s_next_form = (s_next_form + 1) % NAME_FORMS_KEPT;
+    std::string text = _Compact_Name(written);
+    Name_Parts parts;
+    k.family = _Split_Name(text, &parts) ? _Family_Form(parts) : "";
+    k.name = written;
+    k.known = true;
+    return k.family;
+}
+
 int ProfilData_Name_Form(const char* name, char* form, int size)
 {
     if (!form || size < 1) return 0;
-    std::string text = _Compact_Name(name ? name : "");
-    Name_Parts parts;
-    std::string family = _Split_Name(text, &parts) ? _Family_Form(parts) : "";
+    const std::string& family = _Family_of_Written(name ? name : "");
     if (!family.empty() && (int)family.size() < size) {
         snprintf(form, (size_t)size, "%s", family.c_str());
         return 1;

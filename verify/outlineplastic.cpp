@@ -130,29 +130,51 @@ static bool _Prepare(const Outline_Region* region, bool about_centroid, Outline_
     return true;
 }
 
-// Integral of |e_0 + k_y z - k_z y| dA over the form (units of L).
+// Integral of |e_0 + k_y z - k_z y| dA over the form (units of L). The
+// compass search of a load factor takes some 600 of them: each point's
+// strain is formed once, and the sums of Green's theorem (_Green_Point's, in
+// the same order) are kept in registers.
 static double _Abs_Strain_Integral(const Outline_Form& p, const double n[3])
 {
+    const double* Y = p.y.data();
+    const double* Z = p.z.data();
+    const double n_0 = n[0], n_1 = n[1], n_2 = n[2];
     double positive = 0;
     int start = 0;
     for (int end : p.loop_end) {
-        Green_Sums g = {};
+        double A = 0, S_y = 0, S_z = 0, y_0 = 0, z_0 = 0, y_1 = 0, z_1 = 0;
+        bool started = false;
+        auto point = [&](double y, double z) {
+            if (!started) {
+                y_0 = y_1 = y, z_0 = z_1 = z;
+                started = true;
+                return;
+            }
+            const double c = y_1 * z - y * z_1;
+            A += c / 2;
+            S_y += (y_1 + y) * c / 6;
+            S_z += (z_1 + z) * c / 6;
+            y_1 = y, z_1 = z;
+        };
+        double y_i = Y[start], z_i = Z[start];
+        double e_i = n_0 + n_1 * z_i - n_2 * y_i;
         for (int i = start; i < end; ++i) {
             const int j = i + 1 < end ? i + 1 : start;
-            const double e_i = n[0] + n[1] * p.z[i] - n[2] * p.y[i];
-            const double e_j = n[0] + n[1] * p.z[j] - n[2] * p.y[j];
-            if (e_i >= 0) _Green_Point(g, p.y[i], p.z[i]);
+            const double y_j = Y[j], z_j = Z[j];
+            const double e_j = n_0 + n_1 * z_j - n_2 * y_j;
+            if (e_i >= 0) point(y_i, z_i);
             if ((e_i >= 0) != (e_j >= 0)) {
                 const double t = e_i / (e_i - e_j);
-                _Green_Point(g, p.y[i] + t * (p.y[j] - p.y[i]), p.z[i] + t * (p.z[j] - p.z[i]));
+                point(y_i + t * (y_j - y_i), z_i + t * (z_j - z_i));
             }
+            y_i = y_j, z_i = z_j, e_i = e_j;
         }
-        _Green_Close(g);
-        positive += n[0] * g.A + n[1] * g.S_z - n[2] * g.S_y;
+        if (started) point(y_0, z_0);
+        positive += n_0 * A + n_1 * S_z - n_2 * S_y;
         start = end;
     }
     // The integral of eps is e_0 A + k_y S_z - k_z S_y (e_0 A about the centroid).
-    return 2 * positive - (n[0] * p.A + n[1] * p.S_z - n[2] * p.S_y);
+    return 2 * positive - (n_0 * p.A + n_1 * p.S_z - n_2 * p.S_y);
 }
 
 // ---------------------------------------------------------------------------
@@ -190,6 +212,40 @@ static void _Tangent_Plane(const double n[3], double t[3], double u[3])
 }
 
 static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], double G[3]);
+
+// cos and sin of the searches' directions in the tangent plane, the angle
+// 2 pi k / SEARCH_DIRECTIONS for k from -SEARCH_DIRECTIONS to
+// 2 SEARCH_DIRECTIONS - 1 (the short search turns its first direction by up
+// to a half turn either way): formed once, as each step formed them.
+struct Search_Turns {
+    double c[3 * SEARCH_DIRECTIONS], s[3 * SEARCH_DIRECTIONS];
+};
+
+static const Search_Turns& _Turns(void)
+{
+    static const Search_Turns turns = [] {
+        Search_Turns t;
+        for (int k = -SEARCH_DIRECTIONS; k < 2 * SEARCH_DIRECTIONS; ++k) {
+            const double phi = 2 * PI * k / SEARCH_DIRECTIONS;
+            t.c[k + SEARCH_DIRECTIONS] = std::cos(phi), t.s[k + SEARCH_DIRECTIONS] = std::sin(phi);
+        }
+        return t;
+    }();
+    return turns;
+}
+
+// cos and sin of the direction k: from the table, or formed where k lies
+// beyond it.
+static void _Turn(int k, double* c, double* s)
+{
+    if (k >= -SEARCH_DIRECTIONS && k < 2 * SEARCH_DIRECTIONS) {
+        const Search_Turns& turns = _Turns();
+        *c = turns.c[k + SEARCH_DIRECTIONS], *s = turns.s[k + SEARCH_DIRECTIONS];
+        return;
+    }
+    const double phi = 2 * PI * k / SEARCH_DIRECTIONS;
+    *c = std::cos(phi), *s = std::sin(phi);
+}
 
 // Direction k of the start grid, a polar grid.
 static void _Grid_Direction(int k, double n[3])
@@ -254,9 +310,10 @@ static double _Compass_Search(const Outline_Form& p, const double F[3], double n
         _Tangent_Plane(n, t, u);
         bool moved = false;
         for (int k = 0; k < SEARCH_DIRECTIONS && !moved; ++k) {
-            const double phi = 2 * PI * k / SEARCH_DIRECTIONS;
+            double c, s;
+            _Turn(k, &c, &s);
             double m[3];
-            for (int i = 0; i < 3; ++i) m[i] = n[i] + step * (std::cos(phi) * t[i] + std::sin(phi) * u[i]);
+            for (int i = 0; i < 3; ++i) m[i] = n[i] + step * (c * t[i] + s * u[i]);
             _Normalise(m);
             const double r = _Ratio(p, F, m);
             if (r < best) {
@@ -441,10 +498,10 @@ static bool _Short_Search(const Outline_Form& p, const double F[3], double s_0, 
         bool moved = false;
         for (int m = 0; m < SEARCH_DIRECTIONS && !moved; ++m) {
             const int k = first + (m % 2 ? (m + 1) / 2 : -(m / 2));   // first, +1, -1, +2, ...
-            const double phi = 2 * PI * k / SEARCH_DIRECTIONS;
             Search_Point& q = slot[m];
-            for (int i = 0; i < 3; ++i)
-                q.n[i] = best.n[i] + s * (std::cos(phi) * t[i] + std::sin(phi) * u[i]);
+            double c, sn;
+            _Turn(k, &c, &sn);
+            for (int i = 0; i < 3; ++i) q.n[i] = best.n[i] + s * (c * t[i] + sn * u[i]);
             _Normalise(q.n);
             _Evaluate(p, F, q);
             if (q.r < best.r) best = q, moved = true;

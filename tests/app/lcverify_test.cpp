@@ -13,6 +13,7 @@
 #include "ktools/koliwrt_marks.h"
 #include "nad/nadapp.h"
 #include "verify/nodefile.h"
+#include "verify/veriopts.h"
 
 #include <cerrno>
 #include <cmath>
@@ -498,6 +499,62 @@ TEST_F(VerifyTest, OldNodeStressFilesOfTheCombinationAreRemoved)
     EXPECT_TRUE(Exists("_1e.res"));
     Reset_Results(position);
     EXPECT_FALSE(Exists("_1e.res"));
+}
+
+// The node stress files of a check are written where a reader of the run
+// takes them: the contour plots and point tables of the combination's section
+// of the list (a mode above the minimal) and, in the window, the FEM view page
+// after the run. The batch run removes them at its end: its silent checks (the
+// first pass of the summary modes) and its checks in the minimal mode, which
+// print no node output, write none. Before, every check wrote its file
+// whatever the mode (11 to 29 % of a strain iteration's batch run).
+TEST_F(VerifyTest, NodeStressFilesAreWrittenOnlyWhereTheRunReadsThem)
+{
+    struct Case {
+        const char* what;
+        int batch;
+        bool list;
+        int mode;
+        bool read;
+    };
+    const Case CASES[] = {
+        {"window, silent run (the FEM view page reads the files)", 0, false, RESULTS_TABLE, true},
+        {"window, minimal list", 0, true, RESULTS_MINIMAL, true},
+        {"batch run, standard list: contour plots and point table", 1, true, RESULTS_STANDARD, true},
+        {"batch run, detailed list", 1, true, RESULTS_DETAILED, true},
+        {"batch run, minimal list: no node output", 1, true, RESULTS_MINIMAL, false},
+        {"batch run, first pass of a summary mode (silent)", 1, false, RESULTS_TABLE, false},
+        {"batch run, first pass of the governing mode (silent)", 1, false, RESULTS_GOVERNING, false},
+    };
+    struct Road {
+        int kind, elastic, plastic;
+        const char* file;
+    };
+    const Road ROADS[] = {{CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, "_0e.res"},
+                          {CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION, "_0p.res"}};
+    const int files = Get_Res_File_Output();
+    Set_Res_File_Output(1);
+    Set_File_Id_Suffix_Source(File_Id_Suffix);
+    Catalogue("IPE300", GRADE_S235, 1);
+    for (const Road& road : ROADS) {
+        for (const Case& c : CASES) {
+            SCOPED_TRACE(std::string(road.file) + ": " + c.what);
+            Methods(road.kind, road.elastic, road.plastic);
+            Forces(0, 0, 100e6);   // U about 0.7 on both roads
+            Set_Batch_Flag(c.batch);
+            EXPECT_EQ(Node_Stress_Files_Read(c.list ? print : nullptr, c.mode), c.read ? 1 : 0);
+            const int before = Node_Stress_File_Writes();
+            EXPECT_EQ(Verify(0, c.mode, c.list), CHECK_DONE) << Text();
+            EXPECT_EQ(Node_Stress_File_Writes() - before, c.read ? 1 : 0);
+            EXPECT_EQ(Exists(road.file), c.read);
+            // The switch of the program stays as it was for the next check.
+            EXPECT_EQ(Get_Res_File_Output(), 1);
+        }
+    }
+    Set_Batch_Flag(0);
+    Remove_Temp_Files();
+    Set_File_Id_Suffix_Source(nullptr);
+    Set_Res_File_Output(files);
 }
 
 // A run of six combinations on the plastic road of 6.2 with shear (the shear
