@@ -243,7 +243,8 @@ static void _Complaint_of_Print(const char* text, char* message)
     size_t n = 0;
     for (const char* p = start; p < at && n + 1 < PROFILE_PAGE_MESSAGE_SIZE; p++)
         if ((unsigned char)*p >= ' ') message[n++] = *p;
-    while (n > 0 && message[n - 1] == ' ') n--;
+    // the blanks before the mark, the no-break space the writer joins it with included
+    while (n > 0 && (message[n - 1] == ' ' || message[n - 1] == OLI_NO_BREAK_SPACE[0])) n--;
     message[n] = 0;
 }
 
