@@ -21,6 +21,7 @@
 #include "pictures/scrcolor.h"
 #include "pictures/winprofile.h"
 #include "platform/qub_console.h"
+#include "platform/qub_font.h"
 #include "platform/qub_message.h"
 #include "platform/qub_screen.h"
 #include "profile/profgeom.h"
@@ -781,7 +782,7 @@ static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int fi
     Pad_to_Width(p->name, PROFILE_NAME_SIZE);
     static int s_never = 0;   // display only: the manager chooses the name
     s_never = Screen_Colors.disabled;
-    Add_String_Field_to_SVA(s.area, s.x + 80, y, p->name, STYLE_NORMAL, BLACK_CI,
+    Add_String_Field_to_SVA(s.area, s.x + 80, y, p->name, STYLE_NORMAL | QUB_FONT_TYPED, BLACK_CI,
                             s_manager_available ? &s_never : slot);
     if (name_width >= 1 && name_width <= NAME_WIDTH) Set_SVA_String_Field_Width(s.area, name_width);
     return y + s.b;
