@@ -471,6 +471,19 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
     }
 }
 
+// The version file's line beside the program head, typed with a character
+// the print font draws as a sign of its own (ê the arrow), prints as typed.
+TEST_F(ProgramTest, VersionLinePrintsAsTyped)
+{
+    Prepare();
+    ASSERT_EQ(mkdir(Path("EXEC/KX-EC3K5").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(Path("EXEC/KX-EC3K5/VERSION"), "KX-EC3K5 Version 1.0 fenêtre\n"));
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+    const std::string vav = Print_List();
+    EXPECT_NE(vav.find(" ╬SKX-EC3R7 Version 1.0 fenetre\n"), std::string::npos) << vav;
+    EXPECT_EQ(vav.find("fenêtre"), std::string::npos);
+}
+
 // An annex named with a character the print font draws as a sign of its own
 // (ê, 0x88 the arrow) prints as typed: in the list's title line where the
 // annex is loaded, in the notes and the final result where it is not listed.
