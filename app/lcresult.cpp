@@ -357,7 +357,7 @@ static void _Print_Table_Row(FILE* print, const Position_Record* p, int i, const
     char name[LOAD_COMBINATION_NAME_SIZE];
     memcpy(name, c.name, sizeof name);
     name[sizeof name - 1] = 0;
-    if (Trim_Blanks_In_Place(name)) fprintf(print, "  %s", name);
+    if (Trim_Blanks_In_Place(name)) fprintf(print, "  %s", Oli_Typed_Text(name).c_str());
     fprintf(print, "\n");
 }
 

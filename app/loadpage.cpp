@@ -231,7 +231,7 @@ int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)
     // The cell shows the whole name, all 40 characters (its blank-filled
     // buffer is the field's capacity and width): a name is told apart from
     // its neighbours often only by its end ("... Wind links", "... Wind rechts").
-    Add_String_Field_to_SVA(area, x + NAME_CELL_DX, yb, row->name, FONT_TEXT, BLACK_CI, &s_enabled);
+    Add_String_Field_to_SVA(area, x + NAME_CELL_DX, yb, row->name, FONT_TEXT | QUB_FONT_TYPED, BLACK_CI, &s_enabled);
     return 1;
 }
 

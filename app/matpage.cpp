@@ -238,7 +238,7 @@ static int* _Material_Block(Material_Record* m, int area, int x, int* y, int c, 
     // 5. the designation
     _Text(area, x, *y + c, "Kennung", STYLE_NORMAL, label);
     Pad_to_Width(m->label, MATERIAL_LABEL_WIDTH + 1);
-    Add_String_Field_to_SVA(area, x + 80, *y + c, m->label, STYLE_NORMAL, BLACK_CI, slot);
+    Add_String_Field_to_SVA(area, x + 80, *y + c, m->label, STYLE_NORMAL | QUB_FONT_TYPED, BLACK_CI, slot);
     Set_SVA_String_Field_Width(area, MATERIAL_LABEL_WIDTH);
     *y += 2 * c;
     // 6. the user's values

@@ -86,7 +86,7 @@ FILE* Open_Print_List_With_Head(const char* number, const char* title, int no_ne
     if (strlen(text) >= 8) memcpy(text + 6, letters, 2);   // "KX-EC3K5" -> "KX-EC3R7"
     OLI_storeYPosition(print, 1);
     OLI_setMarginsCM(print, 1, 13.0, 0.0);
-    fprintf(print, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n", text);
+    fprintf(print, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n ╬S%s\n#END_OF_TEXT\n", Oli_Typed_Text(text).c_str());
     OLI_restoreYPosition(print, 1);
     OLI_setMarginsCM(print, 1, 0.0, 0.0);
     return print;

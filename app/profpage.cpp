@@ -21,6 +21,7 @@
 #include "pictures/scrcolor.h"
 #include "pictures/winprofile.h"
 #include "platform/qub_console.h"
+#include "platform/qub_font.h"
 #include "platform/qub_message.h"
 #include "platform/qub_screen.h"
 #include "profile/profgeom.h"
@@ -243,7 +244,8 @@ static void _Complaint_of_Print(const char* text, char* message)
     size_t n = 0;
     for (const char* p = start; p < at && n + 1 < PROFILE_PAGE_MESSAGE_SIZE; p++)
         if ((unsigned char)*p >= ' ') message[n++] = *p;
-    while (n > 0 && message[n - 1] == ' ') n--;
+    // the blanks before the mark, the no-break space the writer joins it with included
+    while (n > 0 && (message[n - 1] == ' ' || message[n - 1] == OLI_NO_BREAK_SPACE[0])) n--;
     message[n] = 0;
 }
 
@@ -790,7 +792,7 @@ static int _Catalogue_Part(const Page_Style& s, Profile_Record* p, int y, int fi
     Pad_to_Width(p->name, PROFILE_NAME_SIZE);
     static int s_never = 0;   // display only: the manager chooses the name
     s_never = Screen_Colors.disabled;
-    Add_String_Field_to_SVA(s.area, s.x + 80, y, p->name, STYLE_NORMAL, BLACK_CI,
+    Add_String_Field_to_SVA(s.area, s.x + 80, y, p->name, STYLE_NORMAL | QUB_FONT_TYPED, BLACK_CI,
                             s_manager_available ? &s_never : slot);
     if (name_width >= 1 && name_width <= NAME_WIDTH) Set_SVA_String_Field_Width(s.area, name_width);
     return y + s.b;

@@ -145,11 +145,11 @@ static void _Print_Title(Position_Record* position, FILE* print)
     const char* norm = Norm_Designation(code, 1, 1);
     const char* annex = NAD_Get_Display_Name();
     Para_Printf(print, "Querschnittsnachweis");
-    Para_Printf(print, "  ╬S%s, NA: %s", norm ? norm : "", annex ? annex : "");
+    Para_Printf(print, "  ╬S%s, NA: %s", norm ? norm : "", Oli_Typed_Text(annex).c_str());
     Para_Printf(print, "\n");
     // The annex's file lacks sections: the values taken in their place.
     const char* missing = NAD_Missing_Sections_Note();
-    if (missing[0]) Para_Printf(print, "%s%s\n", Print_Line_Prefix, missing);
+    if (missing[0]) Para_Printf(print, "%s%s\n", Print_Line_Prefix, Oli_Typed_Text(missing).c_str());
     Para_AddSpace(0.3);
     Oli_Preliminary_Remarks(print, position->print_control.remarks);
 }
@@ -307,7 +307,7 @@ static void _Print_Section_Picture(Position_Record* position, FILE* print)
     FILE* plan = Output_File_Open(plan_path.c_str(), "Plandatei");   // committed with the print list
     if (plan)
         Plan_Open(plan, lo_u - m, hi_v + below * m, hi_u + 0.4 * m, lo_v - m, factor, f.angle, "%s: %s",
-                  Get_Position_Number(), Get_Position_Title());
+                  Oli_Typed_Text(Get_Position_Number()).c_str(), Oli_Typed_Text(Get_Position_Title()).c_str());
     else
         s_plan_refused = true;
     FILE* stream = Grafic_Get_Stream();
@@ -528,7 +528,7 @@ static bool _Shear_Gated(const Position_Record* position)
 static void _Print_Replaced_Annex(FILE* print)
 {
     const char* replaced = NAD_Replaced_Annex_Note();
-    if (replaced[0]) Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, replaced, Oli_Mark_Note());
+    if (replaced[0]) Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, Oli_Typed_Text(replaced).c_str(), Oli_Mark_Note());
 }
 
 static void _Print_Notes(Position_Record* position, FILE* print)
@@ -551,7 +551,7 @@ static void _Print_Notes(Position_Record* position, FILE* print)
     if (!_CT_Check_Made(position))
         Para_Printf(print, "%sDer c/t-Nachweis wird nicht geführt.\n", Print_Line_Prefix);
     for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
-        Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, assumed, Oli_Mark_Note());
+        Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, Oli_Typed_Text(assumed).c_str(), Oli_Mark_Note());
     _Print_Replaced_Annex(print);
 }
 

@@ -835,7 +835,7 @@ void Print_Profile_Weld_Profile(Profile_Weld_Connection* connection, FILE* out)
 {
     const char* p = Print_Line_Prefix;
     char name[PROFILE_NAME_SIZE];
-    snprintf(name, sizeof name, "%s", connection->profile.name);
+    snprintf(name, sizeof name, "%s", Oli_Typed_Text(connection->profile.name).c_str());
     Trim_Blanks_In_Place(name);
     Para_Printf(out, "%s╬HProfilschweißung\n", p);
     Profile_Print_Parameters(&connection->profile, out, 0, 0, PROFILE_PRINT_DIMENSIONS);

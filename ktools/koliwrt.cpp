@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdarg>
 #include <cstring>
+#include <string>
 
 const Oli_Para_Desc Oli_Default_Para_Desc = {
     0, nullptr, nullptr, 4, 0.0, 0.0, 2, 2, 0.0, 0.0, 2, 2, 1.0, 0, 0, nullptr, nullptr,
@@ -46,6 +47,7 @@ static const uint32_t CLOSE_CONTINUING = 0x4, CLOSE_KEEP = 0x100, CLOSE_VALUE = 
 struct Para_Open_Block {
     FILE*         stream;     // null: free entry
     int           state;      // PARA_LINE_START or PARA_IN_LINE
+    int           blanks;     // blanks that ended the last text, not yet written
     Oli_Para_Desc written;
     unsigned      counter_at_write;
 };
@@ -337,10 +339,13 @@ static int _Open_Block(FILE* stream)
     s_current.space_before = 0.0;
     block->stream = stream;
     block->state = PARA_LINE_START;
+    block->blanks = 0;
     block->written = s_current;
     block->counter_at_write = s_change_counter;
     return 0;
 }
+
+static int _Write_Line_End(FILE* stream, Para_Open_Block* block);
 
 static int _Switch_Block(FILE* stream, Para_Open_Block* block)
 {
@@ -348,8 +353,7 @@ static int _Switch_Block(FILE* stream, Para_Open_Block* block)
         && s_change_counter == block->counter_at_write)
         return 0;
     if (block->state == PARA_IN_LINE) {
-        if (_Io()->fprintf(stream, "\n") < 0) return -1;
-        block->state = PARA_LINE_START;
+        if (_Write_Line_End(stream, block) != 0) return -1;
     }
     Oli_Para_Close close = _Build_Close(&block->written);
     if (Para_WriteEndText(stream) != 0 || Para_WriteNextDesc(stream, &close, &s_current) != 0
@@ -358,6 +362,65 @@ static int _Switch_Block(FILE* stream, Para_Open_Block* block)
     block->written = s_current;
     block->counter_at_write = s_change_counter;
     return 0;
+}
+
+// True when the text from p opens, after escape sequences only, with "!!"
+// (the mark of a broken or noted line).
+static bool _Opens_Mark(const char* p)
+{
+    const unsigned char* q = (const unsigned char*)p;
+    while (*q == OLI_ESCAPE_BYTE) q = Oli_Escape_End(q);
+    return q[0] == '!' && q[1] == '!';
+}
+
+// Ends the open text line: the blanks held back are written as they were.
+static int _Write_Line_End(FILE* stream, Para_Open_Block* block)
+{
+    const std::string held((size_t)block->blanks, ' ');
+    block->blanks = 0;
+    block->state = PARA_LINE_START;
+    return _Io()->fprintf(stream, "%s\n", held.c_str()) < 0 ? -1 : 0;
+}
+
+// The text of one line, len bytes from p. A run of blanks directly before a
+// mark "!!" (escape sequences between allowed) is written as no-break
+// spaces, so that a viewer that wraps the line keeps the mark with its last
+// word; blanks that end the text are held back until the next text shows what
+// follows them (the mark is often written by a call of its own).
+static int _Write_Line_Text(FILE* stream, Para_Open_Block* block, const char* p, int len)
+{
+    const std::string line(p, (size_t)len);
+    std::string out;
+    out.reserve(line.size() + (size_t)block->blanks);
+    size_t i = 0;
+    while (i < line.size()) {
+        const size_t run = line.find_first_not_of(' ', i);
+        if (run != i || block->blanks > 0) {
+            // the blanks held back and those that open the text are one run
+            const int blanks = block->blanks + (int)((run == std::string::npos ? line.size() : run) - i);
+            block->blanks = blanks;
+            if (run == std::string::npos) break;
+            block->blanks = 0;
+            const bool joined = _Opens_Mark(line.c_str() + run);
+            for (int k = 0; k < blanks; k++) out += joined ? OLI_NO_BREAK_SPACE : " ";
+            i = run;
+            continue;
+        }
+        // the text up to the next blank, escape groups whole (a group's blanks are its parameters)
+        size_t end = i;
+        while (end < line.size() && line[end] != ' ') {
+            if ((unsigned char)line[end] == OLI_ESCAPE_BYTE) {
+                const unsigned char* at = (const unsigned char*)line.c_str() + end;
+                end += (size_t)(Oli_Escape_End(at) - at);
+            } else {
+                end++;
+            }
+        }
+        out.append(line, i, end - i);
+        i = end;
+    }
+    if (out.empty()) return 0;
+    return _Io()->fprintf(stream, "%.*s", (int)out.size(), out.c_str()) < 0 ? -1 : 0;
 }
 
 // Text lines begin with one blank; a text without final newline leaves its
@@ -373,10 +436,9 @@ static int _Write_Text(FILE* stream, Para_Open_Block* block, const char* text)
             if (io->fprintf(stream, " ") < 0) return -1;
             block->state = PARA_IN_LINE;
         }
-        if (len > 0 && io->fprintf(stream, "%.*s", len, p) < 0) return -1;
+        if (len > 0 && _Write_Line_Text(stream, block, p, len) != 0) return -1;
         if (end == nullptr) return 0;
-        if (io->fprintf(stream, "\n") < 0) return -1;
-        block->state = PARA_LINE_START;
+        if (_Write_Line_End(stream, block) != 0) return -1;
         p = end + 1;
     }
     return 0;
@@ -411,7 +473,7 @@ int Para_EndText(FILE* stream)
         return -1;
     }
     int result = 0;
-    if (block->state == PARA_IN_LINE && _Io()->fprintf(stream, "\n") < 0) result = -1;
+    if (block->state == PARA_IN_LINE && _Write_Line_End(stream, block) != 0) result = -1;
     if (result == 0 && Para_WriteEndText(stream) != 0) result = -1;
     if (result == 0) {
         Oli_Para_Close close = _Build_Close(&block->written);

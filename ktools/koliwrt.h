@@ -125,6 +125,12 @@ const char* Format_Temp(const char* format, ...) __attribute__((format(printf, 1
 // in one of 16 static buffers used in turn: up to 16 texts of one call stand
 // side by side.
 const char* Oli_Force_Text(double value);
+// The no-break space of CP850 (0xFF; the print font draws it as a blank, and
+// a viewer breaks a line only at a plain blank). The paragraph writer puts it
+// between a mark "!!" and the word before it: Para_Printf writes a run of
+// blanks directly before "!!" (escape sequences between allowed) as no-break
+// spaces, so that a wrapped line never leaves the mark alone.
+#define OLI_NO_BREAK_SPACE "\xFF"
 // A text the user typed or a file held (a title, a combination's name, a
 // label, a remark, a unit), as the print font draws it, so that it prints as
 // typed. The font draws 33 bytes of 0x80-0xFF as signs of its own (0x88 the

@@ -3,6 +3,8 @@
 // with 768 (the viewer's numbers). Each operation owns its result buffer.
 #include "ktools/koliwrt_marks.h"
 
+#include "ktools/koliwrt.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -72,13 +74,13 @@ const char* Oli_Mark_Ok(void)
 const char* Oli_Mark_Not_Ok(void)
 {
     static char s_text[TEXT_SIZE];
-    return _Coloured(s_text, Oli_Red_Begin(), "╬Hnicht ok !!");
+    return _Coloured(s_text, Oli_Red_Begin(), "╬Hnicht ok" OLI_NO_BREAK_SPACE "!!");
 }
 
 const char* Oli_Mark_EC3_Condition(void)
 {
     static char s_text[TEXT_SIZE];
-    return _Coloured(s_text, Oli_Red_Begin(), "EC 3-Bedingung !!");
+    return _Coloured(s_text, Oli_Red_Begin(), "EC 3-Bedingung" OLI_NO_BREAK_SPACE "!!");
 }
 
 const char* Oli_Mark_Error(void)
@@ -109,7 +111,7 @@ static const char* _Text_Mark(char* buffer, const char* format, const char* begi
 const char* Oli_Red_Bold_Text(const char* text)
 {
     static char s_text[TEXT_SIZE];
-    return _Text_Mark(s_text, "%s╬H%s !!%s", Oli_Red_Begin(), text);
+    return _Text_Mark(s_text, "%s╬H%s" OLI_NO_BREAK_SPACE "!!%s", Oli_Red_Begin(), text);
 }
 
 const char* Oli_Purple_Text(const char* text)

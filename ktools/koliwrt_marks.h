@@ -1,6 +1,8 @@
 // koliwrt_marks.h - colour escapes and marks of the verification output.
 // A coloured text is the colour's begin escape, the text and the end escape
-// "╬{C 768}". Every result lives in a static buffer of its own operation,
+// "╬{C 768}". A mark's "!!" follows its word with the no-break space
+// OLI_NO_BREAK_SPACE (ktools/koliwrt.h), as the paragraph writer joins them.
+// Every result lives in a static buffer of its own operation,
 // valid until the next call of the same operation. While the marks are
 // switched off every mark is an empty text.
 #ifndef KX_KTOOLS_KOLIWRT_MARKS_H
@@ -19,7 +21,7 @@ const char* Oli_Mark_Error(void);           // red bold "!!"
 const char* Oli_Mark_Note(void);            // purple bold "!!"
 
 // Coloured texts; a text above 200 characters gives the "nicht ok" mark. The
-// red text is bold and ends with " !!"; the switch empties these three only
+// red text is bold and ends with "!!" after a no-break space; the switch empties these three only
 // in that case.
 const char* Oli_Red_Bold_Text(const char* text);
 const char* Oli_Purple_Text(const char* text);

@@ -170,7 +170,7 @@ const char* Oli_Verdict_Ok(void)
 const char* Oli_Verdict_Failed(void)
 {
     static char s_text[VERDICT_SIZE];
-    snprintf(s_text, sizeof s_text, "%sTragfähigkeit nicht gewährleistet !!%s", Oli_Red_Begin(),
+    snprintf(s_text, sizeof s_text, "%sTragfähigkeit nicht gewährleistet" OLI_NO_BREAK_SPACE "!!%s", Oli_Red_Begin(),
              Oli_Colour_End());
     return s_text;
 }
@@ -178,7 +178,7 @@ const char* Oli_Verdict_Failed(void)
 const char* Oli_Verdict_Not_Checked(void)
 {
     static char s_text[VERDICT_SIZE];
-    snprintf(s_text, sizeof s_text, "%sNachweis nicht geführt !!%s", Oli_Red_Begin(), Oli_Colour_End());
+    snprintf(s_text, sizeof s_text, "%sNachweis nicht geführt" OLI_NO_BREAK_SPACE "!!%s", Oli_Red_Begin(), Oli_Colour_End());
     return s_text;
 }
 

@@ -152,7 +152,11 @@ static int _Edit_Field(const Event_View& v, SVA_Item* item)
         const bool padded = length > 0 && work[length - 1] == ' ';
         for (int n = (int)strlen(work); n > 0 && work[n - 1] == ' '; n--) work[n - 1] = '\0';
         if (item->y1 < item->aux) Set_Short_Edit_Text_Scrollmode(item->aux);
+        // a field of a typed text (a name, a label) is edited as it is drawn
+        const bool typed = (item->font & QUB_FONT_TYPED) != 0;
+        if (typed) Pop_RFont(item->font);
         go_on = Short_Edit_Text(X - 8, Y - 14, work, item->y1, 0);
+        if (typed) Push_RFont();
         if (padded)
             snprintf(item->text, (size_t)item->aux + 1, "%-*s", item->aux, work);
         else

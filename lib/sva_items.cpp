@@ -409,7 +409,7 @@ void Add_Text_Editor_to_SVA(int area, int x0, int y0, int x1, int y1, char* buff
     item->enabled = enabled;
     editor->line_capacity = SVA_EDITOR_FIRST_LINES;
     editor->line_table = lines;
-    editor->font = SVA_EDITOR_FONT;
+    editor->font = SVA_EDITOR_FONT | QUB_FONT_TYPED;   // the user's remark, drawn as typed
     editor->maximum_length = maximum_length;
     editor->length = (int)strlen(buffer);
     editor->text = buffer;

@@ -2,7 +2,8 @@
 // Text is CP850 in the programs' technical font: each byte is mapped to the
 // character the print list shows for it (the Greek letters and signs of the
 // engineering texts, e.g. 0xCC sigma, 0xD6 tau, 0xBE epsilon, 0x89 per mille,
-// every other byte its CP850 character) and drawn with the DejaVu fonts (Sans for the sizes, Sans Mono for the fixed-pitch font;
+// every other byte its CP850 character; a font with QUB_FONT_TYPED draws
+// every byte as its CP850 character, for the user's texts) and drawn with the DejaVu fonts (Sans for the sizes, Sans Mono for the fixed-pitch font;
 // QUB_FONT, QUB_FONT_BOLD, QUB_FONT_MONO, QUB_FONT_MONO_BOLD name other files).
 // Glyphs are rendered monochrome, so every text pixel has exactly the drawing
 // colour. The module owns the FreeType library, the faces, a glyph cache of the
@@ -42,12 +43,13 @@ static FT_Face    s_faces[FACE_COUNT];
 
 // The current font: a face and its pixel size.
 static int s_font_code = QUB_FONT_NORMAL;
+static bool s_typed = false;   // the current font draws text as typed (QUB_FONT_TYPED)
 static int s_face_index, s_pixel_size = 11;
 static std::vector<int> s_font_stack;
 static const size_t MAX_FONT_STACK = 1024;
 
 struct Glyph { int left, top, width, height, pitch, advance; std::vector<unsigned char> bits; };
-static std::map<long, Glyph> s_glyphs;   // key: face, pixel size, character
+static std::map<long, Glyph> s_glyphs;   // key: typed, face, pixel size, character
 
 // Graphic text settings.
 static double s_char_height = 12, s_expansion = 1, s_spacing = 0, s_angle = 0;
@@ -103,6 +105,7 @@ static void _Select(int font)
     bool bold = (font & QUB_FONT_BOLD) != 0;
     bool fixed = size_code == QUB_FONT_FIXED || size_code == QUB_FONT_CELLS;
     s_font_code = font;
+    s_typed = (font & QUB_FONT_TYPED) != 0;
     s_pixel_size = size_code == QUB_FONT_SMALL ? 9
                 : size_code == QUB_FONT_LARGE || size_code == QUB_FONT_CELLS ? 13 : 11;
     if (fixed) s_face_index = bold ? FACE_MONO_BOLD : FACE_MONO;
@@ -151,16 +154,25 @@ int QUBGfx_Font_Descent(void)
     return s_library ? (int)((-_Face(s_face_index)->size->metrics.descender + 63) >> 6) : 3;
 }
 
+// The character the current font draws for a byte: its CP850 character in a
+// typed font, else the technical font's (the print list's) sign.
+static FT_ULong _Code_of(unsigned char byte)
+{
+    return s_typed ? (FT_ULong)QUBGfx_Unicode_of_CP850(byte) : (FT_ULong)Viewer_Codepoint(byte);
+}
+
+long QUBGfx_Font_Character(unsigned char byte) { return (long)_Code_of(byte); }
+
 static const Glyph* _Glyph_of(unsigned char byte)
 {
-    long key = ((long)s_face_index << 24) | ((long)s_pixel_size << 8) | byte;
+    long key = ((long)s_typed << 28) | ((long)s_face_index << 24) | ((long)s_pixel_size << 8) | byte;
     auto found = s_glyphs.find(key);
     if (found != s_glyphs.end()) return &found->second;
     FT_Face face = _Face(s_face_index);
     FT_Set_Pixel_Sizes(face, 0, s_pixel_size);
     FT_Set_Transform(face, nullptr, nullptr);
     Glyph glyph = {0, 0, 0, 0, 0, 0, {}};
-    if (!FT_Load_Char(face, Viewer_Codepoint(byte), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) {
+    if (!FT_Load_Char(face, _Code_of(byte), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO)) {
         FT_GlyphSlot slot = face->glyph;
         glyph.left = slot->bitmap_left;
         glyph.top = slot->bitmap_top;
@@ -265,7 +277,7 @@ static void _Draw_Turned(int x, int y, const char* text, int count, int pixel_si
     FT_Vector pen = {0, 0};
     for (int i = 0; i < count; i++) {
         FT_Set_Transform(face, &m, &pen);
-        if (FT_Load_Char(face, Viewer_Codepoint((unsigned char)text[i]),
+        if (FT_Load_Char(face, _Code_of((unsigned char)text[i]),
                          FT_LOAD_RENDER | FT_LOAD_TARGET_MONO))
             continue;
         FT_GlyphSlot slot = face->glyph;
@@ -308,7 +320,7 @@ int pxQGTX(const char* text, int count, int extent[4])
         FT_Set_Pixel_Sizes(face, 0, size);
         FT_Set_Transform(face, nullptr, nullptr);
         for (int i = 0; i < count; i++)
-            if (!FT_Load_Char(face, Viewer_Codepoint((unsigned char)text[i]), FT_LOAD_DEFAULT))
+            if (!FT_Load_Char(face, _Code_of((unsigned char)text[i]), FT_LOAD_DEFAULT))
                 width += face->glyph->advance.x / 64.0 * s_expansion + s_spacing * size;
         ascent = face->size->metrics.ascender / 64.0;
         descent = -face->size->metrics.descender / 64.0;

@@ -8,8 +8,11 @@
 // 0x1002 small, 1 fixed pitch, 0 fixed cells of 8 pixels) with the style bit
 // QUB_FONT_BOLD. Pop_RFont makes a font current and keeps the one before;
 // Push_RFont returns to it. RFONT_* describe the current font.
+// QUB_FONT_TYPED draws a text the user typed or a file held (a combination's
+// name, a label) as typed: every byte its CP850 character, none of the
+// technical font's own signs (0x88 ê, not the arrow).
 enum { QUB_FONT_NORMAL = 0x1000, QUB_FONT_LARGE = 0x1001, QUB_FONT_SMALL = 0x1002,
-       QUB_FONT_FIXED = 1, QUB_FONT_CELLS = 0, QUB_FONT_BOLD = 0x10000 };
+       QUB_FONT_FIXED = 1, QUB_FONT_CELLS = 0, QUB_FONT_BOLD = 0x10000, QUB_FONT_TYPED = 0x100000 };
 extern int RFONT_WIDTH;    // width of an average character
 extern int RFONT_SPACE;    // space between characters
 extern int RFONT_HEIGHT;   // line height
@@ -46,6 +49,8 @@ void QUBGfx_Font_Close(void);
 int  QUBGfx_Draw_Text(int x, int y, const char* text, int count, uint32_t rgb);
 int  QUBGfx_Text_Width(const char* text, int count);
 int  QUBGfx_Font_Ascent(void);
+// The Unicode character the current font draws for a byte.
+long QUBGfx_Font_Character(unsigned char byte);
 int  QUBGfx_Font_Descent(void);
 
 #endif

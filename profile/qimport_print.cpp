@@ -5,6 +5,7 @@
 // blocks it needs first and writes nothing when one is missing or broken.
 #include "profile/qimport_print.h"
 
+#include "ktools/koliwrt.h"
 #include "profile/qimport_text.h"
 #include "profile/secmodel.h"
 #include "profile/secmodel_draw.h"
@@ -43,7 +44,7 @@ static void _Head(FILE* f, const QImport_Object* o, int thin, int flags)
         return;
     }
     fprintf(f, "1 0 1\n");
-    fprintf(f, " Sonderquerschnitt: %s\n", o->name);
+    fprintf(f, " Sonderquerschnitt: %s\n", Oli_Typed_Text(o->name).c_str());
     fprintf(f, thin ? " importiert aus dem Programm ╬H╬_KX-SEKTA╬r,  Typ: dünnwandig\n"
                     : " importiert aus dem Programm ╬H╬_KX-SEKTA╬r,  Typ: dickwandig (ohne Abbildung)\n");
 }

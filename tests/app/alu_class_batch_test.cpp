@@ -12,6 +12,7 @@
 // compression every wall is uniformly compressed, beta = b/t (eq. 6.1) with
 // the flat width b = B - 2t.
 #include "app_fixture.h"
+#include "ktools/koliwrt.h"
 
 #include "app/lcresult.h"
 #include "profile/profile_fixture.h"
@@ -45,7 +46,7 @@ const Alu_Position POSITIONS[] = {
 const double N_ED = -100e3;   // N, compression (tension positive)
 
 const char VERDICT_OK[] = "Nachweis erbracht";
-const char VERDICT_FAILED[] = "Tragfähigkeit nicht gewährleistet !!";
+const char VERDICT_FAILED[] = "Tragfähigkeit nicht gewährleistet" OLI_NO_BREAK_SPACE "!!";
 const char CLASS_4_LINE[] =
     "Querschnitte aus Aluminiumlegierungen müssen sich mindestens in Klasse 3 befinden, "
     "Nachweis nicht möglich";

@@ -413,6 +413,34 @@ TEST_F(BatchInputTest, GivenSectionValuesReadAsTheFeRoadAreNamed)
     EXPECT_FALSE(Has(List(), "statt mit vorgegebenen")) << List();
 }
 
+// A profile named with characters the print font draws as signs of its own
+// (ê the arrow) prints as typed, ê as e and ä as it stands: the catalogue name
+// the catalogue lacks in the note (example 04), and a parametric profile's
+// name (example 08, welded I), which the list does not print, nowhere raw.
+TEST_F(BatchInputTest, ProfileNamesPrintAsTyped)
+{
+    const char* const NAME = " Träger~fenêtre~~~~~~~~~~~~~~~~~~~~~~~~~~";
+    const struct {
+        const char* example;
+        const char* listed;   // null: the name is not printed
+    } cases[] = {
+        {"04", "Katalogprofil \"Träger fenetre\" nicht gefunden, die Abmessungen der Positionsdatei bleiben"},
+        {"08", nullptr},
+    };
+    ASSERT_EQ(symlink(KX_TIVERK_PROGRAM, Path("EXEC/tiverk").c_str()), 0);   // example 08 takes the FE road
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.example);
+        remove(Path("ABCD0001_04.VAV").c_str());
+        EXPECT_EQ(Run_Edited({{LINE_PROFILE_NAME, NAME}}, c.example), 1) << err;
+        const std::string list = List();
+        ASSERT_TRUE(Has(list, "Eingabeprotokoll")) << list;
+        if (c.listed) {
+            EXPECT_TRUE(Has(list, c.listed)) << list;
+        }
+        EXPECT_FALSE(Has(list, "fenêtre")) << list;
+    }
+}
+
 TEST_F(BatchInputTest, MissingPositionFileLeavesThePrintListAsItWas)
 {
     ASSERT_TRUE(kxtest::Write_File(Path("ABCD0001_04.VAV"), "alte Druckliste\n"));

@@ -11,6 +11,7 @@
 // "Nachweis erbracht". A combination without such forces is verified as
 // before.
 #include "app_fixture.h"
+#include "ktools/koliwrt.h"
 
 #include "app/lcresult.h"
 #include "profile/profile_fixture.h"
@@ -184,7 +185,7 @@ TEST_F(DroppedForcesBatchTest, ForceThatTheRoadOrASwitchLeavesOutIsNeverVerified
             }
             if (!unverified.empty()) {
                 EXPECT_FALSE(Has(list, VERDICT_OK)) << final_result;
-                EXPECT_TRUE(Has(final_result, UNVERIFIED + unverified + " "))
+                EXPECT_TRUE(Has(final_result, UNVERIFIED + unverified + OLI_NO_BREAK_SPACE))
                     << final_result;
                 // A verified combination governs.
                 const size_t at = final_result.find("Maximale Ausnutzung [Lk ");
@@ -373,10 +374,10 @@ TEST_F(DroppedForcesBatchTest, CombinationOfLeftOutForcesAloneIsNoUnloadedOne)
         int combinations;
         int total_torsion;
         double M_y_1, T_t_last, V_z_last;
-        const char* named;   // in the final result, null: no proof at all
+        const char* named;   // in the final result (with the no-break space before its mark), null: no proof at all
     } cases[] = {
         {"T_t alone", "IPE300", 1, 0, 0, 3.5 * kNm, 0, nullptr},
-        {"T_t alone beside M_y", "IPE300", 2, 0, 50 * kNm, 3.5 * kNm, 0, "ohne Nachweis: Lk 2 "},
+        {"T_t alone beside M_y", "IPE300", 2, 0, 50 * kNm, 3.5 * kNm, 0, "ohne Nachweis: Lk 2" OLI_NO_BREAK_SPACE},
         {"V_z in the centroid of a channel", "U200", 1, 1, 0, 0, 50 * kN, nullptr},
     };
     for (const Case& c : cases) {

@@ -7,6 +7,7 @@
 // utilisations must agree with the thin-walled road's of the same position.
 // A Tiverk that is missing or answers nothing fails the check visibly.
 #include "app_fixture.h"
+#include "ktools/koliwrt.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +213,7 @@ double Closed_Form_Sigma(const Fem_Position& p, const Combination& c)
 const char FEM_SIGMA[] = "Nachweis:  max ╠╬\\v╬r = ";
 const char THIN_WALLED_SIGMA[] = "Nachweis: ╬t╠╬\\v╬r = ";
 const char FEM_U[] = "ê  U = ";
-const char VERDICT_FAILED[] = "Tragfähigkeit nicht gewährleistet !!";
+const char VERDICT_FAILED[] = "Tragfähigkeit nicht gewährleistet" OLI_NO_BREAK_SPACE "!!";
 const char CALCULATION_ERROR[] = "Fehler bei der Berechnung";
 
 TEST_F(FemRoadBatchTest, StressesOfEveryCombinationAreTheClosedForms)

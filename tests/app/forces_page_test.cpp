@@ -547,6 +547,52 @@ TEST_F(ForcesPage, NameCellShowsAndKeepsAllFortyCharacters)
     EXPECT_EQ(Trimmed(position->combinations[0].name), std::string(name) + "Q");
 }
 
+// A name typed with characters the print font draws as signs of its own
+// (ê the arrow, ú Delta, ë per mille, î the bar diameter) shows as typed in
+// its cell: the cell's pixels are the name drawn alone in the cell's font,
+// which draws typed text, and not the name drawn in the same font as the
+// technical font (the signs).
+TEST_F(ForcesPage, NameCellShowsTheNameAsTyped)
+{
+    const std::string name = "Fenêtre ú ë î";
+    snprintf(position->combinations[0].name, LOAD_COMBINATION_NAME_SIZE, "%s", name.c_str());
+    screen = "1280x900";
+    Open("");
+    const int X = ROW_LEFT + 703, Y = FIRST_ROW_TOP + 10;   // the cell's text: left edge and baseline
+    const SVA_Item* cell = nullptr;
+    for (const SVA_Item* item : Items_Of(area, SVA_STRING_FIELD))
+        if (item->text && std::string(item->text).rfind(name, 0) == 0) cell = item;
+    ASSERT_NE(cell, nullptr);
+    ASSERT_EQ(cell->x0, X);
+    ASSERT_EQ(cell->y0, Y);
+    // the name alone in each font on white strips below: 40 and 70 rows from the bottom
+    const int strip[2] = {NPIXEL_Y - 66, NPIXEL_Y - 26};
+    ASSERT_NE(cell->font & QUB_FONT_TYPED, 0);
+    const int font[2] = {cell->font, cell->font & ~QUB_FONT_TYPED};   // the cell's font, typed and technical
+    int width = 0;
+    for (int k = 0; k < 2; k++) {
+        Pop_RFont(font[k]);
+        width = std::max(width, Text_Pixel_Width(name.c_str()));
+        pxFgc(WHITE_CI);
+        pxRect(X - 2, strip[k] - 14, X + 200, strip[k] + 6);
+        pxFgc(BLACK_CI);
+        pxText(X, strip[k], name.c_str(), -1);
+        Push_RFont();
+    }
+    const uint32_t* pixels = QUBGfx_Pixels();
+    int differing[2] = {0, 0}, ink = 0;
+    for (int dy = -12; dy <= 4; dy++)
+        for (int x = X; x < X + width; x++) {
+            const uint32_t shown = pixels[(size_t)(Y + dy) * NPIXEL_X + x] & 0xFFFFFF;
+            ink += shown != 0xFFFFFF;
+            for (int k = 0; k < 2; k++)
+                differing[k] += shown != (pixels[(size_t)(strip[k] + dy) * NPIXEL_X + x] & 0xFFFFFF);
+        }
+    EXPECT_GT(ink, 0);
+    EXPECT_EQ(differing[0], 0) << "the cell does not show the name as typed";
+    EXPECT_GT(differing[1], 0) << "the cell shows the print font's signs";
+}
+
 // The picture of the section's forces stands below the table's last row and
 // its append button, with 2 rows, from the 6th row on, and after the append
 // button (clicked by the script) made the table one row longer.

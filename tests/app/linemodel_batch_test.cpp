@@ -10,6 +10,7 @@
 //   rests on the less favourable model: its check line is never below the
 //   table, and the plots and the table say which model they show.
 #include "app_fixture.h"
+#include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "tests/viewer/viewer_fixture.h"
 #include "viewer/viewer.h"
@@ -30,7 +31,7 @@ const double F_Y = 235.0;   // S 235, t <= 40 mm; gamma_M0 = 1.0
 const int FILE_ID = 11;
 
 const char VERDICT_OK[] = "Nachweis erbracht";
-const char VERDICT_FAILED[] = "Tragfähigkeit nicht gewährleistet !!";
+const char VERDICT_FAILED[] = "Tragfähigkeit nicht gewährleistet" OLI_NO_BREAK_SPACE "!!";
 const char CHECK_LINE_U[] = "U╬\\╠╬r = ";        // after the comparison stress of the check line
 const char CHECK_LINE[] = "Nachweis: ╬t╠╬\\v╬r = ";
 const char PLOT_MAX_U[] = "max U╬\\╠╬r = ";       // caption of the utilisation plot

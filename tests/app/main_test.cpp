@@ -15,6 +15,9 @@
 
 namespace {
 
+// The plan file of position 12 of component ABCD0001.
+const char PLAN_FILE_12[] = "ABCD00010012.SPF";
+
 class ProgramTest : public kxapp::AppTest {
 protected:
     std::string out, err;
@@ -114,24 +117,41 @@ TEST_F(ProgramTest, BatchRunWritesTheHeadAndTheInputEcho)
 
 // A title and a combination's name typed with characters the print font
 // draws as signs of its own (ê the arrow, ú Delta, ë per mille, î the bar
-// diameter) print as their nearest plain letters; ü as typed.
+// diameter) print as their nearest plain letters; ü as typed. So in every
+// place they reach: the contents entry (the page head), the combination's
+// heading and input echo, the row of the result table, and the plan file's
+// title line.
 TEST_F(ProgramTest, BatchRunPrintsTheTitleAndTheCombinationNameAsTyped)
 {
-    Position_Set_Defaults(position);
-    position->print_control.results_mode = RESULTS_STANDARD;
-    Alloc_Load_Combinations(position, 1);
-    snprintf(position->combinations[0].name, LOAD_COMBINATION_NAME_SIZE, "Fenêtre ú ë î");
-    position->combinations[0].N = -100000.0;
-    position->combinations[0].M_y = 4.0e7;
-    ASSERT_EQ(Save_Position_Input(), 0);
-    Position_Free(position);
-    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "12:Poutre fenêtre, Stütze\n"));
-    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
-    const std::string vav = Print_List();
-    EXPECT_NE(vav.find("#CONTENTS\n POS. 12: Poutre fenetre, Stütze\n"), std::string::npos) << vav;
-    EXPECT_NE(vav.find("Fenetre u e i"), std::string::npos) << vav;
-    EXPECT_EQ(vav.find("Fenêtre"), std::string::npos);
-    EXPECT_EQ(vav.find("fenêtre"), std::string::npos);
+    const struct {
+        int         mode;
+        const char* row;   // the combination's name as its line shows it
+    } cases[] = {
+        {RESULTS_STANDARD, ": ╬t╬{C 1 110 110 110}Fenetre u e i"},
+        {RESULTS_TABLE, "  Fenetre u e i\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        Position_Set_Defaults(position);
+        position->print_control.results_mode = c.mode;
+        Alloc_Load_Combinations(position, 1);
+        snprintf(position->combinations[0].name, LOAD_COMBINATION_NAME_SIZE, "Fenêtre ú ë î");
+        position->combinations[0].N = -100000.0;
+        position->combinations[0].M_y = 4.0e7;
+        ASSERT_EQ(Save_Position_Input(), 0);
+        Position_Free(position);
+        ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "12:Poutre fenêtre, Stütze\n"));
+        remove(Path(PLAN_FILE_12).c_str());
+        EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+        const std::string vav = Print_List();
+        EXPECT_NE(vav.find("#CONTENTS\n POS. 12: Poutre fenetre, Stütze\n"), std::string::npos) << vav;
+        EXPECT_NE(vav.find(c.row), std::string::npos) << vav;
+        EXPECT_EQ(vav.find("Fenêtre"), std::string::npos);
+        EXPECT_EQ(vav.find("fenêtre"), std::string::npos);
+        const std::vector<std::string> plan = kxtest::Lines(kxtest::Read_All(Path(PLAN_FILE_12)));
+        ASSERT_GE(plan.size(), 2u);
+        EXPECT_EQ(plan[1], "12: Poutre fenetre, Stütze");
+    }
 }
 
 // The final result and its verdict are one block at a page break: a reserve
@@ -448,6 +468,55 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
         ASSERT_NE(final_result, std::string::npos);
         EXPECT_LT(note, final_result);   // in the notes
         EXPECT_NE(vav.find(c.noted, final_result), std::string::npos);   // and in the final result
+    }
+}
+
+// The version file's line beside the program head, typed with a character
+// the print font draws as a sign of its own (ê the arrow), prints as typed.
+TEST_F(ProgramTest, VersionLinePrintsAsTyped)
+{
+    Prepare();
+    ASSERT_EQ(mkdir(Path("EXEC/KX-EC3K5").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(Path("EXEC/KX-EC3K5/VERSION"), "KX-EC3K5 Version 1.0 fenêtre\n"));
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+    const std::string vav = Print_List();
+    EXPECT_NE(vav.find(" ╬SKX-EC3R7 Version 1.0 fenetre\n"), std::string::npos) << vav;
+    EXPECT_EQ(vav.find("fenêtre"), std::string::npos);
+}
+
+// An annex named with a character the print font draws as a sign of its own
+// (ê, 0x88 the arrow) prints as typed: in the list's title line where the
+// annex is loaded, in the notes and the final result where it is not listed.
+TEST_F(ProgramTest, AnnexNamePrintsAsTyped)
+{
+    Prepare();
+    std::string annex = kxtest::Read_All(Path("DATA/NAD/Standard.NAD"));
+    const size_t head = annex.find(" 19 \xAE" "EC-Standard\xAF 0");
+    ASSERT_NE(head, std::string::npos);
+    annex.replace(head, strlen(" 19 \xAE" "EC-Standard\xAF 0"), " 31 \xAE" "Fen\x88tre\xAF 0");
+    const std::string saved = kxtest::Read_All(File(".INP"));
+    const size_t named = saved.find("\xAE" "Deutschland\xAF");
+    ASSERT_NE(named, std::string::npos);
+    std::string text = saved;
+    text.replace(named, strlen("\xAE" "Deutschland\xAF"), "\xAE" "Fen\x88tre\xAF");
+    ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
+    const struct {
+        const char* what;
+        bool        listed;     // the annex file is there
+        const char* printed;    // in the print list, code page 850
+    } cases[] = {
+        {"loaded", true, "NA: Fenetre (benutzerdefiniert)"},
+        {"not listed", false, "Nationaler Anhang \"Fenetre\" der Positionsdatei nicht gefunden, \"Deutschland\" angenommen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        mkdir(Path("DRAM/NADS").c_str(), 0700);   // the fixture may have made it
+        if (c.listed) ASSERT_TRUE(kxtest::Write_File(Path("DRAM/NADS/1.NAD"), annex));
+        else remove(Path("DRAM/NADS/1.NAD").c_str());
+        EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+        const std::string vav = Print_List();
+        EXPECT_NE(vav.find(c.printed), std::string::npos) << vav;
+        EXPECT_EQ(vav.find("Fen\x88tre"), std::string::npos);
     }
 }
 

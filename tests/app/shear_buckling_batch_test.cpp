@@ -12,6 +12,7 @@
 // its final result shows no utilisation as "ok" above a verdict that a
 // refused combination decides; it names the combinations without a proof.
 #include "app_fixture.h"
+#include "ktools/koliwrt.h"
 
 #include "app/lcresult.h"
 #include "profile/profile_fixture.h"
@@ -229,7 +230,7 @@ TEST_F(ShearBucklingBatchTest, FinalResultNamesTheCombinationWithoutProof)
         snprintf(line, sizeof line, "max U╬\\╠╬r = %.3lf", U_bending);
         EXPECT_TRUE(Has(final_result, "Maximale Ausnutzung [Lk 2]")) << final_result;
         EXPECT_TRUE(Has(final_result, line)) << final_result;
-        EXPECT_TRUE(Has(final_result, "Nachweise nicht vollständig geführt  ê  ohne Nachweis: Lk 1 "))
+        EXPECT_TRUE(Has(final_result, "Nachweise nicht vollständig geführt  ê  ohne Nachweis: Lk 1" OLI_NO_BREAK_SPACE))
             << final_result;
         EXPECT_TRUE(Has(final_result, "Tragfähigkeit nicht gewährleistet")) << final_result;
         EXPECT_FALSE(Has(final_result, VERDICT_OK)) << final_result;

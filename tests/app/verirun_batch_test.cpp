@@ -6,6 +6,7 @@
 // and V sqrt(3) / (A_v f_y).
 #include "app/verirun.h"
 #include "app_fixture.h"
+#include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 
 #include <gtest/gtest.h>
@@ -135,7 +136,7 @@ TEST_F(ExampleBatchTest, PrintListsHoldTheWholeReport)
         EXPECT_TRUE(Has(list, "Endergebnis"));
         // The second row of every example is overloaded.
         EXPECT_TRUE(Has(list, "Maximale Ausnutzung [Lk 2]"));
-        EXPECT_TRUE(Has(list, "Tragfähigkeit nicht gewährleistet !!"));
+        EXPECT_TRUE(Has(list, "Tragfähigkeit nicht gewährleistet" OLI_NO_BREAK_SPACE "!!"));
         EXPECT_TRUE(Has(list, "Ausgewählte Bemessungsparameter des nationalen Anhangs"));
         EXPECT_TRUE(Has(list, "Vorschriften"));
         EXPECT_TRUE(Has(list, "EN 1993-1-1, Eurocode 3"));

@@ -10,6 +10,7 @@
 #include "app/verirun.h"
 #include "app_fixture.h"
 #include "ktools/koliplot_line.h"
+#include "ktools/koliwrt.h"
 #include "profile/profile_fixture.h"
 
 #include <gtest/gtest.h>
@@ -140,7 +141,7 @@ TEST_F(VerificationRunTest, UnloadedRowsAreNamedNeverChecked)
         EXPECT_EQ(rows, c.checked);
         EXPECT_EQ(Has(list, "keine Belastung vorhanden"), c.note);
         EXPECT_TRUE(Has(list, "Endergebnis"));
-        EXPECT_EQ(Has(list, "Nachweis nicht geführt !!"), c.note) << list;
+        EXPECT_EQ(Has(list, "Nachweis nicht geführt" OLI_NO_BREAK_SPACE "!!"), c.note) << list;
         if (c.unloaded[0]) {
             EXPECT_TRUE(Has(list, c.unloaded)) << list;
         } else {
@@ -155,7 +156,7 @@ TEST_F(VerificationRunTest, UnloadedRowsAreNamedNeverChecked)
 
 TEST_F(VerificationRunTest, GoverningValuesAndVerdict)
 {
-    const std::string ok = "Nachweis erbracht", failed = "Tragfähigkeit nicht gewährleistet !!";
+    const std::string ok = "Nachweis erbracht", failed = "Tragfähigkeit nicht gewährleistet" OLI_NO_BREAK_SPACE "!!";
     struct Case {
         std::vector<double> U;
         std::vector<int> code;
@@ -212,7 +213,7 @@ TEST_F(VerificationRunTest, ScopeRefusalIsNotVerifiedNotAFault)
         const std::string list = Run();
         EXPECT_EQ(Has(list, fault), c.fault_line) << c.code;
         EXPECT_EQ(Has(list, scope), c.scope_line) << c.code;
-        EXPECT_TRUE(Has(list, "Tragfähigkeit nicht gewährleistet !!")) << c.code;   // no proof: never passed
+        EXPECT_TRUE(Has(list, "Tragfähigkeit nicht gewährleistet" OLI_NO_BREAK_SPACE "!!")) << c.code;   // no proof: never passed
     }
 }
 
@@ -268,16 +269,16 @@ TEST_F(VerificationRunTest, FinalResultNamesTheCombinationsWithoutProof)
     struct Case {
         std::vector<double> U;
         std::vector<int> code;
-        const char* rows;      // the named rows, null: no such line
+        const char* rows;      // the named rows and the no-break space before their mark, null: no such line
         bool none_computed;
     } cases[] = {
-        {{0.5, 0.3}, {0, 2}, "Lk 2 ", false},
-        {{0.5, 0.3}, {1, 0}, "Lk 1 ", false},
+        {{0.5, 0.3}, {0, 2}, "Lk 2" OLI_NO_BREAK_SPACE, false},
+        {{0.5, 0.3}, {1, 0}, "Lk 1" OLI_NO_BREAK_SPACE, false},
         {{0.5, 0.3}, {}, nullptr, false},
         // Nothing computed: the line of its own says that no proof was done.
         {{0.0, 0.0}, {2, 2}, nullptr, true},
         {std::vector<double>(11, 0.2), {0, 2, 2, 1, 2, 2, 2, 2, 2, 2, 2},
-         "Lk 2, Lk 3, Lk 4, Lk 5, Lk 6, Lk 7, Lk 8, Lk 9 und 2 weitere ", false},
+         "Lk 2, Lk 3, Lk 4, Lk 5, Lk 6, Lk 7, Lk 8, Lk 9 und 2 weitere" OLI_NO_BREAK_SPACE, false},
     };
     for (const Case& c : cases) {
         s_fake = Fake_Check{};

@@ -209,7 +209,7 @@ TEST_F(ProfVerify, PointWithoutStrengthFailsForGood)
     EXPECT_EQ(c.utilisation, -1.0);
     EXPECT_EQ(c.seam_utilisation[0], -1.0);
     const std::string text = Written();
-    EXPECT_NE(text.find(std::string("╬t") + Oli_Red_Begin() + "nicht ok !!"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string("╬t") + Oli_Red_Begin() + "nicht ok" OLI_NO_BREAK_SPACE "!!"), std::string::npos) << text;
     EXPECT_EQ(text.find("Max:"), std::string::npos);
 }
 

@@ -500,6 +500,27 @@ TEST_F(ProfileWeldList, VerifiesAWrittenExampleAsTheRecordReadBack)
     EXPECT_EQ(kxtest::Read_All(written, "missing"), kxtest::Read_All(here));
 }
 
+// A catalogue name the catalogue lacks, typed with a character the print font
+// draws as a sign of its own (ê the arrow), prints as typed in the note
+// before the connection's verification: ê as e, ä as it stands.
+TEST_F(ProfileWeldList, UnknownCatalogueNamePrintsAsTyped)
+{
+    setenv("DATA", KX_CATALOGUE_DIR, 1);
+    ASSERT_EQ(Init_Example_Profile_Weld(&c), 0);
+    unsetenv("DATA");
+    snprintf(c.profile.name, sizeof c.profile.name, "%s", "Träger fenêtre");
+    c.catalogue_check = CATALOGUE_NAME_UNKNOWN;
+    FILE* list = tmpfile();
+    ASSERT_NE(list, nullptr);
+    Para_Reset();
+    Print_Profile_Weld_Profile(&c, list);
+    Para_EndText(list);
+    const std::string text = kxtest::Contents(list);
+    fclose(list);
+    EXPECT_NE(text.find("Katalogprofil \"Träger fenetre\" nicht gefunden"), std::string::npos) << text;
+    EXPECT_EQ(text.find("fenêtre"), std::string::npos) << text;
+}
+
 // The example connection's report (HE 400 A on a 24 mm plate, twelve seams)
 // as an engineer reads it: rendered by the viewer, nothing drawn over
 // anything on any page: the seam list beside the picture, the heading after

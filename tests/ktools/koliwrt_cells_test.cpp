@@ -108,29 +108,33 @@ TEST(UtilisationCell, HugeValuesAreWrittenWhole)
     EXPECT_EQ(cell.substr(cell.size() - 4), ".000") << cell;
 }
 
+// The lines as the paragraph writer writes them: a blank before "!!" is a
+// no-break space (ktools/koliwrt.h), so the mark stays with its last word.
+#define NBSP OLI_NO_BREAK_SPACE
+
 TEST(VerdictLines, TextsAndMarks)
 {
     EXPECT_EQ(std::string(Oli_Verdict_Ok()), "╬{C 1 40 140 255}Nachweis erbracht" + END);
     EXPECT_EQ(std::string(Oli_Verdict_Failed()),
-              RED + "Tragfähigkeit nicht gewährleistet !!" + END);
+              RED + "Tragfähigkeit nicht gewährleistet" NBSP "!!" + END);
     const std::string error_mark = Oli_Mark_Error();
     EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Not_Verified(f, "6.2.1"); }),
-              "╬HDer Nachweis konnte nicht erbracht werden, s. 6.2.1 " + error_mark);
+              "╬HDer Nachweis konnte nicht erbracht werden, s. 6.2.1" NBSP + error_mark);
     EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Calculation_Error(f, ""); }),
-              "╬H" + RED + "Fehler bei der Berechnung" + END + " " + error_mark);
+              "╬H" + RED + "Fehler bei der Berechnung" + END + NBSP + error_mark);
     EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Not_Computed(f, "Beulen"); }),
-              "Beulen: Berechnung nicht durchgeführt " + std::string(Oli_Mark_Note()));
+              "Beulen: Berechnung nicht durchgeführt" NBSP + std::string(Oli_Mark_Note()));
     EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Ok(f, "c/t"); }), "c/t  " + std::string(Oli_Mark_Ok()));
     EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Calculation_Error(f, "Lk 2"); }),
-              "╬H" + RED + "Fehler bei der Berechnung Lk 2" + END + " " + error_mark);
+              "╬H" + RED + "Fehler bei der Berechnung Lk 2" + END + NBSP + error_mark);
     EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Not_Verified(f, ""); }),
-              "╬HDer Nachweis konnte nicht erbracht werden " + error_mark);
+              "╬HDer Nachweis konnte nicht erbracht werden" NBSP + error_mark);
     EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Red_Text(f, "Querschnitt offen"); }),
-              RED + "Querschnitt offen" + END + " " + error_mark);
+              RED + "Querschnitt offen" + END + NBSP + error_mark);
     EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Note(f, "nur elastisch"); }),
               "╬{C 1 165 75 165}nur elastisch !" + END);
     EXPECT_EQ(Cell([](FILE* f) { Oli_Line_Not_Computed(f, ""); }),
-              "Berechnung nicht durchgeführt " + std::string(Oli_Mark_Note()));
+              "Berechnung nicht durchgeführt" NBSP + std::string(Oli_Mark_Note()));
     const std::string cells = Cell([](FILE* f) {
         Oli_Cell_8_1(f, 1.25);
         Oli_Cell_7_1(f, -2.5);
@@ -148,7 +152,7 @@ TEST(VerdictLines, ConditionOfEN1993_1_8IsWrittenOnce)
     EXPECT_EQ(Oli_Line_EC3_1_8_Condition(f), 1);
     EXPECT_EQ(Oli_Line_EC3_1_8_Condition(f), 0);
     Para_EndText(f);
-    EXPECT_NE(kxtest::Contents(f).find("Bedingung nach EC 3-1-8 sollte eingehalten werden !!"),
+    EXPECT_NE(kxtest::Contents(f).find("Bedingung nach EC 3-1-8 sollte eingehalten werden" NBSP "!!"),
               std::string::npos);
     fclose(f);
     double a = 0, b = 0;

@@ -1,11 +1,13 @@
 // Paragraph blocks of the print list: byte-exact blocks, block changes, closing
 // records, tab lists, per-stream blocks, failures, signs and escape removal.
 #include "ktools/koliwrt.h"
+#include "ktools/koliwrt_marks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "support/kx_test_support.h"
 
@@ -364,5 +366,49 @@ TEST(ForceText, TwoDecimalsBelowABillionExponentFormBeyond)
 }
 
 TEST(PrintLinePrefix, IsEmpty) { EXPECT_STREQ(Print_Line_Prefix, ""); }
+
+// A mark "!!" stays with its last word where a viewer wraps the line: the
+// blanks directly before it (escape sequences between allowed) are written as
+// CP850's no-break space 0xFF, also where the mark comes in a call of its own
+// after a text that ended with the blank. Every other blank stays a blank, the
+// parameters of an escape group and a blank at the line's end included.
+TEST_F(ParaTest, BlanksBeforeAMarkAreNoBreakSpaces)
+{
+    const std::string note = Oli_Mark_Note(), error = Oli_Mark_Error();
+    const std::string nbsp = OLI_NO_BREAK_SPACE;
+    ASSERT_EQ(nbsp, "\xFF");
+    const struct {
+        std::vector<std::string> calls;
+        std::string              line;
+    } cases[] = {
+        {{"geführt mit Dehnungsiteration " + note + "\n"}, "geführt mit Dehnungsiteration" + nbsp + note},
+        {{"geführt mit Dehnungsiteration ", note + "\n"}, "geführt mit Dehnungsiteration" + nbsp + note},
+        {{"Wert  ", " ", error + "\n"}, "Wert" + nbsp + nbsp + nbsp + error},
+        {{std::string("> 1  ") + Oli_Mark_Not_Ok() + "\n"},
+         std::string("> 1  ") + Oli_Red_Begin() + "╬Hnicht ok" + nbsp + "!!" + Oli_Colour_End()},
+        {{"Fehler !!!\n"}, "Fehler" + nbsp + "!!!"},
+        {{"a ! b !!x\n"}, "a ! b" + nbsp + "!!x"},
+        {{"ohne Marke ", "am Ende \n"}, "ohne Marke am Ende "},
+        {{"Text ", "╬{C 1 230 0 0}rot╬{C 768}\n"}, "Text ╬{C 1 230 0 0}rot╬{C 768}"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        FILE* f = tmpfile();
+        ASSERT_NE(f, nullptr);
+        for (const std::string& call : c.calls) Para_Printf(f, "%s", call.c_str());
+        EXPECT_EQ(Para_EndText(f), 0);
+        EXPECT_EQ(Contents(f), HEAD + "0x0\n4\n-1\n " + c.line + "\n#END_OF_TEXT\n0x0\n-1\n");
+        fclose(f);
+    }
+}
+
+// A blank held back at the end of a text is written when the block ends or
+// switches, so the line keeps it.
+TEST_F(ParaTest, BlankHeldBackIsWrittenAtTheBlocksEnd)
+{
+    Para_Printf(out, "x ");
+    EXPECT_EQ(Para_EndText(out), 0);
+    EXPECT_EQ(Text(), HEAD + "0x0\n4\n-1\n x \n#END_OF_TEXT\n0x0\n-1\n");
+}
 
 }  // namespace

@@ -36,8 +36,10 @@ TEST_F(Verdict, DatacheckErrorLine)
     Oli_Line_Datacheck_Error(stream, "");
     Oli_Line_Datacheck_Error(nullptr, "x");
     const std::string red = Oli_Red_Begin(), end = Oli_Colour_End(), mark = Oli_Mark_Error();
-    EXPECT_EQ(Text(stream), "╬H" + red + "Fehler beim Datencheck des Profils" + end + " " + mark + "\n" +
-                                "╬H" + red + "Fehler beim Datencheck" + end + " " + mark + "\n");
+    // the blank before the mark written as a no-break space (ktools/koliwrt.h)
+    const std::string nbsp = OLI_NO_BREAK_SPACE;
+    EXPECT_EQ(Text(stream), "╬H" + red + "Fehler beim Datencheck des Profils" + end + nbsp + mark + "\n" +
+                                "╬H" + red + "Fehler beim Datencheck" + end + nbsp + mark + "\n");
 }
 
 // Three to a line: items 0, 1, 2 on one line, item 3 on the next.

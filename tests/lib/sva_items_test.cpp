@@ -213,7 +213,7 @@ TEST_F(SvaItems, EditorStateAtCreation)
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->line_capacity, 50);
     EXPECT_NE(e->line_table, nullptr);
-    EXPECT_EQ(e->font, 0x1003);
+    EXPECT_EQ(e->font, 0x1003 | QUB_FONT_TYPED);   // the user's remark drawn as typed
     EXPECT_EQ(e->maximum_length, 39);
     EXPECT_EQ(e->length, 10);
     EXPECT_EQ(e->text, buffer);

@@ -82,6 +82,28 @@ TEST_F(GfxText, UmlautByteDrawsTheUmlautNotAnotherSign)
     EXPECT_EQ(uy2, ay2);
 }
 
+// A typed text (QUB_FONT_TYPED: a combination's name, a label) draws every
+// byte as its CP850 character: 0x88 is ê, the circumflex above an e on the
+// e's baseline, where the technical font draws the arrow of its note sign.
+TEST_F(GfxText, TypedFontDrawsTheCharacterAsTyped)
+{
+    EXPECT_EQ(QUBGfx_Font_Character(0x88), 0x21D2);   // ⇒, the print font's sign
+    Pop_RFont(QUB_FONT_NORMAL | QUB_FONT_TYPED);
+    EXPECT_EQ(QUBGfx_Font_Character(0x88), 0x00EA);   // ê, CP850
+    EXPECT_EQ(QUBGfx_Font_Character(0xFA), 0x00B7);   // ·, not ³
+    pxText(10, 50, "e", 1);
+    int ex1, ey1, ex2, ey2;
+    ASSERT_TRUE(Ink(ex1, ey1, ex2, ey2));
+    Clear();
+    pxText(10, 50, "\x88", 1);
+    int cx1, cy1, cx2, cy2;
+    ASSERT_TRUE(Ink(cx1, cy1, cx2, cy2));
+    EXPECT_LT(cy1, ey1) << "the circumflex stands above the e";
+    EXPECT_EQ(cy2, ey2);
+    Push_RFont();
+    EXPECT_EQ(QUBGfx_Font_Character(0x88), 0x21D2);
+}
+
 TEST_F(GfxText, CodePageTableMapsBothWays)
 {
     EXPECT_EQ(QUBGfx_Unicode_of_CP850(0xAE), 0x00AB);   // «

@@ -573,7 +573,7 @@ TEST(ProfileCheck, RefusesDimensionsThatCannotBeUsed)
         EXPECT_EQ(Profile_Check_Geometry(&c.p, print, 0, "Stütze: "), 1) << c.what;
         EXPECT_EQ(c.p.A, 123) << c.what << ": derived values keep their contents";
         EXPECT_EQ(kxprofile::Paragraph_Text(print),
-                  std::string("Stütze: Fehler bei der Querschnittsbeschreibung ") + Oli_Mark_Error() +
+                  std::string("Stütze: Fehler bei der Querschnittsbeschreibung" OLI_NO_BREAK_SPACE) + Oli_Mark_Error() +
                       "\n")
             << c.what;
         fclose(print);
@@ -640,7 +640,7 @@ TEST(ProfileCheck, RefusesRadiiThePlatesCannotHold)
         EXPECT_EQ(Profile_Check_Geometry(&c.p, print, 0, "Stütze: "), 1) << c.what;
         EXPECT_EQ(c.p.A, 123) << c.what << ": derived values keep their contents";
         EXPECT_EQ(kxprofile::Paragraph_Text(print),
-                  std::string("Stütze: ") + c.line + " " + Oli_Mark_Error() + "\n")
+                  std::string("Stütze: ") + c.line + OLI_NO_BREAK_SPACE + Oli_Mark_Error() + "\n")
             << c.what;
         fclose(print);
     }
@@ -783,7 +783,7 @@ TEST(ProfileCheck, CatalogueNamesAndFinish)
     Para_Reset();
     EXPECT_EQ(Profile_Check_Geometry(&short_name, print, 0, ""), 1);
     EXPECT_EQ(kxprofile::Paragraph_Text(print),
-              std::string("Fehler bei der Profilauswahl ") + Oli_Mark_Error() + "\n");
+              std::string("Fehler bei der Profilauswahl" OLI_NO_BREAK_SPACE) + Oli_Mark_Error() + "\n");
     fclose(print);
 }
 

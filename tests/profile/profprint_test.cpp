@@ -4,6 +4,7 @@
 // the node and line tables of a line section.
 #include "profile_fixture.h"
 
+#include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "lib/texttools.h"
 #include "profile/profgeom.h"
@@ -262,7 +263,7 @@ TEST_F(ProfilePrint, CatalogueProfiles)
 TEST_F(ProfilePrint, NoSuchType)
 {
     Profile_Record p = Parametric(18, 1, 1, 1, 1, 1, 1, 1, 0, 0);
-    EXPECT_EQ(Printed(p, 0), std::string("Profilparameter ():\n╬HProfil nicht möglich ") +
+    EXPECT_EQ(Printed(p, 0), std::string("Profilparameter ():\n╬HProfil nicht möglich" OLI_NO_BREAK_SPACE) +
                                  Oli_Mark_Error() + "\n");
 }
 
@@ -365,7 +366,7 @@ TEST_F(ImportedPrint, SectionThatFailsItsCheck)
     p.object = nullptr;
     Profile_Print_Parameters(&p, print, 0, 1, 0);
     EXPECT_EQ(Text(), std::string("╬H") + Oli_Red_Begin() + "Fehler beim Datencheck des Profils" +
-                          Oli_Colour_End() + " " + Oli_Mark_Error() + "\n");
+                          Oli_Colour_End() + OLI_NO_BREAK_SPACE + Oli_Mark_Error() + "\n");
 }
 
 // Node and line tables of a line section, byte for byte: one thickness, no

@@ -90,6 +90,17 @@ TEST_F(PrintPage, ThickWalledValuesByteForByte)
               "#END_OF_TEXT\n");
 }
 
+// An object named with characters the print font draws as signs of its own
+// (ê the arrow, ú Delta) prints as typed in the page's head: ê as e, ú as u,
+// ä as it stands.
+TEST_F(PrintPage, ObjectNamePrintsAsTyped)
+{
+    QImport_Object* o = Object(Plate_Text(), 2, "Träger fenêtre ú");
+    ASSERT_EQ(QImport_Print_Values(print, o), 0);
+    EXPECT_NE(Page().find(" Sonderquerschnitt: Träger fenetre u"), std::string::npos) << Page();
+    EXPECT_EQ(Page().find("fenêtre"), std::string::npos);
+}
+
 TEST_F(PrintPage, OnlyMarkedObjectsArePrinted)
 {
     EXPECT_EQ(QImport_Print_Sections(print, 13), 0);

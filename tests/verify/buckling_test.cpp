@@ -4,6 +4,7 @@
 // h_w/t_w <= 72 epsilon/eta (S355, eta = 1.2: 48.817).
 #include "verify_fixture.h"
 
+#include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "nad/nadset.h"
 #include "profile/material.h"
@@ -62,7 +63,7 @@ TEST_F(PlateBuckling, SectionAboveTheAdmissibleClass)
     EXPECT_EQ(Text(), std::string("Nachweisverfahren 'Elastisch-Plastisch' ê zul. Q-Klasse 2\n"
                                   "Plattenbeulen: Q-Klasse des Profils 4 ") +
                           Oli_Red_Begin() + "╬H>╬r" + Oli_Colour_End() +
-                          " 2  ê  genauer Nachweis erforderlich " + Oli_Mark_Error() + "\n");
+                          " 2  ê  genauer Nachweis erforderlich" OLI_NO_BREAK_SPACE + Oli_Mark_Error() + "\n");
 }
 
 TEST_F(PlateBuckling, SectionWithinTheAdmissibleClass)
@@ -168,7 +169,7 @@ TEST_F(ShearBuckling, WebOfAnILikeProfile)
     Check_Web_Shear_Buckling(&p, 0, 420e3, print, 2, nullptr);
     EXPECT_EQ(Text(), std::string("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 137.60 ") + Oli_Red_Begin() + "╬H>╬r" +
                           Oli_Colour_End() + " 72╬/.╬r¥/┴ = 60.00,  h╬\\p╬r = 688.0 mm,  t╬\\p╬r = 5.0 mm"
-                          "  ê  genauer Nachweis erforderlich " + Oli_Mark_Error() + "\n");
+                          "  ê  genauer Nachweis erforderlich" OLI_NO_BREAK_SPACE + Oli_Mark_Error() + "\n");
 }
 
 // A limit that cannot hold lets no web pass: an annex eta of 0 (or one that
@@ -195,7 +196,7 @@ TEST_F(ShearBuckling, EtaThatCannotHoldClosesTheGate)
     NAD_Get_EC3()->ec3_8.eta = 0.0;
     Check_Shear_Buckling(817, 10, 355, 210000, print, 1);
     EXPECT_EQ(Text(), std::string("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 81.70 ") + Oli_Red_Begin() + "╬H>╬r" +
-                          Oli_Colour_End() + " 72╬/.╬r¥/┴ nicht bestimmbar  ê  genauer Nachweis erforderlich " +
+                          Oli_Colour_End() + " 72╬/.╬r¥/┴ nicht bestimmbar  ê  genauer Nachweis erforderlich" OLI_NO_BREAK_SPACE +
                           Oli_Mark_Error() + "\n");
 }
 
@@ -209,9 +210,9 @@ TEST_F(ShearBuckling, ProtocolLines)
                           "400.0 mm,  t╬\\p╬r = 10.0 mm  ") +
                   Oli_Mark_Ok() + "\n" + "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 60.00 " + Oli_Red_Begin() +
                   "╬H>╬r" + Oli_Colour_End() + " 72╬/.╬r¥/┴ = 48.82,  h╬\\p╬r = 600.0 mm,  "
-                  "t╬\\p╬r = 10.0 mm  ê  genauer Nachweis erforderlich " + Oli_Mark_Error() + "\n" +
+                  "t╬\\p╬r = 10.0 mm  ê  genauer Nachweis erforderlich" OLI_NO_BREAK_SPACE + Oli_Mark_Error() + "\n" +
                   "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 60.00 " + Oli_Red_Begin() + "╬H>╬r" +
-                  Oli_Colour_End() + " 72╬/.╬r¥/┴ = 48.82  ê  genauer Nachweis erforderlich " +
+                  Oli_Colour_End() + " 72╬/.╬r¥/┴ = 48.82  ê  genauer Nachweis erforderlich" OLI_NO_BREAK_SPACE +
                   Oli_Mark_Error() + "\n");
 }
 
@@ -311,11 +312,11 @@ TEST_F(ShearBuckling, AluminiumLineAndFlangeLine)
                                                  0, 0, kxverify::GRADE_S235);
     Check_Web_Shear_Buckling(&box, 500e3, 0, print, 1, nullptr);
     EXPECT_EQ(Text(), std::string("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 95.00 ") + Oli_Red_Begin() + "╬H>╬r" +
-                          Oli_Colour_End() + " 39╬/.╬r¥ = 39.00  ê  genauer Nachweis erforderlich " +
+                          Oli_Colour_End() + " 39╬/.╬r¥ = 39.00  ê  genauer Nachweis erforderlich" OLI_NO_BREAK_SPACE +
                           Oli_Mark_Error() + "\n" + "Schubbeulen: h╬\\p╬r/t╬\\p╬r = 26.00 ¾ 72╬/.╬r¥/┴ = "
                           "60.00  " + Oli_Mark_Ok() + "\n" + "Schubbeulen: Flansche h╬\\p╬r/t╬\\p╬r = "
                           "121.00 " + Oli_Red_Begin() + "╬H>╬r" + Oli_Colour_End() +
-                          " 72╬/.╬r¥/┴ = 60.00  ê  genauer Nachweis erforderlich " +
+                          " 72╬/.╬r¥/┴ = 60.00  ê  genauer Nachweis erforderlich" OLI_NO_BREAK_SPACE +
                           Oli_Mark_Error() + "\n");
 }
 

@@ -4,6 +4,7 @@
 // protocol.
 #include "verify_fixture.h"
 
+#include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "verify/ctelements.h"
 
@@ -105,7 +106,7 @@ TEST_F(CtElements, NothingToCheckWithoutForces)
               0);
     EXPECT_EQ(U, -1.0);
     const std::string note =
-        std::string("Schnittgrößen = 0: Nachweis nicht erforderlich ") + Oli_Mark_Note() + "\n";
+        std::string("Schnittgrößen = 0: Nachweis nicht erforderlich" OLI_NO_BREAK_SPACE) + Oli_Mark_Note() + "\n";
     EXPECT_EQ(Text(), note);
     // Level 0 writes nothing.
     EXPECT_EQ(CT_Check_by_Elements(&p, 1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, &U, print, 0), 0);

@@ -7,6 +7,7 @@
 #include "verify_fixture.h"
 
 #include "dwqb/dwqb_calc.h"
+#include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "nad/nadset.h"
 #include "profile/linemodel.h"
@@ -634,7 +635,7 @@ TEST_F(Plastic, RefusalsAndNotes)
     const Result zero = Run(p, 9.9, 99, 0, 0, 0);
     EXPECT_EQ(zero.code, PLASTIC_DONE);
     EXPECT_EQ(zero.U, 0);
-    EXPECT_EQ(Text(), "Schnittgrößen = 0: Nachweis nicht erforderlich " + std::string(Oli_Mark_Note()) + "\n");
+    EXPECT_EQ(Text(), "Schnittgrößen = 0: Nachweis nicht erforderlich" OLI_NO_BREAK_SPACE + std::string(Oli_Mark_Note()) + "\n");
 }
 
 TEST_F(Plastic, ProtocolLevelsAndFireLabel)

@@ -8,6 +8,7 @@
 #include "profile/profimport.h"
 #include "profile/qimport_fixture.h"
 
+#include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "profile/profgeom.h"
 #include "profile/shapevalues.h"
@@ -193,7 +194,7 @@ TEST_F(Entry, NegligibleAndZeroForces)
     EXPECT_EQ(o.word, VERIFY_ELASTIC_DONE);
     EXPECT_EQ(o.U, 0);
     EXPECT_EQ(o.sigma_v, 0);
-    EXPECT_EQ(Text(), "Schnittgrößen = 0: Nachweis nicht erforderlich " +
+    EXPECT_EQ(Text(), "Schnittgrößen = 0: Nachweis nicht erforderlich" OLI_NO_BREAK_SPACE +
                           std::string(Oli_Mark_Note()) + "\n");
     // T_t = 0.0005 kNm = 500 N·mm counts by that rule, as the position's
     // decision "loaded" takes it: it is checked (the note "= 0" gave it no

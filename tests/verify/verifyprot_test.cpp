@@ -3,6 +3,7 @@
 // 1000 N·mm²), and the note of a check without forces.
 #include "verify/verifyprot.h"
 
+#include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "verify_fixture.h"
 
@@ -79,7 +80,7 @@ TEST_F(NoForcesNote, OnlyFromLevelOne)
     Protocol_No_Forces_Note(nullptr, 2);
     EXPECT_EQ(Text(), "");
     Protocol_No_Forces_Note(print, 1);
-    EXPECT_EQ(Text(), "Schnittgrößen = 0: Nachweis nicht erforderlich " + std::string(Oli_Mark_Note()) + "\n");
+    EXPECT_EQ(Text(), "Schnittgrößen = 0: Nachweis nicht erforderlich" OLI_NO_BREAK_SPACE + std::string(Oli_Mark_Note()) + "\n");
 }
 
 }  // namespace

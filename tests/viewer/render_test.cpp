@@ -1030,6 +1030,46 @@ TEST_F(RenderTest, WrapNeverPartsAValueFromItsUnit)
     EXPECT_GT(lines, 14u * 3u) << text;   // every paragraph was wrapped
 }
 
+// A mark "!!" stays with its last word at a wrap: the list writer joins them
+// with CP850's no-break space (0xFF), and the viewer breaks a line only at a
+// plain blank. A long refusal line ending in the purple note mark, broken at
+// every place along its last words by a prefix of growing length: no printed
+// line is the mark alone or starts with it, and the mark follows its word
+// "Dehnungsiteration" on its line. The same line with a plain blank parts
+// them at one of the prefixes.
+TEST_F(RenderTest, WrapKeepsTheMarkWithItsLastWord)
+{
+    const std::string refusal =
+        "Plastischer Spannungsnachweis nach EC 3-1-1, 6.2 für diesen Querschnitt nicht möglich (die "
+        "Formeln von EC 3-1-1, 6.2 gelten für Flachstahl, doppeltsymmetrische I-Profile, Rechteckhohlprofile "
+        "und Rohre), geführt mit Dehnungsiteration";
+    const std::string mark = "╬{C 1 165 75 165}╬H!!╬{C 768}";
+    for (const char* join : {"\xFF", " "}) {
+        SCOPED_TRACE(join[0] == ' ' ? "blank" : "no-break space");
+        std::string vav;
+        for (int prefix = 0; prefix < 24; prefix++)
+            vav += Paragraph("0x0\n4\n", {std::string(prefix, 'a') + " " + refusal + join + mark});
+        Render_Text(vav, Pdf("m.pdf"));
+        const std::string text = Layout_Text(Pdf("m.pdf"));
+        int alone = 0, marks = 0;
+        for (const std::string& raw : kxtest::Lines(text)) {
+            const size_t first = raw.find_first_not_of(" \f");
+            if (first == std::string::npos) continue;
+            const std::string line = raw.substr(first);
+            const size_t at = line.find("!!");
+            if (at == std::string::npos) continue;
+            marks++;
+            alone += at == 0 || line.rfind("Dehnungsiteration", at) == std::string::npos;
+        }
+        EXPECT_EQ(marks, 24) << text;
+        if (join[0] == ' ') {
+            EXPECT_GT(alone, 0) << text;
+        } else {
+            EXPECT_EQ(alone, 0) << text;
+        }
+    }
+}
+
 // Keep with next: a heading line never stands last on its page with what it
 // heads on the next. The heading forms as the list writes them: a bold line
 // that opens a paragraph ("Schnittgrößen bezogen auf ..."), a combination

@@ -156,14 +156,22 @@ inline std::string Crowded_Picture_Texts(const std::vector<Viewer_Box>& items, i
 // paragraph, every caption and table row and every text of a picture, with
 // its escapes removed, must stand in the text pdftotext reads from the text
 // area of the pages (in the order the PDF draws it, the page heads and feet
-// left out), blanks and line ends not counted (a text may be wrapped). One
-// entry "line <n>: <text>" per text missing; empty when every one is there.
+// left out), blanks (no-break spaces too) and line ends not counted (a text
+// may be wrapped). One entry "line <n>: <text>" per text missing; empty when
+// every one is there.
 inline std::vector<std::string> Texts_Missing_From_Pdf(const std::string& vav, const std::string& pdf)
 {
+    // the no-break space (UTF-8 C2 A0, the list's 0xFF) is a blank too
     auto squeezed = [](const std::string& text) {
         std::string out;
-        for (char c : text)
+        for (size_t i = 0; i < text.size(); i++) {
+            const char c = text[i];
+            if (c == '\xC2' && i + 1 < text.size() && text[i + 1] == '\xA0') {
+                i++;
+                continue;
+            }
             if (c != ' ' && c != '\n' && c != '\t' && c != '\f' && c != '\r') out.push_back(c);
+        }
         return out;
     };
     // 72 dpi: one pixel a point. The text area runs from 1.5 to 27.9 cm; the
