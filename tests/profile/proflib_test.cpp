@@ -115,6 +115,40 @@ TEST_F(ProfileLibrary, RadiiAndSmallAngles)
     EXPECT_EQ(p.I_yz, 0.0);
 }
 
+// The table holds its dimensions in cm as floats: IPE 300's t_f 1.07 cm is
+// the float 1.07000005245. The record takes the decimals the row means, in
+// mm to the bit as a file written with %lf reads them back (EN 10365:
+// IPE 300 h 300, b 150, t_w 7.1, t_f 10.7, r 15; HE 280 A r 24; a root
+// radius of 2.1 cm is 21 mm, not 20.999999).
+TEST_F(ProfileLibrary, DimensionsAreTheDecimalsOfTheRow)
+{
+    struct Case {
+        float h, b, t_w, t_f, r, r2;
+        double mm[6];
+    };
+    const Case cases[] = {
+        {30.0f, 15.0f, 0.71f, 1.07f, 1.5f, 0.0f, {300, 150, 7.1, 10.7, 15, 0}},
+        {27.0f, 28.0f, 0.8f, 1.3f, 2.4f, 0.0f, {270, 280, 8, 13, 24, 0}},
+        {50.0f, 20.0f, 1.02f, 1.6f, 2.1f, 0.85f, {500, 200, 10.2, 16, 21, 8.5}},
+        {15.0f, 10.0f, 1.27f, 0.79375f, 1.905f, 0.3175f, {150, 100, 12.7, 7.9375, 19.05, 3.175}},
+    };
+    for (const Case& c : cases) {
+        std::map<int, float> v = Angle_Values();
+        v[0] = c.h, v[1] = c.b, v[2] = c.t_w, v[3] = c.t_f, v[25] = c.r, v[26] = c.r2;
+        Write_Table(Row_Bytes("X1", v, "   L"));
+        const Profile_Record p = Loaded("X1");
+        const double got[6] = {p.h, p.b_fo, p.t_w, p.t_fo, p.r, p.r2};
+        for (int k = 0; k < 6; ++k) {
+            EXPECT_EQ(got[k], c.mm[k]) << "row " << c.h << ", value " << k;
+            // the record as a position file writes and reads it, to the bit
+            char text[40];
+            snprintf(text, sizeof text, "%lf", got[k]);
+            EXPECT_EQ(strtod(text, nullptr), got[k]) << text;
+        }
+        Reset_Modules();
+    }
+}
+
 // A name the catalogue does not hold: zero dimensions and values, "???".
 TEST_F(ProfileLibrary, UnknownName)
 {
