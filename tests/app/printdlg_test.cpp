@@ -30,7 +30,9 @@ std::string Field(int x, int y, const char* value, bool last = false)
 {
     std::string s = "move " + At(x + 5, y - 4) + "\nclick " + At(x + 5, y - 4) + "\nmove " + At(x + 5, y - 4) +
                     "\nkey End\n";
-    for (int i = 0; i < 8; i++) s += "key Backspace\n";
+    // enough to clear the widest text a field shows: the detail number keeps
+    // the last dialog's value, which may be the 13 digits of 1e12
+    for (int i = 0; i < 16; i++) s += "key Backspace\n";
     return s + "type " + value + "\nkey Enter\n" + (last ? "" : "key Esc\n");
 }
 
