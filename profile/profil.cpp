@@ -373,12 +373,12 @@ int Profile_Agree_with_Catalogue(Profile_Record* p, Catalogue_Difference* d)
         d->catalogue_value = catalogue.*plate.value;
         return CATALOGUE_PLATE_DIFFERS;
     }
-    // Plates that agree are the catalogue's to the bit: the file holds its
-    // floats rounded to six decimals (10.700001 for 10.7000007629), and the
-    // window, which loads the section by its name, computes with the floats.
-    // So a section read from a file and the one the window chose give the
-    // same outline to the last digit (the fillets' tangent points of the
-    // plan file among them).
+    // Plates that agree are the catalogue's to the bit: a file written
+    // before the rows were taken as their decimals holds 10.700001 where the
+    // row means 10.7, and the window loads the section by its name. So a
+    // section read from a file and the one the window chose give the same
+    // outline to the last digit (the fillets' tangent points of the plan
+    // file among them).
     for (const Catalogue_Field& plate : plates) p->*plate.value = catalogue.*plate.value;
     return _Take_Catalogue_Radii(p, &catalogue, d) ? CATALOGUE_RADII_TAKEN : CATALOGUE_AGREES;
 }

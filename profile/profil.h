@@ -59,8 +59,8 @@ int  Profile_Equal(const Profile_Record* a, const Profile_Record* b);
 // plates (geometry check, stress plane, EN 1993-1-1 6.2) verify one section
 // only when the plates are the catalogue's. Plates agree within
 // LIBRARY_DIMENSION_TOLERANCE_MM (0.01 mm, under which the lookup gives the
-// record the catalogue's values); the record as the program writes it, the
-// catalogue's floats in %lf, lies within 1e-6 mm of them. Plates that agree
+// record the catalogue's values); the record as the program writes it holds
+// the row's decimals in %lf (an older file lies within 1e-6 mm of them). Plates that agree
 // are set to the catalogue's values, as a choice by name sets them. Corner radii that
 // differ (a hand-written file that leaves r2 at 0) are taken from the
 // catalogue into the record, and the difference says which.
