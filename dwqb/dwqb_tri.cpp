@@ -152,6 +152,12 @@ static int _Side_Steps(const DWQB_Outline_Segment* seg, int arc_cap, int* multip
     return chords;
 }
 
+// A fillet: an arc of the outline that is no face of a curved plate.
+static bool _Fillet(const DWQB_Outline_Segment* seg)
+{
+    return seg && (seg->flags & DWQB_SEG_ARC) && !seg->line;
+}
+
 static int _Steps(int n, const DWQB_Outline_Segment* right, const DWQB_Outline_Segment* left,
                   int arc_cap)
 {
@@ -201,6 +207,13 @@ static int DWQB_Tri_Strip(Tri_Context& c, int k[6], const DWQB_Outline_Segment* 
     if (k[SLOT_ME] < 0) return 0;
     const int n = _Steps(steps, right, left, arc_cap);
     if (n <= 0) return 1;
+    // A fillet's steps are its polygon's edges, each a few millimetres
+    // long: refining them would only split every sliver of the fan into four
+    // and add six nodes to each, the bulk of a rolled section's net and of
+    // the node files and contour plots formed from it. The faces keep the
+    // refinement their ten steps ask for.
+    const int refinement = c.refinement;
+    if (_Fillet(right) || _Fillet(left)) c.refinement = 1;
     const double s0 = c.tri->nodes[k[SLOT_MS]].s, s1 = c.tri->nodes[k[SLOT_ME]].s;
     int R = k[SLOT_RS], M = k[SLOT_MS], L = k[SLOT_LS];
     for (int i = 1; i <= n; ++i) {
@@ -217,6 +230,7 @@ static int DWQB_Tri_Strip(Tri_Context& c, int k[6], const DWQB_Outline_Segment* 
         M = M1;
         L = L1;
     }
+    c.refinement = refinement;
     return 1;
 }
 

@@ -286,6 +286,44 @@ TEST(OutlineTriangulation, AreaEqualsSectionArea)
     }
 }
 
+// The refinement splits the triangles of the faces' strips (ten steps a
+// line) into four, not those of the fillets' strips, whose steps are the
+// fillet polygon's edges already: a net of refinement 2 has four times the
+// face triangles of the net of refinement 1 and the same fillet triangles.
+// A welded section has no fillet strip (its corners are sharp): every
+// triangle is refined, 4 x 40 a line.
+TEST(OutlineTriangulation, FilletStripsAreNotRefined)
+{
+    struct Case { const char* name; DWQB_Shape s; int lines; bool fillets; };
+    DWQB_Shape welded = Rolled_I(4, 300, 200, 10, 20, 0);
+    welded.rolled = 0;
+    const Case cases[] = {{"welded I", welded, 5, false},
+                          {"IPE 300", Rolled_I(4, 300, 150, 7.1, 10.7, 15), 5, true},
+                          {"L 100 x 10", Angle(100, 10, 12, 6), 2, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DWQB_Shape_Values v;
+        ASSERT_EQ(Values(c.s, 0, &v), 0);
+        int elements[2] = {0, 0}, nodes[2] = {0, 0};
+        for (int refinement = 1; refinement <= 2; ++refinement) {
+            DWQB_Tri_Options opt = {10, 20, 1, 10, refinement, 0};
+            DWQB_Triangulation* t = DWQB_Outline_Triangulation(1, 0, 0, 1, 0, 2, 0, 0, &opt);
+            ASSERT_NE(t, nullptr);
+            elements[refinement - 1] = t->element_count;
+            nodes[refinement - 1] = t->node_count;
+            DWQB_Free_Triangulation(t);
+        }
+        // Face strips: 10 steps of 4 triangles a line (the flanges of an I
+        // are two lines each, either side of the web).
+        const int faces = 40 * c.lines;
+        const int fillet_triangles = elements[0] - faces;
+        EXPECT_EQ(fillet_triangles > 0, c.fillets);
+        EXPECT_EQ(elements[1], 4 * faces + fillet_triangles);
+        // Refinement 2 makes 6 nodes of each face triangle (its corners again).
+        EXPECT_EQ(nodes[1], nodes[0] + 6 * faces);
+    }
+}
+
 TEST(OutlineTriangulation, StraightPlateCountsAndStresses)
 {
     DWQB_Shape bar = {};
