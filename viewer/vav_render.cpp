@@ -615,8 +615,10 @@ static void _Keep_Line_With_Next(const std::vector<Vav_Event>& events, size_t i)
 // (its number escape), a large heading (style 5), a heading line (bold
 // throughout, or ending in a colon), or a line that introduces a table or a
 // picture (the next output after it is one). Answers the event
-// after the block's closing record and the block's height, or 0.
-static size_t _Heading_Block(const std::vector<Vav_Event>& events, size_t begin, double* height)
+// after the block's closing record and the block's height, or 0; *section
+// (when given) says whether it is a section's heading (numbered or large).
+static size_t _Heading_Block(const std::vector<Vav_Event>& events, size_t begin, double* height,
+                             bool* section = nullptr)
 {
     const Vav_Para_Desc& d = events[begin].para;
     size_t i = begin + 1;
@@ -633,6 +635,7 @@ static size_t _Heading_Block(const std::vector<Vav_Event>& events, size_t begin,
     Style_Metrics m = _Style(d.style);
     double spacing = d.line_spacing > 0.1 && d.line_spacing < 10 ? d.line_spacing : 1.0;
     *height = std::max(d.space_before, 0.0) + m.line * spacing + std::max(events[i].close.space_after, 0.0);
+    if (section) *section = numbered || d.style == 5;
     if (numbered || d.style == 5 || _Heading_Line(_Line_Shape(events[i - 1].text))) return i + 1;
     for (size_t j = i + 1; j < events.size() && j < i + 20; j++) {
         int k = events[j].kind;
@@ -646,11 +649,15 @@ static size_t _Heading_Block(const std::vector<Vav_Event>& events, size_t begin,
 // page of what it heads: itself, the headings that follow it directly, the
 // moves between them and the first output after them (a text line, the start
 // of a table, a picture), or the room a reserve asks for there. 0 when the
-// block is no heading.
+// block is no heading. A line that is no section's heading (a bold line, such
+// as the verdict that closes the final result) heads no section's heading
+// after it: it asks only for its own height, and the reserves before that
+// heading are the heading's own.
 static double _Heading_Room(const std::vector<Vav_Event>& events, size_t begin)
 {
     double own;
-    size_t i = _Heading_Block(events, begin, &own);
+    bool section = false;
+    size_t i = _Heading_Block(events, begin, &own, &section);
     if (i == 0) return 0.0;
     double at = own, need = own;
     for (int steps = 0; i < events.size() && steps < 200; steps++) {
@@ -664,7 +671,9 @@ static double _Heading_Room(const std::vector<Vav_Event>& events, size_t begin)
         }
         if (e.kind == VAV_PARA_BEGIN) {
             double h;
-            size_t next = _Heading_Block(events, i, &h);
+            bool next_section = false;
+            size_t next = _Heading_Block(events, i, &h, &next_section);
+            if (next != 0 && next_section && !section) return own;
             if (next != 0) {
                 at += h;
                 need = std::max(need, at);

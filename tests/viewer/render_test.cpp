@@ -1070,6 +1070,44 @@ TEST_F(RenderTest, WrapKeepsTheMarkWithItsLastWord)
     }
 }
 
+// The verdict closes the final result: a bold line alone in its paragraph,
+// followed by the next section's reserve and numbered heading. The writer
+// reserves the final result's height with its verdict; the verdict is no
+// heading of the next section, so it stays on the page of its block. The
+// filler (0.38 cm a line, 69 lines to a page) puts the block on every line
+// near the foot: its heading, its line and the verdict stand on one page, and
+// the next section's heading on the page of its own text.
+TEST_F(RenderTest, VerdictStaysWithTheBlockItCloses)
+{
+    const std::string after =
+        "@OLI RESERVE 3.4\n\n#SHOWPARA\n0x0\n5\n-1\n ╬@4. Endergebnis\n#END_OF_TEXT\n0x1000\n2 0.1\n-1\n" +
+        Paragraph("0x0\n4\n", {"╬HMaximale Ausnutzung [Lk 2]:╬r ╬tTragfähigkeit  ╬tmax U = 1.146  >  1"}) +
+        Paragraph("0x40\n4\n0x0 0\n", {"╬B╬{C 1 230 0 0}Tragfähigkeit nicht gewährleistet\xFF!!╬{C 768}"}) +
+        "@OLI RESERVE 3\n@OLI YPOS 1 0.254\n@OLI RESERVE 3\n"
+        "\n#SHOWPARA\n0x0\n5\n-1\n ╬@5. Ausgewählte Bemessungsparameter\n#END_OF_TEXT\n0x1000\n2 0.1\n-1\n" +
+        Paragraph("0x0\n4\n", {"Kapitel"});
+    int fitted = 0;
+    for (int filler = 60; filler <= 69; filler++) {
+        SCOPED_TRACE("filler " + std::to_string(filler));
+        const std::string vav = Filler(filler) + after;
+        Render_Text(vav, Pdf("v.pdf"));
+        auto page_of = [&](const char* text) {
+            const size_t at = vav.find(text);
+            const int line = 1 + (int)std::count(vav.begin(), vav.begin() + (long)at, '\n');
+            for (const Viewer_Box& b : Viewer_Page_Boxes())
+                if (b.kind == VIEWER_BOX_TEXT && b.line == line) return b.page;
+            return 0;
+        };
+        const int block = page_of("Maximale"), verdict = page_of("nicht gew"), heading = page_of("5. Ausgew");
+        ASSERT_GT(block, 0);
+        EXPECT_EQ(page_of("4. Endergebnis"), block);
+        EXPECT_EQ(verdict, block);
+        EXPECT_EQ(heading, page_of("Kapitel"));
+        fitted += verdict == 1;
+    }
+    EXPECT_GT(fitted, 0);   // the verdict stood near the foot of the first page
+}
+
 // Keep with next: a heading line never stands last on its page with what it
 // heads on the next. The heading forms as the list writes them: a bold line
 // that opens a paragraph ("Schnittgrößen bezogen auf ..."), a combination
