@@ -40,9 +40,19 @@ struct Outline_Plastic {
 // per direction n_0, n_1, n_2 and the integral, the search's own sums in
 // grid (once the kept section's search needed them), the one-pass sums of
 // the bounds in bound_grid.
+// Each point's edge from the point before it in its loop (the loop's last
+// for its first): c = y_i z_j - y_j z_i, (y_i + y_j) c and (z_i + z_j) c,
+// the terms of Green's theorem the integrals add wherever an edge lies on
+// the strained side whole, formed once with the form.
+struct Outline_Edge {
+    double c, c_y, c_z;
+    double c_half, c_y_sixth, c_z_sixth;   // c/2, (y_i + y_j) c/6, (z_i + z_j) c/6
+};
+
 struct Outline_Form {
     std::vector<double> y, z;
     std::vector<int> loop_end;
+    std::vector<Outline_Edge> edge;   // by point
     double A, S_y, S_z;         // area, first moments (units of L², L³; 0 about the centroid)
     double L;                   // cm
     int grid_formed;
