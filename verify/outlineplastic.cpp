@@ -308,7 +308,7 @@ static void _Fill_Grid(Outline_Form& p, bool bounds)
         double* g = bounds ? &p.bound_grid[4 * k] : &p.grid[4 * k];
         _Grid_Direction(k, g);
         if (bounds) {
-            double G[3];
+            double* G = &p.bound_fields[3 * k];
             _Stress_Field_Forces(p, g, G);
             g[3] = g[0] * G[0] + g[1] * G[1] + g[2] * G[2];
         } else {
@@ -320,7 +320,7 @@ static void _Fill_Grid(Outline_Form& p, bool bounds)
 
 // Step 1: the best direction of the grid (its integrals kept or formed here).
 static double _Grid_Start(const Outline_Form& p, const double F[3], const double* grid,
-                          double best_n[3])
+                          double best_n[3], int* best_k = nullptr)
 {
     double best = HUGE_VAL;
     for (int k = 0; k < GRID_DIRECTIONS; ++k) {
@@ -336,6 +336,7 @@ static double _Grid_Start(const Outline_Form& p, const double F[3], const double
         if (r < best) {
             best = r;
             for (int i = 0; i < 3; ++i) best_n[i] = n[i];
+            if (best_k) *best_k = k;
         }
     }
     return best;
@@ -667,6 +668,51 @@ int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M
     out->upper = scale * best.r;
     out->lower = std::min(scale * enclosing * (1 - BOUND_SAFETY), out->upper);
     out->plane[0] = best.n[0], out->plane[1] = best.n[1] / p.L, out->plane[2] = best.n[2] / p.L;
+    return 1;
+}
+
+// The stencil of the start grid's direction k: its field, then those of the
+// directions one step of polar and azimuth angle around it (the azimuth
+// turning round, the polar angle within the grid; at the poles, where the
+// azimuths meet, a repeated field spans nothing and is passed).
+static void _Grid_Stencil(const Outline_Form& p, int k, Search_Stencil& stencil)
+{
+    const int polar = k / AZIMUTH_STEPS, azimuth = k % AZIMUTH_STEPS;
+    auto add = [&](int i, int j) {
+        const int m = i * AZIMUTH_STEPS + (j + AZIMUTH_STEPS) % AZIMUTH_STEPS;
+        Search_Point& q = stencil.point[stencil.count++];
+        for (int c = 0; c < 3; ++c) q.n[c] = p.bound_grid[4 * m + c], q.G[c] = p.bound_fields[3 * m + c];
+    };
+    stencil.count = 0;
+    add(polar, azimuth);
+    for (int i = polar - 1; i <= polar + 1; ++i) {
+        if (i < 0 || i > POLAR_STEPS) continue;
+        for (int j = azimuth - 1; j <= azimuth + 1; ++j)
+            if (i != polar || j != azimuth) add(i, j);
+    }
+}
+
+int Outline_Form_Grid_Bounds(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
+                             Outline_Bounds* out)
+{
+    if (!out) return 0;
+    *out = Outline_Bounds{};
+    const double f = f_d * N_MM2_TO_KN_CM2;
+    double F[3];
+    if (!form || form->loop_end.empty() || !(f > 0) ||
+        !_Form_Forces(*form, N, M_y * KNM_TO_KNCM, M_z * KNM_TO_KNCM, F))
+        return 0;
+    const Outline_Form& p = *form;
+    double n[3];
+    int k = -1;
+    const double r = _Grid_Start(p, F, p.bound_grid.data(), n, &k);
+    if (!(r < HUGE_VAL) || k < 0) return 0;
+    Search_Stencil stencil;
+    _Grid_Stencil(p, k, stencil);
+    const double scale = f * p.L * p.L;
+    out->upper = scale * r;
+    out->lower = std::min(scale * _Enclosing_Factor(stencil, F) * (1 - BOUND_SAFETY), out->upper);
+    out->plane[0] = n[0], out->plane[1] = n[1] / p.L, out->plane[2] = n[2] / p.L;
     return 1;
 }
 

@@ -57,6 +57,7 @@ struct Outline_Form {
     double L;                   // cm
     int grid_formed;
     std::array<double, 4 * 19 * 36> grid, bound_grid;
+    std::array<double, 3 * 19 * 36> bound_fields;   // G of each bound_grid direction
 };
 
 // Bounds of the load factor from a short search: upper from the best strain
@@ -89,6 +90,15 @@ double Outline_Form_Load_Factor(const Outline_Form* form, double f_d, double N, 
 // the start grid. 1, or 0 (all 0) where Outline_Form_Load_Factor gives 0.
 int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
                         int lower_too, const double* start_plane, Outline_Bounds* out);
+
+// Bounds of the load factor of (N, M_y, M_z) at f_d from the start grid
+// alone, without a search: upper from its best direction, lower from the
+// stress fields of that direction and its neighbours in the grid (0 where
+// they do not enclose the forces), plane the best direction. Wider than
+// Outline_Form_Bounds' and formed at a fraction of their cost; 1, or 0 (all
+// 0) where Outline_Form_Bounds gives 0.
+int Outline_Form_Grid_Bounds(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
+                             Outline_Bounds* out);
 
 // The load factor of (N, M_y, M_z) for the region at f_d: 0 for a region
 // without area, for f_d <= 0 or for forces that are all 0.
