@@ -675,6 +675,7 @@ int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M
 // directions one step of polar and azimuth angle around it (the azimuth
 // turning round, the polar angle within the grid; at the poles, where the
 // azimuths meet, a repeated field spans nothing and is passed).
+static const int GRID_STENCIL = 1;
 static void _Grid_Stencil(const Outline_Form& p, int k, Search_Stencil& stencil)
 {
     const int polar = k / AZIMUTH_STEPS, azimuth = k % AZIMUTH_STEPS;
@@ -685,9 +686,9 @@ static void _Grid_Stencil(const Outline_Form& p, int k, Search_Stencil& stencil)
     };
     stencil.count = 0;
     add(polar, azimuth);
-    for (int i = polar - 1; i <= polar + 1; ++i) {
+    for (int i = polar - GRID_STENCIL; i <= polar + GRID_STENCIL; ++i) {
         if (i < 0 || i > POLAR_STEPS) continue;
-        for (int j = azimuth - 1; j <= azimuth + 1; ++j)
+        for (int j = azimuth - GRID_STENCIL; j <= azimuth + GRID_STENCIL; ++j)
             if (i != polar || j != azimuth) add(i, j);
     }
 }

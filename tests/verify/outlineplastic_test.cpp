@@ -115,8 +115,13 @@ TEST(OutlinePlastic, CircleCarriesItsPlasticMomentInEveryDirection)
 // check would be left unraised that the outline raises: lower <= lambda <=
 // upper against the closed forms above (rectangle, I section with the
 // neutral axis in its web, circle), and close to it (0.5 %), so that they
-// decide most combinations. The load factor of a form is the one of the
-// region, to the digit.
+// decide most combinations; the start grid's bounds, taken before them,
+// enclose it too, and where the fields of the grid's best direction and its
+// neighbours enclose the forces (the rectangle's and the circle's do), the
+// lower within 5 % (the grid's 10 degrees). One form is formed
+// anew from shape to shape, so that terms kept from the shape before (its
+// edges, its grid's stress fields) would show. The load factor of a form is
+// the one of the region, to the digit.
 TEST(OutlinePlastic, BoundsEncloseTheLoadFactor)
 {
     struct Case {
@@ -144,6 +149,7 @@ TEST(OutlinePlastic, BoundsEncloseTheLoadFactor)
         {"circle, askew moment", 2, 0, 0.8 * M_pl_circle * std::cos(1.1),
          0.8 * M_pl_circle * std::sin(1.1), 1 / 0.8},
     };
+    Outline_Form form;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Outline_Region r;
@@ -161,18 +167,26 @@ TEST(OutlinePlastic, BoundsEncloseTheLoadFactor)
             }
             Outline_Region_Add_Loop(&r, y.data(), z.data(), (int)y.size());
         }
-        Outline_Form form;
         ASSERT_EQ(Outline_Form_Region(&r, 1, &form), 1);
         EXPECT_EQ(Outline_Form_Load_Factor(&form, F_D, c.N, c.M_y, c.M_z),
                   Outline_Load_Factor(&r, F_D, c.N, c.M_y, c.M_z));
-        Outline_Bounds bounds;
-        ASSERT_EQ(Outline_Form_Bounds(&form, F_D, c.N, c.M_y, c.M_z, 1, nullptr, &bounds), 1);
         // The circle's polygon is 2e-5 weaker than the circle.
         const double lambda = c.shape == 2 ? c.lambda * (1 - 2e-5) : c.lambda;
+        EXPECT_NEAR(Outline_Form_Load_Factor(&form, F_D, c.N, c.M_y, c.M_z), lambda, 1e-6 * lambda);
+        Outline_Bounds bounds;
+        ASSERT_EQ(Outline_Form_Bounds(&form, F_D, c.N, c.M_y, c.M_z, 1, nullptr, &bounds), 1);
         EXPECT_LE(bounds.lower, lambda * (1 + 1e-9));
         EXPECT_GE(bounds.upper, lambda * (1 - 1e-6));
         EXPECT_GE(bounds.lower, 0.995 * lambda);
         EXPECT_LE(bounds.upper, 1.005 * lambda);
+        Outline_Bounds grid;
+        ASSERT_EQ(Outline_Form_Grid_Bounds(&form, F_D, c.N, c.M_y, c.M_z, &grid), 1);
+        EXPECT_LE(grid.lower, lambda * (1 + 1e-9)) << "grid";
+        EXPECT_GE(grid.upper, lambda * (1 - 1e-6)) << "grid";
+        if (c.shape != 1) {
+            EXPECT_GE(grid.lower, 0.95 * lambda) << "grid";
+        }
+        EXPECT_LE(grid.upper, 1.05 * lambda) << "grid";
     }
 }
 
@@ -209,6 +223,9 @@ TEST(OutlinePlastic, NoFactorWithoutAreaStrengthOrForces)
     EXPECT_EQ(Outline_Form_Bounds(&form, F_D, 0, 0, 0, 1, nullptr, &bounds), 0);
     EXPECT_EQ(bounds.upper, 0);
     EXPECT_EQ(Outline_Form_Bounds(&form, 0, 10, 0, 0, 1, nullptr, &bounds), 0);
+    EXPECT_EQ(Outline_Form_Grid_Bounds(&form, F_D, 0, 0, 0, &bounds), 0);
+    EXPECT_EQ(bounds.upper, 0);
+    EXPECT_EQ(Outline_Form_Grid_Bounds(&form, 0, 10, 0, 0, &bounds), 0);
     // A loop of two points has no area and is not taken.
     Outline_Region line;
     const double y[2] = {0, 1}, z[2] = {0, 1};
