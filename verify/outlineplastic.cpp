@@ -150,6 +150,8 @@ static bool _Prepare(const Outline_Region* region, bool about_centroid, Outline_
     p.A = A / (p.L * p.L);
     if (!about_centroid) p.S_y = S_y / (p.L * p.L * p.L), p.S_z = S_z / (p.L * p.L * p.L);
     _Form_Edges(p);
+    static unsigned s_serial = 0;
+    p.serial = ++s_serial;
     return true;
 }
 
@@ -340,6 +342,29 @@ static double _Grid_Start(const Outline_Form& p, const double F[3], const double
         }
     }
     return best;
+}
+
+// Step 1 of the bounds, on their grid: a combination takes the grid's
+// bounds first and, where those do not decide, the short search from the
+// same best direction, found once (the last form and forces kept).
+static double _Bound_Grid_Start(const Outline_Form& p, const double F[3], double best_n[3],
+                                int* best_k)
+{
+    static struct {
+        const Outline_Form* form;
+        unsigned serial;
+        double F[3], n[3], r;
+        int k;
+    } kept = {nullptr, 0, {0, 0, 0}, {0, 0, 0}, HUGE_VAL, -1};
+    if (!(kept.form == &p && kept.serial == p.serial && memcmp(kept.F, F, sizeof kept.F) == 0)) {
+        kept.form = &p, kept.serial = p.serial;
+        memcpy(kept.F, F, sizeof kept.F);
+        kept.k = -1;
+        kept.r = _Grid_Start(p, F, p.bound_grid.data(), kept.n, &kept.k);
+    }
+    memcpy(best_n, kept.n, sizeof kept.n);
+    if (best_k) *best_k = kept.k;
+    return kept.r;
 }
 
 // Step 2: compass search from it, the step halved where no direction of the
@@ -651,7 +676,7 @@ int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M
         }
     }
     if (!(best.r < HUGE_VAL)) {
-        if (!(_Grid_Start(p, F, p.bound_grid.data(), best.n) < HUGE_VAL)) return 0;
+        if (!(_Bound_Grid_Start(p, F, best.n, nullptr) < HUGE_VAL)) return 0;
         _Evaluate(p, F, best);
         step = BOUND_FIRST_STEP;
     }
@@ -706,7 +731,7 @@ int Outline_Form_Grid_Bounds(const Outline_Form* form, double f_d, double N, dou
     const Outline_Form& p = *form;
     double n[3];
     int k = -1;
-    const double r = _Grid_Start(p, F, p.bound_grid.data(), n, &k);
+    const double r = _Bound_Grid_Start(p, F, n, &k);
     if (!(r < HUGE_VAL) || k < 0) return 0;
     Search_Stencil stencil;
     _Grid_Stencil(p, k, stencil);

@@ -55,6 +55,7 @@ struct Outline_Form {
     std::vector<Outline_Edge> edge;   // by point
     double A, S_y, S_z;         // area, first moments (units of L², L³; 0 about the centroid)
     double L;                   // cm
+    unsigned serial;   // changes with every forming
     int grid_formed;
     std::array<double, 4 * 19 * 36> grid, bound_grid;
     std::array<double, 3 * 19 * 36> bound_fields;   // G of each bound_grid direction
