@@ -652,16 +652,24 @@ static double _Enclosing_Factor(const Search_Stencil& stencil, const double F[3]
     return best;
 }
 
+// The bounds' start: out cleared, f_d in kN/cm² and the forces in the
+// form's units; false (nothing to bound) for an empty form, f_d <= 0 or
+// forces that are all 0.
+static bool _Bounds_Start(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
+                          Outline_Bounds* out, double* f, double F[3])
+{
+    if (!out) return false;
+    *out = Outline_Bounds{};
+    *f = f_d * N_MM2_TO_KN_CM2;
+    return form && !form->loop_end.empty() && *f > 0 &&
+           _Form_Forces(*form, N, M_y * KNM_TO_KNCM, M_z * KNM_TO_KNCM, F);
+}
+
 int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
                         int lower_too, const double* start_plane, Outline_Bounds* out)
 {
-    if (!out) return 0;
-    *out = Outline_Bounds{};
-    const double f = f_d * N_MM2_TO_KN_CM2;
-    double F[3];
-    if (!form || form->loop_end.empty() || !(f > 0) ||
-        !_Form_Forces(*form, N, M_y * KNM_TO_KNCM, M_z * KNM_TO_KNCM, F))
-        return 0;
+    double f, F[3];
+    if (!_Bounds_Start(form, f_d, N, M_y, M_z, out, &f, F)) return 0;
     const Outline_Form& p = *form;
     Search_Point best;
     best.r = HUGE_VAL;
@@ -721,13 +729,8 @@ static void _Grid_Stencil(const Outline_Form& p, int k, Search_Stencil& stencil)
 int Outline_Form_Grid_Bounds(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
                              Outline_Bounds* out)
 {
-    if (!out) return 0;
-    *out = Outline_Bounds{};
-    const double f = f_d * N_MM2_TO_KN_CM2;
-    double F[3];
-    if (!form || form->loop_end.empty() || !(f > 0) ||
-        !_Form_Forces(*form, N, M_y * KNM_TO_KNCM, M_z * KNM_TO_KNCM, F))
-        return 0;
+    double f, F[3];
+    if (!_Bounds_Start(form, f_d, N, M_y, M_z, out, &f, F)) return 0;
     const Outline_Form& p = *form;
     double n[3];
     int k = -1;
