@@ -146,11 +146,13 @@ static bool _Warping_Refused(const Profile_Record* p, Verify_Forces& f, int veri
 // A model that is not stronger (parallel flanges, whose fillets the outline
 // adds) leaves the check as it is.
 // What it costs: the outline is formed once per profile (outlineplastic.h),
-// and a combination first takes bounds of U_outline from a short search
-// (U_outline <= U_upper, certified by the outline's plastic stress fields).
-// Where U_upper shows that the check cannot be raised, the full search and
-// the model's check under the normal forces alone are not run; where it may
-// be, both run as the rule above asks.
+// and a combination first takes bounds of U_outline from the start grid's
+// stress fields, then, where those do not decide, from a short search
+// (U_outline <= U_upper, certified by the outline's plastic stress fields;
+// any such bound decides as the load factor itself would). Where U_upper
+// shows that the check cannot be raised, the full search (and, where the
+// plates show it before the check, the model's check under the normal forces
+// alone) is not run; where it may be, both run as the rule above asks.
 struct Outline_Probe {
     bool formed;
     Outline_Section* outline;          // kept for the whole road
