@@ -88,6 +88,28 @@ static void _Green_Close(Green_Sums& g)
     if (g.started) _Green_Point(g, g.y0, g.z0);
 }
 
+// The terms of each point's edge from the one before it, in the operations
+// and order of _Green_Point (so a sum of them is the sum it forms).
+static void _Form_Edges(Outline_Form& p)
+{
+    p.edge.resize(p.y.size());
+    int start = 0;
+    for (int end : p.loop_end) {
+        for (int j = start; j < end; ++j) {
+            const int i = j > start ? j - 1 : end - 1;
+            const double y_1 = p.y[i], z_1 = p.z[i], y = p.y[j], z = p.z[j];
+            Outline_Edge& e = p.edge[j];
+            e.c = y_1 * z - y * z_1;
+            e.c_y = (y_1 + y) * e.c;
+            e.c_z = (z_1 + z) * e.c;
+            e.c_half = e.c / 2;
+            e.c_y_sixth = e.c_y / 6;
+            e.c_z_sixth = e.c_z / 6;
+        }
+        start = end;
+    }
+}
+
 // The loops counter-clockwise, about the centroid (or the origin of the
 // points) in units of L, the largest coordinate there, so that the strain
 // plane's terms stay of one size.
@@ -127,6 +149,9 @@ static bool _Prepare(const Outline_Region* region, bool about_centroid, Outline_
     for (size_t i = 0; i < p.y.size(); ++i) p.y[i] /= p.L, p.z[i] /= p.L;
     p.A = A / (p.L * p.L);
     if (!about_centroid) p.S_y = S_y / (p.L * p.L * p.L), p.S_z = S_z / (p.L * p.L * p.L);
+    _Form_Edges(p);
+    static unsigned s_serial = 0;
+    p.serial = ++s_serial;
     return true;
 }
 
@@ -138,6 +163,7 @@ static double _Abs_Strain_Integral(const Outline_Form& p, const double n[3])
 {
     const double* Y = p.y.data();
     const double* Z = p.z.data();
+    const Outline_Edge* E = p.edge.data();
     const double n_0 = n[0], n_1 = n[1], n_2 = n[2];
     double positive = 0;
     int start = 0;
@@ -156,20 +182,38 @@ static double _Abs_Strain_Integral(const Outline_Form& p, const double n[3])
             S_z += (z_1 + z) * c / 6;
             y_1 = y, z_1 = z;
         };
+        // A point whose edge from the one before lies on the strained side
+        // whole adds that edge's terms: the one before was the last point.
+        auto edge = [&](int k, double y, double z) {
+            const Outline_Edge& e = E[k];
+            A += e.c_half;
+            S_y += e.c_y_sixth;
+            S_z += e.c_z_sixth;
+            y_1 = y, z_1 = z;
+        };
         double y_i = Y[start], z_i = Z[start];
         double e_i = n_0 + n_1 * z_i - n_2 * y_i;
+        const bool first_strained = e_i >= 0;
+        bool before_strained = false;   // the point before i, within the loop
         for (int i = start; i < end; ++i) {
             const int j = i + 1 < end ? i + 1 : start;
             const double y_j = Y[j], z_j = Z[j];
             const double e_j = n_0 + n_1 * z_j - n_2 * y_j;
-            if (e_i >= 0) point(y_i, z_i);
+            if (e_i >= 0) {
+                if (before_strained) edge(i, y_i, z_i);
+                else point(y_i, z_i);
+            }
             if ((e_i >= 0) != (e_j >= 0)) {
                 const double t = e_i / (e_i - e_j);
                 point(y_i + t * (y_j - y_i), z_i + t * (z_j - z_i));
             }
+            before_strained = e_i >= 0;
             y_i = y_j, z_i = z_j, e_i = e_j;
         }
-        if (started) point(y_0, z_0);
+        if (started) {
+            if (first_strained && before_strained) edge(start, y_0, z_0);
+            else point(y_0, z_0);
+        }
         positive += n_0 * A + n_1 * S_z - n_2 * S_y;
         start = end;
     }
@@ -266,7 +310,7 @@ static void _Fill_Grid(Outline_Form& p, bool bounds)
         double* g = bounds ? &p.bound_grid[4 * k] : &p.grid[4 * k];
         _Grid_Direction(k, g);
         if (bounds) {
-            double G[3];
+            double* G = &p.bound_fields[3 * k];
             _Stress_Field_Forces(p, g, G);
             g[3] = g[0] * G[0] + g[1] * G[1] + g[2] * G[2];
         } else {
@@ -278,7 +322,7 @@ static void _Fill_Grid(Outline_Form& p, bool bounds)
 
 // Step 1: the best direction of the grid (its integrals kept or formed here).
 static double _Grid_Start(const Outline_Form& p, const double F[3], const double* grid,
-                          double best_n[3])
+                          double best_n[3], int* best_k = nullptr)
 {
     double best = HUGE_VAL;
     for (int k = 0; k < GRID_DIRECTIONS; ++k) {
@@ -294,9 +338,33 @@ static double _Grid_Start(const Outline_Form& p, const double F[3], const double
         if (r < best) {
             best = r;
             for (int i = 0; i < 3; ++i) best_n[i] = n[i];
+            if (best_k) *best_k = k;
         }
     }
     return best;
+}
+
+// Step 1 of the bounds, on their grid: a combination takes the grid's
+// bounds first and, where those do not decide, the short search from the
+// same best direction, found once (the last form and forces kept).
+static double _Bound_Grid_Start(const Outline_Form& p, const double F[3], double best_n[3],
+                                int* best_k)
+{
+    static struct {
+        const Outline_Form* form;
+        unsigned serial;
+        double F[3], n[3], r;
+        int k;
+    } kept = {nullptr, 0, {0, 0, 0}, {0, 0, 0}, HUGE_VAL, -1};
+    if (!(kept.form == &p && kept.serial == p.serial && memcmp(kept.F, F, sizeof kept.F) == 0)) {
+        kept.form = &p, kept.serial = p.serial;
+        memcpy(kept.F, F, sizeof kept.F);
+        kept.k = -1;
+        kept.r = _Grid_Start(p, F, p.bound_grid.data(), kept.n, &kept.k);
+    }
+    memcpy(best_n, kept.n, sizeof kept.n);
+    if (best_k) *best_k = kept.k;
+    return kept.r;
 }
 
 // Step 2: compass search from it, the step halved where no direction of the
@@ -410,6 +478,7 @@ static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], doubl
     double A = 0, S_y = 0, S_z = 0;
     const double* Y = p.y.data();
     const double* Z = p.z.data();
+    const Outline_Edge* E = p.edge.data();
     const double n_0 = n[0], n_1 = n[1], n_2 = n[2];
     int start = 0;
     for (int end : p.loop_end) {
@@ -420,8 +489,16 @@ static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], doubl
             A += c, S_y += (y_1 + y) * c, S_z += (z_1 + z) * c;
             y_1 = y, z_1 = z;
         };
+        // An edge on the strained side whole adds its terms (the point
+        // before it was the last one added).
+        auto edge = [&](int k, double y, double z) {
+            const Outline_Edge& e = E[k];
+            A += e.c, S_y += e.c_y, S_z += e.c_z;
+            y_1 = y, z_1 = z;
+        };
         double y_i = Y[end - 1], z_i = Z[end - 1];
         double e_i = n_0 + n_1 * z_i - n_2 * y_i;
+        const bool closing_strained = e_i >= 0 && n_0 + n_1 * Z[start] - n_2 * Y[start] >= 0;
         for (int j = start; j < end; ++j) {
             const double y_j = Y[j], z_j = Z[j];
             const double e_j = n_0 + n_1 * z_j - n_2 * y_j;
@@ -435,15 +512,20 @@ static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], doubl
                 }
             }
             if (e_j >= 0) {
-                if (started) {
-                    add(y_j, z_j);
-                } else {
+                if (!started) {
                     started = true, y_0 = y_1 = y_j, z_0 = z_1 = z_j;
+                } else if (e_i >= 0) {
+                    edge(j, y_j, z_j);
+                } else {
+                    add(y_j, z_j);
                 }
             }
             y_i = y_j, z_i = z_j, e_i = e_j;
         }
-        if (started) add(y_0, z_0);
+        if (started) {
+            if (closing_strained) edge(start, y_0, z_0);
+            else add(y_0, z_0);
+        }
         start = end;
     }
     G[0] = A - p.A;                    // 2 A+ - A
@@ -547,12 +629,16 @@ static double _Enclosing_Factor(const Search_Stencil& stencil, const double F[3]
 {
     double best = 0;
     const double* G_0 = stencil.point[0].G;
+    // Each field's length once, not once for every triple it is in.
+    double length[1 + BOUND_SCALES * SEARCH_DIRECTIONS];
+    for (int b = 0; b < stencil.count; ++b) length[b] = _Length(stencil.point[b].G);
     for (int b = 1; b < stencil.count; ++b) {
         const double* G_b = stencil.point[b].G;
+        const double singular_0b = 1e-12 * length[0] * length[b];
         for (int c = b + 1; c < stencil.count; ++c) {
             const double* G_c = stencil.point[c].G;
             const double D = _Det3(G_0, G_b, G_c);
-            if (!(std::fabs(D) > 1e-12 * _Length(G_0) * _Length(G_b) * _Length(G_c))) continue;
+            if (!(std::fabs(D) > singular_0b * length[c])) continue;
             const double w[3] = {_Det3(F, G_b, G_c) / D, _Det3(G_0, F, G_c) / D,
                                  _Det3(G_0, G_b, F) / D};
             if (!(w[0] >= 0 && w[1] >= 0 && w[2] >= 0)) continue;
@@ -566,16 +652,24 @@ static double _Enclosing_Factor(const Search_Stencil& stencil, const double F[3]
     return best;
 }
 
+// The bounds' start: out cleared, f_d in kN/cm² and the forces in the
+// form's units; false (nothing to bound) for an empty form, f_d <= 0 or
+// forces that are all 0.
+static bool _Bounds_Start(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
+                          Outline_Bounds* out, double* f, double F[3])
+{
+    if (!out) return false;
+    *out = Outline_Bounds{};
+    *f = f_d * N_MM2_TO_KN_CM2;
+    return form && !form->loop_end.empty() && *f > 0 &&
+           _Form_Forces(*form, N, M_y * KNM_TO_KNCM, M_z * KNM_TO_KNCM, F);
+}
+
 int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
                         int lower_too, const double* start_plane, Outline_Bounds* out)
 {
-    if (!out) return 0;
-    *out = Outline_Bounds{};
-    const double f = f_d * N_MM2_TO_KN_CM2;
-    double F[3];
-    if (!form || form->loop_end.empty() || !(f > 0) ||
-        !_Form_Forces(*form, N, M_y * KNM_TO_KNCM, M_z * KNM_TO_KNCM, F))
-        return 0;
+    double f, F[3];
+    if (!_Bounds_Start(form, f_d, N, M_y, M_z, out, &f, F)) return 0;
     const Outline_Form& p = *form;
     Search_Point best;
     best.r = HUGE_VAL;
@@ -590,7 +684,7 @@ int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M
         }
     }
     if (!(best.r < HUGE_VAL)) {
-        if (!(_Grid_Start(p, F, p.bound_grid.data(), best.n) < HUGE_VAL)) return 0;
+        if (!(_Bound_Grid_Start(p, F, best.n, nullptr) < HUGE_VAL)) return 0;
         _Evaluate(p, F, best);
         step = BOUND_FIRST_STEP;
     }
@@ -607,6 +701,47 @@ int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M
     out->upper = scale * best.r;
     out->lower = std::min(scale * enclosing * (1 - BOUND_SAFETY), out->upper);
     out->plane[0] = best.n[0], out->plane[1] = best.n[1] / p.L, out->plane[2] = best.n[2] / p.L;
+    return 1;
+}
+
+// The stencil of the start grid's direction k: its field, then those of the
+// directions one step of polar and azimuth angle around it (the azimuth
+// turning round, the polar angle within the grid; at the poles, where the
+// azimuths meet, a repeated field spans nothing and is passed).
+static const int GRID_STENCIL = 1;
+static void _Grid_Stencil(const Outline_Form& p, int k, Search_Stencil& stencil)
+{
+    const int polar = k / AZIMUTH_STEPS, azimuth = k % AZIMUTH_STEPS;
+    auto add = [&](int i, int j) {
+        const int m = i * AZIMUTH_STEPS + (j + AZIMUTH_STEPS) % AZIMUTH_STEPS;
+        Search_Point& q = stencil.point[stencil.count++];
+        for (int c = 0; c < 3; ++c) q.n[c] = p.bound_grid[4 * m + c], q.G[c] = p.bound_fields[3 * m + c];
+    };
+    stencil.count = 0;
+    add(polar, azimuth);
+    for (int i = polar - GRID_STENCIL; i <= polar + GRID_STENCIL; ++i) {
+        if (i < 0 || i > POLAR_STEPS) continue;
+        for (int j = azimuth - GRID_STENCIL; j <= azimuth + GRID_STENCIL; ++j)
+            if (i != polar || j != azimuth) add(i, j);
+    }
+}
+
+int Outline_Form_Grid_Bounds(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
+                             Outline_Bounds* out)
+{
+    double f, F[3];
+    if (!_Bounds_Start(form, f_d, N, M_y, M_z, out, &f, F)) return 0;
+    const Outline_Form& p = *form;
+    double n[3];
+    int k = -1;
+    const double r = _Bound_Grid_Start(p, F, n, &k);
+    if (!(r < HUGE_VAL) || k < 0) return 0;
+    Search_Stencil stencil;
+    _Grid_Stencil(p, k, stencil);
+    const double scale = f * p.L * p.L;
+    out->upper = scale * r;
+    out->lower = std::min(scale * _Enclosing_Factor(stencil, F) * (1 - BOUND_SAFETY), out->upper);
+    out->plane[0] = n[0], out->plane[1] = n[1] / p.L, out->plane[2] = n[2] / p.L;
     return 1;
 }
 

@@ -40,13 +40,25 @@ struct Outline_Plastic {
 // per direction n_0, n_1, n_2 and the integral, the search's own sums in
 // grid (once the kept section's search needed them), the one-pass sums of
 // the bounds in bound_grid.
+// Each point's edge from the point before it in its loop (the loop's last
+// for its first): c = y_i z_j - y_j z_i, (y_i + y_j) c and (z_i + z_j) c,
+// the terms of Green's theorem the integrals add wherever an edge lies on
+// the strained side whole, formed once with the form.
+struct Outline_Edge {
+    double c, c_y, c_z;
+    double c_half, c_y_sixth, c_z_sixth;   // c/2, (y_i + y_j) c/6, (z_i + z_j) c/6
+};
+
 struct Outline_Form {
     std::vector<double> y, z;
     std::vector<int> loop_end;
+    std::vector<Outline_Edge> edge;   // by point
     double A, S_y, S_z;         // area, first moments (units of L², L³; 0 about the centroid)
     double L;                   // cm
+    unsigned serial;   // changes with every forming
     int grid_formed;
     std::array<double, 4 * 19 * 36> grid, bound_grid;
+    std::array<double, 3 * 19 * 36> bound_fields;   // G of each bound_grid direction
 };
 
 // Bounds of the load factor from a short search: upper from the best strain
@@ -79,6 +91,15 @@ double Outline_Form_Load_Factor(const Outline_Form* form, double f_d, double N, 
 // the start grid. 1, or 0 (all 0) where Outline_Form_Load_Factor gives 0.
 int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
                         int lower_too, const double* start_plane, Outline_Bounds* out);
+
+// Bounds of the load factor of (N, M_y, M_z) at f_d from the start grid
+// alone, without a search: upper from its best direction, lower from the
+// stress fields of that direction and its neighbours in the grid (0 where
+// they do not enclose the forces), plane the best direction. Wider than
+// Outline_Form_Bounds' and formed at a fraction of their cost; 1, or 0 (all
+// 0) where Outline_Form_Bounds gives 0.
+int Outline_Form_Grid_Bounds(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
+                             Outline_Bounds* out);
 
 // The load factor of (N, M_y, M_z) for the region at f_d: 0 for a region
 // without area, for f_d <= 0 or for forces that are all 0.

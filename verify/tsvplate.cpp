@@ -10,8 +10,10 @@
 #include <cstring>
 #include <utility>
 
+#include "dwqb/dwqb_lmtables.h"
 #include "dwqb/dwqb_model.h"
 #include "lib/textfile.h"
+#include "profile/linemodel.h"
 #include "profile/proftable.h"
 #include "profile/stguete.h"
 #include "verify/plasticword.h"
@@ -184,6 +186,56 @@ static float _Shape_Factor(const Section_Request* request, const Section_Check_D
     return (r.flags & TSV_CHECKED) && r.U > 0 ? (float)(1 / r.U) : 0.0f;
 }
 
+// The shape factors of the last plates checked. They are the check's own
+// under f_y W_el on the engine's model: the same model (its generation and
+// root, which Line_Model_Build_Placed keeps while the section stays), method
+// word, plates, strength and section values give the same factors. Every
+// check prepares its section anew (a rolled channel or angle twice a
+// combination, under all its forces and under the normal forces alone), so a
+// section's factors are formed once and kept while all of those stay.
+static const int SHAPE_KEY_SIZE = 28;
+static struct {
+    bool valid;
+    const void* root;
+    double key[SHAPE_KEY_SIZE];
+    float alpha_y, alpha_z;
+} s_shape;
+
+static void _Shape_Key(uint32_t word, const TSV_Plate_Geometry& g, double f_y,
+                       double key[SHAPE_KEY_SIZE])
+{
+    const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+    const double k[SHAPE_KEY_SIZE] = {
+        (double)Line_Model_Generation(), (double)Line_Model.type, (double)word, f_y,
+        g.y0, g.z0, g.y_o, g.z_o, g.y_w, g.z_w, g.y_u, g.z_u, g.b_o, g.t_o, g.h_w, g.t_w, g.b_u, g.t_u,
+        v.alpha, v.y_s, v.z_s, v.y_M, v.z_M, v.W_1_max, v.W_1_min, v.W_2_max, v.W_2_min, v.I_T};
+    memcpy(key, k, sizeof k);
+}
+
+// The kept factors where the key is the kept one; else the key is kept for
+// _Keep_Shape_Factors.
+static bool _Kept_Shape_Factors(uint32_t word, const TSV_Plate_Geometry& g, double f_y,
+                                float* alpha_y, float* alpha_z)
+{
+    double key[SHAPE_KEY_SIZE];
+    _Shape_Key(word, g, f_y, key);
+    if (s_shape.valid && s_shape.root == DWQB_Model.root &&
+        memcmp(s_shape.key, key, sizeof key) == 0) {
+        *alpha_y = s_shape.alpha_y, *alpha_z = s_shape.alpha_z;
+        return true;
+    }
+    s_shape.valid = false;
+    s_shape.root = DWQB_Model.root;
+    memcpy(s_shape.key, key, sizeof key);
+    return false;
+}
+
+static void _Keep_Shape_Factors(float alpha_y, float alpha_z)
+{
+    s_shape.alpha_y = alpha_y, s_shape.alpha_z = alpha_z;
+    s_shape.valid = true;
+}
+
 int TSV_Verify_Line_Model(int option_bits, const Section_Request* request, Section_Check_Data* data,
                           const char* name, int flags)
 {
@@ -220,8 +272,12 @@ int TSV_Verify_Line_Model(int option_bits, const Section_Request* request, Secti
         return TSV_PREPARED;
     const int key = Request_Grade_Key(nullptr, request->words[REQUEST_GRADE] & 0xFFFF);
     const double material[2] = {0, 0.1 * Steel_Grade_fy(key, 10 * DWQB_Section_Values.t_max)};
-    const float alpha_y = _Shape_Factor(request, data, name, material, 0);
-    const float alpha_z = _Shape_Factor(request, data, name, material, 1);
+    float alpha_y = 0, alpha_z = 0;
+    if (!_Kept_Shape_Factors(Get_TSV_Method_Word(request, data), g, material[1], &alpha_y, &alpha_z)) {
+        alpha_y = _Shape_Factor(request, data, name, material, 0);
+        alpha_z = _Shape_Factor(request, data, name, material, 1);
+        _Keep_Shape_Factors(alpha_y, alpha_z);
+    }
     block = Get_TSV_Method_Block(request, data);
     block[14] = alpha_y;
     block[15] = alpha_z;

@@ -146,16 +146,19 @@ static bool _Warping_Refused(const Profile_Record* p, Verify_Forces& f, int veri
 // A model that is not stronger (parallel flanges, whose fillets the outline
 // adds) leaves the check as it is.
 // What it costs: the outline is formed once per profile (outlineplastic.h),
-// and a combination first takes bounds of U_outline from a short search
-// (U_outline <= U_upper, certified by the outline's plastic stress fields).
-// Where U_upper shows that the check cannot be raised, the full search and
-// the model's check under the normal forces alone are not run; where it may
-// be, both run as the rule above asks.
+// and a combination first takes bounds of U_outline from the start grid's
+// stress fields, then, where those do not decide, from a short search
+// (U_outline <= U_upper, certified by the outline's plastic stress fields;
+// any such bound decides as the load factor itself would). Where U_upper
+// shows that the check cannot be raised, the full search (and, where the
+// plates show it before the check, the model's check under the normal forces
+// alone) is not run; where it may be, both run as the rule above asks.
 struct Outline_Probe {
     bool formed;
     Outline_Section* outline;          // kept for the whole road
     double plane[3];                   // the outline's best strain plane
     double U_upper;                    // U_outline <= U_upper (HUGE_VAL: no bound)
+    bool searched;                     // U_upper and plane from the short search, not the grid
     bool ruled_out;                    // the plates showed before the check that it is not raised
     double U_model_normal;             // the model under N, M_y, M_z alone; -1: the check itself
 };
@@ -341,14 +344,19 @@ static void _Form_Plates(const Profile_Record* p, const Profile_Description* sec
     s_plates.formed = plates && Outline_Form_Region(&region, 0, &s_plates.form) && s_plates.f_d > 0;
 }
 
+// The plates of the road are formed for the outline section.
+static bool _Plates_Formed(const Outline_Section* outline, int mode)
+{
+    return outline && s_plates.formed && s_plates.generation == outline->generation &&
+           s_plates.mode == mode;
+}
+
 // A lower bound of the model's check under all forces and under the normal
 // forces alone, from the plates' strain planes near the outline's best one;
 // -1 without one.
 static double _Plates_Bound(const Outline_Probe& b, int mode, const Verify_Forces& f)
 {
-    if (!b.outline || !s_plates.formed || s_plates.generation != b.outline->generation ||
-        s_plates.mode != mode)
-        return -1;
+    if (!_Plates_Formed(b.outline, mode)) return -1;
     Outline_Bounds plates;
     if (!Outline_Form_Bounds(&s_plates.form, s_plates.f_d, f.N, f.M_y, f.M_z, 0, b.plane,
                              &plates) ||
@@ -369,16 +377,37 @@ static double _Plates_Bound(const Outline_Probe& b, int mode, const Verify_Force
 // The bounds of the outline before the check and, with shear or torsion,
 // the model under the normal forces alone where the plates do not rule the
 // raise out.
+// The bounds of the outline's load factor from the short search: U_upper
+// and the plane its best; false without them.
+static bool _Searched_Bounds(Outline_Probe& probe, const Verify_Forces& f)
+{
+    const Outline_Section* outline = probe.outline;
+    Outline_Bounds bounds;
+    probe.searched = true;
+    probe.U_upper = HUGE_VAL;
+    if (!Outline_Form_Bounds(&outline->form, outline->f_d, f.N, f.M_y, f.M_z, 1, nullptr,
+                             &bounds) ||
+        !(bounds.upper > 0))
+        return false;
+    for (int i = 0; i < 3; ++i) probe.plane[i] = bounds.plane[i];
+    if (bounds.lower > 0) probe.U_upper = 1 / bounds.lower;
+    return true;
+}
+
+// The bounds of the outline before the check, from the start grid (the
+// short search follows where the grid's do not show that the check stays,
+// or where the plates take the plane), and, with shear or torsion, the
+// model under the normal forces alone where the plates do not rule the
+// raise out.
 static Outline_Probe _Outline_Probe(const Profile_Record* p, Outline_Section* outline,
                                     Profile_Description* section,
                                     const Line_Model_Options* options, double gamma_M0, int mode,
                                     const Verify_Forces& f)
 {
-    Outline_Probe probe = {false, outline, {0, 0, 0}, HUGE_VAL, false, -1};
+    Outline_Probe probe = {false, outline, {0, 0, 0}, HUGE_VAL, false, false, -1};
     Outline_Bounds bounds;
     if (!outline ||
-        !Outline_Form_Bounds(&outline->form, outline->f_d, f.N, f.M_y, f.M_z, 1, nullptr,
-                             &bounds) ||
+        !Outline_Form_Grid_Bounds(&outline->form, outline->f_d, f.N, f.M_y, f.M_z, &bounds) ||
         !(bounds.upper > 0))
         return probe;
     probe.formed = true;
@@ -386,6 +415,10 @@ static Outline_Probe _Outline_Probe(const Profile_Record* p, Outline_Section* ou
     if (bounds.lower > 0) probe.U_upper = 1 / bounds.lower;
     if (!_Shear_or_Torsion(f)) return probe;
     _Form_Plates(p, section, outline, gamma_M0, mode, false);
+    if (_Plates_Formed(outline, mode) && !_Searched_Bounds(probe, f)) {
+        probe.formed = false;
+        return probe;
+    }
     const double U_plates = _Plates_Bound(probe, mode, f);
     if (U_plates >= 0 && probe.U_upper <= U_plates + OUTLINE_SURPLUS - BOUND_MARGIN) {
         probe.ruled_out = true;
@@ -425,7 +458,7 @@ static void _Print_Outline_Check(const Outline_Plastic& o, double U_outline,
                 Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
 }
 
-static void _Raise_to_Outline(const Outline_Probe& b, int result, const Verify_Forces& f,
+static void _Raise_to_Outline(Outline_Probe b, int result, const Verify_Forces& f,
                               const Entry_Outputs& o, FILE* file, int level)
 {
     if (!b.formed || b.ruled_out || !o.U_sigma) return;
@@ -435,6 +468,10 @@ static void _Raise_to_Outline(const Outline_Probe& b, int result, const Verify_F
     // torsion, added to the outline's check; as shear and torsion only take
     // from the resistance, a share below 0 counts as none.
     const double share = b.U_model_normal >= 0 ? U_model - b.U_model_normal : 0;
+    // Any bound U_upper >= U_outline that keeps the check shows it: the
+    // grid's first, then the short search's closer one.
+    if (b.U_upper + std::max(share, 0.0) - U_model <= OUTLINE_SURPLUS - BOUND_MARGIN) return;
+    if (!b.searched && !_Searched_Bounds(b, f)) return;
     if (b.U_upper + std::max(share, 0.0) - U_model <= OUTLINE_SURPLUS - BOUND_MARGIN) return;
     const Outline_Plastic* resistances = Outline_Section_Resistances(b.outline);
     if (!resistances) return;

@@ -115,13 +115,19 @@ TEST(OutlinePlastic, CircleCarriesItsPlasticMomentInEveryDirection)
 // check would be left unraised that the outline raises: lower <= lambda <=
 // upper against the closed forms above (rectangle, I section with the
 // neutral axis in its web, circle), and close to it (0.5 %), so that they
-// decide most combinations. The load factor of a form is the one of the
-// region, to the digit.
+// decide most combinations; the start grid's bounds, taken before them,
+// enclose it too, and where the fields of the grid's best direction and its
+// neighbours enclose the forces (the rectangle's and the circle's do), the
+// lower within 5 % (the grid's 10 degrees). One form is formed
+// anew from shape to shape, so that terms kept from the shape before (its
+// edges, its grid's stress fields, its grid's best direction for the same
+// forces) would show. The load factor of a form is
+// the one of the region, to the digit.
 TEST(OutlinePlastic, BoundsEncloseTheLoadFactor)
 {
     struct Case {
         const char* what;
-        int shape;              // 0 rectangle, 1 I section, 2 circle
+        int shape;              // 0 rectangle, 1 I section, 2 circle, 3 and 4 rectangles 6 x 10, 10 x 6
         double N, M_y, M_z;     // kN, kNm
         double lambda;          // closed form
     };
@@ -135,6 +141,8 @@ TEST(OutlinePlastic, BoundsEncloseTheLoadFactor)
         return (-m + std::sqrt(m * m + 4 * a * M_pl_I)) / (2 * a);
     };
     const double M_pl_circle = 10.0 * 10 * 10 / 6 * F * KNCM;   // d = 10 cm
+    const double M_pl_y_6_10 = 6.0 * 10 * 10 * F / 4 * KNCM;     // rectangles b x h, cm
+    const double M_pl_y_10_6 = 10.0 * 6 * 6 * F / 4 * KNCM;
     const Case cases[] = {
         {"rectangle, N + M_y", 0, 0.5 * N_pl, 0.5 * M_pl_y, 0, parabola(0.5, 0.5)},
         {"rectangle, N + M_z", 0, -0.9 * N_pl, 0, 0.1 * M_pl_z, parabola(0.9, 0.1)},
@@ -143,7 +151,13 @@ TEST(OutlinePlastic, BoundsEncloseTheLoadFactor)
         {"I section, tension + M_y", 1, 200, -450, 0, web(200, -450)},
         {"circle, askew moment", 2, 0, 0.8 * M_pl_circle * std::cos(1.1),
          0.8 * M_pl_circle * std::sin(1.1), 1 / 0.8},
+        // Rectangles b x h of one size L = 5 cm, so that the same forces
+        // are the same in the form's units: what the form kept from the one
+        // before would show. M_pl,y = b h² f/4.
+        {"rectangle 6 x 10, M_y", 3, 0, 100, 0, M_pl_y_6_10 / 100},
+        {"rectangle 10 x 6, the same M_y", 4, 0, 100, 0, M_pl_y_10_6 / 100},
     };
+    Outline_Form form;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Outline_Region r;
@@ -153,6 +167,10 @@ TEST(OutlinePlastic, BoundsEncloseTheLoadFactor)
             Add_Rectangle(r, 0, 0, b_f, t_f);
             Add_Rectangle(r, (b_f - t_w) / 2, t_f, (b_f + t_w) / 2, t_f + h_w);
             Add_Rectangle(r, 0, t_f + h_w, b_f, 2 * t_f + h_w);
+        } else if (c.shape == 3) {
+            Add_Rectangle(r, -3, -5, 3, 5);
+        } else if (c.shape == 4) {
+            Add_Rectangle(r, -5, -3, 5, 3);
         } else {
             std::vector<double> y, z;
             for (int i = 0; i < 720; ++i) {
@@ -161,18 +179,26 @@ TEST(OutlinePlastic, BoundsEncloseTheLoadFactor)
             }
             Outline_Region_Add_Loop(&r, y.data(), z.data(), (int)y.size());
         }
-        Outline_Form form;
         ASSERT_EQ(Outline_Form_Region(&r, 1, &form), 1);
         EXPECT_EQ(Outline_Form_Load_Factor(&form, F_D, c.N, c.M_y, c.M_z),
                   Outline_Load_Factor(&r, F_D, c.N, c.M_y, c.M_z));
-        Outline_Bounds bounds;
-        ASSERT_EQ(Outline_Form_Bounds(&form, F_D, c.N, c.M_y, c.M_z, 1, nullptr, &bounds), 1);
         // The circle's polygon is 2e-5 weaker than the circle.
         const double lambda = c.shape == 2 ? c.lambda * (1 - 2e-5) : c.lambda;
+        EXPECT_NEAR(Outline_Form_Load_Factor(&form, F_D, c.N, c.M_y, c.M_z), lambda, 1e-6 * lambda);
+        Outline_Bounds bounds;
+        ASSERT_EQ(Outline_Form_Bounds(&form, F_D, c.N, c.M_y, c.M_z, 1, nullptr, &bounds), 1);
         EXPECT_LE(bounds.lower, lambda * (1 + 1e-9));
         EXPECT_GE(bounds.upper, lambda * (1 - 1e-6));
         EXPECT_GE(bounds.lower, 0.995 * lambda);
         EXPECT_LE(bounds.upper, 1.005 * lambda);
+        Outline_Bounds grid;
+        ASSERT_EQ(Outline_Form_Grid_Bounds(&form, F_D, c.N, c.M_y, c.M_z, &grid), 1);
+        EXPECT_LE(grid.lower, lambda * (1 + 1e-9)) << "grid";
+        EXPECT_GE(grid.upper, lambda * (1 - 1e-6)) << "grid";
+        if (c.shape != 1) {
+            EXPECT_GE(grid.lower, 0.95 * lambda) << "grid";
+        }
+        EXPECT_LE(grid.upper, 1.05 * lambda) << "grid";
     }
 }
 
@@ -209,6 +235,9 @@ TEST(OutlinePlastic, NoFactorWithoutAreaStrengthOrForces)
     EXPECT_EQ(Outline_Form_Bounds(&form, F_D, 0, 0, 0, 1, nullptr, &bounds), 0);
     EXPECT_EQ(bounds.upper, 0);
     EXPECT_EQ(Outline_Form_Bounds(&form, 0, 10, 0, 0, 1, nullptr, &bounds), 0);
+    EXPECT_EQ(Outline_Form_Grid_Bounds(&form, F_D, 0, 0, 0, &bounds), 0);
+    EXPECT_EQ(bounds.upper, 0);
+    EXPECT_EQ(Outline_Form_Grid_Bounds(&form, 0, 10, 0, 0, &bounds), 0);
     // A loop of two points has no area and is not taken.
     Outline_Region line;
     const double y[2] = {0, 1}, z[2] = {0, 1};

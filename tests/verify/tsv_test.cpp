@@ -274,6 +274,47 @@ TEST(TSVPlateModel, ApplicableAnswersAsTheBuilderDoes)
     Line_Model_Invalidate();
 }
 
+// The shape factors a section's preparation stores are its own whichever
+// section was prepared before (a section's are kept while its model stays):
+// each is 1/U of the check itself under f_y W_el on that section's line
+// model, run here, through a sequence that goes from a welded I to one with
+// twice its flanges' thickness, to a channel and back to the first.
+TEST(TSVPlateModel, ShapeFactorsAreEachSectionsOwn)
+{
+    struct Case {
+        const char* what;
+        int type;
+        double h, b, s, t;   // cm
+    };
+    const Case cases[] = {
+        {"welded I", 1, H, B, S, T},
+        {"welded I, flanges twice as thick", 1, H, B, S, 2 * T},
+        {"channel", 3, 20, 7.5, 0.85, 1.15},
+        {"welded I again", 1, H, B, S, T},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Section_Request request = {};
+        Section_Check_Data data = {};
+        char name[SECTION_NAME_TEXT_SIZE];
+        Welded_I_Section(request, data, name, c.h, c.b, c.s, c.t);
+        request.words[REQUEST_SECTION_TYPE] = c.type;
+        ASSERT_EQ(TSV_Verify_Line_Model(1, &request, &data, name, 0), TSV_PREPARED);
+        const TSV_Plate_Geometry g = TSV_Plate_Geometry_Of(Get_TSV_Method_Block(&request, &data));
+        const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+        for (int axis = 0; axis < 2; ++axis) {
+            const double W = axis == 0 ? std::fmin(std::fabs(v.W_1_max), std::fabs(v.W_1_min))
+                                       : std::fmin(std::fabs(v.W_2_max), std::fabs(v.W_2_min));
+            Section_Check_Forces f = {};
+            (axis == 0 ? f.M_y : f.M_z) = FY * W;
+            TSV_Result r;
+            ASSERT_EQ(TSV_Verify(&f, MATERIAL, &request, &data, name, &r), 1);
+            EXPECT_EQ(axis == 0 ? g.alpha_pl_y : g.alpha_pl_z, (float)(1 / r.U)) << "axis " << axis;
+        }
+    }
+    Line_Model_Invalidate();
+}
+
 // The plates' widths for shear and their St. Venant torsion follow the
 // section's mid-line plates, the lines the strain iteration checks: a flange
 // carries V_y on its width from the web's mid-line (a channel's b - t_w/2, not
