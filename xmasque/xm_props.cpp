@@ -6,6 +6,7 @@
 #include "xmasque/xm_props.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -217,10 +218,10 @@ static void _Principal_Axes(XM_Section_Values_Record* v)
 
 namespace {
 
-// One computation of the section's values: its inputs as bytes, its record
-// and its return.
+// One computation of the section's values: its inputs as words (a double's
+// bits, an integer's value), its record and its return.
 struct Kept_Values {
-    std::vector<unsigned char> key;
+    std::vector<uint64_t>      key;
     XM_Section_Values_Record   values;
     int                        result;
 };
@@ -229,21 +230,36 @@ const size_t KEPT_VALUES = 4;
 
 }  // namespace
 
-static void _Put(std::vector<unsigned char>* key, const void* data, size_t size)
+static void _Put_Value(std::vector<uint64_t>* key, double value)
 {
-    const unsigned char* bytes = static_cast<const unsigned char*>(data);
-    key->insert(key->end(), bytes, bytes + size);
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    key->push_back(bits);
 }
 
-template <typename T>
-static void _Put_Value(std::vector<unsigned char>* key, const T& value)
+static void _Put_Value(std::vector<uint64_t>* key, long long value)
 {
-    _Put(key, &value, sizeof value);
+    key->push_back(static_cast<uint64_t>(value));
+}
+
+static void _Put_Value(std::vector<uint64_t>* key, int value)
+{
+    _Put_Value(key, static_cast<long long>(value));
+}
+
+static void _Put_Value(std::vector<uint64_t>* key, unsigned int value)
+{
+    _Put_Value(key, static_cast<long long>(value));
+}
+
+static void _Put_Value(std::vector<uint64_t>* key, bool value)
+{
+    _Put_Value(key, static_cast<long long>(value));
 }
 
 // A node as the passes read it: placed (the first pass) and as given (the
 // passes in turned frames place it again).
-static void _Put_Node(std::vector<unsigned char>* key, const Querschnittsknoten* node)
+static void _Put_Node(std::vector<uint64_t>* key, const Querschnittsknoten* node)
 {
     _Put_Value(key, node != nullptr);
     if (!node) return;
@@ -253,7 +269,7 @@ static void _Put_Node(std::vector<unsigned char>* key, const Querschnittsknoten*
     _Put_Value(key, node->placed_z);
 }
 
-static void _Put_Edge(std::vector<unsigned char>* key, const Querschnittskante* edge)
+static void _Put_Edge(std::vector<uint64_t>* key, const Querschnittskante* edge)
 {
     _Put_Value(key, edge != nullptr);
     if (!edge) return;
@@ -261,14 +277,14 @@ static void _Put_Edge(std::vector<unsigned char>* key, const Querschnittskante* 
     _Put_Node(key, edge->end);
 }
 
-// Everything the passes of XM_Section_Values read: the choice and level, the
-// mode word (active planes), the law modification (the unit law's stress),
-// the wanted placement, and of every group its type, line typ, factors,
-// plane, disc and members with their nodes' coordinates (given and placed),
-// areas and thicknesses. The passes are deterministic in these: the values kept for
-// the same bytes are the values they would compute again.
+// Everything the passes of XM_Section_Values read, as words: the choice and
+// level, the mode word (active planes), the law modification (the unit
+// law's stress), the wanted placement, and of every group its type, line
+// typ, factors, plane, disc and members with their nodes' coordinates (given
+// and placed), areas and thicknesses. The passes are deterministic in these:
+// the values kept for the same words are the values they would compute again.
 static void _Values_Key(const Querschnitt* section, int flags, int level,
-                        std::vector<unsigned char>* key)
+                        std::vector<uint64_t>* key)
 {
     key->clear();
     _Put_Value(key, flags);
@@ -359,7 +375,7 @@ static int _Compute_Values(Querschnitt* section, int flags, int level,
 
 // The strain iteration asks for the values of the same section at every
 // solve: they are kept for the last few inputs (_Values_Key) and handed out
-// for the same bytes. The section's nodes end placed with its wanted
+// for the same words. The section's nodes end placed with its wanted
 // placement either way.
 int XM_Section_Values(Querschnitt* section, int flags, int level, XM_Section_Values_Record* out)
 {
@@ -368,7 +384,7 @@ int XM_Section_Values(Querschnitt* section, int flags, int level, XM_Section_Val
     if (!section) return 0;
     if (level < 1) level = 1000;
     XM_Update_Querschnitt(section, 0);
-    static thread_local std::vector<unsigned char> key;
+    static thread_local std::vector<uint64_t> key;
     _Values_Key(section, flags, level, &key);
     std::vector<Kept_Values>& kept = _Kept_Values();
     for (const Kept_Values& k : kept) {
