@@ -336,6 +336,30 @@ TEST_F(LimitTest, GroupExtentTakesEveryEdgesEnds)
     }
 }
 
+// The lowest and highest strain at the nodes of every group of q placed at
+// p: e0 + k y - w omega, y the node's coordinate turned by the placement's
+// and the state's angle, omega the group's active plane.
+void CornerStrains(const Querschnitt* q, const XM_Placement& p, const XM_Strain_State& s,
+                   double* lo, double* hi)
+{
+    const double turned = p.angle + s.angle;
+    *lo = XM_NO_LIMIT;
+    *hi = -XM_NO_LIMIT;
+    for (int i = 0; i < XM_Count_Groups(q); ++i) {
+        const Querschnittsgruppe* g = XM_Get_Group(q, i);
+        const XM_Strain_Plane& w = g->strain_plane;
+        const bool warps = XM_Strain_Plane_Active(&w);
+        for (int k = 0; k < XM_Group_Node_Count(g); ++k) {
+            const Querschnittsknoten* n = XM_Group_Node(g, k);
+            const double y = cos(turned) * (n->y - p.y0) + sin(turned) * (n->z - p.z0);
+            const double omega = warps ? w.strain + w.curvature_y * n->y + w.curvature_z * n->z : 0.0;
+            const double eps = s.strain + s.curvature * y - s.warping * omega;
+            *lo = std::fmin(*lo, eps);
+            *hi = std::fmax(*hi, eps);
+        }
+    }
+}
+
 // Under warping a flange strains by the state's plane minus w times its own
 // plane (omega = +-h_m/2 y): a linear field over each flange, so its extremes
 // lie at the corners. The engine finds them in a frame turned to the field's
@@ -356,22 +380,8 @@ TEST_F(LimitTest, WarpedFlangeExtremesAreTheirCornerStrains)
     for (const Case& c : cases) {
         XM_Set_Placement_From(q, &c.placement, 0);
         XM_Update_Querschnitt(q, 0);
-        const XM_Placement& p = c.placement;
-        const double turned = p.angle + c.state.angle;
-        double lo = XM_NO_LIMIT, hi = -XM_NO_LIMIT;
-        for (int i = 0; i < XM_Count_Groups(q); ++i) {
-            const Querschnittsgruppe* g = XM_Get_Group(q, i);
-            const XM_Strain_Plane& w = g->strain_plane;
-            const bool warps = XM_Strain_Plane_Active(&w);
-            for (int k = 0; k < XM_Group_Node_Count(g); ++k) {
-                const Querschnittsknoten* n = XM_Group_Node(g, k);
-                const double y = cos(turned) * (n->y - p.y0) + sin(turned) * (n->z - p.z0);
-                const double omega = warps ? w.strain + w.curvature_y * n->y + w.curvature_z * n->z : 0.0;
-                const double eps = c.state.strain + c.state.curvature * y - c.state.warping * omega;
-                lo = std::fmin(lo, eps);
-                hi = std::fmax(hi, eps);
-            }
-        }
+        double lo, hi;
+        CornerStrains(q, c.placement, c.state, &lo, &hi);
         struct XM_Strain_Extremes x;
         ASSERT_EQ(XM_Strain_Extremes(q, &c.state, &x), 1);
         EXPECT_NEAR(x.two_sided_min, lo, 1e-12 * (1 + std::fabs(lo))) << c.state.angle;
@@ -402,20 +412,8 @@ TEST_F(LimitTest, MeasurementPlacesTheNodesAGroupReadsWhereverTheyStoodBefore)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.state.angle);
         const XM_Placement& p = c.placement;
-        const double turned = p.angle + c.state.angle;
-        double lo = XM_NO_LIMIT, hi = -XM_NO_LIMIT;
-        for (int i = 0; i < XM_Count_Groups(q); ++i) {
-            const Querschnittsgruppe* g = XM_Get_Group(q, i);
-            const XM_Strain_Plane& w = g->strain_plane;
-            for (int k = 0; k < XM_Group_Node_Count(g); ++k) {
-                const Querschnittsknoten* n = XM_Group_Node(g, k);
-                const double y = cos(turned) * (n->y - p.y0) + sin(turned) * (n->z - p.z0);
-                const double omega = w.strain + w.curvature_y * n->y + w.curvature_z * n->z;
-                const double eps = c.state.strain + c.state.curvature * y - c.state.warping * omega;
-                lo = std::fmin(lo, eps);
-                hi = std::fmax(hi, eps);
-            }
-        }
+        double lo, hi;
+        CornerStrains(q, p, c.state, &lo, &hi);
         for (int measure = 0; measure < 2; ++measure) {
             XM_Set_Placement_From(q, &far, 0);
             XM_Update_Querschnitt(q, 0);
