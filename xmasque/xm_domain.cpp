@@ -187,8 +187,10 @@ static bool _Group_Strain_Range(Querschnitt* section, const XM_Strain_State& s,
         const XM_Placement& p = section->placement;
         XM_Strain_Plane P;
         XM_Transform_Strain_Plane(&group->strain_plane, p.y0, p.z0, p.angle, &P);
+        XM_Strain_State from_plane;
+        XM_Plane_To_Polar(&P, s.warping, &from_plane);
         const XM_Strain_State base = w;
-        XM_Add_Plane_Term(&P, s.warping, &base, 0, &w);
+        XM_Add_Polar_States(&base, &from_plane, &w);
         if (w.curvature != 0.0 && std::fabs(w.angle) > 1e-10) turn = w.angle;
     }
     double ymin = 0.0, ymax = 0.0;

@@ -557,7 +557,11 @@ static XM_Strain_State _Effective_State(const XM_Strain_State& s, const Spannung
     pre.strain *= scale;
     pre.curvature *= scale;
     pre.angle -= s.angle;
-    if (plane) XM_Add_Plane_Term(plane, s.warping, &pre, 1, &pre);
+    if (plane) {
+        XM_Strain_State from_plane;
+        XM_Plane_To_Polar(plane, s.warping, &from_plane);
+        XM_Add_Polar_States(&from_plane, &pre, &pre);
+    }
     XM_Strain_State base = {0.0, s.strain, s.curvature, 0.0};
     XM_Strain_State w;
     XM_Add_Polar_States(&base, &pre, &w);

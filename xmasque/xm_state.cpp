@@ -137,36 +137,34 @@ int XM_Plane_To_Polar(const XM_Strain_Plane* plane, double w, XM_Strain_State* o
     return 1;
 }
 
-// An operand's Cartesian components as the sum of states adds them.
-static void _Sum_Components(const XM_Strain_State* p, XM_Strain_Cartesian* c)
+int XM_Add_Polar_States(const XM_Strain_State* a, const XM_Strain_State* b,
+                        XM_Strain_State* out)
 {
-    // The sums start at +0 and so are never -0 (x + -x and -0 + +0 give
-    // +0): a component that is a zero of either sign adds nothing to
-    // them. A state without curvature (at a finite angle) has zero
-    // gradient components, and at angle 0 cos is 1 and sin a zero;
-    // neither needs the trigonometry (the strain iteration adds such a
-    // state, a group's pre-strain or the state's own angle 0, to every
-    // group's warping term at every trial state).
-    if (p->curvature == 0.0 && std::isfinite(p->angle)) {
-        *c = {p->strain, 0.0, 0.0, p->warping};
-    } else if (p->angle == 0.0) {
-        *c = {p->strain, p->curvature, p->curvature * 0.0, p->warping};
-    } else {
-        XM_Strain_From_Polar(p, c);
+    if (!out) return 0;
+    XM_Strain_Cartesian sum = {0.0, 0.0, 0.0, 0.0};
+    const XM_Strain_State* operands[2] = {a, b};
+    for (const XM_Strain_State* p : operands) {
+        if (!p) continue;
+        XM_Strain_Cartesian c;
+        // The sums start at +0 and so are never -0 (x + -x and -0 + +0 give
+        // +0): a component that is a zero of either sign adds nothing to
+        // them. A state without curvature (at a finite angle) has zero
+        // gradient components, and at angle 0 cos is 1 and sin a zero;
+        // neither needs the trigonometry (the strain iteration adds such a
+        // state, a group's pre-strain or the state's own angle 0, to every
+        // group's warping term at every trial state).
+        if (p->curvature == 0.0 && std::isfinite(p->angle)) {
+            c = {p->strain, 0.0, 0.0, p->warping};
+        } else if (p->angle == 0.0) {
+            c = {p->strain, p->curvature, p->curvature * 0.0, p->warping};
+        } else {
+            XM_Strain_From_Polar(p, &c);
+        }
+        sum.strain += c.strain;
+        sum.curvature_y += c.curvature_y;
+        sum.curvature_z += c.curvature_z;
+        sum.warping += c.warping;
     }
-}
-
-static void _Add_Components(const XM_Strain_Cartesian& c, XM_Strain_Cartesian* sum)
-{
-    sum->strain += c.strain;
-    sum->curvature_y += c.curvature_y;
-    sum->curvature_z += c.curvature_z;
-    sum->warping += c.warping;
-}
-
-// The polar form of a sum (the angle in (-pi, pi] as atan2 gives it).
-static void _Sum_To_Polar(const XM_Strain_Cartesian& sum, XM_Strain_State* out)
-{
     double s = sum.curvature_y * sum.curvature_y + sum.curvature_z * sum.curvature_z;
     out->strain = sum.strain;
     out->warping = sum.warping;
@@ -177,74 +175,6 @@ static void _Sum_To_Polar(const XM_Strain_Cartesian& sum, XM_Strain_State* out)
         out->angle = 0.0;
         out->curvature = 0.0;
     }
-}
-
-int XM_Add_Polar_States(const XM_Strain_State* a, const XM_Strain_State* b,
-                        XM_Strain_State* out)
-{
-    if (!out) return 0;
-    XM_Strain_Cartesian sum = {0.0, 0.0, 0.0, 0.0};
-    const XM_Strain_State* operands[2] = {a, b};
-    for (const XM_Strain_State* p : operands) {
-        if (!p) continue;
-        XM_Strain_Cartesian c;
-        _Sum_Components(p, &c);
-        _Add_Components(c, &sum);
-    }
-    _Sum_To_Polar(sum, out);
-    return 1;
-}
-
-namespace {
-
-// A plane's warping term in Cartesian form, for the bits of the plane's
-// three values and w; one table a thread, an entry by the key's hash.
-struct Plane_Term_Entry {
-    uint64_t            key[4];
-    bool                set;
-    XM_Strain_Cartesian term;
-};
-const int PLANE_TERM_ENTRIES = 64;
-thread_local Plane_Term_Entry plane_terms[PLANE_TERM_ENTRIES];
-
-}  // namespace
-
-// The Cartesian form of XM_Plane_To_Polar(plane, w) as the sum of states
-// adds it, kept for the same bits.
-static void _Plane_Term(const XM_Strain_Plane* plane, double w, XM_Strain_Cartesian* term)
-{
-    const double values[4] = {plane->strain, plane->curvature_y, plane->curvature_z, w};
-    uint64_t key[4];
-    std::memcpy(key, values, sizeof key);
-    uint64_t h = 0x9e3779b97f4a7c15ull;
-    for (uint64_t k : key) h = (h ^ k) * 0x100000001b3ull;
-    Plane_Term_Entry& e = plane_terms[(h >> 32) % PLANE_TERM_ENTRIES];
-    if (e.set && std::memcmp(e.key, key, sizeof key) == 0) {
-        *term = e.term;
-        return;
-    }
-    XM_Strain_State polar;
-    XM_Plane_To_Polar(plane, w, &polar);
-    _Sum_Components(&polar, term);
-    std::memcpy(e.key, key, sizeof key);
-    e.set = true;
-    e.term = *term;
-}
-
-int XM_Add_Plane_Term(const XM_Strain_Plane* plane, double w, const XM_Strain_State* other,
-                      int plane_first, XM_Strain_State* out)
-{
-    if (!plane || !out) return 0;
-    XM_Strain_Cartesian term, c;
-    _Plane_Term(plane, w, &term);
-    XM_Strain_Cartesian sum = {0.0, 0.0, 0.0, 0.0};
-    if (plane_first) _Add_Components(term, &sum);
-    if (other) {
-        _Sum_Components(other, &c);
-        _Add_Components(c, &sum);
-    }
-    if (!plane_first) _Add_Components(term, &sum);
-    _Sum_To_Polar(sum, out);
     return 1;
 }
 

@@ -60,14 +60,6 @@ int XM_Add_Polar_States(const XM_Strain_State* a, const XM_Strain_State* b,
                         XM_Strain_State* out);
 int XM_Sum_Polar_States(const XM_Strain_State* a, const XM_Strain_State* b,
                         XM_Strain_State* out);
-// The sum of the plane's warping term (XM_Plane_To_Polar of plane and w)
-// and other, the term first when plane_first: what XM_Add_Polar_States gives
-// them to the bit. A group's term is asked again for the same trial state
-// (the utilisation after the resultants, the strain steps of its row), so
-// the last terms are kept with their Cartesian form, keyed by the bits of
-// the plane's three values and w.
-int XM_Add_Plane_Term(const XM_Strain_Plane* plane, double w, const XM_Strain_State* other,
-                      int plane_first, XM_Strain_State* out);
 // Copies source to target (when they differ) and with flags bit 0 replaces the
 // target by its inverse: placing with the inverse triple undoes a placement.
 int XM_Invert_Placement(const XM_Placement* source, XM_Placement* target, int flags);

@@ -125,50 +125,6 @@ TEST(StrainState, SumsWithoutCurvatureOrAngleGiveTheConvertedSumsToTheBit)
     }
 }
 
-// A plane's warping term added to a state: the terms are kept for the
-// plane's values and w, so each call in turn changes one of them and the
-// sum must be that of the plane's polar form formed afresh, added by
-// XM_Add_Polar_States (the term first or second), to the bit; a term asked
-// again after others gives its first sum.
-TEST(StrainState, PlaneTermsFollowTheirPlaneAndWarpingToTheBit)
-{
-    const XM_Strain_State other = {1.3, 2e-3, 5e-3, 0.2};
-    const XM_Strain_State flat = {-2.7, 0.0, 0.0, 0.0};
-    struct Call {
-        XM_Strain_Plane plane;
-        double w;
-        const XM_Strain_State* other;
-        int plane_first;
-    } calls[] = {
-        {{0.01, 0.3, -0.2, XM_STRAIN_PLANE_ON}, 40.0, &other, 1},
-        {{0.01, 0.3, -0.2, XM_STRAIN_PLANE_ON}, 40.0, &other, 0},    // the same term second
-        {{0.01, 0.3, -0.2, XM_STRAIN_PLANE_ON}, -25.0, &other, 1},   // w changed
-        {{0.02, 0.3, -0.2, XM_STRAIN_PLANE_ON}, -25.0, &other, 1},   // the plane's strain
-        {{0.02, -0.3, -0.2, XM_STRAIN_PLANE_ON}, -25.0, &flat, 1},   // its gradient along y
-        {{0.02, -0.3, 0.0, XM_STRAIN_PLANE_ON}, -25.0, &flat, 0},    // along z: angle 0 or pi
-        {{0.01, 0.3, -0.2, XM_STRAIN_PLANE_ON}, 40.0, &other, 1},    // the first again
-        {{0.01, 0.3, -0.2, XM_STRAIN_PLANE_ON}, 0.0, &other, 1},     // no warping: no term
-        {{0.01, 0.3, -0.2, XM_STRAIN_PLANE_ON}, -0.0, nullptr, 0},
-    };
-    for (const Call& c : calls) {
-        SCOPED_TRACE(testing::Message() << c.plane.strain << " " << c.plane.curvature_y << " "
-                                        << c.plane.curvature_z << " w " << c.w);
-        XM_Strain_State term, want, out;
-        ASSERT_EQ(XM_Plane_To_Polar(&c.plane, c.w, &term), 1);
-        XM_Add_Polar_States(c.plane_first ? &term : c.other, c.plane_first ? c.other : &term, &want);
-        ASSERT_EQ(XM_Add_Plane_Term(&c.plane, c.w, c.other, c.plane_first, &out), 1);
-        EXPECT_EQ(std::memcmp(&out, &want, sizeof out), 0) << out.angle << " " << want.angle;
-    }
-    XM_Strain_State out = other;
-    const XM_Strain_Plane plane = {0.01, 0.3, -0.2, XM_STRAIN_PLANE_ON};
-    XM_Strain_State term, want;
-    XM_Plane_To_Polar(&plane, 40.0, &term);
-    XM_Add_Polar_States(&term, &other, &want);
-    ASSERT_EQ(XM_Add_Plane_Term(&plane, 40.0, &out, 1, &out), 1);   // out may be the other
-    EXPECT_EQ(std::memcmp(&out, &want, sizeof out), 0);
-    EXPECT_EQ(XM_Add_Plane_Term(nullptr, 1.0, &other, 1, &out), 0);
-}
-
 TEST(StrainState, PlaneToPolarAndPlaneStrain)
 {
     XM_Strain_Plane plane = {1.0, 0.0, 2.0, XM_STRAIN_PLANE_ON};
