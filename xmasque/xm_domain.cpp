@@ -21,10 +21,12 @@ namespace {
 const double ONE_SEVENTEENTH = 0.058823529411764705;
 const double NO_CURVATURE = 1e10;   // |e0| beyond this times |k|: the zero line lies far out
 
-// The wanted placement before a measurement turned the section.
+// The wanted placement before a measurement turned the section; unplaced
+// while no group has read the nodes as placed in the turned frame.
 struct Turned_Frame {
     XM_Placement saved;
     bool         turned;
+    bool         unplaced;
 };
 
 // Strain range of one group for a state: lowest and highest strain and where.
@@ -35,12 +37,25 @@ struct Strain_Range {
 
 }  // namespace
 
+// Turns the section by angle. Its nodes are placed there when a group first
+// reads them as placed (_Place_For_Group): a group whose plane tilts its
+// gradient takes its extent in a frame of its own from the nodes as given,
+// and the section's nodes need not move at every trial state for it.
 static Turned_Frame _Turn_By(Querschnitt* section, double angle)
 {
-    Turned_Frame f = {section->placement, angle != 0.0};
+    Turned_Frame f = {section->placement, angle != 0.0, true};
     if (f.turned) XM_Set_Placement(section, f.saved.y0, f.saved.z0, f.saved.angle + angle, 0);
-    XM_Update_Querschnitt(section, 0);
+    XM_Update_Querschnitt_Unplaced(section, 0);
     return f;
+}
+
+// Places the section's nodes where a measurement left that to the first
+// group that reads them as placed (*unplaced; null: the caller placed them).
+static void _Place_For_Group(Querschnitt* section, bool* unplaced)
+{
+    if (!unplaced || !*unplaced) return;
+    XM_Update_Querschnitt(section, 0);
+    *unplaced = false;
 }
 
 static void _Turn_Back(Querschnitt* section, const Turned_Frame& f)
@@ -157,9 +172,10 @@ int XM_Node_Extents(Querschnitt* section, double* out, int placed)
 // The strain extremes of one group (XM_Group_Strain_Extremes): the group's own state (with the warping
 // term of a counting plane, in a frame turned once more when that tilts the
 // gradient), its extent and the strains at both ends. False for a group that
-// is not measured (typ other than 1 and 2, no extent).
+// is not measured (typ other than 1 and 2, no extent). unplaced as for
+// _Place_For_Group.
 static bool _Group_Strain_Range(Querschnitt* section, const XM_Strain_State& s,
-                                const Querschnittsgruppe* group, Strain_Range* r)
+                                const Querschnittsgruppe* group, Strain_Range* r, bool* unplaced)
 {
     const unsigned int typ = _Typ(group);
     if (typ != XM_LINE_ONE_SIDED && typ != XM_LINE_TWO_SIDED) return false;
@@ -180,9 +196,11 @@ static bool _Group_Strain_Range(Querschnitt* section, const XM_Strain_State& s,
     double ymin = 0.0, ymax = 0.0;
     bool has_extent;
     if (turn != 0.0) {
-        XM_Update_Querschnitt(section, 0);
+        if (unplaced) XM_Update_Querschnitt_Unplaced(section, 0);
+        else XM_Update_Querschnitt(section, 0);
         has_extent = _Turned_Group_Extent(section, group, turn, &ymin, &ymax) != 0;
     } else {
+        _Place_For_Group(section, unplaced);
         has_extent = XM_Group_Extent(group, &ymin, &ymax) != 0;
     }
     if (!has_extent) return false;
@@ -212,14 +230,14 @@ int XM_Group_Strain_Extremes(Querschnitt* section, const XM_Strain_State* state,
 {
     if (!section || !state || !group || !extremes) return 0;
     Strain_Range r;
-    if (_Group_Strain_Range(section, *state, group, &r)) _Take_Range(group, r, extremes);
+    if (_Group_Strain_Range(section, *state, group, &r, nullptr)) _Take_Range(group, r, extremes);
     return 1;
 }
 
 // The extremes of the section in the frame turned by the state's angle (the
-// caller turns it), and each group's range where it has one (ranges and
+// caller turns it, f), and each group's range where it has one (ranges and
 // measured: one entry a group, in group order).
-static void _Turned_Extremes(Querschnitt* section, const XM_Strain_State* state,
+static void _Turned_Extremes(Querschnitt* section, const XM_Strain_State* state, Turned_Frame* f,
                              struct XM_Strain_Extremes* out, std::vector<Strain_Range>* ranges,
                              std::vector<char>* measured)
 {
@@ -230,7 +248,8 @@ static void _Turned_Extremes(Querschnitt* section, const XM_Strain_State* state,
     measured->assign((size_t)std::max(groups, 0), 0);
     for (int i = 0; i < groups; ++i) {
         const Querschnittsgruppe* group = XM_Get_Group(section, i);
-        if (!group || !_Group_Strain_Range(section, *state, group, &(*ranges)[(size_t)i])) continue;
+        if (!group || !_Group_Strain_Range(section, *state, group, &(*ranges)[(size_t)i], &f->unplaced))
+            continue;
         (*measured)[(size_t)i] = 1;
         _Take_Range(group, (*ranges)[(size_t)i], &x);
     }
@@ -271,8 +290,8 @@ int XM_Strain_Extremes(Querschnitt* section, const XM_Strain_State* state,
                        struct XM_Strain_Extremes* out)
 {
     if (!section || !state || !out) return 0;
-    const Turned_Frame f = _Turn_By(section, state->angle);
-    _Turned_Extremes(section, state, out, &_Kept_Ranges(), &_Kept_Measured());
+    Turned_Frame f = _Turn_By(section, state->angle);
+    _Turned_Extremes(section, state, &f, out, &_Kept_Ranges(), &_Kept_Measured());
     _Turn_Back(section, f);
     return 1;
 }
@@ -452,8 +471,8 @@ int XM_Strain_Utilisation(Querschnitt* section, const XM_Strain_State* state,
     struct XM_Strain_Extremes x;
     std::vector<Strain_Range>& ranges = _Kept_Ranges();
     std::vector<char>& measured = _Kept_Measured();
-    const Turned_Frame f = _Turn_By(section, state->angle);
-    _Turned_Extremes(section, state, &x, &ranges, &measured);
+    Turned_Frame f = _Turn_By(section, state->angle);
+    _Turned_Extremes(section, state, &f, &x, &ranges, &measured);
     const double X = x.one_sided_max;
     const double cu = section->strain_limits[0], c2 = section->strain_limits[1];
     const double su_low = section->strain_limits[2], su = section->strain_limits[3];

@@ -27,13 +27,13 @@ void XM_Scale_Resultants(const double* R, int n, double* out)
     if (n > 3) out[3] = c->scale[XM_B] * R[XM_B];
 }
 
-void XM_Set_Component_Scales(const double* T)
+// The component scales from the section's values v (level 3: the warping
+// constant too).
+static void _Component_Scales(const XM_Section_Values_Record& v, const double* T)
 {
     XM_Solver_Context* c = XM_Get_Solver_Context();
     for (int i = 0; i < 4; ++i) c->scale[i] = 1.0;
     if (!T) return;
-    XM_Section_Values_Record v;
-    XM_Section_Values(c->section, XM_TAKE_ALL, 3, &v);
     const double My = T[XM_MY] - v.z_c * T[XM_N], Mz = T[XM_MZ] + v.y_c * T[XM_N];
     const double i12 = std::sqrt(v.I_1 * v.I_1 + v.I_2 * v.I_2);
     const double a = v.area > 0.0 ? 1.0 / v.area : 1.0;
@@ -44,6 +44,13 @@ void XM_Set_Component_Scales(const double* T)
     c->scale[XM_N] = std::sqrt(a / m);
     c->scale[XM_MY] = c->scale[XM_MZ] = std::sqrt(b / m);
     c->scale[XM_B] = std::sqrt(e / m);
+}
+
+void XM_Set_Component_Scales(const double* T)
+{
+    XM_Section_Values_Record v = {};
+    if (T) XM_Section_Values(XM_Get_Solver_Context()->section, XM_TAKE_ALL, 3, &v);
+    _Component_Scales(v, T);
 }
 
 // Mean of the smallest and the largest pre-strain of the typ-1 and typ-2 lines.
@@ -69,14 +76,11 @@ static double _Mean_Pre_Strain(const Querschnitt* section)
 // the direction of the elastic one. In principal axes (axis 1 turned by alpha
 // from y) M1/I1 is the gradient along axis 2 and -M2/I2 that along axis 1
 // (Mz = -int sigma y dA), so the gradient's angle is atan2(m1, -m2) + alpha.
-void XM_Strain_State_Start(const double* T, XM_Strain_State* out)
+// Taken from the section's values v (level 2 at least); the section's nodes
+// are placed with its wanted placement.
+static void _Start_From(Querschnitt* section, const XM_Section_Values_Record& v, const double* T,
+                        XM_Strain_State* out)
 {
-    if (!T || !out) return;
-    *out = {0.0, START_STRAIN, 0.0, 0.0};
-    Querschnitt* section = XM_Get_Solver_Context()->section;
-    if (!section) return;
-    XM_Section_Values_Record v;
-    XM_Section_Values(section, XM_TAKE_ALL, 2, &v);
     XM_Update_Querschnitt(section, 0);
     out->strain = START_STRAIN - _Mean_Pre_Strain(section);
     const double My = T[XM_MY] - v.z_c * T[XM_N], Mz = T[XM_MZ] + v.y_c * T[XM_N];
@@ -89,6 +93,17 @@ void XM_Strain_State_Start(const double* T, XM_Strain_State* out)
     const double r = std::sqrt(v.I_1 * v.I_1 + v.I_2 * v.I_2) / area;
     out->curvature = r >= 9.999999999999999e-05 ? 0.01 / std::sqrt(r) : 1.0;
     out->strain -= out->curvature * (std::cos(out->angle) * v.y_c + std::sin(out->angle) * v.z_c);
+}
+
+void XM_Strain_State_Start(const double* T, XM_Strain_State* out)
+{
+    if (!T || !out) return;
+    *out = {0.0, START_STRAIN, 0.0, 0.0};
+    Querschnitt* section = XM_Get_Solver_Context()->section;
+    if (!section) return;
+    XM_Section_Values_Record v;
+    XM_Section_Values(section, XM_TAKE_ALL, 2, &v);
+    _Start_From(section, v, T, out);
 }
 
 static void XM_Strain_State_Equations(int* n, double* x, double* fvec, double* fjac, int* ldfjac,
@@ -128,15 +143,22 @@ int XM_Solve_Strain_State(Querschnitt* section, const double* T, const XM_Solver
     if (result) result->status = XM_SOLVE_REFUSED;
     if (!section || !T || !result) return 0;
     const int n = XM_Section_Has_Active_Planes(section) ? 4 : 3;
+    // One pass of the section's values for the reference point (level 1),
+    // the scales (level 3) and the start (level 2): a level's values are the
+    // same passes in the same order at every level above it, the same to the
+    // bit, and the section does not change between them.
     XM_Section_Values_Record v;
-    XM_Section_Values(section, XM_TAKE_ALL, 1, &v);
+    XM_Section_Values(section, XM_TAKE_ALL, 3, &v);
     XM_Begin_Solve(section, strength_factor, options, v.y_c, v.z_c);
     XM_Solver_Context* c = XM_Get_Solver_Context();
-    XM_Set_Component_Scales(T);
+    _Component_Scales(v, T);
     double target[4];
     XM_Scale_Resultants(T, 4, target);
     c->target = target;
-    if (!(flags & XM_SOLVE_FROM_STATE)) XM_Strain_State_Start(T, &result->state);
+    if (!(flags & XM_SOLVE_FROM_STATE)) {
+        result->state = {0.0, START_STRAIN, 0.0, 0.0};
+        _Start_From(section, v, T, &result->state);
+    }
     double x[4] = {}, fvec[4] = {};
     XM_Variables_From_State(&result->state, n, x);
     int info, nfev;

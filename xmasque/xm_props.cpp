@@ -6,7 +6,9 @@
 #include "xmasque/xm_props.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <vector>
 
 #include "xmasque/xm_integrate.h"
 
@@ -212,13 +214,142 @@ static void _Principal_Axes(XM_Section_Values_Record* v)
     }
 }
 
-int XM_Section_Values(Querschnitt* section, int flags, int level, XM_Section_Values_Record* out)
+// ---- the section's values, kept for the same inputs ----------------------------------
+
+namespace {
+
+// One computation of the section's values: its inputs as words (a double's
+// bits, an integer's value), its record and its return.
+struct Kept_Values {
+    std::vector<uint64_t>      key;
+    XM_Section_Values_Record   values;
+    int                        result;
+};
+
+const size_t KEPT_VALUES = 4;
+
+}  // namespace
+
+static void _Put_Value(std::vector<uint64_t>* key, double value)
 {
-    if (!out) return 0;
-    std::memset(out, 0, sizeof *out);
-    if (!section) return 0;
-    if (level < 1) level = 1000;
-    XM_Update_Querschnitt(section, 0);
+    uint64_t bits;
+    std::memcpy(&bits, &value, sizeof bits);
+    key->push_back(bits);
+}
+
+static void _Put_Value(std::vector<uint64_t>* key, long long value)
+{
+    key->push_back(static_cast<uint64_t>(value));
+}
+
+static void _Put_Value(std::vector<uint64_t>* key, int value)
+{
+    _Put_Value(key, static_cast<long long>(value));
+}
+
+static void _Put_Value(std::vector<uint64_t>* key, unsigned int value)
+{
+    _Put_Value(key, static_cast<long long>(value));
+}
+
+static void _Put_Value(std::vector<uint64_t>* key, bool value)
+{
+    _Put_Value(key, static_cast<long long>(value));
+}
+
+// A node as the passes read it: placed (the first pass) and as given (the
+// passes in turned frames place it again).
+static void _Put_Node(std::vector<uint64_t>* key, const Querschnittsknoten* node)
+{
+    _Put_Value(key, node != nullptr);
+    if (!node) return;
+    _Put_Value(key, node->y);
+    _Put_Value(key, node->z);
+    _Put_Value(key, node->placed_y);
+    _Put_Value(key, node->placed_z);
+}
+
+static void _Put_Edge(std::vector<uint64_t>* key, const Querschnittskante* edge)
+{
+    _Put_Value(key, edge != nullptr);
+    if (!edge) return;
+    _Put_Node(key, edge->start);
+    _Put_Node(key, edge->end);
+}
+
+// Everything the passes of XM_Section_Values read, as words: the choice and
+// level, the mode word (active planes), the law modification (the unit
+// law's stress), the wanted placement, and of every group its type, line
+// typ, factors, plane, disc and members with their nodes' coordinates (given
+// and placed), areas and thicknesses. The passes are deterministic in these:
+// the values kept for the same words are the values they would compute again.
+static void _Values_Key(const Querschnitt* section, int flags, int level,
+                        std::vector<uint64_t>* key)
+{
+    key->clear();
+    _Put_Value(key, flags);
+    _Put_Value(key, level);
+    _Put_Value(key, XM_Get_Mode_Flags());
+    XM_Law_Modification m;
+    XM_Get_Law_Modification(&m);
+    for (double v : {m.threshold, m.compression_strain_factor, m.compression_stress_factor,
+                     m.compression_tangent_factor, m.tension_strain_factor, m.tension_stress_factor,
+                     m.tension_tangent_factor})
+        _Put_Value(key, v);
+    _Put_Value(key, m.flags);
+    _Put_Value(key, section->placement.y0);
+    _Put_Value(key, section->placement.z0);
+    _Put_Value(key, section->placement.angle);
+    const int groups = XM_Count_Groups(section);
+    _Put_Value(key, groups);
+    for (int i = 0; i < groups; ++i) {
+        const Querschnittsgruppe* g = XM_Get_Group(section, i);
+        _Put_Value(key, g != nullptr);
+        if (!g) continue;
+        _Put_Value(key, g->type);
+        _Put_Value(key, g->line != nullptr);
+        if (g->line) _Put_Value(key, g->line->type);
+        _Put_Value(key, g->factor_flags);
+        _Put_Value(key, g->factor);
+        _Put_Value(key, g->strain_plane.strain);
+        _Put_Value(key, g->strain_plane.curvature_y);
+        _Put_Value(key, g->strain_plane.curvature_z);
+        _Put_Value(key, g->strain_plane.flags);
+        _Put_Value(key, g->radius);
+        _Put_Node(key, g->centre);
+        const int members = g->members ? PtrArr_Count(g->members) : -1;
+        _Put_Value(key, members);
+        for (int k = 0; k < members; ++k) {
+            const void* member = PtrArr_Get(g->members, k);
+            _Put_Value(key, member != nullptr);
+            if (!member) continue;
+            if (g->type == XM_GROUP_POINTS) {
+                const XM_Point_Item* point = static_cast<const XM_Point_Item*>(member);
+                _Put_Node(key, point->node);
+                _Put_Value(key, point->area);
+            } else if (g->type == XM_GROUP_LINES) {
+                const XM_Line_Item* item = static_cast<const XM_Line_Item*>(member);
+                _Put_Edge(key, item->edge);
+                _Put_Value(key, item->thickness);
+            } else {
+                _Put_Edge(key, static_cast<const Querschnittskante*>(member));
+            }
+        }
+    }
+}
+
+static std::vector<Kept_Values>& _Kept_Values(void)
+{
+    static thread_local std::vector<Kept_Values> kept;
+    return kept;
+}
+
+static thread_local size_t s_next_kept = 0;
+
+// The passes of XM_Section_Values over the placed section.
+static int _Compute_Values(Querschnitt* section, int flags, int level,
+                           XM_Section_Values_Record* out)
+{
     double p[XM_PROPERTY_COUNT] = {};
     int result = 1;
     for (int i = 0; i < XM_Count_Groups(section); ++i) {
@@ -239,6 +370,35 @@ int XM_Section_Values(Querschnitt* section, int flags, int level, XM_Section_Val
     out->I_z = p[4] - out->area * out->y_c * out->y_c;
     out->I_yz = p[5] - out->area * out->y_c * out->z_c;
     _Principal_Axes(out);
+    return result;
+}
+
+// The strain iteration asks for the values of the same section at every
+// solve: they are kept for the last few inputs (_Values_Key) and handed out
+// for the same words. The section's nodes end placed with its wanted
+// placement either way.
+int XM_Section_Values(Querschnitt* section, int flags, int level, XM_Section_Values_Record* out)
+{
+    if (!out) return 0;
+    std::memset(out, 0, sizeof *out);
+    if (!section) return 0;
+    if (level < 1) level = 1000;
+    XM_Update_Querschnitt(section, 0);
+    static thread_local std::vector<uint64_t> key;
+    _Values_Key(section, flags, level, &key);
+    std::vector<Kept_Values>& kept = _Kept_Values();
+    for (const Kept_Values& k : kept) {
+        if (k.key != key) continue;
+        *out = k.values;
+        return k.result;
+    }
+    const int result = _Compute_Values(section, flags, level, out);
+    if (kept.size() < KEPT_VALUES) kept.push_back(Kept_Values());
+    Kept_Values& slot = kept[s_next_kept % kept.size()];
+    s_next_kept = (s_next_kept + 1) % KEPT_VALUES;
+    slot.key.swap(key);
+    slot.values = *out;
+    slot.result = result;
     return result;
 }
 

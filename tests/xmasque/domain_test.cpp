@@ -336,6 +336,30 @@ TEST_F(LimitTest, GroupExtentTakesEveryEdgesEnds)
     }
 }
 
+// The lowest and highest strain at the nodes of every group of q placed at
+// p: e0 + k y - w omega, y the node's coordinate turned by the placement's
+// and the state's angle, omega the group's active plane.
+void CornerStrains(const Querschnitt* q, const XM_Placement& p, const XM_Strain_State& s,
+                   double* lo, double* hi)
+{
+    const double turned = p.angle + s.angle;
+    *lo = XM_NO_LIMIT;
+    *hi = -XM_NO_LIMIT;
+    for (int i = 0; i < XM_Count_Groups(q); ++i) {
+        const Querschnittsgruppe* g = XM_Get_Group(q, i);
+        const XM_Strain_Plane& w = g->strain_plane;
+        const bool warps = XM_Strain_Plane_Active(&w);
+        for (int k = 0; k < XM_Group_Node_Count(g); ++k) {
+            const Querschnittsknoten* n = XM_Group_Node(g, k);
+            const double y = cos(turned) * (n->y - p.y0) + sin(turned) * (n->z - p.z0);
+            const double omega = warps ? w.strain + w.curvature_y * n->y + w.curvature_z * n->z : 0.0;
+            const double eps = s.strain + s.curvature * y - s.warping * omega;
+            *lo = std::fmin(*lo, eps);
+            *hi = std::fmax(*hi, eps);
+        }
+    }
+}
+
 // Under warping a flange strains by the state's plane minus w times its own
 // plane (omega = +-h_m/2 y): a linear field over each flange, so its extremes
 // lie at the corners. The engine finds them in a frame turned to the field's
@@ -356,27 +380,60 @@ TEST_F(LimitTest, WarpedFlangeExtremesAreTheirCornerStrains)
     for (const Case& c : cases) {
         XM_Set_Placement_From(q, &c.placement, 0);
         XM_Update_Querschnitt(q, 0);
-        const XM_Placement& p = c.placement;
-        const double turned = p.angle + c.state.angle;
-        double lo = XM_NO_LIMIT, hi = -XM_NO_LIMIT;
-        for (int i = 0; i < XM_Count_Groups(q); ++i) {
-            const Querschnittsgruppe* g = XM_Get_Group(q, i);
-            const XM_Strain_Plane& w = g->strain_plane;
-            const bool warps = XM_Strain_Plane_Active(&w);
-            for (int k = 0; k < XM_Group_Node_Count(g); ++k) {
-                const Querschnittsknoten* n = XM_Group_Node(g, k);
-                const double y = cos(turned) * (n->y - p.y0) + sin(turned) * (n->z - p.z0);
-                const double omega = warps ? w.strain + w.curvature_y * n->y + w.curvature_z * n->z : 0.0;
-                const double eps = c.state.strain + c.state.curvature * y - c.state.warping * omega;
-                lo = std::fmin(lo, eps);
-                hi = std::fmax(hi, eps);
-            }
-        }
+        double lo, hi;
+        CornerStrains(q, c.placement, c.state, &lo, &hi);
         struct XM_Strain_Extremes x;
         ASSERT_EQ(XM_Strain_Extremes(q, &c.state, &x), 1);
         EXPECT_NEAR(x.two_sided_min, lo, 1e-12 * (1 + std::fabs(lo))) << c.state.angle;
         EXPECT_NEAR(x.two_sided_max, hi, 1e-12 * (1 + std::fabs(hi))) << c.state.angle;
         EXPECT_EQ(memcmp(&q->placement, &c.placement, sizeof c.placement), 0);
+    }
+}
+
+// A measurement places the nodes in its turned frame only when a group reads
+// them as placed (the web here; the warped flanges take their own frame).
+// Left placed far off before each measurement, the nodes give every group
+// the strains of its corners all the same: e0 + k y - w omega with y the
+// node's coordinate turned by the placement's and the state's angle. The
+// utilisation of a steel of limit strains -+150 is the largest |eps| / 150.
+TEST_F(LimitTest, MeasurementPlacesTheNodesAGroupReadsWhereverTheyStoodBefore)
+{
+    ISection(Steel(210000, 235, 150), 0.3, 0.15, 0.0107, 0.0071, true);
+    const XM_Placement far = {5.0, -7.0, 2.5};
+    struct Case {
+        XM_Placement placement;
+        XM_Strain_State state;   // angle, strain, curvature, warping
+    } cases[] = {
+        {{0.0, 0.0, 0.0}, {0.0, -0.5, 10.0, 40.0}},      // flanges turned, the web placed
+        {{0.0, 0.0, 0.0}, {0.0, 0.4, 6.0, 0.0}},         // no warping: every group placed
+        {{0.02, -0.05, 0.4}, {2.1, 1.0, 12.0, 60.0}},
+        {{-0.01, 0.03, -1.2}, {-0.3, -2.0, 3.0, -90.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state.angle);
+        const XM_Placement& p = c.placement;
+        double lo, hi;
+        CornerStrains(q, p, c.state, &lo, &hi);
+        for (int measure = 0; measure < 2; ++measure) {
+            XM_Set_Placement_From(q, &far, 0);
+            XM_Update_Querschnitt(q, 0);
+            XM_Set_Placement_From(q, &p, 0);
+            if (measure == 0) {
+                struct XM_Strain_Extremes x;
+                ASSERT_EQ(XM_Strain_Extremes(q, &c.state, &x), 1);
+                EXPECT_NEAR(x.two_sided_min, lo, 1e-12 * (1 + std::fabs(lo)));
+                EXPECT_NEAR(x.two_sided_max, hi, 1e-12 * (1 + std::fabs(hi)));
+            } else {
+                XM_Utilisation u;
+                ASSERT_EQ(XM_Strain_Utilisation(q, &c.state, &u), 1);
+                EXPECT_NEAR(u.decisive_ratio, std::fmax(-lo, hi) / 150.0, 1e-12);
+            }
+            // Wanted where it was, the nodes placed there by the next update.
+            EXPECT_EQ(memcmp(&q->placement, &p, sizeof p), 0);
+            XM_Update_Querschnitt(q, 0);
+            const Querschnittsknoten* n = XM_Get_Node(q, 0);
+            EXPECT_EQ(n->placed_y, cos(p.angle) * (n->y - p.y0) + sin(p.angle) * (n->z - p.z0));
+        }
     }
 }
 

@@ -6,8 +6,10 @@
 #include "tests/xmasque/xm_limit_fixture.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "xmasque/xm_integrate.h"
+#include "xmasque/xm_props.h"
 
 namespace {
 
@@ -173,6 +175,48 @@ TEST_F(ForcesTest, StartStateFromTheSectionValues)
     EXPECT_EQ(s.curvature, 1.0);
     c->section = nullptr;
     XM_Free_Querschnitt(empty);
+}
+
+// The solve forms the section's values once (level 3) for its reference
+// point, its scales and its start. A level's values are the passes of every
+// level below it, in the same order: the same to the bit. The solve's
+// scales and start are those of XM_Set_Component_Scales and
+// XM_Strain_State_Start, each with its own pass, to the bit. An I with
+// warping and a plate beside it (centroid off the origin, principal axes
+// turned), the section placed off the origin and turned.
+TEST_F(ForcesTest, SolveTakesTheScalesAndStartOfItsOwnSectionValuesToTheBit)
+{
+    const double h = 0.3, b = 0.15, tf = 0.0107, tw = 0.0071, hm = h - tf;
+    Spannungsdehnungslinie* steel = Steel(E, 355.0, 25.0);
+    ISection(steel, h, b, tf, tw, true);
+    Rectangle(steel, 0.08, 0.01, 0.12, 0.2);
+    XM_Set_Placement(q, 0.01, -0.02, 0.3, 0);
+    XM_Update_Querschnitt(q, 0);
+    XM_Section_Values_Record v[3];
+    for (int level = 1; level <= 3; ++level) XM_Section_Values(q, XM_TAKE_ALL, level, &v[level - 1]);
+    for (int level = 0; level < 2; ++level) {
+        EXPECT_EQ(std::memcmp(&v[level].area, &v[2].area, 3 * sizeof(double)), 0) << level;
+    }
+    EXPECT_EQ(std::memcmp(&v[1].I_y, &v[2].I_y, 6 * sizeof(double)), 0);
+    EXPECT_NE(v[2].alpha, 0.0);
+    // The flanges' planes omega = -+h_m/2 y: I_w = t_f b^3 h_m^2 / 24.
+    EXPECT_NEAR(v[2].I_w, tf * b * b * b * hm * hm / 24.0, 1e-12);
+
+    const double T[4] = {-400.0, 60.0, -15.0, 0.5};
+    XM_State_Result own = {};
+    ASSERT_EQ(XM_Solve_Strain_State(q, T, &TIGHT, 1.0, &own, 0), 1);
+    XM_Solver_Context* c = XM_Get_Solver_Context();
+    double scales[4];
+    std::memcpy(scales, c->scale, sizeof scales);
+    c->section = q;
+    XM_Set_Component_Scales(T);
+    EXPECT_EQ(std::memcmp(scales, c->scale, sizeof scales), 0);
+    XM_State_Result given = {};
+    XM_Strain_State_Start(T, &given.state);
+    c->section = nullptr;
+    ASSERT_EQ(XM_Solve_Strain_State(q, T, &TIGHT, 1.0, &given, XM_SOLVE_FROM_STATE), 1);
+    EXPECT_EQ(std::memcmp(&own.state, &given.state, sizeof own.state), 0);
+    EXPECT_EQ(own.evaluations, given.evaluations);
 }
 
 // The retrying variant: a solvable target is solved as by the plain solve; an

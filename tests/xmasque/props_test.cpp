@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <functional>
 
 namespace {
 
@@ -194,6 +195,72 @@ TEST_F(PropsTest, WarpingIntegralOfAnActivePlane)
     EXPECT_EQ(v.I_w, 0.0);
     XM_Set_Mode_Flags(saved);
     EXPECT_EQ(q->placement.angle, 0.0);
+}
+
+// The section's values are kept for the same inputs: after each change of
+// one input between two calls the values are those of the changed section.
+// A rectangle b x h: A = b h, I_y = b h^3/12 about its centroid; times the
+// group's factor; the unit law's stress times a law modification's stress
+// factor; the plane omega = k y gives I_w = k^2 int y^2 dA
+// = k^2 (h b^3/12 + A y_c^2) with y_c the centroid's y as given.
+TEST_F(PropsTest, SectionValuesFollowEveryChangeOfTheirInputs)
+{
+    const double b = 0.2, h = 0.4, yc = 0.1, zc = -0.05, A = b * h, Iy = b * h * h * h / 12;
+    const unsigned int saved = XM_Get_Mode_Flags();
+    XM_Set_Mode_Flags(XM_MODE_STRAIN_PLANES);
+    Querschnittsgruppe* g = Rectangle(AddLine(2), b, h, yc, zc);
+    XM_Law_Modification off;
+    XM_Get_Law_Modification(&off);
+    XM_Law_Modification doubled = off;
+    doubled.threshold = 0.0;
+    doubled.tension_strain_factor = doubled.tension_tangent_factor = 1.0;
+    doubled.tension_stress_factor = 2.0;
+    doubled.flags = 2;
+    const auto plane = [&](double k, unsigned int mode) {
+        XM_Set_Mode_Flags(mode);
+        const XM_Strain_Plane p = {0.0, k, 0.0, XM_STRAIN_PLANE_ON};
+        XM_Set_Group_Strain_Plane(g, &p);
+    };
+    const auto Iw = [&](double k, double f, double y) { return f * k * k * (h * b * b * b / 12 + A * y * y); };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        double area, y_c, I_y, I_w;
+    } steps[] = {
+        {"as built", [] {}, A, yc, Iy, 0.0},
+        {"the nodes moved by 0.05 along y",
+         [&] {
+             for (int i = 0; i < XM_Count_Nodes(q); ++i) XM_Get_Node(q, i)->y += 0.05;
+             XM_Invalidate(q, XM_STATE_PLACED);
+         },
+         A, yc + 0.05, Iy, 0.0},
+        {"the group's factor 3", [&] { g->factor = 3.0; }, 3 * A, yc + 0.05, 3 * Iy, 0.0},
+        {"placed from y0 = 0.1", [&] { XM_Set_Placement(q, 0.1, 0.0, 0.0, 0); }, 3 * A, yc - 0.05,
+         3 * Iy, 0.0},
+        {"tension stresses doubled", [&] { XM_Set_Law_Modification(&doubled); }, 6 * A, yc - 0.05,
+         -1.0, -1.0},
+        {"the law modification off", [&] { XM_Set_Law_Modification(&off); }, 3 * A, yc - 0.05,
+         3 * Iy, 0.0},
+        {"the plane omega = 2 y", [&] { plane(2.0, XM_MODE_STRAIN_PLANES); }, 3 * A, yc - 0.05,
+         3 * Iy, Iw(2.0, 3.0, yc + 0.05)},
+        {"the planes off", [&] { XM_Set_Mode_Flags(0); }, 3 * A, yc - 0.05, 3 * Iy, 0.0},
+        {"the plane omega = 3 y", [&] { plane(3.0, XM_MODE_STRAIN_PLANES); }, 3 * A, yc - 0.05,
+         3 * Iy, Iw(3.0, 3.0, yc + 0.05)},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.change();
+        XM_Section_Values_Record v;
+        XM_Section_Values(q, XM_TAKE_ALL, 0, &v);
+        EXPECT_NEAR(v.area, step.area, 1e-14);
+        if (step.I_y < 0) continue;   // the linear pass under the modification: not a plain moment
+        EXPECT_NEAR(v.y_c, step.y_c, 1e-14);
+        EXPECT_NEAR(v.z_c, zc, 1e-14);
+        EXPECT_NEAR(v.I_y, step.I_y, 1e-14);
+        EXPECT_NEAR(v.I_w, step.I_w, 1e-12);
+    }
+    XM_Set_Law_Modification(&off);
+    XM_Set_Mode_Flags(saved);
 }
 
 // Mean pre-strain: the area-weighted mean of the lines' pre-strain fields as
