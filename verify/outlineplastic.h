@@ -33,13 +33,6 @@ struct Outline_Plastic {
     double load_factor;            // of (N, M_y, M_z); 0 when not formed
 };
 
-// A region made ready for many force sets: its loops counter-clockwise about
-// the point the forces act at, in units of L (its largest coordinate there),
-// and the integral of |eps| over it for every direction of the start grid
-// of the load-factor search, so that a force set costs the search alone:
-// per direction n_0, n_1, n_2 and the integral, the search's own sums in
-// grid (once the kept section's search needed them), the one-pass sums of
-// the bounds in bound_grid.
 // Each point's edge from the point before it in its loop (the loop's last
 // for its first): c = y_i z_j - y_j z_i, (y_i + y_j) c and (z_i + z_j) c,
 // the terms of Green's theorem the integrals add wherever an edge lies on
@@ -49,6 +42,13 @@ struct Outline_Edge {
     double c_half, c_y_sixth, c_z_sixth;   // c/2, (y_i + y_j) c/6, (z_i + z_j) c/6
 };
 
+// A region made ready for many force sets: its loops counter-clockwise about
+// the point the forces act at, in units of L (its largest coordinate there),
+// and the integral of |eps| over it for every direction of the start grid
+// of the load-factor search, so that a force set costs the search alone:
+// per direction n_0, n_1, n_2 and the integral, the search's own sums in
+// grid (once the kept section's search needed them), the one-pass sums of
+// the bounds in bound_grid.
 struct Outline_Form {
     std::vector<double> y, z;
     std::vector<int> loop_end;

@@ -374,9 +374,6 @@ static double _Plates_Bound(const Outline_Probe& b, int mode, const Verify_Force
 // The outline's check
 // ---------------------------------------------------------------------------
 
-// The bounds of the outline before the check and, with shear or torsion,
-// the model under the normal forces alone where the plates do not rule the
-// raise out.
 // The bounds of the outline's load factor from the short search: U_upper
 // and the plane its best; false without them.
 static bool _Searched_Bounds(Outline_Probe& probe, const Verify_Forces& f)
