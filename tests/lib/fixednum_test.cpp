@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <string>
@@ -20,6 +21,15 @@
 namespace {
 
 const int DECIMALS[] = {6, 2, 4, 0, 1, 3, 9};
+
+// The sanitizer build runs a tenth of the random samples (12.7 s there for the
+// full count, a second in the release build, which runs them all): the seeds
+// are fixed, so the tenth is the first tenth of the same sequence.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+const int SAMPLE_DIVISOR = 10;
+#else
+const int SAMPLE_DIVISOR = 1;
+#endif
 
 std::string Printf_F(double v, int decimals = 6)
 {
@@ -58,11 +68,13 @@ TEST(FixedNumber, EdgeValuesAsPrintfWritesThem)
 }
 
 // The exact ties: k/2^10 have ten binary places, so their decimal digits end
-// within ten places; every d below that meets halves to round to even.
+// within ten places; every d below that meets halves to round to even. The
+// sanitizer build steps by 7 beyond |k| = 2048: 7 is prime to 1024, so the
+// steps still meet every fraction k mod 1024 on each side.
 TEST(FixedNumber, TiesRoundToTheEvenDigit)
 {
     for (int d : DECIMALS)
-        for (int k = -20000; k <= 20000; k++) {
+        for (int k = -20000; k <= 20000; k += (SAMPLE_DIVISOR > 1 && std::abs(k) > 2048) ? 7 : 1) {
             const double v = k / 1024.0;
             EXPECT_EQ(Fixed(v, d), Printf_F(v, d)) << d << " " << v;
         }
@@ -72,7 +84,7 @@ TEST(FixedNumber, RandomDoublesOverTheExponentsAsPrintf)
 {
     std::mt19937_64 random(20261214);
     int mismatches = 0;
-    for (int i = 0; i < 3000000 && mismatches < 10; i++) {
+    for (int i = 0; i < 3000000 / SAMPLE_DIVISOR && mismatches < 10; i++) {
         double v;
         if (i % 3 == 0) {
             // Any bit pattern: every exponent, subnormals, NaN and infinities.
@@ -155,7 +167,7 @@ TEST(FixedNumber, ReadBackIsTheNearestDoubleOfTheText)
             EXPECT_EQ(exact, 1) << text;
         }
     std::mt19937_64 random(20261217);
-    for (int i = 0; i < 400000; i++) {
+    for (int i = 0; i < 400000 / SAMPLE_DIVISOR; i++) {
         const double mantissa = std::uniform_real_distribution<double>(0.5, 1.0)(random);
         const int exponent = (int)(random() % 70) - 40;
         const double v = std::ldexp(mantissa, exponent) * (random() & 1 ? -1.0 : 1.0);
