@@ -46,9 +46,13 @@ int  Load_Combination_Force_Usable(double value);
 int Load_Combination_Force_Beyond_Limit(const Position_Record* position, int* row, const char** force,
                                         double* value);
 
-// 1 when a row of the position carries a load the roads take
-// (Load_Combination_Decide: a force carried, on its own or within the St.
-// Venant torque); else 0 (also for a row that does not exist).
+// 1 when a row of the position carries a load that the switches let
+// through (Load_Combination_Decide, by the one rule of negligible forces):
+// any of N, M_y, V_z, M_z, V_y; with torsion T_t (and a closed hollow
+// section's T_omega, its St. Venant torque); with torsion and warping also
+// T_omega or B, which a section without warping resistance then refuses
+// with its own line. Else 0 (also for a row that does not exist); the input
+// protocol lists these rows.
 int  Load_Combination_Has_Loads(const Position_Record* position, int row);
 
 // Bits of the forces of a combination.

@@ -479,8 +479,9 @@ TEST_F(PlasticRoadsTable, TypingSwitchesAgainstTheRigidPlasticLimit)
 
 // ---------------------------------------------------------------------------
 // Every family under the warping torque T_omega, with each setting of the
-// switches (torsion, warping, total torsion; the strain iteration also
-// without warping equilibrium), run through the verification run. What a
+// switches (torsion, warping, total torsion, principal axes, which turn no
+// torque; the strain iteration also without warping equilibrium), run
+// through the verification run. What a
 // road may do with the force, by EN 1993-1-1 6.2.7:
 // - a closed section neglects warping (6.2.7(7)) and carries T_omega as St.
 //   Venant torque (6.2.7(2), T_Ed = T_t,Ed + T_omega,Ed), with or without the
@@ -542,18 +543,20 @@ TEST_F(PlasticRoadsWarpingTorque, EveryFamilyUnderTheWarpingTorqueWithEachSwitch
         char line[200];
         snprintf(line, sizeof line, "%s: T_omega %.2f kNm, U exact %.3f\n", family.name, T_w / 1e6, U_exact);
         table += line;
-        for (int switches = 0; switches < 8; switches++) {
+        for (int switches = 0; switches < 16; switches++) {
             const int torsion = switches & 1, warping = (switches >> 1) & 1, total = (switches >> 2) & 1;
+            const int principal = (switches >> 3) & 1;
             for (int r = 0; r < 4; r++) {
                 const int road = r == 1 ? PLASTIC_EC3_6_2 : r == 2 ? PLASTIC_PARTIAL_FORCES : PLASTIC_STRAIN_ITERATION;
                 const bool free_bimoment = r == 3;
                 if ((r == 1 && !family.ec3) || (r == 2 && !family.tsv)) continue;
-                snprintf(line, sizeof line, "  torsion %d, warping %d, total torsion %d, %s%s", torsion, warping, total,
-                         ROAD_NAME[r == 3 ? 0 : r], free_bimoment ? " (B free)" : "");
+                snprintf(line, sizeof line, "  torsion %d, warping %d, total torsion %d, principal axes %d, %s%s",
+                         torsion, warping, total, principal, ROAD_NAME[r == 3 ? 0 : r], free_bimoment ? " (B free)" : "");
                 SCOPED_TRACE(line);
                 position->with_torsion = torsion;
                 position->with_warping = warping;
                 position->total_torsion = total;
+                position->principal_axes = principal;
                 position->combinations[0] = Load_Combination{};
                 position->combinations[0].T_w = T_w;
                 if (total && !closed) position->combinations[0].T_t = T_w;
