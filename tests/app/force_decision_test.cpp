@@ -225,4 +225,29 @@ TEST_F(ForceDecisionProperty, WarpingTorqueOfAClosedSectionWithTotalTorsionAgain
     }
 }
 
+// The results table shows the forces a combination is verified for: a closed
+// section's T_omega is St. Venant torque (EN 1993-1-1 6.2.7(2), (7)) and
+// moves U, so its column stands beside T_t, as in the input protocol (the
+// table hid it with the warping switch, which such a section loses).
+TEST_F(ForceDecisionProperty, ResultsTableShowsTheWarpingTorqueAClosedSectionCarries)
+{
+    Parametric(PROFILE_RECT_HOLLOW, 200, 6, 100, 6, GRADE_S235, 1);
+    Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+    position->with_torsion = 1;
+    position->with_warping = 1;
+    position->print_control.results_mode = RESULTS_TABLE;
+    position->print_control.graphic = position->print_control.sketches = 0;
+    position->combinations[0].M_y = 10 * kNm;
+    position->combinations[0].T_w = 8 * kNm;
+    Clear();
+    Run_Verification(position, print);
+    const std::string raw = Raw();
+    // the table mode writes no input protocol: the first table is the results'
+    const size_t table = raw.find("#SHOWTABLE");
+    ASSERT_NE(table, std::string::npos) << raw;
+    const std::string rows = raw.substr(table, raw.find("#END_OF_TEXT", table) - table);
+    EXPECT_TRUE(Has(rows, "T╬\\ð,Ed╬r")) << rows;
+    EXPECT_GT(R().U, 0.0);
+}
+
 }  // namespace
