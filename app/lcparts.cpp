@@ -240,16 +240,18 @@ Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
 {
     Dropped_Forces d{};
     if (!position || index < 0) return d;
-    const unsigned switched = Load_Combination_Switched_Off(position, index);
-    d.forces[position->with_torsion ? DROP_WARPING_SWITCH : DROP_TORSION_SWITCH] = switched;
-    // A section without warping resistance (Section_Warping_Rule) loses the
-    // switch of warping and refuses its given warping forces on every road:
-    // a closed hollow section neglects warping by EN 1993-1-1 6.2.7(7), its
-    // T_omega carried as St. Venant torque (Load_Combination_Torque), its B
+    // The switches and the section, by the one decision over the given
+    // forces (Load_Combination_Decide). A section without warping resistance
+    // (Section_Warping_Rule) loses the switch of warping and refuses its
+    // given warping forces on every road: a closed hollow section neglects
+    // warping by EN 1993-1-1 6.2.7(7), its T_omega carried as St. Venant
+    // torque with torsion on (left out with the torsion switch off), its B
     // refused; an open or solid one (flat and round bar, angle, tee, no
     // profile) refuses both.
-    const unsigned unwarped = Load_Combination_Unwarped(position, index);
-    d.forces[Position_Warping_Neglected(position) ? DROP_WARPING_NEGLECTED : DROP_NO_WARPING_SECTION] = unwarped;
+    const Force_Decision decision = Load_Combination_Decide(position, index);
+    d.forces[position->with_torsion ? DROP_WARPING_SWITCH : DROP_TORSION_SWITCH] = decision.switched_off;
+    d.forces[decision.warping_rule == WARPING_AS_ST_VENANT ? DROP_WARPING_NEGLECTED : DROP_NO_WARPING_SECTION] =
+        decision.unwarped;
     if (!position->results || index >= position->result_count) return d;
     const Load_Combination_Result& r = position->results[index];
     const Force_Values f = {r.N, r.M_y, r.M_z, r.V_y, r.V_z, r.T_t, r.T_w, r.B};
@@ -271,9 +273,7 @@ Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
 
 int Tube_Warping_Neglected(const Position_Record* position, int index)
 {
-    if (!position || !position->combinations || index < 0 || index >= position->combination_count) return 0;
-    if (!position->with_torsion || !Position_Warping_Neglected(position)) return 0;
-    return Force_Counts(position->combinations[index].T_w, FORCE_KIND_MOMENT) != 0;
+    return (Load_Combination_Decide(position, index).as_torque & DROP_T_W) != 0;
 }
 
 void Print_Tube_Warping_Note(const Position_Record* position, int index, FILE* print)
@@ -281,11 +281,13 @@ void Print_Tube_Warping_Note(const Position_Record* position, int index, FILE* p
     // With torsion off the torque is refused with the switch, not noted; a
     // bimoment is refused with its line (Find_Dropped_Forces).
     if (!print || !Tube_Warping_Neglected(position, index)) return;
-    // With the total-torsion flag the given torque holds T_omega already.
+    // With the total-torsion flag T_omega is added to the given torque as
+    // well, by magnitude: the safe side whether T holds it or not
+    // (Load_Combination_Decide).
     Para_Printf(print,
                 position->total_torsion
-                    ? "%sHohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, im "
-                      "Gesamttorsionsmoment T╬\\Ed╬r = %s kNm enthalten (EC 3-1-1, 6.2.7(2), (7)). %s\n"
+                    ? "%sHohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, zum "
+                      "Gesamttorsionsmoment betragsmäßig addiert (sichere Seite): T╬\\Ed╬r = %s kNm (EC 3-1-1, 6.2.7(2), (7)). %s\n"
                     : "%sHohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen, T╬\\Ed╬r = "
                       "T╬\\t,Ed╬r + T╬\\ð,Ed╬r = %s kNm (EC 3-1-1, 6.2.7(2), (7)). %s\n",
                 Print_Line_Prefix, Oli_Force_Text(Load_Combination_Torque(position, index) * 1e-6),

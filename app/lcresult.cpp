@@ -227,7 +227,10 @@ static Table_Layout _Layout(const Position_Record* p, const Table_Units& u)
     Table_Layout t = {};
     for (int k = 0; k < FORCE_COLUMNS; k++) {
         if (k == COL_TT && !p->with_torsion) continue;
-        if ((k == COL_TW || k == COL_B) && !(p->with_torsion && p->with_warping)) continue;
+        // A closed hollow section's T_omega is shown: it is carried as St.
+        // Venant torque (Load_Combination_Decide), as in the input protocol.
+        if (k == COL_TW && !(p->with_torsion && (p->with_warping || Position_Warping_Neglected(p)))) continue;
+        if (k == COL_B && !(p->with_torsion && p->with_warping)) continue;
         for (int i = 0; i < p->combination_count && !t.force[k]; i++)
             t.force[k] = fabs(_Force(p->combinations[i], k) * u.factor[_Kind_of(k)]) > SHOWN;
         if (!t.force[k]) continue;

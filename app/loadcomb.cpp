@@ -83,42 +83,102 @@ double Shear_Centre_Moment(double angle, double y_M, double z_M, double V_y, dou
     return z_M * V_y - y_M * V_z;
 }
 
-// The torsional moment about the shear centre that St. Venant shear carries.
-// With the total-torsion flag the given T_t is the whole torque and the shear
-// forces act in the centroid, so their moment about the shear centre is
-// torsion as well: T_t = T - y_M V_z + z_M V_y (forces and lever arms about
-// the section axes), less the warping torque T_omega where the position
-// carries warping. Without it the given T_t is St. Venant's share; a section
-// that neglects warping (EN 1993-1-1 6.2.7(7)) takes T_omega as St. Venant
-// torque too, for the whole torque T_Ed = T_t,Ed + T_omega,Ed must be
-// carried (6.2.7(2)), unless neglected_too is false.
-static double _Torque(const Position_Record* p, const Load_Combination& c, bool neglected_too)
+// The bits of the given forces of a combination by the rule of negligible
+// forces.
+static unsigned _Given(const Load_Combination& c)
 {
-    if (p->total_torsion) {
-        const bool warping = p->with_torsion && p->with_warping && Position_Section_Warps(p);
-        const double shear = Shear_Centre_Moment(Position_Force_Axes_Angle(p), p->profile.y_M,
-                                                 p->profile.z_M, c.V_y, c.V_z);
-        return c.T_t + shear - (warping ? c.T_w : 0.0);
+    unsigned bits = 0;
+    if (_Force(c.N)) bits |= DROP_N;
+    if (_Moment(c.M_y)) bits |= DROP_M_Y;
+    if (_Moment(c.M_z)) bits |= DROP_M_Z;
+    if (_Force(c.V_y)) bits |= DROP_V_Y;
+    if (_Force(c.V_z)) bits |= DROP_V_Z;
+    if (_Moment(c.T_t)) bits |= DROP_T_T;
+    if (_Moment(c.T_w)) bits |= DROP_T_W;
+    if (_Bimoment(c.B)) bits |= DROP_B;
+    return bits;
+}
+
+static bool _Row_Exists(const Position_Record* p, int row)
+{
+    return p && p->combinations && row >= 0 && row < p->combination_count;
+}
+
+// The one decision over the given forces (loadcomb.h). The torque about the
+// shear centre that St. Venant shear carries: the given T_t; with the
+// total-torsion flag the shear forces act in the centroid, so their moment
+// about the shear centre is torsion as well, T = T_t - y_M V_z + z_M V_y
+// (forces and lever arms about the section axes), less the warping torque
+// T_omega where the position carries warping. A closed hollow section
+// neglects warping (EN 1993-1-1 6.2.7(7)) and carries the whole torque T_Ed
+// = T_t,Ed + T_omega,Ed (6.2.7(2)) by St. Venant shear: its given T_omega is
+// added to T_t. With the total-torsion flag the given T may hold T_omega
+// already or not; the section carries the larger of both readings whatever
+// their signs, |T| + |T_omega| (signed as T, or as T_omega where T is 0), so
+// that T_omega is never taken off a torque it may not be part of.
+Force_Decision Load_Combination_Decide(const Position_Record* p, int row)
+{
+    Force_Decision d{};
+    if (!_Row_Exists(p, row)) return d;
+    const Load_Combination& c = p->combinations[row];
+    d.given = _Given(c);
+    d.warping_rule = Position_Warping_Rule(p);
+    const bool torsion = p->with_torsion != 0;
+    const bool warps = d.warping_rule == WARPING_CARRIED;
+    const bool closed = d.warping_rule == WARPING_AS_ST_VENANT;
+    const bool warping = torsion && p->with_warping && warps;
+    d.carried = d.given & (DROP_N | DROP_M_Y | DROP_M_Z | DROP_V_Y | DROP_V_Z);
+    // The torque of T_t and, with the total-torsion flag, of the shear forces.
+    double shear = 0;
+    if (p->total_torsion)
+        shear = Shear_Centre_Moment(Position_Force_Axes_Angle(p), p->profile.y_M, p->profile.z_M, c.V_y, c.V_z);
+    const double torque = c.T_t + shear;
+    const unsigned torque_bits = _Moment(torque) ? DROP_T_T : 0;
+    // The warping forces: the section's rule first, whatever the switches.
+    if (warps) {
+        if (warping) d.carried |= d.given & (DROP_T_W | DROP_B);
+        else d.switched_off |= d.given & (DROP_T_W | DROP_B);
+    } else {
+        d.unwarped |= d.given & DROP_B;
+        if (closed) {
+            if (torsion) d.as_torque |= d.given & DROP_T_W;
+            else d.switched_off |= d.given & DROP_T_W;
+        } else {
+            d.unwarped |= d.given & DROP_T_W;
+        }
     }
-    return neglected_too && Position_Warping_Neglected(p) ? c.T_t + c.T_w : c.T_t;
+    if (torsion) {
+        d.as_torque |= torque_bits | (d.given & DROP_T_T);
+        d.torque = torque - (warping && p->total_torsion ? c.T_w : 0.0);
+        if (d.as_torque & DROP_T_W) {
+            const double sign = _Moment(torque) ? torque : c.T_w;
+            d.torque = p->total_torsion ? copysign(fabs(torque) + fabs(c.T_w), sign) : torque + c.T_w;
+        }
+    } else {
+        d.switched_off |= torque_bits;
+    }
+    if (d.carried & DROP_T_W) d.T_w = c.T_w;
+    if (d.carried & DROP_B) d.B = c.B;
+    return d;
 }
 
 double Load_Combination_Torque(const Position_Record* p, int row)
 {
-    if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
-    return _Torque(p, p->combinations[row], true);
+    return Load_Combination_Decide(p, row).torque;
 }
 
 int Load_Combination_Has_Loads(const Position_Record* p, int row)
 {
-    if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
-    const Load_Combination& c = p->combinations[row];
-    if (_Force(c.N) || _Moment(c.M_y) || _Force(c.V_z) || _Moment(c.M_z) || _Force(c.V_y)) return 1;
-    if (!p->with_torsion) return 0;
-    if (_Moment(c.T_t)) return 1;
-    // A tube's T_omega is St. Venant torque (EN 1993-1-1 6.2.7(2), (7)).
-    if (Position_Warping_Neglected(p) && _Moment(c.T_w)) return 1;
-    return p->with_warping && (_Moment(c.T_w) || _Bimoment(c.B)) ? 1 : 0;
+    const Force_Decision d = Load_Combination_Decide(p, row);
+    // The loads the switches let through: the section's refusals among them,
+    // its own line names them.
+    unsigned passed = DROP_N | DROP_M_Y | DROP_M_Z | DROP_V_Y | DROP_V_Z;
+    if (p && p->with_torsion) {
+        passed |= DROP_T_T;
+        if (p->with_warping || d.warping_rule == WARPING_AS_ST_VENANT) passed |= DROP_T_W;
+        if (p->with_warping) passed |= DROP_B;
+    }
+    return (d.given & passed) || (d.as_torque & DROP_T_T) ? 1 : 0;
 }
 
 int Position_Section_Warps(const Position_Record* p)
@@ -128,42 +188,20 @@ int Position_Section_Warps(const Position_Record* p)
 
 unsigned Load_Combination_Switched_Off(const Position_Record* p, int row)
 {
-    if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
-    if (p->with_torsion && p->with_warping) return 0;
-    const Load_Combination& c = p->combinations[row];
-    unsigned bits = 0;
-    if (!p->with_torsion && _Moment(_Torque(p, c, false))) bits |= DROP_T_T;
-    if (Position_Section_Warps(p)) {
-        if (_Moment(c.T_w)) bits |= DROP_T_W;
-        if (_Bimoment(c.B)) bits |= DROP_B;
-    } else if (!p->with_torsion && Position_Warping_Neglected(p) && !p->total_torsion && _Moment(c.T_w)) {
-        // the torque a tube carries by St. Venant shear, left out with torsion
-        bits |= DROP_T_W;
-    }
-    return bits;
+    return Load_Combination_Decide(p, row).switched_off;
 }
 
 unsigned Load_Combination_Unwarped(const Position_Record* p, int row)
 {
-    if (!p || !p->combinations || row < 0 || row >= p->combination_count) return 0;
-    const int rule = Position_Warping_Rule(p);
-    if (rule == WARPING_CARRIED) return 0;
-    const Load_Combination& c = p->combinations[row];
-    unsigned bits = 0;
-    // A closed hollow section's T_omega is St. Venant torque (Load_Combination_Torque).
-    if (rule == WARPING_NOT_RESISTED && _Moment(c.T_w)) bits |= DROP_T_W;
-    if (_Bimoment(c.B)) bits |= DROP_B;
-    return bits;
+    return Load_Combination_Decide(p, row).unwarped;
 }
 
 int Load_Combination_to_Check(const Position_Record* p, int row)
 {
     // A bimoment alone on a section without warping resistance is refused;
     // its combination is listed with the line that says so, never left out.
-    return Load_Combination_Has_Loads(p, row) || Load_Combination_Switched_Off(p, row) ||
-                   Load_Combination_Unwarped(p, row)
-               ? 1
-               : 0;
+    const Force_Decision d = Load_Combination_Decide(p, row);
+    return d.carried || d.as_torque || d.switched_off || d.unwarped ? 1 : 0;
 }
 
 void Alloc_Load_Combinations(Position_Record* position, int n)

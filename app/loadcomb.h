@@ -46,11 +46,13 @@ int  Load_Combination_Force_Usable(double value);
 int Load_Combination_Force_Beyond_Limit(const Position_Record* position, int* row, const char** force,
                                         double* value);
 
-// 1 when a row of the position carries a load by the one rule of negligible
-// forces (Force_Counts, verify/verifyprot.h: at least 10 N, 100 N·mm,
-// 1000 N·mm²; a NaN counts): any of N, M_y, V_z, M_z, V_y, with torsion T_t
-// (and a tube's T_omega, its St. Venant torque), with torsion and warping also
-// T_omega or B; else 0 (also for a row that does not exist).
+// 1 when a row of the position carries a load that the switches let
+// through (Load_Combination_Decide, by the one rule of negligible forces):
+// any of N, M_y, V_z, M_z, V_y; with torsion T_t (and a closed hollow
+// section's T_omega, its St. Venant torque); with torsion and warping also
+// T_omega or B, which a section without warping resistance then refuses
+// with its own line. Else 0 (also for a row that does not exist); the input
+// protocol lists these rows.
 int  Load_Combination_Has_Loads(const Position_Record* position, int row);
 
 // Bits of the forces of a combination.
@@ -58,6 +60,42 @@ enum {
     DROP_N = 1, DROP_M_Y = 2, DROP_M_Z = 4, DROP_V_Y = 8, DROP_V_Z = 16, DROP_T_T = 32,
     DROP_T_W = 64, DROP_B = 128
 };
+// What the position's switches (torsion, warping, total torsion, principal
+// axes) and its section's warping rule make of each given force of a row,
+// by the one rule of negligible forces. Every given force is either carried
+// (it changes the utilisation) or left out with a cause that the roads name
+// "nicht berücksichtigt ... kein Nachweis", never dropped without a word:
+// - N, M_y, M_z, V_y, V_z are carried (turned into the section axes with the
+//   principal-axes flag); with the total-torsion flag the moment of the
+//   shear forces about the shear centre joins the torque as well;
+// - T_t (and that moment) with torsion on make the St. Venant torque, with
+//   torsion off they are left out by the torsion switch;
+// - a warping section carries T_omega and B with torsion and warping on; the
+//   switch that is off leaves them out;
+// - a closed hollow section neglects warping (EN 1993-1-1 6.2.7(7)): with
+//   torsion on its T_omega is St. Venant torque, T_Ed = T_t,Ed + T_omega,Ed
+//   (6.2.7(2)), added to the given torque; with the total-torsion flag,
+//   whose T may hold T_omega or not, as |T| + |T_omega| (the safe side of
+//   both readings); with torsion off the torsion switch leaves it out; its B
+//   is refused;
+// - an open or solid section without warping resistance refuses T_omega and
+//   B whatever the switches.
+// The roads' own rules (the stress plane without shear, the given section
+// values without warping, the strain iteration without warping equilibrium)
+// act on the forces the result record gets from here (Find_Dropped_Forces).
+struct Force_Decision {
+    unsigned given;          // the forces present (bits DROP_*)
+    unsigned carried;        // handed to the roads with their own stresses
+    unsigned as_torque;      // carried within the St. Venant torque
+    unsigned switched_off;   // left out by the torsion or warping switch
+    unsigned unwarped;       // refused by the section's warping rule
+    int      warping_rule;   // Section_Warping_Rule of the position
+    double   torque;         // the St. Venant torque the roads verify, N·mm
+    double   T_w, B;         // the warping forces the roads verify (0 unless carried)
+};
+// The decision for the row; all zero for a row that does not exist.
+Force_Decision Load_Combination_Decide(const Position_Record* position, int row);
+
 // The rule of the position's section for the warping forces
 // (Section_Warping_Rule, verify/sectiondata.h: WARPING_CARRIED ...), from its
 // type and the warping test on the record's section values.
@@ -83,28 +121,16 @@ void Turn_to_Section_Axes(double angle, double* y, double* z);
 // axes first, so that forces and lever arms are taken in one axis system and
 // one load gives one torque whichever axes it is typed about (N·mm).
 double Shear_Centre_Moment(double angle, double y_M, double z_M, double V_y, double V_z);
-// The St. Venant torque of the row that the roads verify (N·mm): the given
-// T_t; with the total-torsion flag T + Shear_Centre_Moment of its shear
-// forces less T_omega where the position carries warping; on a section that
-// neglects warping without that flag T_t + T_omega. 0 for a row that does
-// not exist.
-double Load_Combination_Torque(const Position_Record* position, int row);
-// The given forces of the row (bits DROP_*) that the position's switches
-// leave out: with torsion off T_t (the torque above), a tube's T_omega, and
-// T_omega and B of a warping section; with warping off T_omega and B; each by
-// the rule of negligible forces. Warping forces of a section that cannot warp
-// are Load_Combination_Unwarped's.
+// The parts of Load_Combination_Decide that the callers ask for: the St.
+// Venant torque of the row that the roads verify (N·mm; 0 with torsion off),
+// the given forces the switches leave out, those the section's warping rule
+// refuses, and whether the row is one to check: one with loads under the
+// switches or with a given force that a switch or the section leaves out
+// (which its check refuses), so that it is never taken for an unloaded one.
+double   Load_Combination_Torque(const Position_Record* position, int row);
 unsigned Load_Combination_Switched_Off(const Position_Record* position, int row);
-// The given warping forces of the row (bits DROP_T_W, DROP_B, by the rule of
-// negligible forces) that the section's rule refuses, whatever the switches:
-// B on every section without warping resistance, T_omega on those that do
-// not carry it as St. Venant torque.
 unsigned Load_Combination_Unwarped(const Position_Record* position, int row);
-// Whether the row is one to check: one with loads under the switches, or
-// with a given force that a switch or the section leaves out (which its
-// check refuses, or for a tube's bimoment names as neglected), so that it is
-// never taken for an unloaded one.
-int  Load_Combination_to_Check(const Position_Record* position, int row);
+int      Load_Combination_to_Check(const Position_Record* position, int row);
 
 // Frees the old list, sets unit system, axes and total-torsion flags to 0 and
 // allocates max(n, 1) zeroed combinations named " ". Nothing for null.

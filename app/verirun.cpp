@@ -577,25 +577,26 @@ static void _Print_Input_Protocol(Position_Record* position, FILE* print)
 // The loop over the load combinations
 // ---------------------------------------------------------------------------
 
-// The forces of the row as verified: torsion and warping only when switched
-// on, the St. Venant torque as Load_Combination_Torque gives it (the
-// total-torsion flag, a tube's T_omega); with the principal-axes flag moments
-// and shear forces turn by the principal-axis angle.
+// The forces of the row as verified, by the one decision over the given
+// forces (Load_Combination_Decide): torsion and warping only when switched
+// on, the St. Venant torque of the total-torsion flag and of a tube's
+// T_omega, the warping forces only on a section that carries them; with the
+// principal-axes flag moments and shear forces turn by the principal-axis
+// angle.
 static void _Set_Result_Forces(Position_Record* position, int row)
 {
     const Load_Combination& c = position->combinations[row];
     const Profile_Record& p = position->profile;
     Load_Combination_Result& r = position->results[row];
-    const bool torsion = position->with_torsion != 0;
-    const bool warping = torsion && position->with_warping;
+    const Force_Decision d = Load_Combination_Decide(position, row);
     r.N = c.N;
     r.M_y = c.M_y;
     r.M_z = c.M_z;
     r.V_y = c.V_y;
     r.V_z = c.V_z;
-    r.T_t = torsion ? Load_Combination_Torque(position, row) : 0.0;
-    r.T_w = warping ? c.T_w : 0.0;
-    r.B = warping ? c.B : 0.0;
+    r.T_t = d.torque;
+    r.T_w = d.T_w;
+    r.B = d.B;
     r.alpha = p.alpha * M_PI / 180.0;
     r.y_s = p.y_s;
     r.z_s = p.z_s;

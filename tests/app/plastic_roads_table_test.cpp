@@ -30,6 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,7 @@ namespace {
 using kxoutline::Point;
 using kxsection::Section_Reference;
 using kxsection::Wall;
+using kxverifyapp::Has;
 using kxverifyapp::PI;
 using kxverifyapp::VerifyTest;
 
@@ -473,6 +475,125 @@ TEST_F(PlasticRoadsTable, TypingSwitchesAgainstTheRigidPlasticLimit)
                 printf("%-45s U %.3f  %s %.3f\n", t.what, U_exact, road == PLASTIC_PARTIAL_FORCES ? "TSV" : "DIV", ratio);
         }
     }
+}
+
+// ---------------------------------------------------------------------------
+// Every family under the warping torque T_omega, with each setting of the
+// switches (torsion, warping, total torsion, principal axes, which turn no
+// torque; the strain iteration also without warping equilibrium), run
+// through the verification run. What a
+// road may do with the force, by EN 1993-1-1 6.2.7:
+// - a closed section neglects warping (6.2.7(7)) and carries T_omega as St.
+//   Venant torque (6.2.7(2), T_Ed = T_t,Ed + T_omega,Ed), with or without the
+//   total-torsion flag: the reference is the outline's rigid-plastic torque,
+//   the load factor of T_t = T_omega (Bredt's flow, the thick ring);
+// - a doubly symmetric I resists T_omega by the flanges' opposite shear
+//   forces: with the bimoment free its rigid-plastic limit is T_omega,pl =
+//   (h - t_f) b t_f f_y/3^½ (both flanges at their plastic shear, lever arm
+//   the flanges' distance); the 6.2 road holds no warping stresses of an I
+//   and refuses it with its own line;
+// - a channel carries it (no closed form here: a utilisation above 0), an
+//   angle or a tee has no warping resistance (omega = 0 on every centre
+//   line) and refuses it.
+// With the total-torsion flag the given T is the whole torque about the
+// centroid: an open section's row gives T = T_omega, all of it warping
+// torsion (its St. Venant share T - T_omega = 0); a closed section's T_omega
+// is added to the given T (here 0) by magnitude.
+// Torsion off leaves T_omega out on every family, warping off on a section
+// that resists warping: the combination names it and has no proof.
+// ---------------------------------------------------------------------------
+class PlasticRoadsWarpingTorque : public PlasticRoadsTable {
+protected:
+    // The verification run of the position's one combination, the list.
+    std::string Run(int road, bool free_bimoment)
+    {
+        Methods(CHECK_PLASTIC, 0, road);
+        position->expert = free_bimoment ? 1 : 0;
+        position->warping_equilibrium = free_bimoment ? 0 : 1;
+        position->print_control.results_mode = RESULTS_STANDARD;
+        position->print_control.graphic = position->print_control.sketches = 0;
+        Clear();
+        Run_Verification(position, print);
+        return Text();
+    }
+};
+
+TEST_F(PlasticRoadsWarpingTorque, EveryFamilyUnderTheWarpingTorqueWithEachSwitch)
+{
+    std::string table;
+    const double tau_y = F_Y / std::sqrt(3.0);
+    for (const Family& family : FAMILIES) {
+        SCOPED_TRACE(family.name);
+        const Reference ref = Make_Reference(family);
+        Section(family);
+        const bool closed = Hollow(family);
+        const bool angle_or_tee = family.type == PROFILE_ANGLE || family.type == PROFILE_T;
+        const bool i_section = family.catalogue && (family.catalogue[0] == 'I' || family.catalogue[0] == 'H');
+        // T_omega at 0.6 of the reference's limit where there is one.
+        double T_limit = 0;
+        if (closed) {
+            double F[FORCES] = {};
+            F[TT] = 1e6;
+            T_limit = 1e6 * ref.fibres->Load_Factor(F);
+        } else if (i_section) {
+            T_limit = (family.h - family.t_f) * family.b * family.t_f * tau_y;
+        }
+        const double T_w = T_limit > 0 ? 0.6 * T_limit : 0.5e6;
+        const double U_exact = T_limit > 0 ? T_w / T_limit : NAN;
+        char line[200];
+        snprintf(line, sizeof line, "%s: T_omega %.2f kNm, U exact %.3f\n", family.name, T_w / 1e6, U_exact);
+        table += line;
+        for (int switches = 0; switches < 16; switches++) {
+            const int torsion = switches & 1, warping = (switches >> 1) & 1, total = (switches >> 2) & 1;
+            const int principal = (switches >> 3) & 1;
+            for (int r = 0; r < 4; r++) {
+                const int road = r == 1 ? PLASTIC_EC3_6_2 : r == 2 ? PLASTIC_PARTIAL_FORCES : PLASTIC_STRAIN_ITERATION;
+                const bool free_bimoment = r == 3;
+                if ((r == 1 && !family.ec3) || (r == 2 && !family.tsv)) continue;
+                snprintf(line, sizeof line, "  torsion %d, warping %d, total torsion %d, principal axes %d, %s%s",
+                         torsion, warping, total, principal, ROAD_NAME[r == 3 ? 0 : r], free_bimoment ? " (B free)" : "");
+                SCOPED_TRACE(line);
+                position->with_torsion = torsion;
+                position->with_warping = warping;
+                position->total_torsion = total;
+                position->principal_axes = principal;
+                position->combinations[0] = Load_Combination{};
+                position->combinations[0].T_w = T_w;
+                if (total && !closed) position->combinations[0].T_t = T_w;
+                const std::string list = Run(road, free_bimoment);
+                const Load_Combination_Result& result = R();
+                // the line names T_omega, or T_t where it is part of the torque
+                const size_t at = list.find("nicht berücksichtigt: ");
+                const std::string dropped = at == std::string::npos ? "" : list.substr(at, list.find('\n', at) - at);
+                const bool named = Has(dropped, "T╬\\ð╬r") || Has(dropped, "T╬\\t╬r");
+                const bool refused_6_2 = Has(list, "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich");
+                // What the clause lets the road do with the force.
+                const bool carried = torsion && (closed || (!angle_or_tee && warping && !(r == 1 && i_section)));
+                snprintf(line + strlen(line), sizeof line - strlen(line), ": U %.3f%s\n", result.U,
+                         result.unverified ? " (no proof)" : "");
+                table += line;
+                EXPECT_EQ(list.find("Nachweis erbracht") == std::string::npos, !carried || result.U > 1) << list;
+                if (!carried) {
+                    EXPECT_TRUE(result.unverified) << list;
+                    EXPECT_TRUE(named || refused_6_2) << list;
+                    continue;
+                }
+                EXPECT_FALSE(result.unverified) << list;
+                EXPECT_FALSE(named) << list;
+                if (std::isnan(U_exact)) {
+                    EXPECT_GT(result.U, 0.01) << list;
+                    continue;
+                }
+                // Not below the limit (the strain iteration's rolled outline
+                // adds the root fillets to the flanges' couple: up to 3 %);
+                // above it by the band of shear and torsion, the closed walls'
+                // own St. Venant share (6.2.7(9)).
+                EXPECT_GE(result.U / U_exact, i_section && road == PLASTIC_STRAIN_ITERATION ? 0.97 : BELOW_VT) << list;
+                EXPECT_LE(result.U / U_exact, closed ? 1.45 : 1.50) << list;
+            }
+        }
+    }
+    if (getenv("KX_SHOW_TABLE")) printf("warping torque:\n%s", table.c_str());
 }
 
 }  // namespace
