@@ -3,11 +3,14 @@
 // axial force) ends the sequence:
 //   resistances  N_pl = A f, M_pl = W_pl f, V_pl = A_v f/sqrt(3), f = f_y/gamma_M0;
 //   torsion      tau_t,Ed = |T_t|/W_t against tau_Rd = f_y/(sqrt(3) gamma_M0);
-//   shear        V_pl,T,Rd = f_T V_pl,Rd (6.26 to 6.28), then |V_Ed|/V_Rd;
+//   shear        V_pl,T,Rd = f_T V_pl,Rd (6.26 to 6.28), then |V_Ed|/V_Rd, the
+//                resultant of V_y and V_z where both act on one shear area
+//                (flat bar, tube);
 //   rho          (2 V_Ed/V_Rd - 1)² above V_Ed = V_Rd/2 (6.2.8), or
 //                1 - (1 - (tau_t,Ed/tau_Rd)²)^½ for torsion without shear force;
-//   N with shear A_V = A - rho_z A_w - rho_y A_f;
-//   M with shear W_V = W_pl - rho W_pl of the sheared plates (6.30);
+//   N with shear A_V = A - rho_z A_w - rho_y A_f, (1 - rho) A with one shear area;
+//   M with shear W_V = W_pl - rho W_pl of the sheared plates (6.30), (1 - rho)
+//                W_pl with one shear area;
 //   M with N     M_N = M f_N by 6.36 to 6.39 (n = N/N_Rd, a = (A - 2 b t_f)/A <= 0.5),
 //                flat bar 1 - n², tube 1 - n^1.7, but never above the
 //                exact plastic interaction of the annulus;
