@@ -381,6 +381,20 @@ static double _Perimeter(const Profile_Record* p)
     return Profile_Corners_Rounded(p) ? U - k * corners : U;
 }
 
+// A rectangular hollow section of uniform thickness, hot-finished, cold-formed
+// or welded alike, takes A h/(b + h) for a load parallel to its depth
+// (EN 1993-1-1 6.2.6(3)(f)), and so A b/(b + h) parallel to its width: an SHS
+// has two equal shear areas. Walls of two thicknesses are no section of
+// (f): they take the webs between the flanges, 2 t_w h_w (6.2.6(3)(d)),
+// whatever "gewalzt" says.
+static double _Rect_Hollow_Shear_Area_z(const Profile_Record* p)
+{
+    const double h = p->h, b = p->b_fo;
+    if (fabs(p->t_w - p->t_fo) <= MIN_SIZE && fabs(p->t_w - p->t_fu) <= MIN_SIZE)
+        return b + h > 0 ? p->A * h / (b + h) : 0;
+    return 2 * p->t_w * (h - p->t_fo - p->t_fu);
+}
+
 double Profile_Shear_Area_z(const Profile_Record* p)
 {
     if (!p) return 0;
@@ -392,12 +406,12 @@ double Profile_Shear_Area_z(const Profile_Record* p)
     case PROFILE_ROUND: return A;
     case PROFILE_TUBE: return 2 * A / PI;
     case PROFILE_TRAPEZOID: return 2 * t_w * (h - t_fo);
+    case PROFILE_RECT_HOLLOW: return _Rect_Hollow_Shear_Area_z(p);
     default: break;
     }
     if (p->rolled) {
         switch (p->type) {
-        case PROFILE_ANGLE:
-        case PROFILE_RECT_HOLLOW: return A * h / (p->b_fo + h);
+        case PROFILE_ANGLE: return A * h / (p->b_fo + h);
         case PROFILE_C:
         case PROFILE_U: return A - 2 * p->b_fo * t_fo + (t_w + p->r) * t_fo;
         case PROFILE_T:
@@ -415,7 +429,6 @@ double Profile_Shear_Area_z(const Profile_Record* p)
     case PROFILE_C:
     case PROFILE_U:
     case PROFILE_Z: return t_w * (h - 2 * t_fo);
-    case PROFILE_RECT_HOLLOW:
     case PROFILE_BOX: return 2 * t_w * (h - t_fo - t_fu);
     case PROFILE_T:
     case PROFILE_HALF_I: return t_w * (h - t_fo / 2);

@@ -3,11 +3,14 @@
 // axial force) ends the sequence:
 //   resistances  N_pl = A f, M_pl = W_pl f, V_pl = A_v f/sqrt(3), f = f_y/gamma_M0;
 //   torsion      tau_t,Ed = |T_t|/W_t against tau_Rd = f_y/(sqrt(3) gamma_M0);
-//   shear        V_pl,T,Rd = f_T V_pl,Rd (6.26 to 6.28), then |V_Ed|/V_Rd;
+//   shear        V_pl,T,Rd = f_T V_pl,Rd (6.26 to 6.28), then |V_Ed|/V_Rd, the
+//                resultant of V_y and V_z where both act on one shear area
+//                (flat bar, tube);
 //   rho          (2 V_Ed/V_Rd - 1)² above V_Ed = V_Rd/2 (6.2.8), or
 //                1 - (1 - (tau_t,Ed/tau_Rd)²)^½ for torsion without shear force;
-//   N with shear A_V = A - rho_z A_w - rho_y A_f;
-//   M with shear W_V = W_pl - rho W_pl of the sheared plates (6.30);
+//   N with shear A_V = A - rho_z A_w - rho_y A_f, (1 - rho) A with one shear area;
+//   M with shear W_V = W_pl - rho W_pl of the sheared plates (6.30), (1 - rho)
+//                W_pl with one shear area;
 //   M with N     M_N = M f_N by 6.36 to 6.39 (n = N/N_Rd, a = (A - 2 b t_f)/A <= 0.5),
 //                flat bar 1 - n², tube 1 - n^1.7, but never above the
 //                exact plastic interaction of the annulus;
@@ -186,6 +189,18 @@ static bool _Accepted(Plastic_Check& c)
     if (!why.format) return true;
     _Refusal(c, why.format, why.reason);
     return false;
+}
+
+// Whether both shear forces act on the same material: the whole bar is the
+// shear area of V_y and of V_z in a flat bar (A_vy = A_vz = A), the wall in a
+// tube (2 A/pi both ways). Their stresses add as vectors, so the shear check
+// takes the resultant (V_y² + V_z²)^½, and its one rho reduces the whole
+// section for N and both moments (6.2.8(3), 6.2.10(3): (1 - rho) f_y on the
+// shear area). The tube turns its forces into resultants before the checks
+// (_Tube_Resultants); a flat bar keeps its two moments apart.
+static bool _One_Shear_Area(const Plastic_Check& c)
+{
+    return c.family == FLAT || c.family == TUBE;
 }
 
 // ---------------------------------------------------------------------------
@@ -664,11 +679,47 @@ static void _Shear_with_Torsion(Plastic_Check& c)
 // Shear
 // ---------------------------------------------------------------------------
 
+// The shear force of a section with one shear area (_One_Shear_Area) and its
+// resistance: the resultant against the smaller of V_y,Rd and V_z,Rd of the
+// forces given (equal in a flat bar, unless torsion reduced only the one of a
+// given force), with the name of that resistance.
+struct Shear_Resultant {
+    double V, V_Rd;
+    const std::string* sub;
+    const char* d;   // the direction of V_Rd: "y" or "z"
+};
+
+static Shear_Resultant _Shear_Resultant(const Plastic_Check& c)
+{
+    const bool z = c.V_z != 0 && (c.V_y == 0 || c.V_z_Rd <= c.V_y_Rd);
+    return {sqrt(c.V_y * c.V_y + c.V_z * c.V_z), z ? c.V_z_Rd : c.V_y_Rd, z ? &c.sub_Vz : &c.sub_Vy,
+            z ? "z" : "y"};
+}
+
+// A flat bar under V_y and V_z: their resultant against V_Rd (the tube's
+// forces are its resultants already).
+static double _Flat_Shear_Resultant(const Plastic_Check& c)
+{
+    const Shear_Resultant r = _Shear_Resultant(c);
+    if (_Protocol(c)) {
+        Para_Printf(c.file, "%sFlachstahl:  V╬\\Ed╬r = (V╬\\y,Ed╬r²+V╬\\z,Ed╬r²)╬/1/2╬r = %.2lf kN\n",
+                    Protocol_Line_Prefix, r.V * N_TO_KN);
+    }
+    const double U = _Rounded(_Ratio(r.V, r.V_Rd));
+    _Check_Line(c, _Formula("V╬\\Ed╬r/V╬\\%sRd╬r", *r.sub + r.d + ","), U);
+    return U;
+}
+
 // False when the shear check fails.
 static bool _Shear(Plastic_Check& c)
 {
     if (c.V_y == 0 && c.V_z == 0) return true;
     if (_Protocol(c)) Para_Printf(c.file, "%s╬_Querkraft\n", Protocol_Line_Prefix);
+    if (c.family == FLAT && c.V_y != 0 && c.V_z != 0) {
+        const double U_V = _Flat_Shear_Resultant(c);
+        _Raise(c, U_V);
+        return !(U_V > 1);
+    }
     double U_V = 0;
     if (c.V_z != 0) {
         const double U_z = _Rounded(_Ratio(c.V_z, c.V_z_Rd));
@@ -689,47 +740,81 @@ static bool _Shear(Plastic_Check& c)
 // Shear reduction factors (6.2.8)
 // ---------------------------------------------------------------------------
 
-static double _Rho_Direction(Plastic_Check& c, bool z)
+// rho of 6.2.8(3) for a shear force V against its resistance V_Rd: nothing
+// up to V_Rd/2 (6.2.8(2)), then (2 V/V_Rd - 1)², at most 1; raw is the
+// formula's own value (1000 against no resistance).
+static double _Rho(double V, double V_Rd, double* raw)
 {
-    const double V = fabs(z ? c.V_z : c.V_y);
-    const double h = 0.5 * (z ? c.V_z_Rd : c.V_y_Rd);
-    double raw = 0, rho = 0;
+    const double h = 0.5 * V_Rd;
     if (V <= h + MIN_RESISTANCE) {
-        raw = rho = 0;
-    } else if (h < MIN_RESISTANCE) {
-        raw = PLASTIC_FAILED_RATIO;
-        rho = 1;
-    } else {
-        raw = Square(V / h - 1);
-        rho = std::min(raw, 1.0);
+        *raw = 0;
+        return 0;
     }
-    if (!_Protocol(c)) return rho;
+    if (h < MIN_RESISTANCE) {
+        *raw = PLASTIC_FAILED_RATIO;
+        return 1;
+    }
+    *raw = Square(V / h - 1);
+    return std::min(*raw, 1.0);
+}
+
+// The names of one rho line: the shear force, its resistance and rho.
+struct Rho_Names {
+    std::string V, V_Rd;
+    const char* rho;
+};
+
+// "0.5 V_Rd = ... kN  sign  V = ... kN:  rho = (V/(0.5 V_Rd) - 1)² = ...\n".
+static void _Print_Rho(const Plastic_Check& c, const Rho_Names& n, double V, double V_Rd, double raw,
+                       double rho)
+{
     FILE* f = c.file;
     const char* dot = Protocol_Mult_Dot;
-    const bool tube = c.family == TUBE, i_like = c.family == I_LIKE;
-    const std::string& sub = z ? c.sub_Vz : c.sub_Vy;
-    const char* sign = Compare_Sign((float)h, (float)V);
-    if (tube) {
-        Para_Printf(f, "%.1lf%sV╬\\%sRd╬r = %.2lf kN  %s  V╬\\Ed╬r = %.2lf kN", 0.5, dot,
-                    sub.c_str(), h * N_TO_KN, sign, V * N_TO_KN);
-    } else {
-        Para_Printf(f, "%s", Protocol_Line_Prefix);
-        Para_Printf(f, "%s", z ? (i_like ? "Steg:  " : "z-Ri:  ") : (i_like ? "Flansche:  " : "y-Ri:  "));
-        Para_Printf(f, "%.1lf%sV╬\\%s%s,Rd╬r = %.2lf kN  %s  |V╬\\%s,Ed╬r| = %.2lf kN", 0.5, dot,
-                    sub.c_str(), z ? "z" : "y", h * N_TO_KN, sign, z ? "z" : "y", V * N_TO_KN);
-    }
-    const char* rho_name = tube ? "╦" : (z ? "╦╬\\z╬r" : "╦╬\\y╬r");
+    const double h = 0.5 * V_Rd;
+    Para_Printf(f, "%.1lf%s%s = %.2lf kN  %s  %s = %.2lf kN", 0.5, dot, n.V_Rd.c_str(), h * N_TO_KN,
+                Compare_Sign((float)h, (float)V), n.V.c_str(), V * N_TO_KN);
     if (raw <= SHOWN_RATIO) {
-        Para_Printf(f, ":  %s = %.0lf  (keine Abminderung)", rho_name, rho);
-    } else if (tube) {
-        Para_Printf(f, ":  ╦ = (V╬\\Ed╬r/(%.1lf%sV╬\\%sRd╬r) - 1)² = %.3lf", 0.5, dot, sub.c_str(),
-                    raw);
+        Para_Printf(f, ":  %s = %.0lf  (keine Abminderung)", n.rho, rho);
     } else {
-        Para_Printf(f, ":  %s = (|V╬\\%s,Ed╬r|/(%.1lf%sV╬\\%s%s,Rd╬r) - 1)² = %.3lf", rho_name,
-                    z ? "z" : "y", 0.5, dot, sub.c_str(), z ? "z" : "y", raw);
+        Para_Printf(f, ":  %s = (%s/(%.1lf%s%s) - 1)² = %.3lf", n.rho, n.V.c_str(), 0.5, dot, n.V_Rd.c_str(),
+                    raw);
     }
-    if (raw > ROUND_UP_LIMIT) Para_Printf(f, " > 1  ê  %s = 1", rho_name);
+    if (raw > ROUND_UP_LIMIT) Para_Printf(f, " > 1  ê  %s = 1", n.rho);
     Para_Printf(f, "\n");
+}
+
+static double _Rho_Direction(Plastic_Check& c, bool z)
+{
+    const double V = fabs(z ? c.V_z : c.V_y), V_Rd = z ? c.V_z_Rd : c.V_y_Rd;
+    double raw = 0;
+    const double rho = _Rho(V, V_Rd, &raw);
+    if (!_Protocol(c)) return rho;
+    const bool i_like = c.family == I_LIKE;
+    const std::string& sub = z ? c.sub_Vz : c.sub_Vy;
+    const char* d = z ? "z" : "y";
+    Para_Printf(c.file, "%s%s", Protocol_Line_Prefix,
+                z ? (i_like ? "Steg:  " : "z-Ri:  ") : (i_like ? "Flansche:  " : "y-Ri:  "));
+    const Rho_Names names = {std::string("|V╬\\") + d + ",Ed╬r|", "V╬\\" + sub + d + ",Rd╬r",
+                             z ? "╦╬\\z╬r" : "╦╬\\y╬r"};
+    _Print_Rho(c, names, V, V_Rd, raw, rho);
+    return rho;
+}
+
+// The one rho of a section with one shear area (_One_Shear_Area): the
+// resultant's, on the line after "Abminderungsfaktor für ".
+static double _Rho_Resultant(const Plastic_Check& c)
+{
+    const Shear_Resultant r = _Shear_Resultant(c);
+    double raw = 0;
+    const double rho = _Rho(r.V, r.V_Rd, &raw);
+    if (!_Protocol(c)) return rho;
+    Rho_Names names = {"V╬\\Ed╬r", "V╬\\" + *r.sub + "Rd╬r", "╦"};
+    if (c.family == FLAT) {
+        const bool both = c.V_y != 0 && c.V_z != 0;
+        if (!both) names.V = std::string("|V╬\\") + r.d + ",Ed╬r|";
+        names.V_Rd = "V╬\\" + *r.sub + r.d + ",Rd╬r";
+    }
+    _Print_Rho(c, names, r.V, r.V_Rd, raw, rho);
     return rho;
 }
 
@@ -782,18 +867,19 @@ static void _Print_Wall_Torsion(const Plastic_Check& c, Wall wall, double rho_T,
 // V_pl,T,Rd for the shear force).
 static void _Torsion_Reduction(Plastic_Check& c, bool shear)
 {
-    const bool one_wall = c.family == TUBE || c.family == FLAT;
+    // One wall: one rho for the whole section, the shear force's and the
+    // torque's alike.
+    const bool one_wall = _One_Shear_Area(c);
     const double rho_w = _Torsion_Rho(c, WEBS), rho_f = one_wall ? rho_w : _Torsion_Rho(c, FLANGES);
     const double rho_V_z = c.rho_z, rho_V_y = c.rho_y;
     c.rho_z = std::max(c.rho_z, rho_w);
     c.rho_y = std::max(c.rho_y, rho_f);
     if (!_Protocol(c)) return;
     FILE* f = c.file;
-    const bool tube = c.family == TUBE;
     if (!shear && (one_wall || rho_w == rho_f)) {
         // Every wall alike: one factor for the section.
-        Para_Printf(f, tube ? "%sAbminderungsfaktor" : "%sAbminderungsfaktoren", Protocol_Line_Prefix);
-        Para_Printf(f, tube ? ":  ╦ = " : ":  ╦╬\\y╬r = ╦╬\\z╬r = ");
+        Para_Printf(f, one_wall ? "%sAbminderungsfaktor" : "%sAbminderungsfaktoren", Protocol_Line_Prefix);
+        Para_Printf(f, one_wall ? ":  ╦ = " : ":  ╦╬\\y╬r = ╦╬\\z╬r = ");
         if (rho_w <= SHOWN_RATIO) {
             Para_Printf(f, "%.0lf  (keine Abminderung)", rho_w);
         } else {
@@ -806,13 +892,7 @@ static void _Torsion_Reduction(Plastic_Check& c, bool shear)
     if (one_wall) {
         Para_Printf(f, "%sTorsion:  ╦╬\\T╬r = 1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf",
                     Protocol_Line_Prefix, rho_w);
-        if (tube) {
-            Para_Printf(f, "  ê  ╦ = max(╦, ╦╬\\T╬r) = %.3lf", c.rho_z);
-        } else {
-            Para_Printf(f, "  ê  ╦╬\\z╬r = max(╦╬\\z╬r, ╦╬\\T╬r) = %.3lf", c.rho_z);
-            Para_Printf(f, ",  ╦╬\\y╬r = max(╦╬\\y╬r, ╦╬\\T╬r) = %.3lf", c.rho_y);
-        }
-        Para_Printf(f, "\n");
+        Para_Printf(f, "  ê  ╦ = max(╦, ╦╬\\T╬r) = %.3lf\n", c.rho_z);
         return;
     }
     _Print_Wall_Torsion(c, WEBS, rho_w, rho_V_z);
@@ -825,12 +905,17 @@ static void _Reduction_Factors(Plastic_Check& c)
     const bool shear = c.V_y != 0 || c.V_z != 0;
     const bool normal = c.N != 0 || c.M_y != 0 || c.M_z != 0;
     if (shear && normal) {
+        const bool one = _One_Shear_Area(c);
         if (_Protocol(c)) {
-            Para_Printf(c.file, c.family == TUBE ? "%sAbminderungsfaktor für " : "%sAbminderungsfaktoren:\n",
+            Para_Printf(c.file, one ? "%sAbminderungsfaktor für " : "%sAbminderungsfaktoren:\n",
                         Protocol_Line_Prefix);
         }
-        if (c.V_z != 0) c.rho_z = _Rho_Direction(c, true);
-        if (c.V_y != 0) c.rho_y = _Rho_Direction(c, false);
+        if (one) {
+            c.rho_y = c.rho_z = _Rho_Resultant(c);
+        } else {
+            if (c.V_z != 0) c.rho_z = _Rho_Direction(c, true);
+            if (c.V_y != 0) c.rho_y = _Rho_Direction(c, false);
+        }
     }
     if (c.T_t != 0 && (normal || !shear)) _Torsion_Reduction(c, shear && normal);
 }
@@ -844,32 +929,44 @@ static const char* _Torsion_Suffix(const Plastic_Check& c)
 // Axial resistance with shear
 // ---------------------------------------------------------------------------
 
-// Web and flange areas that carry the shear in z and in y.
+// Web and flange areas that carry the shear in z and in y: the flanges and
+// the rest of an I, the shear area A_vz and the rest of a rectangular hollow
+// section. A flat bar or a tube has no such split: its one shear area is the
+// whole section (_One_Shear_Area).
 static void _Split_Area(Plastic_Check& c)
 {
     const Profile_Record* p = c.p;
     const double A = p->A;
-    switch (c.family) {
-    case I_LIKE:
+    if (c.family == I_LIKE) {
         c.A_f = p->t_fo * p->b_fo + p->t_fu * p->b_fu;
         c.A_w = A - c.A_f;
-        break;
-    case RECT_HOLLOW:
+    } else {
         c.A_f = A - p->A_vz;
         c.A_w = p->A_vz;
-        break;
-    default:
-        if (p->h >= 5 * p->t_w) {
-            c.A_f = 0;
-            c.A_w = A;
-        } else if (5 * p->h <= p->t_w) {
-            c.A_f = A;
-            c.A_w = 0;
-        } else {
-            c.A_w = 0.2 * p->h / p->t_w * A;
-            c.A_f = A - c.A_w;
+    }
+}
+
+// The axial resistance of a section with one shear area, N_V,Rd = (1 - rho)
+// A f_y/gamma_M0 (6.2.8(3), 6.2.10(3)).
+static void _Axial_with_Shear_One_Area(Plastic_Check& c)
+{
+    FILE* f = c.file;
+    const char* dot = Protocol_Mult_Dot;
+    c.A_V = (1 - c.rho_z) * c.p->A;
+    c.N_Rd = c.A_V * c.f;
+    if (c.family == TUBE) {
+        if (_Protocol(c)) {
+            Para_Printf(f, "%sN╬\\%sRd╬r = A╬\\%s╬r%s(1-╦)%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
+                        Protocol_Line_Prefix, c.sub_N.c_str(), c.sub_A.c_str(), dot, dot,
+                        c.N_Rd * N_TO_KN);
+            Para_Printf(f, "\n");
         }
-        break;
+        return;
+    }
+    c.sub_N += "V,";
+    if (_Protocol(c)) {
+        Para_Printf(f, "%sN╬\\%sRd╬r = A%s(1-╦)%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN\n", Protocol_Line_Prefix,
+                    c.sub_N.c_str(), dot, dot, c.N_Rd * N_TO_KN);
     }
 }
 
@@ -882,15 +979,12 @@ static bool _Axial_with_Shear(Plastic_Check& c)
     if (_Protocol(c)) {
         Para_Printf(f, "%s╬_Normalkraft und Querkraft%s\n", Protocol_Line_Prefix, _Torsion_Suffix(c));
     }
-    if (c.family == TUBE) {
-        c.N_Rd = (1 - c.rho_z) * c.p->A * c.f;
-        if (_Protocol(c)) {
-            Para_Printf(f, "%sN╬\\%sRd╬r = A╬\\%s╬r%s(1-╦)%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
-                        Protocol_Line_Prefix, c.sub_N.c_str(), c.sub_A.c_str(), dot, dot,
-                        c.N_Rd * N_TO_KN);
-            Para_Printf(f, "\n");
-        }
-        return true;
+    if (_One_Shear_Area(c)) {
+        _Axial_with_Shear_One_Area(c);
+        // A tube's axial check shows a vanished area by its ratio.
+        if (c.family == TUBE || c.N_Rd >= MIN_RESISTANCE) return true;
+        _Check_Line(c, _Formula("|N╬\\Ed╬r|/N╬\\%sRd╬r", c.sub_N), PLASTIC_FAILED_RATIO);
+        return false;
     }
     const bool i_like = c.family == I_LIKE;
     _Split_Area(c);
@@ -1004,12 +1098,11 @@ static void _Print_Reduced_Modulus(const Plastic_Check& c, bool y, double W_V)
 
 static void _Bending_with_Shear(Plastic_Check& c)
 {
-    const bool walls = _Reduced(c.rho_z) || _Reduced(c.rho_y);
-    const bool one_wall = c.family == TUBE || c.family == FLAT;
     // The walls a reduction reaches: in an I or a hollow section every wall
-    // works about both axes; a flat bar's direction of shear is its axis.
-    const bool y = c.M_y != 0 && (one_wall ? _Reduced(c.rho_z) : walls);
-    const bool z = c.M_z != 0 && (one_wall ? _Reduced(c.rho_y) : walls);
+    // works about both axes, and a flat bar's one shear area is the whole bar.
+    const bool walls = _Reduced(c.rho_z) || _Reduced(c.rho_y);
+    const bool y = c.M_y != 0 && walls;
+    const bool z = c.M_z != 0 && walls;
     if (!y && !z) return;
     const Profile_Record* p = c.p;
     FILE* f = c.file;
@@ -1035,12 +1128,11 @@ static void _Bending_with_Shear(Plastic_Check& c)
         sub += "V,";
         double W_V;
         if (c.family == FLAT) {
-            const double rho = axis_y ? c.rho_z : c.rho_y;
-            W_V = (1 - rho) * (axis_y ? p->W_pl_y : p->W_pl_z);
+            // (1 - rho) f_y on the whole bar, about either axis.
+            W_V = (1 - c.rho_z) * (axis_y ? p->W_pl_y : p->W_pl_z);
             if (prot) {
                 Para_Printf(f, "%s", Protocol_Line_Prefix);
-                Para_Printf(f, "%s-Ri:  W╬\\V,%s╬r = (1-╦╬\\%s╬r)%sW╬\\pl,%s╬r = %.2lf cm·\n",
-                            axis_y ? "z" : "y", d, axis_y ? "z" : "y", dot, d, W_V * MM3_TO_CM3);
+                Para_Printf(f, "W╬\\V,%s╬r = (1-╦)%sW╬\\pl,%s╬r = %.2lf cm·\n", d, dot, d, W_V * MM3_TO_CM3);
             }
         } else {
             W_V = _Reduced_Modulus(c, axis_y);

@@ -21,6 +21,7 @@
 // against the rigid-plastic limit"). KX_SHOW_TABLE=1 prints the table.
 #include "verify_fixture.h"
 
+#include "app/position.h"
 #include "app/services.h"
 #include "app/verirun.h"
 #include "section_reference.h"
@@ -594,6 +595,193 @@ TEST_F(PlasticRoadsWarpingTorque, EveryFamilyUnderTheWarpingTorqueWithEachSwitch
         }
     }
     if (getenv("KX_SHOW_TABLE")) printf("warping torque:\n%s", table.c_str());
+}
+
+// ---------------------------------------------------------------------------
+// Flat and round bars: V_y, V_z and V_y + V_z, each with N and with M
+// ---------------------------------------------------------------------------
+
+// A solid bar's shear area is the whole bar both ways (EN 1993-1-1 6.2.6(3):
+// A_v = A; the reference's fibres of a compact section take their shear in
+// any direction), so V_y and V_z stress the same material and reduce N and
+// both moments together (6.2.8(3), 6.2.10(3)). A flat bar's plastic roads:
+// the 6.2 road, and the partial internal forces and the strain iteration,
+// which hand it to the 6.2 road (the position takes the road the section
+// takes, Check_Profile_Methods). No plastic road takes a round bar: the
+// position checks it elastically. The closed forms of the bars' elastic road
+// (tau of the resultant, 3/2 V/A and 4/3 V/A at the centre) are checked
+// beside them: first yield is never below the rigid-plastic limit.
+struct Bar {
+    const char* name;
+    int type;
+    double h, t;   // mm: depth (diameter) and thickness
+};
+
+const Bar BARS[] = {
+    {"flat bar 100 x 20", PROFILE_FLAT, 100, 20},
+    {"flat bar 60 x 20", PROFILE_FLAT, 60, 20},
+    {"round bar 60", PROFILE_ROUND, 60, 0},
+};
+
+const Row BAR_ROWS[] = {
+    {"V_y", {0, 0, 0, 1, 0, 0}},
+    {"V_z", {0, 0, 0, 0, 1, 0}},
+    {"V_y + V_z", {0, 0, 0, 0.7, 0.7, 0}},
+    {"N + V_y", {0.7, 0, 0, 0.7, 0, 0}},
+    {"-N + V_z", {-0.7, 0, 0, 0, 0.7, 0}},
+    {"N + V_y + V_z", {0.6, 0, 0, 0.5, 0.5, 0}},
+    {"M_y + V_y", {0, 0.7, 0, 0.7, 0, 0}},
+    {"M_y + V_z", {0, 0.7, 0, 0, 0.7, 0}},
+    {"M_y + V_y + V_z", {0, 0.6, 0, 0.5, 0.5, 0}},
+    {"M_z + V_y", {0, 0, 0.7, 0.7, 0, 0}},
+    {"M_z + V_z", {0, 0, 0.7, 0, 0.7, 0}},
+    {"M_z + V_y + V_z", {0, 0, 0.6, 0.5, 0.5, 0}},
+    {"N + M_y + V_y + V_z", {0.4, 0.4, 0, 0.4, 0.4, 0}},
+};
+
+enum { BAR_EC3, BAR_TSV, BAR_DIV, BAR_ELASTIC, BAR_ROADS };
+const char* const BAR_ROAD_NAME[BAR_ROADS] = {"6.2", "TSV (6.2)", "DIV (6.2)", "elastic"};
+
+// The bars' rows outside the band by design (1 to 3 % beyond the values
+// found: the 6.2 road 0.942 under N + V, 0.985 under M + V; first yield up to
+// 1.786 of the limit).
+const Allowance BAR_ALLOWANCES[] = {
+    {1u << BAR_EC3 | 1u << BAR_TSV | 1u << BAR_DIV, "*", "N + V_y|-N + V_z|N + V_y + V_z|N + M_y + V_y + V_z", 0.93, 1,
+     "6.2.8(2), (3): no reduction up to V_pl,Rd/2, then (1 - rho) f_y: above the fibres' ellipse "
+     "(N/N_pl)² + (V/V_pl)² <= 1"},
+    {1u << BAR_EC3 | 1u << BAR_TSV | 1u << BAR_DIV, "*", "M_y + V_y|M_y + V_z|M_z + V_y|M_z + V_z", 0.975, 1,
+     "6.2.8(2), (3): no reduction up to V_pl,Rd/2, then (1 - rho) f_y"},
+    {1u << BAR_ELASTIC, "*", "*", 1, 1.82,
+     "first yield: W_el and the peak of the shear stress, the shape factors 3/2 (rectangle) and "
+     "16/(3 pi) (circle), the peaks of sigma and tau taken together"},
+};
+
+class BarRoadsTable : public PlasticRoadsTable {
+protected:
+    // The position's plastic road asked for, as the position fits it to the
+    // section: the road it takes (or the elastic check alone, -1).
+    int Fitted(int road)
+    {
+        Methods(CHECK_PLASTIC, 0, road);
+        position->with_torsion = 1;
+        Check_Profile_Methods(position, nullptr, 0);
+        return position->check_kind == CHECK_PLASTIC ? position->plastic_method : -1;
+    }
+    // The position's plastic utilisation at the forces f times s (NAN when
+    // not verified), the road as fitted.
+    double Position_U(double s)
+    {
+        Forces(0, s * f[N_], s * f[MY], s * f[MZ], s * f[VY], s * f[VZ], s * f[TT]);
+        const int code = Verify(0, RESULTS_DETAILED, false);
+        return code == CHECK_DONE ? R().U_pl : NAN;
+    }
+    // The elastic closed form of the bar: its utilisation is linear in the
+    // forces, so it is the inverse of its load factor (kN, kNm).
+    double Elastic_U()
+    {
+        double U = NAN;
+        const int word = Verify_Section_Stresses(&position->profile, position->gamma_m.gamma_M0, 0, 0, 1,
+                                                 VERIFY_ELASTIC, f[N_] / 1e3, f[MY] / 1e6, f[MZ] / 1e6, f[VY] / 1e3,
+                                                 f[VZ] / 1e3, f[TT] / 1e6, 0, 0, &U, nullptr, nullptr, nullptr,
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+        return word ? U : NAN;
+    }
+    template <class Road> static double Load_Factor(Road U_at)
+    {
+        double lo = 1e-3, hi = 1e3;
+        for (int i = 0; i < 60; i++) {
+            const double s = std::sqrt(lo * hi);
+            const double U = U_at(s);
+            if (std::isnan(U)) return NAN;
+            (U > 1 ? hi : lo) = s;
+        }
+        return std::sqrt(lo * hi);
+    }
+};
+
+const Allowance* Bar_Allowed(int road, const char* family, const char* row)
+{
+    for (const Allowance& a : BAR_ALLOWANCES) {
+        if ((a.roads & (1u << road)) && Listed(a.families, family) && Listed(a.rows, row)) return &a;
+    }
+    return nullptr;
+}
+
+TEST_F(BarRoadsTable, FlatAndRoundBarsAgainstTheRigidPlasticLimit)
+{
+    std::string table;
+    for (const Bar& bar : BARS) {
+        SCOPED_TRACE(bar.name);
+        const bool flat = bar.type == PROFILE_FLAT;
+        const double h = bar.h, t = bar.t;
+        std::vector<Point> outline;
+        if (flat) {
+            outline = {{-t / 2, -h / 2}, {t / 2, -h / 2}, {t / 2, h / 2}, {-t / 2, h / 2}};
+        } else {
+            for (int i = 0; i < 256; ++i) outline.push_back({h / 2 * std::cos(2 * PI * i / 256), h / 2 * std::sin(2 * PI * i / 256)});
+        }
+        auto compact = [](double, double) { return Wall{0, 0, 0, true}; };
+        const Section_Reference ref(outline, F_Y, 1, 1, 0, 0, compact, true);
+        Profile_Record p = kxprofile::Parametric(bar.type, h, t, 0, 0, 0, 0, 0, 0, 0);
+        Profile_Copy(&p, &position->profile);
+        Profile_Clear(&p);
+        Prepare(kxverifyapp::GRADE_S235, 1);
+        double unit[FORCES];
+        for (int k = 0; k < FORCES; k++) {
+            double F[FORCES] = {};
+            F[k] = 1e3;
+            unit[k] = 1e3 * ref.Load_Factor(F);
+        }
+        // The fibres against the closed forms: N_pl = A f_y, M_pl = t h² f_y/4
+        // and h t² f_y/4, or d³ f_y/6; V_pl = A f_y/3^½ both ways (6.2.6(2)).
+        const double A = flat ? h * t : PI * h * h / 4;
+        EXPECT_NEAR(unit[N_], A * F_Y, 0.005 * unit[N_]);
+        EXPECT_NEAR(unit[MY], (flat ? t * h * h / 4 : h * h * h / 6) * F_Y, 0.005 * unit[MY]);
+        EXPECT_NEAR(unit[MZ], (flat ? h * t * t / 4 : h * h * h / 6) * F_Y, 0.005 * unit[MZ]);
+        EXPECT_NEAR(unit[VY], A * F_Y / std::sqrt(3.0), 0.005 * unit[VY]);
+        EXPECT_NEAR(unit[VZ], A * F_Y / std::sqrt(3.0), 0.005 * unit[VZ]);
+        // The roads the position takes for the bar: a flat bar's plastic
+        // roads all lead to 6.2, a round bar has none.
+        const int to_6_2 = flat ? PLASTIC_EC3_6_2 : -1;
+        for (int road : {PLASTIC_PARTIAL_FORCES, PLASTIC_STRAIN_ITERATION, PLASTIC_EC3_6_2}) {
+            EXPECT_EQ(Fitted(road), to_6_2) << road;
+        }
+        char line[300];
+        snprintf(line, sizeof line, "%s: N_pl %.1f kN, M_pl,y %.2f, M_pl,z %.2f kNm, V_pl,y %.1f, V_pl,z %.1f kN\n",
+                 bar.name, unit[N_] / 1e3, unit[MY] / 1e6, unit[MZ] / 1e6, unit[VY] / 1e3, unit[VZ] / 1e3);
+        table += line;
+        for (const Row& row : BAR_ROWS) {
+            for (int k = 0; k < FORCES; k++) f[k] = row.share[k] * unit[k];
+            const double U_exact = 1 / ref.Load_Factor(f);
+            double U[BAR_ROADS] = {NAN, NAN, NAN, NAN};
+            if (flat) {
+                U[BAR_EC3] = 1 / EC3_Load_Factor();
+                for (int r : {BAR_TSV, BAR_DIV}) {
+                    Fitted(r == BAR_TSV ? PLASTIC_PARTIAL_FORCES : PLASTIC_STRAIN_ITERATION);
+                    U[r] = 1 / Load_Factor([&](double s) { return Position_U(s); });
+                }
+            }
+            U[BAR_ELASTIC] = Elastic_U();
+            snprintf(line, sizeof line, "  %-20s U %.3f  6.2 %.3f  TSV %.3f  DIV %.3f  elastic %.3f\n", row.what,
+                     U_exact, U[BAR_EC3] / U_exact, U[BAR_TSV] / U_exact, U[BAR_DIV] / U_exact,
+                     U[BAR_ELASTIC] / U_exact);
+            table += line;
+            SCOPED_TRACE(line);
+            for (int r = 0; r < BAR_ROADS; r++) {
+                if (!flat && r != BAR_ELASTIC) continue;
+                ASSERT_TRUE(U[r] > 0) << BAR_ROAD_NAME[r] << " refused";
+                const double ratio = U[r] / U_exact;
+                double below = BELOW_VT, above = ABOVE_VT;
+                const Allowance* a = Bar_Allowed(r, bar.name, row.what);
+                if (a) below = std::fmin(below, a->floor), above = std::fmax(above, a->ceiling);
+                EXPECT_GE(ratio, below) << BAR_ROAD_NAME[r] << " below the limit" << (a ? ": " : "")
+                                        << (a ? a->why : "");
+                EXPECT_LE(ratio, above) << BAR_ROAD_NAME[r] << " above the band" << (a ? ": " : "")
+                                        << (a ? a->why : "");
+            }
+        }
+    }
+    if (getenv("KX_SHOW_TABLE")) printf("bars, utilisations over the exact one:\n%s", table.c_str());
 }
 
 }  // namespace

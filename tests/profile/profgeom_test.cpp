@@ -499,6 +499,7 @@ TEST(ProfileShearAreas, FollowTheStandard)
     Profile_Record welded_box = Parametric(16, 500, 10, 300, 20, 300, 25, 0, 0, 0);
     Profile_Record rhs = Parametric(8, 200, 8, 100, 8, 0, 0, 1, 0, 0);
     const double a_rhs = 2 * 100 * 8 + 2 * 8 * 184;
+    const double a_rhs_6 = 2 * 100 * 6 + 2 * 6 * 188, a_shs = 2 * 150 * 8 + 2 * 8 * 134;
     const Shear_Case cases[] = {
         {"rolled I", Parametric(5, 270, 8, 280, 13, 280, 13, 1, 24, 0),
          a_he - 2 * 280 * 13 + (8 + 48) * 13, 2 * 280 * 13},
@@ -514,6 +515,17 @@ TEST(ProfileShearAreas, FollowTheStandard)
         {"welded Z", welded_z, 8 * 276, (150 + 8) * 12},
         // Rolled rectangular hollow section, load parallel to the depth: A h / (b + h) (f).
         {"rectangular hollow section", rhs, a_rhs * 200 / 300, a_rhs * 100 / 300},
+        // (f) holds for every rectangular hollow section of uniform thickness,
+        // "gewalzt" or not: A h/(b + h) and A b/(b + h), an SHS's two equal.
+        {"RHS 200 x 100 x 6, not rolled", Parametric(8, 200, 6, 100, 6, 0, 0, 0, 0, 0), a_rhs_6 * 200 / 300,
+         a_rhs_6 * 100 / 300},
+        {"SHS 150 x 8, not rolled", Parametric(8, 150, 8, 150, 8, 0, 0, 0, 0, 0), a_shs / 2, a_shs / 2},
+        // Walls of two thicknesses are no section of (f): the webs between the
+        // flanges (d), the rest for A_vy (e), rolled or not.
+        {"RHS 200 x 100, t_w 6, t_f 10, rolled", Parametric(8, 200, 6, 100, 10, 0, 0, 1, 0, 0), 2 * 6 * 180,
+         2 * 100 * 10},
+        {"RHS 200 x 100, t_w 6, t_f 10, not rolled", Parametric(8, 200, 6, 100, 10, 0, 0, 0, 0, 0), 2 * 6 * 180,
+         2 * 100 * 10},
     };
     for (Shear_Case c : cases) {
         ASSERT_EQ(Profile_Check_Geometry(&c.p, nullptr, 0, ""), 0) << c.what;
@@ -521,6 +533,14 @@ TEST(ProfileShearAreas, FollowTheStandard)
         if (c.A_vy > 0) {
             EXPECT_NEAR(c.p.A_vy, c.A_vy, 1e-6 * c.A_vy) << c.what;
         }
+    }
+    // An SHS 150 x 8 with its corner radii (EN 10219-2: outer 2 t, inner t),
+    // cold-formed and "gewalzt" 0: A/2 both ways by (f).
+    for (int rolled : {0, 1}) {
+        Profile_Record shs = Parametric(8, 150, 8, 150, 8, 0, 0, rolled, 16, 8);
+        ASSERT_EQ(Profile_Check_Geometry(&shs, nullptr, 0, ""), 0) << rolled;
+        EXPECT_NEAR(shs.A_vz, shs.A / 2, 1e-9 * shs.A) << rolled;
+        EXPECT_NEAR(shs.A_vy, shs.A / 2, 1e-9 * shs.A) << rolled;
     }
 }
 

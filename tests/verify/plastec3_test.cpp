@@ -348,16 +348,78 @@ TEST_F(Plastic, FlatBarShearReducesTheAreaAndBending)
     const Result r = Run(p, N, M_y, M_z, 0, 0.8 * V_pl);
     EXPECT_EQ(r.code, PLASTIC_DONE);
     const double f_N = 1 - 0.3 * 0.3;
-    const double U = M_y / ((1 - rho) * W_y * F * f_N) + M_z / (W_z * F * f_N);
+    // 6.2.8(3): (1 - rho) f_y on the shear area, the whole bar, so about z
+    // as about y.
+    const double U = M_y / ((1 - rho) * W_y * F * f_N) + M_z / ((1 - rho) * W_z * F * f_N);
     ASSERT_GT(U, 0.8);
     // The plate model's W_pl of a slender bar lies 0.035 % below h² t/4.
     EXPECT_NEAR(r.U, U, 1e-3 * U);
-    EXPECT_TRUE(Has(Text(), "|M╬\\y,Ed╬r|/M╬\\pl,V,N,y,Rd╬r + |M╬\\z,Ed╬r|/M╬\\pl,N,z,Rd╬r")) << Text();
+    EXPECT_TRUE(Has(Text(), "|M╬\\y,Ed╬r|/M╬\\pl,V,N,y,Rd╬r + |M╬\\z,Ed╬r|/M╬\\pl,V,N,z,Rd╬r")) << Text();
     // The axial factor reduces the resistance the shear force left (6.2.8(5)
-    // then 6.2.9.1(5)): M_pl,V,N,y,Rd = M_pl,V,y,Rd f_N,y, and about z, with
-    // no shear reduction, M_pl,N,z,Rd = M_pl,z,Rd f_N,z.
+    // then 6.2.9.1(5)): M_pl,V,N,y,Rd = M_pl,V,y,Rd f_N,y, and so about z.
     EXPECT_TRUE(Has(Text(), "M╬\\pl,V,N,y,Rd╬r = M╬\\pl,V,y,Rd╬r")) << Text();
-    EXPECT_TRUE(Has(Text(), "M╬\\pl,N,z,Rd╬r = M╬\\pl,z,Rd╬r")) << Text();
+    EXPECT_TRUE(Has(Text(), "M╬\\pl,V,N,z,Rd╬r = M╬\\pl,V,z,Rd╬r")) << Text();
+}
+
+// A flat bar's shear area is the whole bar for V_y as for V_z (6.2.6(3),
+// A_vy = A_vz = A): both forces stress the same material, so the check takes
+// their resultant V = (V_y² + V_z²)^½ against V_pl,Rd = A f_y/(3^½ gamma_M0)
+// (6.2.6(1), the yield criterion 6.2.1(5) with tau = (tau_y² + tau_z²)^½),
+// and its rho = (2 V/V_pl,Rd - 1)² (6.2.8(3)) reduces the whole bar, (1 - rho)
+// f_y for N and both moments (6.2.8(3), (5), 6.2.10(3)). Flat bars h x t in
+// S235, gamma_M0 = 1: N_pl = A f_y, M_pl,y = t h² f_y/4, M_pl,z = h t² f_y/4.
+TEST_F(Plastic, FlatBarShearActsOnTheWholeBar)
+{
+    const double tau_Rd = F / sqrt(3.0);
+    double W_T = 0;
+    Rectangle_Torsion_Values(20, 100, &W_T);
+    const double T_36 = 0.36 * tau_Rd * W_T;   // 6.2.7(9): V_pl,T,Rd = (1 - 0.36)^½ V_pl,Rd = 0.8 V_pl,Rd
+    // rho(V/V_pl) = (2 V/V_pl - 1)²
+    auto rho = [](double v) { return v > 0.5 ? (2 * v - 1) * (2 * v - 1) : 0.0; };
+    struct Case {
+        const char* what;
+        double h, t;
+        // forces as shares of N_pl, M_pl,y, M_pl,z, V_pl,Rd, V_pl,Rd; T_t in N·mm
+        double n, m_y, m_z, v_y, v_z, T_t;
+        double U;   // closed form
+    } const cases[] = {
+        // 100 x 20, N = -420 kN = 0.894 N_pl, V_y = 0.75 V_pl: rho = 0.25.
+        {"100 x 20, N + V_y", 100, 20, -420e3 / (2000 * F), 0, 0, 0.75, 0, 0, 420e3 / (0.75 * 2000 * F)},
+        {"100 x 20, M_y + V_y", 100, 20, 0, 0.9, 0, 0.75, 0, 0, 0.9 / 0.75},
+        {"100 x 20, M_z + V_z", 100, 20, 0, 0, 0.7, 0, 0.8, 0, 0.7 / (1 - rho(0.8))},
+        // n = N/N_V,Rd = 0.3, then M_V,N,y,Rd = (1 - rho) M_pl,y (1 - n²) (6.2.9.1(3)).
+        {"100 x 20, N + M_y + V_y", 100, 20, 0.3 * 0.75, 0.6, 0, 0.75, 0, 0, 0.6 / (0.75 * (1 - 0.09))},
+        // h < 5 t: the whole bar all the same.
+        {"60 x 20, N + V_y", 60, 20, 0.7, 0, 0, 0.75, 0, 0, 0.7 / 0.75},
+        {"60 x 20, M_y + V_y", 60, 20, 0, 0.7, 0, 0.75, 0, 0, 0.7 / 0.75},
+        // the resultant: 2^½ 0.74 = 1.047
+        {"100 x 20, V_y = V_z = 0.74 V_pl", 100, 20, 0, 0, 0, 0.74, 0.74, 0, sqrt(2.0) * 0.74},
+        {"100 x 20, N + V_y + V_z", 100, 20, 0.8, 0, 0, 0.5, 0.5, 0, 0.8 / (1 - rho(sqrt(0.5)))},
+        {"100 x 20, M_y + V_y + V_z", 100, 20, 0, 0.7, 0, 0.5, 0.5, 0, 0.7 / (1 - rho(sqrt(0.5)))},
+        {"100 x 20, M_z + V_y + V_z", 100, 20, 0, 0, 0.7, 0.5, 0.5, 0, 0.7 / (1 - rho(sqrt(0.5)))},
+        // V_y = V_z = 0.5 V_pl,T,Rd: the resultant 0.707 of V_pl,T,Rd.
+        {"100 x 20, V_y + V_z + T_t", 100, 20, 0, 0, 0, 0.4, 0.4, T_36, sqrt(0.5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = Checked(PROFILE_FLAT, c.h, c.t, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+        const double A = c.h * c.t, V_pl = A * tau_Rd;
+        const double M_y = c.t * c.h * c.h / 4 * F, M_z = c.h * c.t * c.t / 4 * F;
+        Clear();
+        const Result r = Run(p, c.n * A * F, c.m_y * M_y, c.m_z * M_z, c.v_y * V_pl, c.v_z * V_pl, c.T_t);
+        EXPECT_EQ(r.code, PLASTIC_DONE) << Text();
+        // the plate model's W_pl of the bar lies 0.035 % below the rectangle's
+        EXPECT_NEAR(r.U, c.U, 1e-3 * c.U) << Text();
+    }
+    // The list names the resultant and the one rho of the bar.
+    Profile_Record p = Checked(PROFILE_FLAT, 100, 20, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    Clear();
+    Run(p, 300e3, 0, 0, 0.5 * 2000 * tau_Rd, 0.5 * 2000 * tau_Rd);
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Flachstahl:  V╬\\Ed╬r = (V╬\\y,Ed╬r²+V╬\\z,Ed╬r²)╬/1/2╬r = 191.88 kN")) << text;
+    EXPECT_TRUE(Has(text, "V╬\\Ed╬r/V╬\\pl,z,Rd╬r = 0.707")) << text;
+    EXPECT_TRUE(Has(text, "╦ = (V╬\\Ed╬r/(0.5╬/.╬rV╬\\pl,z,Rd╬r) - 1)² = 0.172")) << text;
+    EXPECT_TRUE(Has(text, "N╬\\pl,V,Rd╬r = A╬/.╬r(1-╦)╬/.╬rf╬\\y╬r/└╬\\M0╬r = 389.36 kN")) << text;
 }
 
 // A given torque has its check line at every level, however small its ratio,
