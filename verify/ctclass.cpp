@@ -147,8 +147,8 @@ static void _Outstand_Limits(int kind, double alpha_plastic, Plate_State* s)
                  s->psi, s->k_sigma);
     else
         snprintf(s->load_case, sizeof s->load_case, "Druck");
-    if (kind == CT_ANGLE_LEG) s->L1 = s->L2 = s->L3 = 15;
-    if (kind == CT_ANGLE_MEAN) s->L1 = s->L2 = s->L3 = 11.5;
+    if (kind == CT_ANGLE_LEG) s->L1 = s->L2 = s->L3 = NCHW_ANGLE_LEG_LIMIT;
+    if (kind == CT_ANGLE_MEAN) s->L1 = s->L2 = s->L3 = NCHW_ANGLE_MEAN_LIMIT;
 }
 
 // The load case of an internal part compressed over its whole width:
@@ -170,7 +170,9 @@ static void _Internal_Limits(int table, double alpha_plastic, Plate_State* s)
     _Table_Limits(table, NCHW_PART_INTERNAL, alpha_plastic, CT_Alu_Row{0, 0}, s);
     if (alpha > UNIFORM_ALPHA) {
         _Compression_Case(s);
-    } else if (fabs(alpha - 0.5) < BENDING_TOLERANCE) {
+    } else if (fabs(alpha - 0.5) < BENDING_TOLERANCE && s->L3 == (table == CT_STAINLESS_STEEL ? 90 : 124)) {
+        // The band of pure bending, where its limit stands (the formula of
+        // the part's own psi gives more); below it the line shows that psi.
         snprintf(s->load_case, sizeof s->load_case, "Biegung");
     } else if (table == CT_STAINLESS_STEEL) {
         snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)",
