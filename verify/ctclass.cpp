@@ -393,12 +393,17 @@ void CT_Print_Line_Model_Parts(FILE* file, const NCHW_Classify_Result* r)
 
 // The plastic alpha that classes 1 and 2 take (Table 5.2 sheets 1 and 2),
 // 0 where the elastic one stands: a part compressed over its whole width, or
-// an internal part in pure bending symmetric to its plastic axis.
+// an internal part in pure bending symmetric to its plastic axis, whose
+// plastic alpha within the band of bending gives no lower limit than the
+// band's 72 and 83 (up to 0.5, 36/alpha and 41.5/alpha are no lower). A
+// plastic alpha above 0.5 is taken: 456/(13 alpha - 1) at 0.509 is 81.2.
+static const double BAND_SHARE = 0.5 + 1e-6;   // 0.5 of the plastic block, to its numerics
 static double _Plastic_Alpha_Taken(int kind, double alpha_plastic, const Plate_State& s)
 {
     if (!(s.alpha <= UNIFORM_ALPHA) || alpha_plastic == 0) return 0;
+    const double share = fmin(fabs(alpha_plastic), 1.0);
     if (kind == CT_INTERNAL && fabs(s.alpha - 0.5) < BENDING_TOLERANCE &&
-        fabs(fmin(fabs(alpha_plastic), 1.0) - 0.5) < BENDING_TOLERANCE)
+        fabs(share - 0.5) < BENDING_TOLERANCE && share <= BAND_SHARE)
         return 0;
     return alpha_plastic;
 }

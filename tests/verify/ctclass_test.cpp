@@ -362,6 +362,31 @@ TEST(CtClassifySteelPlate, InternalPartTakesThePlasticAlphaForClasses1And2)
     }
 }
 
+// A web in pure bending elastically (alpha 0.5) whose plastic block lies a
+// little off its middle (alpha 0.509, within the band of bending): classes 1
+// and 2 take the formula of that alpha, 396/(13 alpha - 1) = 70.50 and
+// 456/(13 alpha - 1) = 81.18 (EN 1993-1-1 Table 5.2 sheet 1), never the
+// band's 72 and 83: c/t 82 is class 3, and its utilisation against class 2
+// is 82/81.18 = 1.010. A plastic alpha of 0.491 leaves the band's limits
+// (36/alpha = 73.3 and 41.5/alpha = 84.5 lie above them): class 2.
+TEST(CtClassifySteelPlate, BendingBandTakesThePlasticAlphaAboveTheMiddle)
+{
+    double U = 0;
+    EXPECT_EQ(CT_Classify_Steel_Plate(CT_Steel_Part{CT_CARBON_STEEL, 0.509}, CT_INTERNAL, 2, &U, 82, 235, 210000,
+                                      0.5, 0, 0, nullptr, 0, nullptr),
+              3);
+    EXPECT_NEAR(U, 82 / (456 / (13 * 0.509 - 1)), 1e-9);
+    EXPECT_NEAR(456 / (13 * 0.509 - 1), 81.18, 0.005);
+    EXPECT_EQ(CT_Classify_Steel_Plate(CT_Steel_Part{CT_CARBON_STEEL, 0.509}, CT_INTERNAL, 1, &U, 71, 235, 210000,
+                                      0.5, 0, 0, nullptr, 0, nullptr),
+              2);
+    EXPECT_NEAR(U, 71 / (396 / (13 * 0.509 - 1)), 1e-9);
+    EXPECT_EQ(CT_Classify_Steel_Plate(CT_Steel_Part{CT_CARBON_STEEL, 0.491}, CT_INTERNAL, 2, &U, 82, 235, 210000,
+                                      0.5, 0, 0, nullptr, 0, nullptr),
+              2);
+    EXPECT_NEAR(U, 82 / 83.0, 1e-9);
+}
+
 TEST(CtClassifyPlate, NotClassified)
 {
     double U = -1;
