@@ -17,6 +17,8 @@
 //     The thin-walled road took psi at the plates' faces, where the engine's
 //     outline (drawn without its welds) cut the web: 40 -+ 80·360/348.686,
 //     psi = -2.88.
+//   - A web near pure bending (psi = -0.961): the class-3 limit of its own
+//     psi, 119.0 eps, not the band's 124 eps (see the last test).
 #include "verify_fixture.h"
 
 #include "app/services.h"
@@ -97,6 +99,31 @@ TEST_F(OnePartOneFigure, WebStressRatioIsTakenAtTheEndsOfItsClearPartOnEveryRoad
         const std::string text = Text();
         EXPECT_TRUE(Has(text, "Ê = -3.00")) << text;
         EXPECT_FALSE(Has(text, "Ê = -2.88")) << text;
+        Clear();
+    }
+}
+
+// The band around pure bending never gives more than Table 5.2's formula:
+// a welded I 528 x 250 x 4 x 20 in S235 (no welds, c = 488 mm, c/t = 122)
+// with its web's clear part at -235 and +0.961·235 N/mm² (N = -4.58 A,
+// M_y = 230.42 I_y/(c/2)): psi = -0.961, elastic alpha = 0.5099 within the
+// band, 42/(0.67 + 0.33 psi) = 119.02 (Table 5.2 sheet 1; no raised limit,
+// the compression is f_y): U_c/t = 122/119.02 = 1.025, class 4, on every
+// elastic road, where the band's 124 gave 0.984, class 3.
+TEST_F(OnePartOneFigure, WebNearPureBendingTakesTheFormulaOfItsPsiOnEveryElasticRoad)
+{
+    const double c = 488, A = 2 * 250 * 20 + c * 4;
+    const double I_y = (250 * 528.0 * 528 * 528 - 246 * c * c * c) / 12;
+    const double psi = -0.961, U = 122 / (42 / (0.67 + 0.33 * psi));
+    for (const Road& road : ROADS) {
+        if (road.kind != CHECK_ELASTIC) continue;
+        SCOPED_TRACE(road.name);
+        Profile_Record p = kxprofile::Parametric(PROFILE_I, 528, 4, 250, 20, 250, 20, 0, 0, 0);
+        Run(p, road, 235 * (-1 - psi) / 2 * A, 235 * (1 - psi) / 2 * I_y / (c / 2));
+        Profile_Clear(&p);
+        const std::string text = Text();
+        EXPECT_NEAR(R().U_ct, U, 0.005) << text;
+        EXPECT_GT(R().U_ct, 1.001) << text;
         Clear();
     }
 }
