@@ -807,8 +807,11 @@ static void _Write_Final_Result(Position_Record* position, FILE* print)
     _Main_Heading(print, "Endergebnis");
     Para_AddSpace(0.3);
     const char* bold = pc.results_mode == RESULTS_MINIMAL ? "" : "╬H";
-    if (U > 0.001) {
-        if (position->check_kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_FEM &&
+    const Final_Verdict verdict = Final_Verdict_Of(position);
+    // A computed utilisation of 0 to 0.001 (a small real load) is a proof
+    // too, and its line stands above the verdict as any other's does.
+    if (U > 0.001 || (U >= 0 && !verdict.none_computed)) {
+        if (U > 0.001 && position->check_kind == CHECK_ELASTIC && position->elastic_method == ELASTIC_FEM &&
             pc.results_mode >= RESULTS_STANDARD)
             _Print_Fem_Maximum(position, print);
         // The tab stops of the block lie 23 and 34 steps of 0.3 cm from the margin.
@@ -829,7 +832,6 @@ static void _Write_Final_Result(Position_Record* position, FILE* print)
                     Compare_Sign((float)U, 1.0f), Oli_Mark_Utilisation(U));
         Para_ClearTabs();
     }
-    const Final_Verdict verdict = Final_Verdict_Of(position);
     if (verdict.utilisation_error) Oli_Line_Calculation_Error(print, "der maximalen Ausnutzung");
     if (verdict.none_computed) {
         Para_AddSpace(0.3);

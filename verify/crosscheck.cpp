@@ -415,9 +415,8 @@ static bool _Meets_Class_Limits(double U)
 // whose most unfavourable part misses the class-2 limits and meets the
 // class-3 ones is class 3 (EN 1993-1-1 5.5.2(6), Table 5.2): its resistance
 // is the elastic one (6.2.1(5) to (7)), and the result word marks the
-// plastic utilisation as not its own. The c/t check keeps the class the
-// method asked for: class 3 while the elastic stresses stay within f_y,d,
-// class 2 (which such a section misses) beyond. A class-4 section (class-3
+// plastic utilisation as not its own. Its c/t check takes the class-3
+// limits, those of the check that stands (_CT_Classification). A class-4 section (class-3
 // limits missed) is not marked; its c/t utilisation exceeds 1.
 static void _Mark_Class_3(Check_State& s, const NCHW_Classify_Result& r)
 {
@@ -464,17 +463,23 @@ static void _CT_Classification(Check_State& s, const Check_Outputs& o)
     const NCHW_Classify_Input input = {(int)s.pair0, flags, s.f_y_grade, s.E, s.f_yd, s.ct_factor, &Line_Model};
     NCHW_Classify_Result r;
     double U_int = 0, U_out = 0;
+    // The class whose limits the c/t utilisation takes: that of the method
+    // (class_index), but class 3 for a section marked class 3, which the
+    // run verifies elastically (6.2.1(5)): its figure is against the limits
+    // of the check that stands, the class its line names.
+    int limits = 2 - s.class_index;
     if (NCHW_Classify_Line_Model_by_Plates(&input, _Plate_Grade_Strength, &s, &r)) {
         _Mark_Class_3(s, r);
-        U_int = r.internal[2 - s.class_index];
-        U_out = r.outstand[2 - s.class_index];
+        if (s.result & CHECK_CLASS_3) limits = 2;
+        U_int = r.internal[limits];
+        U_out = r.outstand[limits];
     }
     _Set(o.U_ct_internal, U_int);
     _Set(o.U_ct_outstand, U_out);
     s.result |= CHECK_CT_DONE;
     if (s.record) {
         s.record->U_ct_internal = U_int, s.record->U_ct_outstand = U_out;
-        s.record->class_code = 2 - s.class_index;
+        s.record->class_code = limits;
         s.record->U_ct_max = std::max(U_int, U_out);
         s.record->classification = r;
     }

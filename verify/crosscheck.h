@@ -44,7 +44,8 @@ enum : uint32_t {
 // 3: its parts meet the class-3 limits but not the class-2 ones. The
 // resistance of such a section is the elastic one (EN 1993-1-1 5.5.2(1),
 // 6.2.1(5) to (7)), so the plastic utilisation of the check is not its
-// utilisation: the caller verifies the section elastically.
+// utilisation: the caller verifies the section elastically. Its c/t
+// utilisations and class code are then those of the class-3 limits.
 
 // Bit of the class-1 request: plastic resistance with rotation capacity.
 enum { CHECK_CLASS_1 = 0x4 };

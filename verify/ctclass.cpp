@@ -147,8 +147,8 @@ static void _Outstand_Limits(int kind, double alpha_plastic, Plate_State* s)
                  s->psi, s->k_sigma);
     else
         snprintf(s->load_case, sizeof s->load_case, "Druck");
-    if (kind == CT_ANGLE_LEG) s->L1 = s->L2 = s->L3 = 15;
-    if (kind == CT_ANGLE_MEAN) s->L1 = s->L2 = s->L3 = 11.5;
+    if (kind == CT_ANGLE_LEG) s->L1 = s->L2 = s->L3 = NCHW_ANGLE_LEG_LIMIT;
+    if (kind == CT_ANGLE_MEAN) s->L1 = s->L2 = s->L3 = NCHW_ANGLE_MEAN_LIMIT;
 }
 
 // The load case of an internal part compressed over its whole width:
@@ -170,7 +170,9 @@ static void _Internal_Limits(int table, double alpha_plastic, Plate_State* s)
     _Table_Limits(table, NCHW_PART_INTERNAL, alpha_plastic, CT_Alu_Row{0, 0}, s);
     if (alpha > UNIFORM_ALPHA) {
         _Compression_Case(s);
-    } else if (fabs(alpha - 0.5) < BENDING_TOLERANCE) {
+    } else if (fabs(alpha - 0.5) < BENDING_TOLERANCE && s->L3 == (table == CT_STAINLESS_STEEL ? 90 : 124)) {
+        // The band of pure bending, where its limit stands (the formula of
+        // the part's own psi gives more); below it the line shows that psi.
         snprintf(s->load_case, sizeof s->load_case, "Biegung");
     } else if (table == CT_STAINLESS_STEEL) {
         snprintf(s->load_case, sizeof s->load_case, "Druck+Biegung (Ê = %.2lf, k╬\\╠╬r = %.2lf)",
@@ -391,12 +393,17 @@ void CT_Print_Line_Model_Parts(FILE* file, const NCHW_Classify_Result* r)
 
 // The plastic alpha that classes 1 and 2 take (Table 5.2 sheets 1 and 2),
 // 0 where the elastic one stands: a part compressed over its whole width, or
-// an internal part in pure bending symmetric to its plastic axis.
+// an internal part in pure bending symmetric to its plastic axis, whose
+// plastic alpha within the band of bending gives no lower limit than the
+// band's 72 and 83 (up to 0.5, 36/alpha and 41.5/alpha are no lower). A
+// plastic alpha above 0.5 is taken: 456/(13 alpha - 1) at 0.509 is 81.2.
+static const double BAND_SHARE = 0.5 + 1e-6;   // 0.5 of the plastic block, to its numerics
 static double _Plastic_Alpha_Taken(int kind, double alpha_plastic, const Plate_State& s)
 {
     if (!(s.alpha <= UNIFORM_ALPHA) || alpha_plastic == 0) return 0;
+    const double share = fmin(fabs(alpha_plastic), 1.0);
     if (kind == CT_INTERNAL && fabs(s.alpha - 0.5) < BENDING_TOLERANCE &&
-        fabs(fmin(fabs(alpha_plastic), 1.0) - 0.5) < BENDING_TOLERANCE)
+        fabs(share - 0.5) < BENDING_TOLERANCE && share <= BAND_SHARE)
         return 0;
     return alpha_plastic;
 }

@@ -557,14 +557,17 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
     case PROFILE_FLAT: add("", CT_INTERNAL, p->h / p->t_w, 3); break;
     case PROFILE_TUBE: add("", CT_TUBE, p->h / p->t_w, 3); break;
     case PROFILE_ANGLE: {
-        const double r1 = p->h / p->t_w, r2 = p->b_fo / p->t_fo;
+        // The two rules of sheet 3 on the whole legs from the heel, in the
+        // one reading of every road (NCHW_Angle_Rule_Ratios: where the legs
+        // differ in thickness, the larger of the two readings of each rule).
+        const NCHW_Angle_Ratios rules = NCHW_Angle_Rule_Ratios(p->h, p->t_w, p->b_fo, p->t_fo);
         // Each leg is an outstand of its clear width c (tip to the root of
         // the fillet, Table 5.2 sheet 2), as on every road.
         add("Schenkel 2", CT_OUTSTAND, p->c_fo / p->t_fo, 1);
         add("Schenkel 1", CT_OUTSTAND, c_w / p->t_w, 3);
         if (angle_rules && _Leg_Compressed(sl.alpha[1]) && _Leg_Compressed(sl.alpha[3])) {
-            add("Bedingung 1", CT_ANGLE_LEG, fmax(r1, r2), 1);
-            add("Bedingung 2", CT_ANGLE_MEAN, (r1 + r2) / 2, 3);
+            add("Bedingung 1", CT_ANGLE_LEG, rules.leg, 1);
+            add("Bedingung 2", CT_ANGLE_MEAN, rules.mean, 3);
             // The rules stand for the angle as a whole: the strength of its
             // thinner leg, the higher one, gives the lower limits.
             parts[n - 2].t = parts[n - 1].t = fmin(p->t_w, p->t_fo);

@@ -765,7 +765,10 @@ static void _CT_Text(const LMV_Call& c)
     if (c.level >= 2) CT_Print_Line_Model_Parts(file, &c.r.classification);
     _Tabs(CT_TAB);
     if (c.level == 1) {
-        Para_Printf(file, "%sc/t-Verhältnis: ", Protocol_Line_Prefix);
+        // The class whose limits the figures take, named in the short list too.
+        Para_Printf(file, "%sc/t-Verhältnis", Protocol_Line_Prefix);
+        if (c.r.class_code >= 0) Para_Printf(file, " bzgl. Q-Klasse %d", c.r.class_code + 1);
+        Para_Printf(file, ": ");
     } else {
         Para_AddSpace(INDENT);
         Para_Printf(file, "%sc/t-Verhältnis", Protocol_Line_Prefix);

@@ -8,6 +8,9 @@
 // internal parts 396 eps/(13 alpha - 1), 456 eps/(13 alpha - 1) (alpha > 0.5,
 // else 36 eps/alpha, 41.5 eps/alpha) and 42 eps'/(0.67 + 0.33 psi) (124 eps'
 // at psi = -1, 62 eps' (1 - psi) sqrt(-psi) below);
+// the band around pure bending (|alpha - 0.5| < 0.01) takes 72 eps, 83 eps and
+// 124 eps' (stainless 72, 76, 90) where the formulas of the part's own alpha
+// and psi give no less: a limit never exceeds the table's formula;
 // outstands 9 eps/alpha, 10 eps/alpha (free edge more compressed) or 9
 // eps/alpha^1.5, 10 eps/alpha^1.5 and 21 eps' sqrt(k_sigma) with k_sigma of
 // EN 1993-1-5 Tables 4.1/4.2 (14 eps' in compression); the class-3 rows are
@@ -23,7 +26,9 @@
 // An angle (two outstands joined at one end, each compressed at both ends)
 // also meets h/t <= 15 eps and (b + h)/2t <= 11.5 eps for class 3 (Table 5.2
 // sheet 3, epsilon not raised), h and b the legs from the heel: the midline
-// length of the leg plus half the thickness of the other.
+// length of the leg plus half the thickness of the other; legs of two
+// thicknesses take the safe reading of NCHW_Angle_Rule_Ratios, as the
+// classification of a profile by its plates does.
 // A circular hollow section is classified as a whole by D/t (Table 5.2 sheet
 // 3), also where its line model is a polygon of straight walls.
 #include "verify/nchw.h"
@@ -144,25 +149,32 @@ NCHW_Part_Limits_Result NCHW_Part_Limits(const NCHW_Part_Case& c)
         tension = !(alpha >= TABLE_MIN_ALPHA);
     }
     r.alpha = alpha;
+    // The band around pure bending takes the column "bending" of the table
+    // (72, 83, 124; stainless 72, 76, 90), but never above the formula of the
+    // part's own alpha and psi: 42/(0.67 + 0.33 psi) gives 119.0 at psi =
+    // -0.961, 456/(13 alpha - 1) 81.2 at alpha = 0.509.
     const bool bending = internal && fabs(elastic - 0.5) < TABLE_BENDING;
     if (internal) {
         r.limit[2] = NCHW_Class3_Limit(NCHW_PART_INTERNAL, stainless, psi, &r.k_sigma);
-        if (bending) r.limit[2] = stainless ? 90 : 124;
+        if (bending) r.limit[2] = std::min(r.limit[2], stainless ? 90.0 : 124.0);
         if (!stainless) r.k_sigma = NCHW_Internal_K_Sigma(psi);
         if (tension) {
             r.limit[0] = r.limit[1] = r.limit[2];
         } else if (alpha > TABLE_UNIFORM_ALPHA) {
             r.limit[0] = 33;
             r.limit[1] = stainless ? 35 : 38;
-        } else if (bending && fabs(alpha - 0.5) < TABLE_BENDING) {
-            r.limit[0] = 72;
-            r.limit[1] = stainless ? 76 : 83;
-        } else if (alpha > 0.5) {
-            r.limit[0] = 396 / (13 * alpha - 1);
-            r.limit[1] = (stainless ? 420 : 456) / (13 * alpha - 1);
         } else {
-            r.limit[0] = 36 / alpha;
-            r.limit[1] = (stainless ? 38 : 41.5) / alpha;
+            if (alpha > 0.5) {
+                r.limit[0] = 396 / (13 * alpha - 1);
+                r.limit[1] = (stainless ? 420 : 456) / (13 * alpha - 1);
+            } else {
+                r.limit[0] = 36 / alpha;
+                r.limit[1] = (stainless ? 38 : 41.5) / alpha;
+            }
+            if (bending && fabs(alpha - 0.5) < TABLE_BENDING) {
+                r.limit[0] = std::min(r.limit[0], 72.0);
+                r.limit[1] = std::min(r.limit[1], stainless ? 76.0 : 83.0);
+            }
         }
         return r;
     }
@@ -416,8 +428,28 @@ static void _Element_Limits(const NCHW_Classify_Input* in, const Plate_Strengths
     NCHW_Plate_Limits(&plate, limits);
 }
 
+NCHW_Angle_Ratios NCHW_Angle_Rule_Ratios(double h, double t_h, double b, double t_b)
+{
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    if (!(t_h > 0) || !(t_b > 0)) return NCHW_Angle_Ratios{none, none};
+    const double r_h = h / t_h, r_b = b / t_b;
+    // std::max would keep the first of a NaN pair: a ratio that is no number
+    // stays one.
+    auto larger = [](double x, double y) { return x < y || std::isnan(y) ? y : x; };
+    return NCHW_Angle_Ratios{larger(r_h, r_b), larger((r_h + r_b) / 2, (h + b) / (t_h + t_b))};
+}
+
+double NCHW_Angle_Rule_Utilisation(const NCHW_Angle_Ratios& r, double epsilon)
+{
+    if (!(epsilon > 0)) return std::numeric_limits<double>::quiet_NaN();
+    const double u_leg = r.leg / (NCHW_ANGLE_LEG_LIMIT * epsilon);
+    const double u_mean = r.mean / (NCHW_ANGLE_MEAN_LIMIT * epsilon);
+    return u_leg < u_mean || std::isnan(u_mean) ? u_mean : u_leg;
+}
+
 // EN 1993-1-1 Table 5.2 sheet 3: an angle in compression (both ends of both
-// legs compressed) of class 3 meets h/t <= 15 eps and (b + h)/2t <= 11.5 eps;
+// legs compressed) of class 3 meets h/t <= 15 eps and (b + h)/2t <= 11.5 eps
+// (NCHW_Angle_Rule_Ratios, the safe reading where the legs differ in thickness);
 // the larger ratio to its limit raises the outstand and overall
 // utilisations of every class. Epsilon is not raised by 5.5.2(9): the rules stand for the
 // column-like torsional buckling of the whole angle (5.5.2(10)).
@@ -440,9 +472,7 @@ static void _Angle_Rules(const NCHW_Classify_Input* in, const Plate_Strengths& p
         if (!(t[j] > 0)) return;
     }
     if (!(eps_3 > 0)) return;
-    const double h_t = std::max(leg[0] / t[0], leg[1] / t[1]);
-    const double mean = (leg[0] + leg[1]) / (t[0] + t[1]);
-    const double U = std::max(h_t / (15 * eps_3), mean / (11.5 * eps_3));
+    const double U = NCHW_Angle_Rule_Utilisation(NCHW_Angle_Rule_Ratios(leg[0], t[0], leg[1], t[1]), eps_3);
     // An angle that misses the rules misses every class: they raise the
     // utilisations of classes 1 and 2 as well, whose limits within them are
     // those of the legs as outstands (the plate classification alike).
@@ -660,20 +690,23 @@ static double _Root_Plate(int j, int p)
 }
 
 // The ends of the internal element j's width c = (c/t) t as fractions of its
-// length from its start and its end. The engine cuts the width where it
-// knows the roots; a model of values only runs from node to node, and its
-// width lies between the faces of the plates it stands on, less equal legs
-// at both roots (the root radii or weld legs of the profile).
+// length from its start and its end. The roots lie where the engine cut the
+// width (the faces of the outline it drew) or, in a model of values only,
+// which runs from node to node, at the faces of the plates the element
+// stands on; what the element holds beyond c and its roots are equal legs at
+// both roots (the root radii, or the weld legs a·√2 of a welded section,
+// whose outline the engine draws without its welds). So c and its ends are
+// the record's c on every road, whoever cut the element.
 static void _Width_Cuts(int j, double ct, double* f_a, double* f_b)
 {
-    *f_a = Line_Model.plate_end_params[j][0];
-    *f_b = Line_Model.plate_end_params[j][1];
-    if (*f_a != 0 || *f_b != 0) return;
+    *f_a = *f_b = 0;
     const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
     const double L = _Element_Length(j), t = (Line_Model.point_thickness[a] + Line_Model.point_thickness[b]) / 2;
     const double free = L - ct * t;
     if (!(L > 0) || !(free > 0)) return;
-    double o_a = _Root_Plate(j, a), o_b = _Root_Plate(j, b);
+    const double e_a = Line_Model.plate_end_params[j][0], e_b = Line_Model.plate_end_params[j][1];
+    const bool engine = e_a != 0 || e_b != 0;
+    double o_a = engine ? e_a * L : _Root_Plate(j, a), o_b = engine ? e_b * L : _Root_Plate(j, b);
     const double legs = free - o_a - o_b;
     if (legs >= 0) {
         o_a += legs / 2;
@@ -705,12 +738,12 @@ static void _Plastic_Internal(int j, int flags, double ct, const Plastic_Level& 
 // The stresses at the ends of the element j's width c = (c/t) t, which the
 // table's psi takes (Table 5.2: the stress distribution over the part c, as
 // the classification of a profile by its plates takes it): an internal
-// part between the faces and roots of the plates it stands on
-// (_Width_Cuts), an outstand from its free edge to its root. Where the
-// engine cut the width itself, Line_Model_Element gave them already.
+// part between the roots of the plates it stands on (_Width_Cuts), an
+// outstand from its free edge to its root. Also where the engine cut the
+// width itself: its cut lies at the face it drew, which a weld leg or a
+// ratio given by the record may leave short of c's end.
 static void _Clear_Part_Stresses(int j, int kind, double ct, double* sigma_a, double* sigma_b)
 {
-    if (Line_Model.plate_end_params[j][0] != 0 || Line_Model.plate_end_params[j][1] != 0) return;
     double s_a, s_b;
     if (!_Point_Stresses(j, &s_a, &s_b)) return;
     double f_a = 0, f_b = 0;

@@ -157,6 +157,27 @@ struct NCHW_Part_Limits_Result {
 // under a gradient (NCHW_Class3_Limit). Aluminium: beta_i/eta of Table 6.2.
 NCHW_Part_Limits_Result NCHW_Part_Limits(const NCHW_Part_Case& part);
 
+// The two class-3 rules of an angle in compression, EN 1993-1-1 Table 5.2
+// sheet 3: h/t <= 15 eps and (b + h)/2t <= 11.5 eps, h and b the legs from
+// the heel (mm or any one unit), t_h and t_b their thicknesses. Where the
+// legs are of one thickness the clause is read as written; where they differ
+// the clause gives no t, and each rule takes the reading on the safe side:
+// the leg rule the larger of h/t_h and b/t_b (each leg by its own plate), the
+// mean rule the larger of (h/t_h + b/t_b)/2 and (h + b)/(t_h + t_b). Every
+// road (the classification of a profile by its plates and of a line model)
+// takes the ratios here. Ratios that cannot be formed (a thickness not above
+// 0, a value that is no number) are NaN, which fail their limits.
+static const double NCHW_ANGLE_LEG_LIMIT = 15.0;    // h/t <= 15 eps
+static const double NCHW_ANGLE_MEAN_LIMIT = 11.5;   // (b + h)/2t <= 11.5 eps
+struct NCHW_Angle_Ratios {
+    double leg;    // h/t of the rule 15 eps
+    double mean;   // (b + h)/2t of the rule 11.5 eps
+};
+NCHW_Angle_Ratios NCHW_Angle_Rule_Ratios(double h, double t_h, double b, double t_b);
+// The larger of the two ratios to their limits, epsilon not raised by
+// 5.5.2(9) (the rules stand for the torsional buckling of the whole angle).
+double NCHW_Angle_Rule_Utilisation(const NCHW_Angle_Ratios& ratios, double epsilon);
+
 // The class 1 to 4 of a part whose c/t (in the unit of its limits) stands
 // against the limits of classes 1, 2, 3: the lowest class whose limit it
 // meets by the program's one rule of a utilisation (Judged_Utilisation: a

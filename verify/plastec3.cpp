@@ -1492,7 +1492,10 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
     }
     double U_max = 0;
     if (ct_utilisation && c.family != FLAT) {
-        const double u = _Rounded(Calc_CT_Utilisation(profile, 0, -c.N, -c.M_y, -c.M_z, gamma_M0,
+        // Against the limits of class 2, which the plastic resistances of 6.2
+        // need (6.2.1(7), the gate below): the class its line names, as the
+        // other plastic roads take it where their plastic reserve stands.
+        const double u = _Rounded(Calc_CT_Utilisation(profile, 1, -c.N, -c.M_y, -c.M_z, gamma_M0,
                                                       stability_flag, fire_flag, file, level));
         *ct_utilisation = std::max(u, 0.0);
         U_max = _Max_Of(U_max, u);

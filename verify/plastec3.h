@@ -27,7 +27,8 @@ const double PLASTIC_FAILED_RATIO = 1000.0;
 
 // check 0: only the plastic resistances are printed. The profile's derived
 // values and plastic moduli are recomputed (written). All three outputs are 0
-// on entry; ct_utilisation null: no c/t classification. max_utilisation
+// on entry; ct_utilisation null: no c/t classification, else the c/t
+// utilisation against the class-2 limits its resistances need. max_utilisation
 // receives the larger of the c/t and the plastic utilisation (1000 when the
 // check failed by a vanished area), utilisation the plastic one (-1 then).
 // level: below 1 only the check lines, 1 short, 2 and more the derivation.

@@ -155,16 +155,23 @@ TEST_F(Class3Test, Class3SectionOnThePlasticRoadsTakesTheElasticUtilisation)
             << text;
         if (class_3) {
             // The same value as the elastic road, printed as the governing one.
-            // The c/t check takes the class-3 limits, which the section meets,
-            // while it stays elastic; beyond, the class-2 limits, which it misses.
+            // The c/t check takes the class-3 limits of the check that stands,
+            // the elastic one (6.2.1(5)), which the section meets, also where
+            // its elastic stresses exceed f_y: the tube's D/t = 50.8 against
+            // 90 eps² = 59.58 (Table 5.2 sheet 3), 0.853 where the class-2
+            // limit 70 eps² gave 1.096 and the combination's U (above the
+            // elastic 1.007) came from a class the section need not meet.
             EXPECT_EQ(R().U_pl, U_elastic_road);
             char line[64];
             snprintf(line, sizeof line, "U = %.3lf  %s  1", R().U_pl, R().U_pl <= 1 ? "<" : ">");
             EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
-            const bool elastic = R().U_pl <= 1;
-            EXPECT_TRUE(Has(text, elastic ? "c/t-Verhältnis bzgl. Q-Klasse 3" : "c/t-Verhältnis bzgl. Q-Klasse 2"))
-                << text;
-            EXPECT_EQ(R().U_pl_ct <= 1, elastic);
+            EXPECT_TRUE(Has(text, "c/t-Verhältnis bzgl. Q-Klasse 3")) << text;
+            EXPECT_FALSE(Has(text, "c/t-Verhältnis bzgl. Q-Klasse 2")) << text;
+            EXPECT_LE(R().U_pl_ct, 1.0);
+            if (c.catalogue && std::string(c.catalogue) == "R406.4X8.0") {
+                EXPECT_LE(R().U_pl_ct, 50.8 / (90 * 235.0 / 355) + 1e-3);
+            }
+            EXPECT_LE(R().U_ct, R().U);
         } else {
             EXPECT_LT(R().U_pl, 0.85 * U_elastic_road);
         }

@@ -14,9 +14,10 @@
 //   - A channel under M_z with its free edges compressed: alpha of classes 1
 //     and 2 from the plastic neutral axis (Table 5.2 sheet 2).
 // The elastic roads check against class 3; the line-model plastic methods
-// against class 2 where the elastic stresses exceed f_y/gamma_M0; the 6.2
+// against class 2 where the elastic stresses exceed f_y/gamma_M0, against
+// class 3 for a section of class 3, which they verify elastically; the 6.2
 // road refuses an I section above class 2 and checks the c/t ratio against
-// class 3.
+// class 2, the class its resistances need (6.2.1(7)) and its list names.
 #include "verify_fixture.h"
 
 #include "profile/material.h"
@@ -69,12 +70,14 @@ const Position_Case CASES[] = {
     // the carbon-steel limit 83 made it class 2. Its compression at the web's
     // end 660e6 320/1.0462e9 = 201.9 > 200: no raised limit. FE net: 80/(90
     // eps) = 0.881 (class 3 admitted); 6.2: class 3 > 2, refused; the plastic
-    // line-model roads use the plastic reserve, so class 2, on the same web
-    // ratio, c the clear depth between the flanges with no weld given (Table
-    // 5.2): 80/(76 eps) = 1.044 (the carbon-steel limit 83 gave 0.96; the
-    // line model once deducted t_w at either flange, 78, and gave 1.018).
+    // line-model roads find class 3 on the same web ratio (c the clear depth
+    // between the flanges with no weld given, Table 5.2) and verify it
+    // elastically (6.2.1(5)), its c/t utilisation against class 3: 0.881
+    // (against class 2 it was 80/(76 eps) = 1.044, above the check that
+    // stands; the carbon-steel limit 83 gave 0.96). The elastic check fails
+    // (1.072): no verdict passes.
     {"welded I, 1.4401, web c/t 80", PROFILE_I, 680, 8, 200, 20, GRADE_1_4401, 0, 0, 660e6, 0, 1.10,
-     {80 / (90 * EPS_1_4401), REFUSED, 80 / (76 * EPS_1_4401), 80 / (76 * EPS_1_4401)}, 0.002},
+     {80 / (90 * EPS_1_4401), REFUSED, 80 / (90 * EPS_1_4401), 80 / (90 * EPS_1_4401)}, 0.002},
     // Welded box 215 x 215 x 5 in 1.4401 under N = -800 kN: A = 215² - 205² =
     // 4200 mm², N/N_Rd = 800/840 = 0.952. Walls (215 - 10)/5 = 41 = 40.65 eps >
     // 37: class 4; sigma = 190.48 raises eps by (200/190.48)^0.5 = 1.0247
@@ -117,12 +120,12 @@ const Position_Case CASES[] = {
     // class 2. The plastic neutral axis lies 6.45 mm into the web (3872/2/300):
     // alpha = 1 for the flanges, limit 10 eps on the flange ratio c/t = (100 -
     // 8)/8 = 11.5 from the web's face (Table 5.2, no root radius, no weld
-    // taken): 1.15 (the elastic alpha 0.837 gave 0.96; the line model once
-    // measured from the web's midline less t_w, 11.0, and gave 1.10). The FE
-    // net checks class 3: 21 sqrt(k_sigma) = 16.45 with psi = -0.195,
-    // 11.5/16.45 = 0.699.
+    // taken): 1.15, class 3 (the elastic alpha 0.837 gave class 2). Class 3
+    // takes the elastic check (1.03, not passed) and the c/t utilisation
+    // against class 3, as the FE net: 21 sqrt(k_sigma) = 16.45 with psi =
+    // -0.195, 11.5/16.45 = 0.699.
     {"C 300 x 100 x 8, S235, M_z", PROFILE_U, 300, 8, 100, 8, GRADE_S235, 0, 0, 0, -10.5e6, 1.0,
-     {11.5 / 16.45, REFUSED, 1.15, 1.15}, 0.01},
+     {11.5 / 16.45, REFUSED, 11.5 / 16.45, 11.5 / 16.45}, 0.01},
 };
 
 class ClassRoads : public VerifyTest {
@@ -172,7 +175,15 @@ TEST_F(ClassRoads, NoVerdictPassesAboveTheAdmittedClass)
                 EXPECT_EQ(code, CHECK_NOT_DONE) << Text();
                 continue;
             }
-            EXPECT_EQ(passes, expected <= 1) << Text();
+            // A c/t utilisation above 1 never passes; one within it passes
+            // where the road's check was carried out and met (a class-3
+            // section on the plastic line-model roads: the elastic check,
+            // which this fixture without a section file cannot make).
+            if (expected > 1) {
+                EXPECT_FALSE(passes) << Text();
+            } else if (code == CHECK_DONE && R().U <= 1) {
+                EXPECT_TRUE(passes) << Text();
+            }
             if (expected != NONE) {
                 EXPECT_NEAR(R().U_ct, expected, c.tolerance * expected) << Text();
             }
@@ -182,13 +193,17 @@ TEST_F(ClassRoads, NoVerdictPassesAboveTheAdmittedClass)
 
 // The 6.2 road classifies the box's web under its gradient as the FE net
 // does (the case above): class 3, 38/(42 eps/(0.67 + 0.33 0.3)) = 0.855.
+// Its c/t utilisation is that against class 2, which its resistances need
+// and which the web misses: the whole web compressed, 38 eps (Table 5.2
+// sheet 1), 38/(38 eps) = 1.229.
 TEST_F(ClassRoads, WholeWebCompressedUnderAGradientHasOneClassOnEveryRoad)
 {
     for (const Position_Case& c : CASES) {
         if (std::string(c.what).find("psi 0.3") == std::string::npos) continue;
         EXPECT_EQ(Run(c, ROADS[EC3_6_2]), CHECK_NOT_DONE) << Text();
         EXPECT_TRUE(Has(Text(), "Gesamt: Q-Klasse 3,")) << Text();
-        EXPECT_TRUE(Has(Text(), "U╬\\c/t╬r = 0.855  <  1")) << Text();
+        EXPECT_TRUE(Has(Text(), "c/t-Ausnutzung bzgl. Q-Klasse 2")) << Text();
+        EXPECT_TRUE(Has(Text(), "U╬\\c/t╬r = 1.229  >  1")) << Text();
         EXPECT_TRUE(Has(Text(), "Q-Klasse des Profils 3")) << Text();
     }
 }
@@ -203,7 +218,8 @@ TEST_F(ClassRoads, WholeWebCompressedUnderAGradientHasOneClassOnEveryRoad)
 // 209.18 eps; eps raised by (235/92.894)^0.5 = 1.5905 (5.5.2(9), the
 // compression below f_y): U = 288/(209.18 1.5905) = 0.866, class 3, on the
 // FE net, the 6.2 road (which admits class 2 and refuses it, its gate naming
-// the same class 3 its list shows) and the line-model roads. The line model
+// the same class 3 its list shows, its c/t utilisation that against class 2,
+// above 1) and the line-model roads. The line model
 // cut psi at -1 (124 eps: 1.460, "nicht ok") and took it at the flanges'
 // mid-lines (z = +-190: -1.594); the 6.2 gate classified without the raise
 // (288/209.18 = 1.377: "Q-Klasse des Profils 4").
@@ -216,13 +232,14 @@ TEST_F(ClassRoads, WebWithMoreTensionThanCompressionHasOneClassOnEveryRoad)
         SCOPED_TRACE(ROADS[i].name);
         const int code = Run(c, ROADS[i]);
         const std::string text = Text();
-        EXPECT_TRUE(Has(text, "U╬\\c/t╬r = 0.866  <  1")) << text;
         if (i == EC3_6_2) {
             // Refused above class 2, its list and its gate name class 3.
             EXPECT_EQ(code, CHECK_NOT_DONE) << text;
             EXPECT_TRUE(Has(text, "Gesamt: Q-Klasse 3,")) << text;
             EXPECT_TRUE(Has(text, "Q-Klasse des Profils 3")) << text;
+            EXPECT_TRUE(Has(text, "c/t-Ausnutzung bzgl. Q-Klasse 2")) << text;
         } else {
+            EXPECT_TRUE(Has(text, "U╬\\c/t╬r = 0.866  <  1")) << text;
             EXPECT_NEAR(R().U_ct, U, 0.002 * U) << text;
         }
     }
@@ -230,9 +247,9 @@ TEST_F(ClassRoads, WebWithMoreTensionThanCompressionHasOneClassOnEveryRoad)
 
 // The same sections where none of the causes applies pass as before: the
 // welded I in S235 (web 80 <= 83 eps, class 2) on the 6.2 road at M_y = 660
-// kNm (W_pl f_y = 812.9 kNm: 0.812), its web in bending against 124 eps
-// raised by (235/201.9)^0.5 = 1.0789 (5.5.2(9), 201.9 N/mm² at the web's
-// ends): 80/(124 1.0789) = 0.598; the angle under a moment that leaves part of
+// kNm (W_pl f_y = 812.9 kNm: 0.812), its web in bending against the class-2
+// limit 83 eps of the road's plastic resistances (Table 5.2 sheet 1): 80/83
+// = 0.964; the angle under a moment that leaves part of
 // a leg in tension is classified by the outstand rule.
 // One c for an angle's leg on every road. A rolled L 100 x 100 x 10 (r = 12)
 // in S235 under N = -100 kN: each leg an outstand of its clear width c = 100
@@ -275,7 +292,7 @@ TEST_F(ClassRoads, CarbonSteelIAndABentAngleStayAsTheyWere)
                              0, 1.0, {}, 0};
     EXPECT_EQ(Run(I, ROADS[EC3_6_2]), CHECK_DONE) << Text();
     EXPECT_NEAR(R().U, 660e6 / (3.4592e6 * 235), 1e-3);
-    EXPECT_NEAR(R().U_ct, 80 / (124 * 1.0789), 1e-3);
+    EXPECT_NEAR(R().U_ct, 80 / 83.0, 1e-3);
     const Position_Case L = {"L 150 x 150 x 10, S235, bending", PROFILE_ANGLE, 150, 10, 150, 10,
                              GRADE_S235, 0, 0, 5e6, 0, 1.0, {}, 0};
     Run(L, ROADS[FEM]);

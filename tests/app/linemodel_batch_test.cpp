@@ -293,7 +293,7 @@ TEST_F(LineModelBatchTest, FailedCheckLineKeepsItsVerdictOnItsLine)
     for (char ch : text)
         if (ch != ' ' || squeezed.empty() || squeezed.back() != ' ') squeezed += ch;
     for (const char* line : {u8"Nachweis: σv = 269.32 N/mm² > σv,Rd = 235.00 N/mm² ⇒ Uσ = 1.146 > 1 nicht ok !!",
-                             u8"c/t-Verhältnis: einseitig gestützt: Ausnutzung Uc/t = 0.377 < 1 ok"})
+                             u8"c/t-Verhältnis bzgl. Q-Klasse 3: einseitig gestützt: Ausnutzung Uc/t = 0.377 < 1 ok"})
         EXPECT_NE(squeezed.find(line), std::string::npos) << line << "\n" << squeezed;
 }
 

@@ -416,6 +416,86 @@ TEST_F(PlasticRoadsTable, HollowSectionsAgainstTheRigidPlasticLimit)
     Table(true);
 }
 
+// Welded angles of two thicknesses (no root radius, no weld), a block of
+// their own: the strain iteration and the partial internal forces against
+// the rigid-plastic limit of the real outline, every row of the table (the
+// 6.2 road takes no angles). Legs 150 x 12 / 60 x 6 and the thin leg long,
+// 150 x 6 / 60 x 12. The fibres are an eighth of the legs' thickness (a
+// quarter left 0.7 % of M_pl,z in the cells across the 12 mm leg). Where a
+// road leaves the band, the rolled angle's allowance holds for the same
+// reason (the plates' shares of torsion), or the block's own below.
+const Allowance WELDED_ANGLE_ALLOWANCES[] = {
+    {TSV, "welded L 150 x 12 / 60 x 6", "M_z|M_z + T_t|M_z + V_y|N + M_y + M_z|-N + M_y - M_z|N + V_y + M_z", 1, 1.56,
+     "the partial internal forces carry M_z of an angle whose long leg is the thick one at 0.66 of M_pl,z"},
+};
+
+Reference Welded_Angle_Reference(const Family& f)
+{
+    Reference r;
+    r.outline = kxsection::Rolled_Angle(f.h, f.b, f.t_w, f.t_f, 0, 0);
+    const double b = f.b, h = f.h, t_1 = f.t_w, t_2 = f.t_f;
+    auto wall = [=](double y, double z) -> Wall {
+        const bool leg_1 = y >= b / 2 - t_1, leg_2 = z >= h - t_2;
+        if (leg_1 && !leg_2) return {0, 1, 0, false};
+        if (leg_2 && !leg_1) return {1, 0, 0, false};
+        return {0, 0, 0, true};   // the heel
+    };
+    r.fibres = std::make_unique<Section_Reference>(r.outline, F_Y, t_1 / 8, t_2 / 8, b / 2 - t_1 / 2, h - t_2 / 2,
+                                                   wall, true);
+    return r;
+}
+
+TEST_F(PlasticRoadsTable, WeldedAnglesOfTwoThicknessesAgainstTheRigidPlasticLimit)
+{
+    const Family angles[] = {
+        {"welded L 150 x 12 / 60 x 6", nullptr, PROFILE_ANGLE, 150, 12, 60, 6, 0, 0, false, true, 0, 0},
+        {"welded L 150 x 6 / 60 x 12", nullptr, PROFILE_ANGLE, 150, 6, 60, 12, 0, 0, false, true, 0, 0},
+    };
+    std::string table;
+    for (const Family& family : angles) {
+        SCOPED_TRACE(family.name);
+        const Reference ref = Welded_Angle_Reference(family);
+        Section(family);
+        // the outline's area against the plates': h t_1 + (b - t_1) t_2
+        const double A = family.h * family.t_w + (family.b - family.t_w) * family.t_f;
+        EXPECT_NEAR(ref.fibres->A, A, 1e-6 * A);
+        EXPECT_NEAR(position->profile.A, A, 1e-6 * A);
+        double unit[FORCES];
+        for (int k = 0; k < FORCES; k++) {
+            double F[FORCES] = {};
+            F[k] = 1e3;
+            unit[k] = 1e3 * ref.fibres->Load_Factor(F);
+        }
+        EXPECT_NEAR(unit[N_], A * F_Y, 0.005 * unit[N_]);
+        table += std::string(family.name) + "\n";
+        for (const Row& row : ROWS) {
+            for (int k = 0; k < FORCES; k++) f[k] = row.share[k] * unit[k];
+            const bool normal_only = f[VY] == 0 && f[VZ] == 0 && f[TT] == 0;
+            const double U_exact = 1 / ref.fibres->Load_Factor(f);
+            const double U[3] = {Road_U(PLASTIC_STRAIN_ITERATION, 1), NAN, Road_U(PLASTIC_PARTIAL_FORCES, 1)};
+            char line[200];
+            snprintf(line, sizeof line, "  %-16s U %.3f  DIV %.3f  TSV %.3f\n", row.what, U_exact, U[0] / U_exact,
+                     U[2] / U_exact);
+            table += line;
+            SCOPED_TRACE(line);
+            for (int r : {0, 2}) {
+                ASSERT_TRUE(U[r] > 0) << ROAD_NAME[r] << " refused";
+                const double ratio = U[r] / U_exact;
+                double below = normal_only ? BELOW_NM : BELOW_VT, above = normal_only ? ABOVE_NM : ABOVE_VT;
+                const Allowance* a = Allowed(r, "L 100 x 10", row.what);
+                for (const Allowance& own : WELDED_ANGLE_ALLOWANCES)
+                    if ((own.roads & (1u << r)) && Listed(own.families, family.name) && Listed(own.rows, row.what))
+                        a = &own;
+                if (a) below = std::fmin(below, a->floor), above = std::fmax(above, a->ceiling);
+                EXPECT_GE(ratio, below) << ROAD_NAME[r] << " below the limit" << (a ? ": " : "") << (a ? a->why : "");
+                EXPECT_LE(ratio, above) << ROAD_NAME[r] << " above the band" << (a ? ": " : "") << (a ? a->why : "");
+            }
+            Clear();
+        }
+    }
+    if (getenv("KX_SHOW_TABLE")) printf("welded angles, utilisations over the exact one:\n%s", table.c_str());
+}
+
 // The switches of the forces' typing on the line-model roads, run through the
 // verification run: an equal angle (principal axes at 45 degrees to its
 // legs, EN 10056-1 tan alpha = 1, shear centre at the legs' centre lines'

@@ -18,6 +18,7 @@
 #include "profile/profimport.h"
 #include "verify/sectiondata.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -46,6 +47,17 @@ double W_pl(const Section& s)
 {
     const double webs = s.type == PROFILE_RECT_HOLLOW ? 2 : 1, d = s.h - 2 * s.t_f;
     return s.b * s.t_f * (s.h - s.t_f) + webs * s.t_w * d * d / 4;
+}
+
+// The web's c/t utilisation against the class-3 limit of pure bending, 124
+// eps' (EN 1993-1-1 Table 5.2 sheet 1), eps' = eps (f_y/sigma)^0.5 (5.5.2(9),
+// gamma_M0 = 1) with the web's own f_y and sigma = M_y (h/2 - t_f)/I_y at
+// the ends of its clear depth, I_y = W_el h/2.
+double Web_Class_3_U(const Section& s, double ct, double f_y_web, double M_y)
+{
+    const double sigma = M_y * (s.h / 2 - s.t_f) / (W_el(s) * s.h / 2);
+    const double eps = sqrt(235 / f_y_web) * sqrt(std::max(1.0, f_y_web / sigma));
+    return ct / (124 * eps);
 }
 
 struct Road_Case {
@@ -121,10 +133,12 @@ TEST_F(PlateStrengthRoadsTest, WebOfClass3ByItsOwnStrengthIsNeverVerifiedPlastic
         } else {
             EXPECT_EQ(code, CHECK_DONE) << text;
             EXPECT_TRUE(Has(text, "Q-Klasse 3  ê  elastischer Nachweis maßgebend")) << text;
-            // The line model's c/t over 83 eps of the web's own strength.
-            char line[96];
-            snprintf(line, sizeof line, "Ausnutzung U╬\\c/t╬r = %.3lf  >  1", c.ct / (83 * eps_web));
-            EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+            // The line model's c/t over the class-3 limit of the check that
+            // stands: 124 eps' of the web in bending (Table 5.2 sheet 1),
+            // eps' = eps (f_y/sigma)^0.5 of the web's own strength at its
+            // ends (5.5.2(9)); over 83 eps, the class-2 limit, it exceeded 1.
+            EXPECT_TRUE(Has(text, "c/t-Verhältnis bzgl. Q-Klasse 3")) << text;
+            EXPECT_NEAR(R().U_pl_ct, Web_Class_3_U(c.s, c.ct, c.f_y_web, M_y), 0.002) << text;
             EXPECT_GE(R().U, U_elastic - 0.002) << text;
             EXPECT_LE(R().U, U_elastic * 1.01) << text;
         }
@@ -171,8 +185,14 @@ TEST_F(PlateStrengthRoadsTest, ExampleOnTheLineModelRoadsIsClass3)
         const double U = 4346e6 / (W_el(s) * 335 / position->gamma_m.gamma_M0);
         EXPECT_NEAR(R().U, U, 0.002) << text;
         EXPECT_GT(R().U, 1) << text;
-        // U_c/t = 68.5/(83 · 0.8136) = 1.014 on the class-2 limit.
-        EXPECT_TRUE(Has(text, "Ausnutzung U╬\\c/t╬r = 1.014  >  1")) << text;
+        // U_c/t against the class-3 limit of the elastic check that stands:
+        // 124 eps' at the web's ends, sigma = 4346e6·411/(W_el·456) = 317.0
+        // N/mm², eps' = 0.8136 (355/317.0)^0.5: 68.5/106.76 = 0.642 (the
+        // class-2 limit gave 68.5/(83 · 0.8136) = 1.014 above the check).
+        char line[64];
+        snprintf(line, sizeof line, "Ausnutzung U╬\\c/t╬r = %.3lf  <  1", Web_Class_3_U(s, 68.5, 355, 4346e6));
+        EXPECT_TRUE(Has(text, line)) << line << "\n" << text;
+        EXPECT_NEAR(Web_Class_3_U(s, 68.5, 355, 4346e6), 0.642, 0.001);
         EXPECT_TRUE(Has(text, "U = 1.050  >  1")) << text;
         Clear();
     }

@@ -6,8 +6,8 @@
 // check class 3, whose limit rises by f_y/sigma_com,Ed under a compression
 // below f_y (5.5.2(9), gamma_M0 = 1.0); the strain iteration class 2 where the
 // elastic stresses exceed f_y, else class 3, and it takes the elastic
-// utilisation of a class-3 section; the 6.2 road admits classes 1 and 2 only;
-// the partial internal forces take no tubes. The sections, with A = pi (D -
+// utilisation of a class-3 section; the 6.2 road admits classes 1 and 2 only
+// and checks class 2 (6.2.1(7)); the partial internal forces take no tubes. The sections, with A = pi (D -
 // t) t, I = pi/64 (D⁴ - (D - 2t)⁴):
 //   - R 406.4 x 8 in S460 (eps² = 0.5109, 90 eps² = 45.98) under N = -4400
 //     kN: sigma = 439.4 < 460, U_el = 0.955, but D/t = 50.8 against 45.98
@@ -19,8 +19,8 @@
 //     midline, 119.8 + 190.5 = 310.3 (0.745).
 //   - R 406.4 x 10 in S355 under N = -1200 kN, M_y = 350 kNm: sigma = 96.4 +
 //     290.6 = 387 > 355, D/t = 40.64 <= 46.34: class 2; class-3 check
-//     40.64/59.58 = 0.682, class-2 check of the strain iteration 40.64/46.34
-//     = 0.877, both without a raised limit.
+//     40.64/59.58 = 0.682, class-2 check of the strain iteration and of the
+//     6.2 road 40.64/46.34 = 0.877, both without a raised limit.
 // The raised limits follow each road's own stresses: those of the line
 // models' straight walls lie up to 0.6 % above the ring's closed forms.
 #include "verify_fixture.h"
@@ -89,7 +89,7 @@ const Tube_Case CASES[] = {
     {"class 3, S355, N + M_y", "R406.4X8.0", 406.4, 8, GRADE_S355, -1200e3, 190e6, true,
      {C3_MIDLINE, C3_OUTER, C3_OUTER, REFUSED, REFUSED, C3_MIDLINE}},
     {"class 2, S355, N + M_y", "R406.4X10.0", 406.4, 10, GRADE_S355, -1200e3, 350e6, false,
-     {C2_3, C2_3, C2_3, C2_3, REFUSED, C2_2}},
+     {C2_3, C2_3, C2_3, C2_2, REFUSED, C2_2}},
 };
 
 const double TOLERANCE = 0.008;

@@ -197,6 +197,40 @@ TEST_F(VerificationRunTest, GoverningValuesAndVerdict)
     }
 }
 
+// A computed utilisation of 0 to 0.001 is a proof, and its final result
+// names it as any other's: "Maximale Ausnutzung" with its combination and
+// "max U" stand above the verdict (the line ended without them). Checks that
+// were all refused compute none and print none.
+TEST_F(VerificationRunTest, SmallUtilisationKeepsTheFinalResultLine)
+{
+    const struct {
+        std::vector<double> U;
+        std::vector<int> code;
+        const char* line;   // null: no final result line
+        const char* max_U;
+    } cases[] = {
+        {{0.0004, 0.0009}, {}, "Maximale Ausnutzung [Lk 2]", "max U = 0.001"},
+        {{0.0, 0.0}, {}, "Maximale Ausnutzung [Lk 1]", "max U = 0.000"},
+        {{0.0002}, {}, "Maximale Ausnutzung:", "max U = 0.000"},
+        {{0.0, 0.0}, {2, 2}, nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        s_fake = Fake_Check{};
+        s_fake.U = c.U;
+        s_fake.code = c.code;
+        Rows(std::vector<double>(c.U.size(), -1000.0));
+        const std::string list = Run();
+        if (c.line) {
+            EXPECT_TRUE(Has(list, c.line)) << list;
+            EXPECT_TRUE(Has(list, c.max_U)) << list;
+            EXPECT_LT(list.find(c.max_U), list.find("Nachweis erbracht")) << list;
+        } else {
+            EXPECT_FALSE(Has(list, "Maximale Ausnutzung")) << list;
+            EXPECT_FALSE(Has(list, "max U =")) << list;
+        }
+    }
+}
+
 // A check the road refused as outside its scope (code 2: shear buckling of a
 // slender web, a force the road does not carry) reads as not verified, not as a
 // fault of the program; a check that failed (code 1) keeps the error line.

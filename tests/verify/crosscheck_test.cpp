@@ -258,13 +258,19 @@ TEST_F(CrossSection, CTUtilisationForTheRequiredClass)
     EXPECT_EQ(c.record.class_code, 2);
     EXPECT_NEAR(c.record.U_ct_max, std::max(c.U_int, c.U_out), 1e-12);
 
-    // A plastic method at its limit needs class 2 (38 eps) for the same part.
+    // A plastic method at its limit needs class 2 (38 eps) for the same
+    // part, which it misses while it meets class 3 (42 eps): the section is
+    // class 3, verified elastically (6.2.1(5)), and its c/t utilisation is
+    // that against the class-3 limits, the class the record names.
     Welded_I(3);
     Prepare_TSV();
     c = Run(PAIR_EN, N, 0, 0, 0, 0, 0, 0, 0);
     EXPECT_GT(c.U, 0.999);
-    EXPECT_EQ(c.record.class_code, 1);
-    EXPECT_NEAR(c.U_int, web_ct / 38, 1e-3);
+    ASSERT_GT(web_ct / 38, 1.001);
+    ASSERT_LT(web_ct / 42, 1.0);
+    EXPECT_TRUE(c.result & CHECK_CLASS_3);
+    EXPECT_EQ(c.record.class_code, 2);
+    EXPECT_NEAR(c.U_int, web_ct / 42, 1e-3);
 }
 
 // chi of EN 1993-1-1 6.3.1.2.

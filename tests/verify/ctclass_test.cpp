@@ -68,7 +68,15 @@ const Limit_Case LIMITS[] = {
     // put RHS 400 x 200 x 10 S355 under N + M_y in class 4 on the 6.2 road only.
     {"internal, compression with gradient", CT_INTERNAL, 2.0, 33, 38, 42 / (0.67 + 0.33 * 0.5)},
     {"internal, bending", CT_INTERNAL, 0.5, 72, 83, 124},
-    {"internal, bending within 0.01", CT_INTERNAL, 0.509, 72, 83, 124},
+    // alpha = 0.509 lies in the band of pure bending, whose 72, 83, 124 the
+    // formulas of its own alpha and psi = 1 - 1/alpha = -0.9646 undercut:
+    // 396/(13 alpha - 1) = 70.50, 456/(13 alpha - 1) = 81.18, 42/(0.67 +
+    // 0.33 psi) = 119.43 (Table 5.2 sheet 1); the band never gives more.
+    {"internal, bending within 0.01", CT_INTERNAL, 0.509, 396 / (13 * 0.509 - 1), 456 / (13 * 0.509 - 1),
+     42 / (0.67 + 0.33 * (1 - 1 / 0.509))},
+    // alpha = 0.495 (psi = -1.0202): 36/alpha = 72.73, 41.5/alpha = 83.84 and
+    // 62 (1 - psi) sqrt(-psi) = 126.5 lie above the band's, which stand.
+    {"internal, bending within 0.01 below 0.5", CT_INTERNAL, 0.495, 72, 83, 124},
     // alpha = 0.51: 396/(13 alpha - 1), 456/(13 alpha - 1); psi = -0.961.
     {"internal, alpha 0.51", CT_INTERNAL, 0.51, 70.3375, 80.9947, 42 / (0.67 + 0.33 * (1 - 1 / 0.51))},
     // alpha = 0.7, psi = -0.4286: 48.89, 56.30 and 42/(0.67 + 0.33 psi) = 79.46.
@@ -352,6 +360,31 @@ TEST(CtClassifySteelPlate, InternalPartTakesThePlasticAlphaForClasses1And2)
         }
         EXPECT_NEAR(U, 45 / c.limit, 1e-9);
     }
+}
+
+// A web in pure bending elastically (alpha 0.5) whose plastic block lies a
+// little off its middle (alpha 0.509, within the band of bending): classes 1
+// and 2 take the formula of that alpha, 396/(13 alpha - 1) = 70.50 and
+// 456/(13 alpha - 1) = 81.18 (EN 1993-1-1 Table 5.2 sheet 1), never the
+// band's 72 and 83: c/t 82 is class 3, and its utilisation against class 2
+// is 82/81.18 = 1.010. A plastic alpha of 0.491 leaves the band's limits
+// (36/alpha = 73.3 and 41.5/alpha = 84.5 lie above them): class 2.
+TEST(CtClassifySteelPlate, BendingBandTakesThePlasticAlphaAboveTheMiddle)
+{
+    double U = 0;
+    EXPECT_EQ(CT_Classify_Steel_Plate(CT_Steel_Part{CT_CARBON_STEEL, 0.509}, CT_INTERNAL, 2, &U, 82, 235, 210000,
+                                      0.5, 0, 0, nullptr, 0, nullptr),
+              3);
+    EXPECT_NEAR(U, 82 / (456 / (13 * 0.509 - 1)), 1e-9);
+    EXPECT_NEAR(456 / (13 * 0.509 - 1), 81.18, 0.005);
+    EXPECT_EQ(CT_Classify_Steel_Plate(CT_Steel_Part{CT_CARBON_STEEL, 0.509}, CT_INTERNAL, 1, &U, 71, 235, 210000,
+                                      0.5, 0, 0, nullptr, 0, nullptr),
+              2);
+    EXPECT_NEAR(U, 71 / (396 / (13 * 0.509 - 1)), 1e-9);
+    EXPECT_EQ(CT_Classify_Steel_Plate(CT_Steel_Part{CT_CARBON_STEEL, 0.491}, CT_INTERNAL, 2, &U, 82, 235, 210000,
+                                      0.5, 0, 0, nullptr, 0, nullptr),
+              2);
+    EXPECT_NEAR(U, 82 / 83.0, 1e-9);
 }
 
 TEST(CtClassifyPlate, NotClassified)

@@ -734,10 +734,13 @@ TEST_F(LineModelVerification, EveryLineAgreesWithAUtilisationJustAboveOne)
 // (92/8 of the plates; 12 on the model's midlines) exceeds 10 eps, while
 // psi = -0.195 at the root gives k_sigma = 0.614 and 21 eps sqrt(k_sigma) =
 // 16.45. The check marks it, also where the elastic stresses exceed f_y
-// (M_z 11 kNm: 254 N/mm², where the c/t check takes the class-2 limits: 1.10
-// on the model's 12), and leaves class-1 and class-4 sections and the
+// (M_z 11 kNm: 254 N/mm²), and leaves class-1 and class-4 sections and the
 // elastic method unmarked. The same channel with b 150 under N = -900 kN
 // (192.6 N/mm²) is class 4: c/t 17.75 > 14 eps (235/192.6)^1/2 = 15.46.
+// A section marked class 3 is verified elastically (6.2.1(5)): its c/t
+// utilisation is that against the class-3 limits, which it meets, and its
+// line names class 3, also beyond f_y (the class-2 limits there gave 1.10
+// on the model's 12, above the elastic check's own utilisation).
 TEST_F(LineModelVerification, Class3SectionOfThePlasticMethodsIsMarked)
 {
     struct Case {
@@ -750,8 +753,8 @@ TEST_F(LineModelVerification, Class3SectionOfThePlasticMethodsIsMarked)
     } cases[] = {
         {"tips compressed, partial internal forces", 100, {0, 0, -7.7, 0, 0, 0}, 1, true, true},
         {"tips compressed, strain iteration", 100, {0, 0, -7.7, 0, 0, 0}, 2, true, true},
-        {"tips compressed beyond f_y, partial internal forces", 100, {0, 0, -11, 0, 0, 0}, 1, true, false},
-        {"tips compressed beyond f_y, strain iteration", 100, {0, 0, -11, 0, 0, 0}, 2, true, false},
+        {"tips compressed beyond f_y, partial internal forces", 100, {0, 0, -11, 0, 0, 0}, 1, true, true},
+        {"tips compressed beyond f_y, strain iteration", 100, {0, 0, -11, 0, 0, 0}, 2, true, true},
         {"tips compressed, elastic", 100, {0, 0, -7.7, 0, 0, 0}, 0, false, true},
         {"tips in tension (class 1), strain iteration", 100, {0, 0, 7.7, 0, 0, 0}, 2, false, true},
         {"flanges 150 under N (class 4), strain iteration", 150, {-900, 0, 0, 0, 0, 0}, 2, false, false},
@@ -765,8 +768,8 @@ TEST_F(LineModelVerification, Class3SectionOfThePlasticMethodsIsMarked)
         EXPECT_EQ((r.result & VERIFY_CLASS_3) != 0, c.class_3) << r.text;
         EXPECT_EQ(r.U_ct <= 1, c.ct_met) << r.U_ct;
         if (c.class_3) {
-            EXPECT_TRUE(Has(r.text, c.ct_met ? "c/t-Verhältnis bzgl. Q-Klasse 3" : "c/t-Verhältnis bzgl. Q-Klasse 2"))
-                << r.text;
+            EXPECT_TRUE(Has(r.text, "c/t-Verhältnis bzgl. Q-Klasse 3")) << r.text;
+            EXPECT_FALSE(Has(r.text, "c/t-Verhältnis bzgl. Q-Klasse 2")) << r.text;
         }
     }
 }

@@ -531,6 +531,184 @@ TEST(NchwPartLimits, OneTableAgainstTheClauses)
     }
 }
 
+// The band around pure bending (|alpha - 0.5| < 0.01) takes the column
+// "bending" of the table only where the formula of the part's own psi and
+// alpha gives no less (EN 1993-1-1 Table 5.2 sheet 1; EN 1993-1-4 Table 5.2
+// with A1:2015 for stainless steel, k_sigma of EN 1993-1-5 Table 4.1):
+//   psi = -0.961 (alpha 1/(1 - psi) = 0.5099): 42/(0.67 + 0.33 psi) =
+//     119.02, not 124; stainless 18.5 sqrt(7.81 - 6.29 psi + 9.78 psi²) =
+//     88.50, not 90; classes 1 and 2 396/(13 alpha - 1) = 70.34 and 456/(13
+//     alpha - 1) = 81.01 (stainless 420/(13 alpha - 1) = 74.61), not 72 and
+//     83 (76);
+//   psi = -1, plastic alpha 0.509: 396/(13 alpha - 1) = 70.50 and
+//     456/(13 alpha - 1) = 81.18, not 72 and 83; stainless 420/(13 alpha -
+//     1) = 74.77, not 76;
+//   psi = -1.04 (alpha 0.4902): 62 (1 - psi) sqrt(-psi) = 128.98 and
+//     36/alpha = 73.44, 41.5/alpha = 84.66 lie above the band's 124, 72, 83,
+//     which stand.
+TEST(NchwPartLimits, BendingBandNeverAboveTheFormula)
+{
+    const double psi_a = -0.961, psi_c = -1.04, alpha_b = 0.509, alpha_a = 1 / (1 - psi_a);
+    const double k_a = 7.81 - 6.29 * psi_a + 9.78 * psi_a * psi_a;
+    const struct {
+        const char* what;
+        int table;
+        double psi, alpha;
+        double L1, L2, L3;
+    } cases[] = {
+        {"steel psi -0.961", NCHW_TABLE_STEEL, psi_a, 0, 396 / (13 * alpha_a - 1), 456 / (13 * alpha_a - 1),
+         42 / (0.67 + 0.33 * psi_a)},
+        {"stainless psi -0.961", NCHW_TABLE_STAINLESS, psi_a, 0, 396 / (13 * alpha_a - 1),
+         420 / (13 * alpha_a - 1), 18.5 * sqrt(k_a)},
+        {"steel alpha 0.509", NCHW_TABLE_STEEL, -1, alpha_b, 396 / (13 * alpha_b - 1), 456 / (13 * alpha_b - 1), 124},
+        {"stainless alpha 0.509", NCHW_TABLE_STAINLESS, -1, alpha_b, 396 / (13 * alpha_b - 1),
+         420 / (13 * alpha_b - 1), 90},
+        {"steel psi -1.04", NCHW_TABLE_STEEL, psi_c, 0, 72, 83, 124},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NCHW_Part_Limits_Result r =
+            NCHW_Part_Limits(NCHW_Part_Case{c.table, NCHW_PART_INTERNAL, c.psi, c.alpha, 0, 0});
+        EXPECT_NEAR(r.limit[0], c.L1, 1e-9);
+        EXPECT_NEAR(r.limit[1], c.L2, 1e-9);
+        EXPECT_NEAR(r.limit[2], c.L3, 1e-9);
+    }
+    EXPECT_NEAR(42 / (0.67 + 0.33 * psi_a), 119.02, 0.005);
+    EXPECT_NEAR(456 / (13 * alpha_b - 1), 81.18, 0.005);
+    EXPECT_NEAR(456 / (13 * alpha_a - 1), 81.01, 0.005);
+    EXPECT_NEAR(18.5 * sqrt(k_a), 88.50, 0.005);
+    // A web of c/t 122 eps at psi = -0.961 is class 4 (above 119.02), and at
+    // 82 eps under the plastic alpha 0.509 class 3 (above 81.18).
+    EXPECT_EQ(NCHW_Part_Class(122, NCHW_Part_Limits(NCHW_Part_Case{NCHW_TABLE_STEEL, NCHW_PART_INTERNAL, psi_a, 0, 0, 0}).limit), 4);
+    EXPECT_EQ(NCHW_Part_Class(82, NCHW_Part_Limits(NCHW_Part_Case{NCHW_TABLE_STEEL, NCHW_PART_INTERNAL, -1, alpha_b, 0, 0}).limit), 3);
+    // The classification of a profile by its plates (S235, no raised
+    // limit) and that of a line model alike: c/t 122 at psi = -0.961.
+    double U = 0;
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 3, &U, 122, 235, 210000, 1 / (1 - psi_a), 0, 1.0, nullptr, 0, ""), 4);
+    EXPECT_NEAR(U, 122 / (42 / (0.67 + 0.33 * psi_a)), 1e-9);
+    Line_Model_Invalidate();
+    Line_Model_Reset();
+    Line_Model_Stress = Line_Model_Stress_Result{};
+    Line_Model.line_count = 1;
+    Line_Model.plate_type[0] = PLATE_INTERNAL;
+    Line_Model.ct_ratio[0] = 122;
+    Line_Model.plate_start_point[0] = 0;
+    Line_Model.plate_end_point[0] = 1;
+    Line_Model_Stress.sigma[0] = -23.5;           // kN/cm²: f_y, no raised limit
+    Line_Model_Stress.sigma[1] = 23.5 * -psi_a;
+    const NCHW_Classify_Input in = {NCHW_EN_STEEL, NCHW_RAISE_EPSILON, 235, 210000, 235, 1.0, nullptr};
+    NCHW_Classify_Result r;
+    ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
+    ASSERT_EQ(r.part_count, 1);
+    EXPECT_EQ(r.parts[0].cls, 4);
+    EXPECT_NEAR(r.internal[2], 122 / (42 / (0.67 + 0.33 * psi_a)), 1e-9);
+    Line_Model_Reset();
+}
+
+// The angle rules of EN 1993-1-1 Table 5.2 sheet 3 (h/t <= 15 eps, (b +
+// h)/2t <= 11.5 eps) for legs of two thicknesses, which the clause does not
+// name: each rule takes the larger of its readings. Welded L 150 x 12 / 60 x
+// 6: h/t 12.5 and 10, so the leg rule 12.5; the mean (12.5 + 10)/2 = 11.25
+// against (150 + 60)/(12 + 6) = 11.667, so 11.667: U = 11.667/11.5 = 1.0145
+// (class 4), where the mean of the ratios gave 0.978. The thin leg long:
+// L 150 x 6 / 60 x 12: (25 + 5)/2 = 15 against 11.667, so 15, U = 25/15 =
+// 1.667 by the leg rule. Legs of one thickness read as written: L 150 x 100
+// x 10, h/t 15 and (b + h)/2t = 12.5, U = 12.5/11.5.
+TEST(NchwAngleRules, LegsOfTwoThicknessesTakeTheSafeReading)
+{
+    const struct {
+        const char* what;
+        double h, t_h, b, t_b;
+        double leg, mean, U;
+    } cases[] = {
+        {"150 x 12 / 60 x 6", 150, 12, 60, 6, 12.5, 210.0 / 18, 210.0 / 18 / 11.5},
+        {"60 x 6 / 150 x 12", 60, 6, 150, 12, 12.5, 210.0 / 18, 210.0 / 18 / 11.5},
+        {"150 x 6 / 60 x 12", 150, 6, 60, 12, 25, 15, 25.0 / 15},
+        {"150 x 100 x 10", 150, 10, 100, 10, 15, 12.5, 12.5 / 11.5},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const NCHW_Angle_Ratios r = NCHW_Angle_Rule_Ratios(c.h, c.t_h, c.b, c.t_b);
+        EXPECT_NEAR(r.leg, c.leg, 1e-12);
+        EXPECT_NEAR(r.mean, c.mean, 1e-12);
+        EXPECT_NEAR(NCHW_Angle_Rule_Utilisation(r, 1.0), c.U, 1e-12);
+    }
+    EXPECT_NEAR(NCHW_Angle_Rule_Utilisation(NCHW_Angle_Rule_Ratios(150, 12, 60, 6), EPS_355),
+                210.0 / 18 / (11.5 * EPS_355), 1e-12);
+    // No thickness, no ratio: it fails its limit rather than pass it.
+    EXPECT_TRUE(std::isnan(NCHW_Angle_Rule_Ratios(150, 0, 60, 6).mean));
+    EXPECT_TRUE(std::isnan(NCHW_Angle_Rule_Utilisation(NCHW_Angle_Rule_Ratios(150, 12, 60, 6), 0)));
+}
+
+// The line model of a welded angle L 150 x 12 / 60 x 6 in S235 in uniform
+// compression takes the reading above: U = 11.667/11.5 = 1.0145 against
+// class 3. Midlines from the heel (0, 0), where they meet: leg 1 to (0,
+// 147) of t = 12, leg 2 to (54, 0) of t = 6; each leg from the heel is its
+// midline plus half the other's thickness, h = 147 + 3 = 150, b = 54 + 6 =
+// 60. The outstands' c/t: (150 - 6)/12 = 12 and (60 - 12)/6 = 8.
+TEST_F(NchwClassify, AngleOfTwoThicknessesOnTheLineModel)
+{
+    Line_Model_Invalidate();
+    Line_Model_Reset();
+    Add_Element(PLATE_OUTSTAND_FREE_END, 12, -100, -100);
+    Add_Element(PLATE_OUTSTAND_FREE_END, 8, -100, -100);
+    const double tip_y[2] = {0, 54}, tip_z[2] = {147, 0}, t[2] = {12, 6};
+    for (int j = 0; j < 2; j++) {
+        Line_Model.point_y[2 * j] = Line_Model.point_z[2 * j] = 0;
+        Line_Model.point_y[2 * j + 1] = tip_y[j];
+        Line_Model.point_z[2 * j + 1] = tip_z[j];
+        Line_Model.point_thickness[2 * j] = Line_Model.point_thickness[2 * j + 1] = t[j];
+    }
+    const NCHW_Classify_Input in = {NCHW_EN_STEEL, 0, 235, 210000, 235, 1.0, nullptr};
+    NCHW_Classify_Result r;
+    ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
+    EXPECT_NEAR(r.outstand[2], 210.0 / 18 / 11.5, 1e-9);
+    EXPECT_NEAR(r.all[2], 210.0 / 18 / 11.5, 1e-9);
+}
+
+// The stress ratio of a part is that at the ends of its width c (Table 5.2),
+// also where the engine cut the element itself at the faces of the outline
+// it drew: a welded section's outline holds no welds, so its cut lies at the
+// plate's face, a weld leg a·√2 short of c's end. Two elements of S235,
+// lengths in cm, stresses linear from end to end:
+//   - a web from flange midline to flange midline, L = 38, t = 0.8, cut at
+//     the flanges' faces (1 cm from each end), c = 36 - 2·0.4·√2 = 34.8686
+//     (a = 4 mm), sigma -200 at the start and +300 at the end: c's ends lie
+//     (38 - 34.8686)/2 = 1.5657 from either end, sigma -179.40 and 279.40,
+//     psi = -1.5574 (at the faces -186.84 and 286.84, psi = -1.5352);
+//   - a flange outstand from its tip (start) to the web's midline, L = 15,
+//     t = 1.2, cut at the web's face (0.5 cm from the root), c = 14.5 -
+//     0.4·√2 = 13.9343, sigma -200 at the tip and +100 at the root: c's root
+//     end at 13.9343 from the tip, sigma 78.69, psi = -0.3934 (at the face
+//     90, psi = -0.45).
+TEST_F(NchwClassify, PsiAtTheEndsOfCWhereTheEngineCutTheWidth)
+{
+    const double web_c = 36 - 2 * 0.4 * sqrt(2.0), flange_c = 14.5 - 0.4 * sqrt(2.0);
+    Line_Model_Invalidate();
+    Line_Model_Reset();
+    Add_Element(PLATE_INTERNAL, web_c / 0.8, -200, 300);
+    Add_Element(PLATE_OUTSTAND_FREE_START, flange_c / 1.2, -200, 100);
+    const double end_y[2] = {0, 15}, end_z[2] = {38, 0}, t[2] = {0.8, 1.2};
+    for (int j = 0; j < 2; j++) {
+        Line_Model.point_y[2 * j] = Line_Model.point_z[2 * j] = 0;
+        Line_Model.point_y[2 * j + 1] = end_y[j];
+        Line_Model.point_z[2 * j + 1] = end_z[j];
+        Line_Model.point_thickness[2 * j] = Line_Model.point_thickness[2 * j + 1] = t[j];
+    }
+    Line_Model.plate_end_params[0][0] = Line_Model.plate_end_params[0][1] = 1 / 38.0;
+    Line_Model.plate_end_params[1][0] = 0;
+    Line_Model.plate_end_params[1][1] = 0.5 / 15;
+    const double x = (38 - web_c) / 2;
+    const double web_a = -200 + 500 * x / 38, web_b = 300 - 500 * x / 38;
+    const double flange_root = -200 + 300 * flange_c / 15;
+    const NCHW_Classify_Result r = Classify(0);
+    ASSERT_EQ(r.part_count, 2);
+    EXPECT_NEAR(r.parts[0].psi, web_b / web_a, 1e-9);
+    EXPECT_NEAR(r.parts[0].psi, -1.5574, 1e-4);
+    EXPECT_NEAR(r.parts[1].psi, flange_root / -200, 1e-9);
+    EXPECT_NEAR(r.parts[1].psi, -0.3934, 1e-4);
+}
+
 // The line models of angles built by the profile module: in compression both
 // legs are compressed at both ends, and Table 5.2 sheet 3 holds for class 3:
 // h/t <= 15 epsilon, (b + h)/2t <= 11.5 epsilon (no raised epsilon here).
