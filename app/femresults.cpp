@@ -254,14 +254,21 @@ int FEM_Node_Stresses(Position_Record* p, int node, int combination, double* eps
 
 // value/divisor (Resistance_Utilisation: 1 < U < 1.001 stored as 1, a
 // divisor that is no number or not above zero marks U as not computable),
-// raising U_max. A stress that is no number gives a NaN, a divisor that
-// cannot hold a -1, which U_max keeps: the node is not verified.
-static void _Utilisation(double value, double divisor, double* U, double* U_max)
+// raising the node's U and, with the ratio before that rule, its
+// U_unrounded. A stress that is no number gives a NaN, a divisor that cannot
+// hold a -1, which both keep: the node is not verified.
+static void _Utilisation(double value, double divisor, double* U, FEM_Node_Result* n)
 {
-    const double u = Resistance_Utilisation(value, divisor);
+    const double ratio = Resistance_Ratio(value, divisor);
+    const double u = Judged_Utilisation(ratio);
     *U = u;
-    if (!(*U_max >= NOT_COMPUTED)) return;
-    if (!(u >= NOT_COMPUTED) || u > *U_max) *U_max = u;
+    if (!(n->U >= NOT_COMPUTED)) return;
+    if (!(u >= NOT_COMPUTED)) {
+        n->U = n->U_unrounded = u;
+        return;
+    }
+    if (u > n->U) n->U = u;
+    if (ratio > n->U_unrounded) n->U_unrounded = ratio;
 }
 
 struct Design_Limits {
@@ -269,7 +276,8 @@ struct Design_Limits {
 };
 
 // σ_Rd = f_y/γ_M0, τ_Rd = f_y/(√3·γ_M0); the equivalent stress is checked
-// against σ_Rd, for aluminium against √C·σ_Rd (EN 1999-1-1 6.2.1(5)).
+// against σ_Rd, for aluminium too (Equivalent_Design_Strength: EN 1999-1-1
+// (6.15) with σ_z = 0).
 static Design_Limits _Limits(const Position_Record* p)
 {
     const double gamma = p->gamma_m.gamma_M0;
@@ -388,12 +396,12 @@ static int _Fill_Nodes(Position_Record* p, int index, int variant, const Design_
             return 1;
         n.number = p->net_nodes[i].number;
         if (variant == FEM_VARIANT_ELASTIC) {
-            _Utilisation(fabs(n.sigma_x), d.sigma_Rd, &n.U_sigma_x, &n.U);
-            _Utilisation(n.tau, d.tau_Rd, &n.U_tau, &n.U);
-            _Utilisation(n.sigma_v, d.sigma_v_Rd, &n.U_sigma_v, &n.U);
+            _Utilisation(fabs(n.sigma_x), d.sigma_Rd, &n.U_sigma_x, &n);
+            _Utilisation(n.tau, d.tau_Rd, &n.U_tau, &n);
+            _Utilisation(n.sigma_v, d.sigma_v_Rd, &n.U_sigma_v, &n);
         } else {
             const double U_pl = mesh ? r.U_pl : 1.0;
-            _Utilisation(n.sigma_v * U_pl, d.sigma_v_Rd, &n.U_sigma_v, &n.U);
+            _Utilisation(n.sigma_v * U_pl, d.sigma_v_Rd, &n.U_sigma_v, &n);
         }
     }
     return 0;
@@ -673,6 +681,7 @@ static void _Fill_Row(const FEM_Result_Set* set, int i, double* row)
     row[FEM_ROW_U_TAU] = n.U_tau;
     row[FEM_ROW_U_SIGMA_V] = n.U_sigma_v;
     row[FEM_ROW_U] = n.U;
+    row[FEM_ROW_U_UNROUNDED] = n.U_unrounded;
 }
 
 void FEM_Build_Node_Tables(Position_Record* p, int variant)

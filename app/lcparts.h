@@ -20,7 +20,10 @@ enum { CHECK_DONE = 0, CHECK_FAILED = 1, CHECK_NOT_DONE = 2 };
 // or below -0.001) becomes -1; 1 < U < 1.001 becomes exactly 1.
 double Stored_Utilisation(double u);
 // The same for a utilisation of the result r, whose U_unrounded keeps the
-// largest value before the 1.001 rule.
+// largest value before the 1.001 rule: every road hands its utilisation
+// here before that rule (Resistance_Ratio, Unrounded_Utilisation with the
+// value the verification core or the 6.2 check tells), so that of two
+// combinations stored alike at 1 the larger one names the governing.
 double Stored_Result_Utilisation(Load_Combination_Result* r, double u);
 // The code of two checks together: a failure outweighs a check not done.
 int Merged_Check_Code(int a, int b);

@@ -215,6 +215,14 @@ static int _Core_Check(const Check& c, int mode, double* U, double* ct)
     return _Core_Check_to(c, mode, c.print, c.mode, U, ct, &sigma_v);
 }
 
+// The core's utilisation U as the result stores it (1 < U < 1.001 as 1),
+// with the value before that rule the core tells kept for the tie of two
+// combinations both stored at 1.
+static double _Stored_Core_Utilisation(const Check& c, double U)
+{
+    return Stored_Result_Utilisation(c.r, Unrounded_Utilisation(U, Verify_Section_Unrounded_Utilisation()));
+}
+
 // A core check that was not carried out.
 static void _Core_Not_Done(const Check& c, int word)
 {
@@ -282,7 +290,7 @@ static void _Thin_Walled_Road(Check& c)
         if (ct) c.r->U_el_ct = -1;
         _Set_Code(c, CHECK_FAILED);
     } else {
-        c.r->U_el = Stored_Result_Utilisation(c.r, U);
+        c.r->U_el = _Stored_Core_Utilisation(c, U);
         if (ct) c.r->U_el_ct = Stored_Result_Utilisation(c.r, U_ct);
     }
     if (c.r->U_el > SHOWN) {
@@ -418,8 +426,10 @@ static void _FEM_Road(Check& c)
         _Set_Code(c, CHECK_FAILED);
         return;
     }
-    const double* row = _Largest_Node_Row(c, FEM_ROW_U);
-    c.r->U_el = row ? Stored_Result_Utilisation(c.r, row[FEM_ROW_U]) : 0.0;
+    // The node of the largest U before the 1.001 rule: its value reaches the
+    // stored result, which judges it (1 < U < 1.001 stored as 1).
+    const double* row = _Largest_Node_Row(c, FEM_ROW_U_UNROUNDED);
+    c.r->U_el = row ? Stored_Result_Utilisation(c.r, row[FEM_ROW_U_UNROUNDED]) : 0.0;
     if (!c.print) return;
     if (c.mode == RESULTS_MINIMAL) {
         const double U = c.r->U_el;
@@ -511,7 +521,7 @@ static void _Plastic_EC3_6_2(Check& c, bool ct)
         c.r->U_pl = -1;
         _Set_Code(c, CHECK_FAILED);
     } else {
-        c.r->U_pl = Stored_Result_Utilisation(c.r, U);
+        c.r->U_pl = Stored_Result_Utilisation(c.r, Unrounded_Utilisation(U, Plastic_EC3_6_2_Unrounded()));
         if (ct) c.r->U_pl_ct = Stored_Result_Utilisation(c.r, U_ct);
     }
 }
@@ -541,7 +551,7 @@ static void _Class_3_Elastic(Check& c)
                   c.index + 1);
         return;
     }
-    const double U_el = Stored_Result_Utilisation(c.r, U), U_pl = c.r->U_pl;
+    const double U_el = _Stored_Core_Utilisation(c, U), U_pl = c.r->U_pl;
     const bool elastic = !(U_pl > U_el);
     c.r->U_pl = elastic ? U_el : U_pl;
     if (!c.print) return;
@@ -581,7 +591,7 @@ static void _Plastic_Core(Check& c, bool ct)
         c.r->U_pl = 0;
         _Set_Code(c, CHECK_NOT_DONE);
     } else {
-        c.r->U_pl = Stored_Result_Utilisation(c.r, U);
+        c.r->U_pl = _Stored_Core_Utilisation(c, U);
         if (ct) c.r->U_pl_ct = Stored_Result_Utilisation(c.r, U_ct);
         if (ct && (word & CORE_CLASS_3)) _Class_3_Elastic(c);
     }

@@ -404,8 +404,8 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
     Plane_Extremes e = {};
     for (int i = 0; i < n; i++) _Take_Point(s, s_outline_y[i], s_outline_z[i], &e);
     for (int i = 0; e.found && i < s_arcs.count; i++) _Take_Arc(s, &s_arcs.y[3 * i], &s_arcs.z[3 * i], &e);
-    const double U_max = Resistance_Utilisation(fabs(e.max), sigma_Rd);
-    const double U_min = Resistance_Utilisation(fabs(e.min), sigma_Rd);
+    const double U_max = Resistance_Ratio(fabs(e.max), sigma_Rd);
+    const double U_min = Resistance_Ratio(fabs(e.min), sigma_Rd);
     const double u_max = Stored_Result_Utilisation(r, U_max), u_min = Stored_Result_Utilisation(r, U_min);
     const double U = u_max < 0 || u_min < 0 ? -1.0 : std::max(u_max, u_min);
     if (U > r->U_el || U < 0) r->U_el = U;
@@ -612,13 +612,13 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
     bool normal = false, shear = false;
     const double sigma = _Given_Normal_Stress(position, f, notes, &normal);
     if (normal) {
-        const double U = Stored_Result_Utilisation(r, Resistance_Utilisation(fabs(sigma), sigma_Rd));
+        const double U = Stored_Result_Utilisation(r, Resistance_Ratio(fabs(sigma), sigma_Rd));
         _Enter(r, U);
         if (detailed) _Print_Check_Line(print, "U╬\\╠╬r = |╠╬\\x╬r| / ╠╬\\Rd╬r", U);
     }
     const double tau = _Given_Shear_Stress(position, f, notes, &shear);
     if (shear) {
-        const double U = Stored_Result_Utilisation(r, Resistance_Utilisation(tau, tau_Rd));
+        const double U = Stored_Result_Utilisation(r, Resistance_Ratio(tau, tau_Rd));
         _Enter(r, U);
         if (detailed) {
             Para_Printf(print, "%sNachweis der Schubspannungen", Print_Line_Prefix);
@@ -635,7 +635,7 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
             Para_Printf(print, "  ╠╬\\v╬r = (╠╬\\x╬r² + 3%sÍ²)╬/1/2╬r = %.2lf N/mm²\n", Protocol_Mult_Dot,
                         sigma_v);
         }
-        _Enter(r, Stored_Result_Utilisation(r, Resistance_Utilisation(sigma_v, sigma_Rd)));
+        _Enter(r, Stored_Result_Utilisation(r, Resistance_Ratio(sigma_v, sigma_Rd)));
         if (print) _Print_Check_Line(print, "U╬\\╠v╬r = ╠╬\\v,Ed╬r / ╠╬\\Rd╬r", r->U_el);
     }
     return r->U_el < 0 ? CHECK_FAILED : CHECK_DONE;

@@ -7,19 +7,22 @@
 
 // The values of one FEM node for one load combination: strain (per mille),
 // stresses (N/mm²), the warping value ω and the utilisations of σx, τ, σv
-// and the node's total utilisation U.
+// and the node's total utilisation U; U_unrounded is U before the 1.001 rule
+// (the same mark where U is not computable).
 struct FEM_Node_Result {
     double epsilon, sigma_x, tau, sigma_v, omega;
     double U_sigma_x, U_tau, U_sigma_v, U;
+    double U_unrounded;
     int    spare;
     int    number;
 };
 
 // A row of FEM_Node_Table.values: ten doubles per load combination, in this
-// order (the tenth is 0).
+// order (the tenth is U before the 1.001 rule, which the verification stores).
 enum {
     FEM_ROW_EPSILON, FEM_ROW_SIGMA_X, FEM_ROW_TAU, FEM_ROW_SIGMA_V, FEM_ROW_OMEGA,
-    FEM_ROW_U_SIGMA_X, FEM_ROW_U_TAU, FEM_ROW_U_SIGMA_V, FEM_ROW_U, FEM_ROW_SIZE = 10
+    FEM_ROW_U_SIGMA_X, FEM_ROW_U_TAU, FEM_ROW_U_SIGMA_V, FEM_ROW_U, FEM_ROW_U_UNROUNDED,
+    FEM_ROW_SIZE = 10
 };
 
 // One node of the position's FEM net with its values over all combinations.

@@ -30,6 +30,11 @@ double Judged_Utilisation(double u)
     return u > 1.0 && u < UTILISATION_MET ? 1.0 : u;
 }
 
+double Unrounded_Utilisation(double judged, double unrounded)
+{
+    return Judged_Utilisation(unrounded) == judged ? unrounded : judged;
+}
+
 int Judged_Utilisation_Fails(double u)
 {
     return !(Judged_Utilisation(u) <= 1.0);
@@ -40,10 +45,15 @@ int Resistance_Holds(double resistance)
     return std::isfinite(resistance) && resistance > 0.0;
 }
 
-double Resistance_Utilisation(double action, double resistance)
+double Resistance_Ratio(double action, double resistance)
 {
     if (!Resistance_Holds(resistance)) return -1.0;
-    return Judged_Utilisation(action / resistance);
+    return action / resistance;
+}
+
+double Resistance_Utilisation(double action, double resistance)
+{
+    return Judged_Utilisation(Resistance_Ratio(action, resistance));
 }
 
 const char* Judged_Compare_Sign(double action, double resistance)

@@ -24,6 +24,11 @@ void Oli_List_Item(FILE* stream, int index, int per_line, const char* text);
 // the iterations) is exactly 1 and met; 1.001 and above fail and print so.
 // Every other value, a negative one (not computable) or no number, stays.
 double Judged_Utilisation(double utilisation);
+// The value before the rule that gave the judged utilisation, where the
+// value does give it; the judged one itself where it does not. A check hands
+// it on beside its judged utilisation, so that of two combinations both
+// judged 1 the larger names the governing one.
+double Unrounded_Utilisation(double judged, double unrounded);
 // 1 when a judged utilisation fails: above 1, or no number.
 int Judged_Utilisation_Fails(double utilisation);
 // The utilisation of an action against a resistance or a limit, judged as
@@ -32,6 +37,10 @@ int Judged_Utilisation_Fails(double utilisation);
 // factor of 0): a resistance that cannot hold proves nothing, never U = 0.
 // Every road forms its utilisations here.
 double Resistance_Utilisation(double action, double resistance);
+// The same ratio before the 1.001 rule (Resistance_Utilisation judges it):
+// what a road hands on to where its utilisation is stored, so that of two
+// combinations both judged 1 the larger one names the governing.
+double Resistance_Ratio(double action, double resistance);
 // 1 when a resistance or limit can be judged against: finite and above zero.
 int Resistance_Holds(double resistance);
 // The sign between an action and the resistance it is judged against, so

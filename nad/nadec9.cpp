@@ -110,7 +110,7 @@ int NAD_EC9_Read(FILE* file, NAD_EC9_Param* r)
         !NAD_Scan_Factor(file, &r->gamma_mp_ser, "gamma_Mp,ser") || version == 2)
         return version;
     if (by_lines && !NAD_Line_End(file)) return version;
-    // sqrt(C) scales the comparison stress's resistance
+    // C of the yield criterion (6.15), the weight of its cross term
     if (!NAD_Scan_Ranged(file, &r->c, &NAD_RANGE_C_ALU) || !NAD_Line_End(file)) return version;
     NAD_Trace(" EC9: version=%2d  (ok)\n", version);
     return version;

@@ -226,7 +226,8 @@ const NAD_Value_Range NAD_RANGE_F_LT = {"f", 0.8, 1.0, "EN 1993-1-1 6.3.2.3(2)"}
 // EN 1993-1-1 Table 6.6: k_c = 1 / (1.33 - 0.33 psi) >= 1 / 1.66 for psi >= -1.
 const NAD_Value_Range NAD_RANGE_KC = {"k_c", 0.6, 1.0, "EN 1993-1-1 Tabelle 6.6"};
 // EN 1999-1-1 6.2.1(5) Note 2: C = 1.2 recommended; C = 1 is the yield
-// criterion of von Mises. sigma_v,Rd = sqrt(C) f_o / gamma_M.
+// criterion of von Mises. C weights the product of the two normal stresses
+// of (6.15) alone; a member's section has no transverse one.
 const NAD_Value_Range NAD_RANGE_C_ALU = {"C", 1.0, 1.2, "EN 1999-1-1 6.2.1(5)"};
 // EN 1992-1-1 3.1.6(1)P Note: alpha_cc between 0.8 and 1.0.
 const NAD_Value_Range NAD_RANGE_ALPHA_CC = {"alpha_cc", 0.8, 1.0, "EN 1992-1-1 3.1.6(1)P"};

@@ -983,10 +983,20 @@ double Design_Shear_Strength(double f, double gamma)
     return f * INV_SQRT3 / gamma;
 }
 
+// The yield criterion of an alloy, EN 1999-1-1 6.2.1(5) eq. (6.15), with
+// f_d = f_o/gamma_M1:
+//   (s_x/f_d)^2 + (s_z/f_d)^2 - C (s_x/f_d)(s_z/f_d) + 3 (tau/f_d)^2 <= 1.
+// C weights the cross term of the two normal stresses alone. A section of a
+// member carries no transverse normal stress (s_z = 0), so the criterion is
+// s_v = (s_x^2 + 3 tau^2)^0.5 <= f_d whatever the annex sets C to: the
+// comparison stress of the alloy is checked against f_d, as that of steel.
+// An annex C that is no positive number leaves the criterion undefined; the
+// strength is then none (NaN), and every check against it is not computable.
 double Equivalent_Design_Strength(double f, double gamma, int aluminium)
 {
     const double strength = Design_Strength(f, gamma);
     if (!aluminium) return strength;
     const NAD_EC9_Param* ec9 = NAD_Get_EC9();
-    return strength * sqrt(ec9 ? ec9->c : 1.0);
+    const double C = ec9 ? ec9->c : 1.0;
+    return std::isfinite(C) && C > 0 ? strength : std::nan("");
 }

@@ -141,7 +141,9 @@ double Material_Ultimate_Strain(int user_defined, int grade, double default_stra
 double Design_Strength(double f, double gamma);          // f / gamma
 double Design_Shear_Strength(double f, double gamma);    // f / (sqrt(3) gamma)
 // The design strength of the equivalent stress: f / gamma, for an aluminium
-// alloy times √C with C of the annex in force (EN 1999-1-1 6.2.1(5)).
+// alloy too (EN 1999-1-1 (6.15): C weights only the product of the two normal
+// stresses, and a member's section has no transverse one); NaN for an alloy
+// while the annex's C is no positive number.
 double Equivalent_Design_Strength(double f, double gamma, int aluminium);
 
 // The grade list of family 0.

@@ -20,6 +20,7 @@
 #include "ktools/koliwrt_verdict.h"
 #include "profile/alguete.h"
 #include "profile/linestress.h"
+#include "profile/material.h"
 #include "profile/proftable.h"
 #include "profile/stguete.h"
 #include "verify/checkopts.h"
@@ -382,7 +383,9 @@ static void _Elastic(Check_State& s, double N, double M_y, double M_z, double B)
                     s.method |= CHK_EL_749;
                 }
             }
-            if (s.aluminium) sigma_v_Rd *= std::sqrt(Get_Alu_Factor_C());
+            // An alloy's yield criterion (EN 1999-1-1 (6.15)) without a
+            // transverse normal stress is this one: its factor C raises nothing.
+            if (s.aluminium) sigma_v_Rd = Equivalent_Design_Strength(sigma_v_Rd, 1.0, 1);
             U_v = s.sigma_v / sigma_v_Rd;
             s.method &= ~CHK_EL_747;
         }

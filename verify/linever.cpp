@@ -60,6 +60,7 @@ struct LMV_Call {
     uint32_t result;
     double sigma_o, sigma_u, tau, sigma_v, sigma_eq, M_pl, U_ct_int, U_ct_out, U;
     double U_ct_max, U_max;
+    double U_unrounded;   // U before the 1.001 rule (Line_Model_Unrounded_Utilisation)
     int model;           // LMV_MODEL_*: the model whose stresses the record holds
     Section_Request asked_request;   // the section as asked for, before the check
     Section_Check_Data asked_data;
@@ -75,6 +76,14 @@ enum {
 static void _Set(double* p, double value)
 {
     if (p) *p = value;
+}
+
+// The output U of the last check before the 1.001 rule.
+static double s_unrounded;
+
+double Line_Model_Unrounded_Utilisation(void)
+{
+    return s_unrounded;
 }
 
 static bool _Shown(double value)
@@ -378,17 +387,21 @@ static void _Take_Less_Favourable_Model(LMV_Call& c, const DWQB_Triangulation* t
     const uint32_t m = r.final_method;
     const bool comparison = (m & CHK_EL_COMPARISON) && !(m & CHK_EL_747);   // El. 747 waived it
     // A design strength that cannot hold marks the check as not computable
-    // (Resistance_Utilisation), which outweighs every computed value.
-    const double U_sigma = (m & CHK_EL_NORMAL) ? Resistance_Utilisation(std::fabs(e[EXTREME_SIGMA_ABS][EXTREME_SIGMA]), r.f_yd) : 0;
-    const double U_tau = (m & CHK_EL_SHEAR) ? Resistance_Utilisation(std::fabs(e[EXTREME_TAU_ABS][EXTREME_TAU]), r.tau_Rd) : 0;
-    const double U_v = comparison ? Resistance_Utilisation(e[EXTREME_SIGMA_V][EXTREME_SIGMA_V_VALUE], r.sigma_v_Rd) : 0;
+    // (Resistance_Ratio), which outweighs every computed value. The ratios
+    // are judged with the record's others (_Judge); the unrounded U takes
+    // the net's, the less favourable model's, before that.
+    const double U_sigma = (m & CHK_EL_NORMAL) ? Resistance_Ratio(std::fabs(e[EXTREME_SIGMA_ABS][EXTREME_SIGMA]), r.f_yd) : 0;
+    const double U_tau = (m & CHK_EL_SHEAR) ? Resistance_Ratio(std::fabs(e[EXTREME_TAU_ABS][EXTREME_TAU]), r.tau_Rd) : 0;
+    const double U_v = comparison ? Resistance_Ratio(e[EXTREME_SIGMA_V][EXTREME_SIGMA_V_VALUE], r.sigma_v_Rd) : 0;
     const bool computed = U_sigma >= 0 && U_tau >= 0 && U_v >= 0;
     const double U_el = computed ? std::max({U_sigma, U_tau, U_v}) : -1.0;
-    if (!(U_el > r.U_el) && computed) return;
+    if (computed && U_el > c.U_unrounded) c.U_unrounded = U_el;
+    if (!(Judged_Utilisation(U_el) > r.U_el) && computed) return;
     memcpy(r.extremes, e, sizeof e);
     r.U_sigma = U_sigma, r.U_tau = U_tau, r.U_v = U_v, r.U_el = U_el;
     c.U = computed ? std::max(c.U, U_el) : U_el;
     c.U_max = computed ? std::max(c.U_max, U_el) : U_el;
+    if (!computed) c.U_unrounded = U_el;
     c.sigma_o = e[EXTREME_SIGMA_MAX][EXTREME_SIGMA] * 10, c.sigma_u = e[EXTREME_SIGMA_MIN][EXTREME_SIGMA] * 10;
     c.tau = std::fabs(e[EXTREME_TAU_ABS][EXTREME_TAU]) * 10;
     c.sigma_v = e[EXTREME_SIGMA_V][EXTREME_SIGMA_V_VALUE] * 10;
@@ -833,7 +846,8 @@ static void _Round_Down(double* U)
 
 // Every utilisation of the call judged by the one rule (Judged_Utilisation):
 // once the check has formed them, before a line prints one, and again for
-// those the net's model or the halving of c/t replaced.
+// those the net's model or the halving of c/t replaced. U_unrounded keeps U
+// before it (Line_Model_Unrounded_Utilisation).
 static void _Judge(LMV_Call& c)
 {
     const uint32_t method = c.r.final_method;
@@ -863,6 +877,7 @@ static void _Outputs(LMV_Call& c, double* U_max, double* U, double* U_ct, double
     const bool v = c.verification != 0;
     _Set(U_max, v ? c.U_max : 0);
     _Set(U, v ? c.U : 0);
+    s_unrounded = v && U ? Unrounded_Utilisation(c.U, c.U_unrounded) : 0;
     _Set(U_ct, v ? c.U_ct_max : 0);
     _Set(sigma_1, v ? std::max(c.sigma_o, c.sigma_u) : 0);
     _Set(sigma_2, v ? std::min(c.sigma_o, c.sigma_u) : 0);
@@ -925,6 +940,7 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
     c.verification = verification, c.tube = tube, c.level = level, c.file = file, c.section = section;
     c.f = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
     for (double* p : {U_max, U, U_ct, sigma_1, sigma_2, tau, sigma_v, M_pl}) _Set(p, 0);
+    s_unrounded = 0;
 
     const int previous_keep = Set_Keep_Results(1);
     c.request.words[REQUEST_MODE] = -1;
@@ -952,6 +968,7 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
     if (_Warping_Not_Carried(c)) return _Leave(previous_keep, 0);
     c.U_ct_max = c.r.U_ct_max;
     c.U_max = c.r.U_max;
+    c.U_unrounded = c.U;
     _Judge(c);
     _Node_Values(c);
 

@@ -30,6 +30,9 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
                               double* U_max, double* U, double* U_ct, double* sigma_1,
                               double* sigma_2, double* tau, double* sigma_v, double* M_pl,
                               FILE* file, int level);
+// The output U of the last check before the 1.001 rule (Unrounded_Utilisation;
+// 0 where the check gave no U): the caller stores it beside the judged U.
+double Line_Model_Unrounded_Utilisation(void);
 
 // The name of the model whose node stresses the node stress file "e.res"
 // holds (and the contour plots and point tables of the run show): the

@@ -67,10 +67,21 @@ struct Plastic_Check {
     double U;   // running plastic utilisation
 };
 
-// A utilisation just above 1 counts as 1 before it is printed or stored.
+// The largest utilisation of the running check before the 1.001 rule, and
+// at its end the check's utilisation before it (Plastic_EC3_6_2_Unrounded).
+static double s_unrounded;
+
+// A utilisation just above 1 counts as 1 before it is printed or stored; the
+// running check keeps the largest before the rule.
 static double _Rounded(double u)
 {
+    if (u > s_unrounded) s_unrounded = u;
     return Judged_Utilisation(u);
+}
+
+double Plastic_EC3_6_2_Unrounded(void)
+{
+    return s_unrounded;
 }
 
 // |E|/R, 1000 against a resistance of (nearly) nothing.
@@ -1466,6 +1477,7 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
     if (utilisation) *utilisation = 0;
     if (ct_utilisation) *ct_utilisation = 0;
     s_refusal[0] = 0;
+    s_unrounded = 0;
     if (!profile) return PLASTIC_NOT_POSSIBLE;
     Plastic_Check c = {};
     c.p = profile;
@@ -1515,6 +1527,7 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
     }
     c.U = _Max_Of(c.U, 0.0);
     if (utilisation) *utilisation = c.U;
+    s_unrounded = Unrounded_Utilisation(c.U, s_unrounded);
     if (max_utilisation) *max_utilisation = _Max_Of(U_max, c.U);
     return result;
 }

@@ -47,6 +47,11 @@ int Plastic_EC3_6_2_Takes(const Profile_Record* profile);
 // error, one German line without the program's name; "" when the check was
 // not refused or has said it there itself (the buckling gates).
 const char* Plastic_EC3_6_2_Refusal(void);
+// The utilisation of the last check before the 1.001 rule
+// (Unrounded_Utilisation; 0 where the check gave none): the caller stores it
+// beside the judged one, so that of two combinations both judged 1 the
+// larger names the governing one.
+double Plastic_EC3_6_2_Unrounded(void);
 
 // Forgets the section values the check keeps from one combination to the
 // next (the record its last geometry check left): a run calls it at its start.

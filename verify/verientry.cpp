@@ -84,6 +84,20 @@ static double _Rounded(double u)
     return Judged_Utilisation(u);
 }
 
+// The output U_sigma of the last check before the 1.001 rule.
+static double s_unrounded;
+
+double Verify_Section_Unrounded_Utilisation(void)
+{
+    return s_unrounded;
+}
+
+// U_sigma as the road put it out, and the value before the rule that gave it.
+static void _Note_Unrounded(const Entry_Outputs& o, double unrounded)
+{
+    s_unrounded = o.U_sigma ? Unrounded_Utilisation(*o.U_sigma, unrounded) : 0;
+}
+
 static bool _Protocol(FILE* file, int level)
 {
     return file && level > 0;
@@ -480,6 +494,7 @@ static void _Raise_to_Outline(Outline_Probe b, int result, const Verify_Forces& 
     if (!(raised - U_model > OUTLINE_SURPLUS)) return;
     const double U = _Rounded(raised);
     *o.U_sigma = U;
+    _Note_Unrounded(o, raised);
     if (o.U && !(*o.U >= U)) *o.U = U;
     if (_Protocol(file, level))
         _Print_Outline_Check(outline, U_outline, b.U_model_normal, U_model, U, share > 0, file);
@@ -518,6 +533,10 @@ static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification
                                        f.T_t, f.T_w, f.B, o.U, o.U_sigma, o.U_ct, o.sigma_max,
                                        o.sigma_min, o.tau, o.sigma_v, o.out_8, file, level);
     PLO_Keep_Zero_Trials(0);
+    // The installed line-model check of this program tells its U before the
+    // rule; another hands on its judged U alone.
+    _Note_Unrounded(o, s_line_model_verifier == Verify_Line_Model_Section ? Line_Model_Unrounded_Utilisation()
+                                                                           : (o.U_sigma ? *o.U_sigma : 0));
     if (probe.formed && _Shear_or_Torsion(f)) _Form_Plates(p, section, outline, gamma_M0, mode, true);
     _Raise_to_Outline(probe, result, f, o, file, level);
     Set_Model_Section_Type(kind, type, nullptr, nullptr);
@@ -650,11 +669,13 @@ static int _Bar_Road(Profile_Record* p, double gamma_M0, int stability, int with
         CT_Classify_Profile(p, -1000 * f.N, -1e6 * f.M_y, -1e6 * f.M_z, gamma_M0, stability,
                             with_E, nullptr, nullptr, nullptr, 3, &s.U_ct, file, level, "");
     }
-    s.U_sigma = Resistance_Utilisation(s.sigma_v, s.f_d);
+    const double ratio = Resistance_Ratio(s.sigma_v, s.f_d);
+    s.U_sigma = _Rounded(ratio);
     s.U_ct = _Rounded(s.U_ct);
     const double U = s.U_sigma < 0 ? s.U_sigma : std::max(s.U_sigma, std::max(s.U_ct, 0.0));
     if (o.U) *o.U = U;
     if (o.U_sigma) *o.U_sigma = s.U_sigma;
+    _Note_Unrounded(o, ratio);
     if (o.U_ct) *o.U_ct = s.U_ct;
     if (o.sigma_max) *o.sigma_max = s.sigma_max;
     if (o.sigma_min) *o.sigma_min = s.sigma_min;
@@ -687,6 +708,7 @@ int Verify_Section_Stresses(Profile_Record* p, double gamma_M0, int stability, i
     Verify_Forces f = {N, M_y, M_z, V_y, V_z, T_t, T_omega, B};
     const Entry_Outputs o = {U, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v, out_8};
     Zero_Negligible_Forces(&f, 1);
+    s_unrounded = 0;
     if (verification && _Nothing_to_Verify(f)) {
         // Nothing to verify is a result of its own: done, every value 0.
         Protocol_No_Forces_Note(file, level);

@@ -56,5 +56,10 @@ int Verify_Section_Stresses(Profile_Record* profile, double gamma_M0, int stabil
                             double* U, double* U_sigma, double* U_ct, double* sigma_max,
                             double* sigma_min, double* tau, double* sigma_v, double* out_8,
                             FILE* file, int level);
+// The output U_sigma of the last check before the 1.001 rule
+// (Unrounded_Utilisation; 0 where the check gave none): the caller stores it
+// beside the judged U_sigma, so that of two combinations both judged 1 the
+// larger names the governing one.
+double Verify_Section_Unrounded_Utilisation(void);
 
 #endif

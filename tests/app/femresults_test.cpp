@@ -404,13 +404,15 @@ TEST_F(FEMResults, StressThatIsNoNumberKeepsTheNodeUnverified)
     EXPECT_TRUE(std::isnan(Node(0, 0, true).U));
 }
 
-// The equivalent stress of an alloy is checked against sigma_v,Rd = sqrt(C)
-// f_o/gamma_M1 (EN 1999-1-1 6.2.1(5)), C of the annex in force. A design
-// strength that cannot hold is no U = 0: an annex C of 0 gives sigma_v,Rd =
-// 0, and a C that is no number or infinite none at all. The node's
-// equivalent-stress check and the node are then not computable (below
-// -0.001), whatever sigma_x gives.
-TEST_F(FEMResults, AluminiumEquivalentStressIsCheckedAgainstRootCTimesSigmaRd)
+// The equivalent stress of an alloy is checked against the yield criterion
+// of EN 1999-1-1 6.2.1(5) eq. (6.15), (s_x/f_d)² + (s_z/f_d)² - C (s_x/f_d)
+// (s_z/f_d) + 3 (tau/f_d)² <= 1 with f_d = f_o/gamma_M1: C weights the cross
+// term alone, so at a node of the section (s_z = 0, here tau = 0 as well)
+// U_sigma_v = s_x/f_d = 100/200 = 0.5 with C 1.0 and the recommended 1.2
+// alike (it was 0.5/sqrt(C)). An annex C that is no positive number leaves
+// the criterion undefined: the node's equivalent-stress check and the node
+// are then not computable (below -0.001), whatever sigma_x gives.
+TEST_F(FEMResults, AluminiumEquivalentStressIsCheckedAgainstSigmaRd)
 {
     NAD_EC9_Param* ec9 = NAD_Get_EC9();
     ASSERT_NE(ec9, nullptr);
@@ -418,7 +420,7 @@ TEST_F(FEMResults, AluminiumEquivalentStressIsCheckedAgainstRootCTimesSigmaRd)
     const struct {
         double C;
         double U_sigma_v;   // -1: not computable
-    } rows[] = {{annex, 0.5 / sqrt(annex)}, {0.0, -1}, {-1.0, -1}, {std::nan(""), -1}, {INFINITY, -1}};
+    } rows[] = {{1.0, 0.5}, {1.2, 0.5}, {0.0, -1}, {-1.0, -1}, {std::nan(""), -1}, {INFINITY, -1}};
     for (const auto& r : rows) {
         SCOPED_TRACE(r.C);
         ec9->c = r.C;
@@ -496,7 +498,9 @@ TEST_F(FEMResults, NodeTableHoldsEveryCombinationAndTheGoverningOne)
         const double expected[9] = {n.epsilon,   n.sigma_x, n.tau,       n.sigma_v, n.omega,
                                     n.U_sigma_x, n.U_tau,   n.U_sigma_v, n.U};
         for (int k = 0; k < 9; k++) EXPECT_EQ(row[k], expected[k]) << c << " " << k;
-        EXPECT_EQ(row[9], 0.0);
+        // The tenth: U before the 1.001 rule, here U itself (far from 1).
+        EXPECT_EQ(row[FEM_ROW_U_UNROUNDED], n.U_unrounded);
+        EXPECT_EQ(n.U_unrounded, n.U);
     }
     EXPECT_NEAR(t.governing[FEM_ROW_SIGMA_X], -150.0, 1e-9);
     EXPECT_EQ(t.marker, 0);

@@ -258,10 +258,11 @@ TEST_F(MethodLines, MethodLineNamesTheRoadFittedToTheSection)
 }
 
 // The design strengths of the line are those the road checks with. An
-// aluminium alloy on the FE net: sigma_v,Rd = sigma_Rd sqrt(C)
-// (EN 1999-1-1 6.2.1(5), eq. 6.15 with C = 1.2: sqrt(1.2) = 1.0954); the given
-// section values check sigma_v = (sigma² + 3 tau²)^0.5 against sigma_Rd for
-// every material, so their line gives sigma_v,Rd = sigma_Rd.
+// aluminium alloy on the FE net: sigma_v,Rd = sigma_Rd (EN 1999-1-1
+// 6.2.1(5), eq. 6.15: C weights only the product of sigma_x and sigma_z, and
+// a member's section has sigma_z = 0; the line said sqrt(1.2) sigma_Rd); the
+// given section values check sigma_v = (sigma² + 3 tau²)^0.5 against
+// sigma_Rd for every material, so their line gives sigma_v,Rd = sigma_Rd.
 TEST_F(MethodLines, EquivalentStrengthIsTheOneTheRoadChecksWith)
 {
     struct Case {
@@ -269,7 +270,7 @@ TEST_F(MethodLines, EquivalentStrengthIsTheOneTheRoadChecksWith)
         int elastic;
         double factor;   // sigma_v,Rd / sigma_Rd
     } cases[] = {
-        {"FE net", ELASTIC_FEM, std::sqrt(1.2)},
+        {"FE net", ELASTIC_FEM, 1.0},
         {"given values", ELASTIC_GIVEN, 1.0},
     };
     for (const Case& c : cases) {

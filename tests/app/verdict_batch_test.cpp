@@ -8,9 +8,10 @@
 //     computed (marked below -0.001) has no utilisation.
 //   - An aluminium SHS 60 x 5 (EN AW-6082 T6) on the FE net under N = 40 kN
 //     tension: sigma_x = 40000/1100 = 36.4 N/mm², well within f_o/gamma_M1.
-//     Its equivalent stress is checked against sigma_v,Rd = sqrt(C) f_o/gamma
-//     (EN 1999-1-1 6.2.1(5)): an annex C of 0 leaves no resistance, and the
-//     position is never "Nachweis erbracht" (it was, with "Uσv = 0.000 ok").
+//     Its equivalent stress is checked by the yield criterion of EN 1999-1-1
+//     6.2.1(5) (6.15), whose C an annex of 0 leaves undefined: no resistance,
+//     and the position is never "Nachweis erbracht" (it was, with "Uσv =
+//     0.000 ok").
 //   - An alloy asked for a plastic road in its position file takes the
 //     elastic check of EN 1999-1-1 on every plastic method, the formulas of
 //     EN 1993-1-1 6.2 too, whose steel shear area showed an SHS under V_z

@@ -53,6 +53,7 @@ inline void Fill_Row(double* row, double U)
     row[FEM_ROW_U_TAU] = 0.5 * U;
     row[FEM_ROW_U_SIGMA_V] = U;
     row[FEM_ROW_U] = U;
+    row[FEM_ROW_U_UNROUNDED] = U;
 }
 
 inline int Fake_Build(Position_Record* position, int)

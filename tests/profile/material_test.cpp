@@ -3,6 +3,9 @@
 // user values, the file block, the print paragraph and the design strengths.
 #include "profile/material.h"
 
+#include "nad/nadec9.h"
+#include "nad/nadset.h"
+
 #include "ktools/koliwrt_marks.h"
 #include "lib/fieldread.h"
 
@@ -901,6 +904,46 @@ TEST_F(MaterialPrint, ByThicknessShowsTheThreeBands)
                       "N/mm²,  f╬\\y,t>80mm╬r = 335.0 N/mm²\n"
                       "char. Zugfestigkeit f╬\\u,t¾40mm╬r = 490.0 N/mm²,  f╬\\u,t¾80mm╬r = 470.0 "
                       "N/mm²,  f╬\\u,t>80mm╬r = 470.0 N/mm²\n");
+}
+
+// EN 1999-1-1 6.2.1(5) eq. (6.15), f_d = f_o/gamma_M1:
+//   (s_x/f_d)² + (s_z/f_d)² - C (s_x/f_d)(s_z/f_d) + 3 (tau/f_d)² <= 1.
+// The clause's left side for a point of a member's section (s_z = 0), whose
+// root is the utilisation of the comparison stress.
+double Clause_6_15(double s_x, double s_z, double tau, double f_d, double C)
+{
+    const double x = s_x / f_d, z = s_z / f_d, t = tau / f_d;
+    return x * x + z * z - C * x * z + 3 * t * t;
+}
+
+// The comparison stress of an alloy is checked against the limit of (6.15):
+// C weights the product of the two normal stresses alone, so with s_z = 0
+// the limit is f_d whatever the annex sets C to (1.0 or the recommended
+// 1.2), never sqrt(C) f_d, which let s_x 200, tau 50 against f_d 200
+// (clause: (1 + 3/16)^½ = 1.090) pass at 0.995. A C that is no positive
+// number leaves no limit (the check is not computable).
+TEST(MaterialFunctions, AluminiumYieldCriterion)
+{
+    NAD_EC9_Param* ec9 = NAD_Get_EC9();
+    ASSERT_NE(ec9, nullptr);
+    const double annex = ec9->c;
+    const double f_o = 220, gamma = 1.1, f_d = f_o / gamma;   // f_d = 200 N/mm²
+    const double s_x = 200, tau = 50;
+    const double sigma_v = sqrt(s_x * s_x + 3 * tau * tau);
+    for (double C : {1.0, 1.2}) {
+        SCOPED_TRACE(C);
+        ec9->c = C;
+        const double limit = Equivalent_Design_Strength(f_o, gamma, 1);
+        EXPECT_NEAR(sigma_v / limit, sqrt(Clause_6_15(s_x, 0, tau, f_d, C)), 1e-12);
+        EXPECT_NEAR(sigma_v / limit, 1.0897, 0.0001);   // (1 + 3/16)^½
+    }
+    for (double C : {0.0, -1.0, std::nan(""), HUGE_VAL}) {
+        SCOPED_TRACE(C);
+        ec9->c = C;
+        EXPECT_TRUE(std::isnan(Equivalent_Design_Strength(f_o, gamma, 1)));
+    }
+    ec9->c = annex;
+    EXPECT_EQ(Equivalent_Design_Strength(f_o, gamma, 0), f_d);
 }
 
 }  // namespace

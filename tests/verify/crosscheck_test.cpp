@@ -12,7 +12,10 @@
 
 #include <cmath>
 
+#include "nad/nadec9.h"
+#include "nad/nadset.h"
 #include "profile/stguete.h"
+#include "verify/sectiondata.h"
 #include "verify/interact.h"
 #include "verify/nchw.h"
 #include "verify/tsvplate.h"
@@ -239,6 +242,38 @@ TEST_F(CrossSection, DinElements747And749)
     c = Run(nullptr, 0, 0, V, 0, 0.9 * FY * W_PL / 1.13 / 100, 0, 0, 0, 0);
     EXPECT_FALSE(c.record.final_method & CHK_EL_749);
     EXPECT_NEAR(c.record.sigma_v_Rd, c.record.f_yd, 1e-9);
+}
+
+// An alloy's comparison stress against the yield criterion of EN 1999-1-1
+// 6.2.1(5) eq. (6.15), (s_x/f_d)² + (s_z/f_d)² - C (s_x/f_d)(s_z/f_d) +
+// 3 (tau/f_d)² <= 1: C weights the product of the two normal stresses alone,
+// and the line model's points carry no s_z. Under M_y (tau = 0) the check
+// is s_x/f_d at the outer fibre, s_x = M (h/2)/I_y, with the annex's C 1.0 and
+// the recommended 1.2 alike; the limit sqrt(C) f_d let it pass at 0.913 of that.
+TEST_F(CrossSection, AluminiumComparisonStressTakesTheYieldCriterionOfEn1999)
+{
+    const uint32_t PAIR_ALU[2] = {CODE_ALUMINIUM, 0};
+    NAD_EC9_Param* ec9 = NAD_Get_EC9();
+    ASSERT_NE(ec9, nullptr);
+    const double annex = ec9->c, module = Get_Alu_Factor_C();
+    const double I_y = (B * H * H * H - (B - S) * HW * HW * HW) / 12;   // cm⁴
+    const double M = 40;                                               // kNm
+    const double s_x = M * 100 * (H / 2) / I_y * 10;                   // N/mm²
+    for (double C : {1.0, 1.2}) {
+        SCOPED_TRACE(C);
+        ec9->c = C;
+        Set_Alu_Factor_C(C);
+        Welded_I(2);
+        const Check c = Run(PAIR_ALU, 0, 0, 0, 0, M, 0, 0, 0);
+        const double f_d = c.record.f_yd * 10;   // N/mm²
+        ASSERT_GT(f_d, 0);
+        ASSERT_TRUE(c.record.final_method & CHK_EL_COMPARISON);
+        EXPECT_NEAR(c.record.sigma_v_Rd, c.record.f_yd, 1e-12);
+        EXPECT_NEAR(c.record.U_v, s_x / f_d, 1e-6 * s_x / f_d);   // (6.15), s_z = tau = 0
+        EXPECT_NEAR(c.U, s_x / f_d, 1e-6 * s_x / f_d);
+    }
+    ec9->c = annex;
+    Set_Alu_Factor_C(module);
 }
 
 TEST_F(CrossSection, CTUtilisationForTheRequiredClass)
