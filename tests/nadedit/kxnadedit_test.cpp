@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -578,10 +579,27 @@ TEST_F(KxNadedit, DamagedSectionKeyIsRefusedMissingSectionIsSaid)
         EXPECT_NE(err.find("Mein.NAD kann nicht gelesen werden: "), std::string::npos) << err;
         EXPECT_NE(err.find(c.told), std::string::npos) << err;
     }
+    // said in the window too: a box before the page, which Enter closes
+    // (before, only standard error said it)
     Write("Mein.NAD", saved.substr(0, ec6) + saved.substr(ec9));
-    EXPECT_EQ(Run("move 130 278\nclick 130 278\n"), 0);
+    EXPECT_EQ(Run("key Enter\nmove 130 278\nclick 130 278\n"), 0);
     const std::string err = Slurp(dir + "/stderr.txt");
     EXPECT_NE(err.find("Mein.NAD ohne #EC6: daf"), std::string::npos) << err;
+    EXPECT_NE(err.find("Der Annexdatei fehlen Abschnitte:"), std::string::npos) << err;
+    EXPECT_NE(err.find(u8"ohne #EC6: dafür stehen die empfohlenen Werte."), std::string::npos) << err;
+}
+
+// Read-only on a name that is not there: refused naming the file, exit code
+// 2, nothing written (before, the standard template was shown as if it were
+// the file, exit code 0).
+TEST_F(KxNadedit, ReadOnlyOnAMissingFileIsRefused)
+{
+    annex = dir + "/Fehlt.NAD";
+    EXPECT_EQ(Run("move 130 278\nclick 130 278\n", "-r"), 2);
+    const std::string err = Slurp(dir + "/stderr.txt");
+    EXPECT_NE(err.find("Fehlt.NAD ist nicht vorhanden"), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_FALSE(std::filesystem::exists(annex));
 }
 
 TEST_F(KxNadedit, UnreadableTemplateIsOneLineAndExitOne)
