@@ -598,6 +598,10 @@ TEST_F(PositionFilesTest, SaveTheReaderRefusesKeepsTheOldFile)
          },
          "Zugfestigkeit"},
         {"trapezoid", [](Position_Record* p) { p->profile.type = PROFILE_TRAPEZOID; }, "Trapezprofil"},
+        // the annex's block behind the record: a name holding the closing
+        // mark » leaves a token behind it, which the batch run refuses
+        {"annex name with its closing mark",
+         [](Position_Record*) { NAD_Set_Active_Name("Anhang»B"); }, "steht nach dem Namen des nationalen Anhangs"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -621,6 +625,7 @@ TEST_F(PositionFilesTest, SaveTheReaderRefusesKeepsTheOldFile)
         EXPECT_EQ(kxtest::Read_All(Export_File_Path(), "<none>"), "<none>");
         Remove_Temp_Files();
         Position_Free(position);
+        NAD_Set_Active_Name(NAD_NAME_GERMANY);
     }
 }
 
