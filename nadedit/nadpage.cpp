@@ -144,6 +144,9 @@ static const struct {
     {&NAD_RANGE_KC, _Refuse_Outside_Of<&NAD_RANGE_KC>},
     {&NAD_RANGE_C_ALU, _Refuse_Outside_Of<&NAD_RANGE_C_ALU>},
     {&NAD_RANGE_ALPHA_CC, _Refuse_Outside_Of<&NAD_RANGE_ALPHA_CC>},
+    {&NAD_RANGE_GAMMA_ACTION, _Refuse_Outside_Of<&NAD_RANGE_GAMMA_ACTION>},
+    {&NAD_RANGE_PSI, _Refuse_Outside_Of<&NAD_RANGE_PSI>},
+    {&NAD_RANGE_TRACK_FACTOR, _Refuse_Outside_Of<&NAD_RANGE_TRACK_FACTOR>},
 };
 
 void NAD_Page_Ranged(NAD_Page_Frame* page, int area, int x, int y, double* value, const char* format,

@@ -289,7 +289,15 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         {"EC0 gamma_G,inf 0.90", at("#EC0", 1), "0.90", ""},
         {"EC0 favourable variable 0", at("#EC0", 3), "0", ""},
         {"#EC0 deleted", at("#EC0", -1), "", "Zeile 7, Block Kopf: \"1.35\" steht nach dem letzten Feld"},
-        {"EC0 value text", at("#EC0", 3), "x", "Zeile 8, Block EC0: Wert 4 \"x\" ist keine Zahl"},
+        {"EC0 value text", at("#EC0", 3), "x", "Zeile 8, Block EC0: gamma \"x\" ist keine Zahl"},
+        // every load factor within its range (before, 1e308 and 1e-320 were
+        // taken, and the editor showed 1e308 as 10000)
+        {"EC0 gamma 1e308", at("#EC0", 2), "1e308", "liegt nicht zwischen 0.00 und 99.99 (EN 1990 Tabelle A1.2"},
+        {"EC0 gamma negative", at("#EC0", 0), "-1.35", "Zeile 7, Block EC0: gamma = -1.35 liegt nicht zwischen"},
+        {"EC0 psi 1.5", at("#EC0", 58), "1.5", "liegt nicht zwischen 0.00 und 1.00 (EN 1990 Tabelle A1.1)"},
+        {"EC0 psi 1e-320", at("#EC0", 58), "1e-320", "liegt nicht zwischen 0.00 und 1.00 (EN 1990 Tabelle A1.1)"},
+        {"EC0 track factor 1e308", at("#EC0", 4 * 7 * 2 + 12 * 3 + 1 + 4 * 15 * 2 + 3 * (14 + 7 + 31)), "1e308",
+         "liegt nicht zwischen 0.00 und 9.99"},
         {"header id given a real", 2, "18.5", "Zeile 3, Block Kopf: Kennung \"18.5\" ist keine ganze Zahl"},
     };
     for (const Case& c : cases) {
