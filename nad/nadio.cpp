@@ -240,6 +240,20 @@ const NAD_Value_Range NAD_RANGE_PSI = {"psi", 0.0, 1.0, "EN 1990 Tabelle A1.1"};
 const NAD_Value_Range NAD_RANGE_RAIL_PSI_OPEN = {"psi_1", -1.0, 1.0, "EN 1990 Tabelle A2.3, ohne Wert"};
 const NAD_Value_Range NAD_RANGE_TRACK_FACTOR = {"a", 0.0, 9.99, "EN 1990 Anhang A2, Feld %4.2f"};
 
+// EN 1995-1-1 Table 3.1: k_mod from 0.20 (permanent, service class 3) to 1.10
+// (instantaneous); Table 3.2: k_def from 0.60 (solid timber, class 1) to
+// 3.00 (hardboard, class 2).
+const NAD_Value_Range NAD_RANGE_KMOD = {"k_mod", 0.2, 1.1, "EN 1995-1-1 Tabelle 3.1"};
+const NAD_Value_Range NAD_RANGE_KDEF = {"k_def", 0.6, 3.0, "EN 1995-1-1 Tabelle 3.2"};
+const NAD_Value_Range NAD_RANGE_DEFLECTION = {"l/w", 1.0, 999.0, "EN 1995-1-1 Tabelle 7.2, Feld %3.0f"};
+// EN 1995-1-1 6.1.7(2): b_ef = k_cr b, k_cr 0.67 recommended for solid timber
+// and glulam, 1.0 for the other products.
+const NAD_Value_Range NAD_RANGE_KCR = {"k_cr", 0.5, 1.0, "EN 1995-1-1 6.1.7(2)"};
+// EN 1995-1-1 6.1.8(5): k_shape = min(1 + 0.15 h/b; 2.0) of a rectangle.
+const NAD_Value_Range NAD_RANGE_KSHAPE_FACTOR = {"k_shape-Faktor", 0.0, 9.99, "EN 1995-1-1 6.1.8(5), Feld %4.2f"};
+const NAD_Value_Range NAD_RANGE_KSHAPE_MAX = {"k_shape,max", 1.0, 9.99, "EN 1995-1-1 6.1.8(5), Feld %4.2f"};
+const NAD_Value_Range NAD_RANGE_NCI_FACTOR = {"NCI-Faktor", 0.0, 9.99, "Feld %4.2f"};
+
 // A subnormal number (1e-320) is no value an annex can mean: its file keeps
 // two to six decimals, and it would be written back as 0.
 int NAD_Value_Within(const NAD_Value_Range* range, double value)

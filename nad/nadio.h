@@ -92,6 +92,19 @@ extern const NAD_Value_Range NAD_RANGE_PSI;
 // it is read from -1 to 1.
 extern const NAD_Value_Range NAD_RANGE_RAIL_PSI_OPEN;
 extern const NAD_Value_Range NAD_RANGE_TRACK_FACTOR;
+// The values of EN 1995-1-1 in the block EC5: k_mod from 0.2 to 1.1 (Table
+// 3.1), k_def from 0.6 to 3.0 (Table 3.2), the deflection limits l/w from 1 to
+// 999 (Table 7.2, what the field "%3.0f" shows), k_cr from 0.5 to 1.0
+// (6.1.7(2)), the factor of k_shape from 0 and its bound from 1.0 to 9.99
+// (6.1.8(5), what the fields "%4.2f" show), and the factor of the German
+// complementary rule from 0 to 9.99.
+extern const NAD_Value_Range NAD_RANGE_KMOD;
+extern const NAD_Value_Range NAD_RANGE_KDEF;
+extern const NAD_Value_Range NAD_RANGE_DEFLECTION;
+extern const NAD_Value_Range NAD_RANGE_KCR;
+extern const NAD_Value_Range NAD_RANGE_KSHAPE_FACTOR;
+extern const NAD_Value_Range NAD_RANGE_KSHAPE_MAX;
+extern const NAD_Value_Range NAD_RANGE_NCI_FACTOR;
 // 1 when the value is a finite number within the range.
 int NAD_Value_Within(const NAD_Value_Range* range, double value);
 // Why a value is refused: "eta = 0.00 liegt nicht zwischen 1.00 und 1.20

@@ -281,6 +281,14 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         {"EC6 gamma_M inf", at("#EC6", 2), "inf", "Block EC6: gamma_M = inf ist keine endliche Zahl"},
         {"EC6 gamma_M,ser 0.8", at("#EC6", 5), "0.8", "Block EC6: Teilsicherheitsbeiwert gamma_M,ser = 0.80 ist kleiner als 1.0"},
         {"EC5 gamma_M of solid timber 0.3", at("#EC5", 27), "0.3", "Block EC5: Teilsicherheitsbeiwert gamma_M,Vollholz = 0.30"},
+        // the values of EN 1995-1-1 within their ranges (before, 1e308 and
+        // 1e-320 were taken)
+        {"EC5 k_mod 1e308", at("#EC5", 30), "1e308", "Block EC5: k_mod = 1e+308 liegt nicht zwischen 0.20 und 1.10 (EN 1995-1-1 Tabelle 3.1)"},
+        {"EC5 k_mod 1e-320", at("#EC5", 30), "1e-320", "liegt nicht zwischen 0.20 und 1.10 (EN 1995-1-1 Tabelle 3.1)"},
+        {"EC5 k_def 0", at("#EC5", 45), "0", "Block EC5: k_def = 0.00 liegt nicht zwischen 0.60 und 3.00"},
+        {"EC5 deflection limit 0", at("#EC5", 48), "0", "Block EC5: l/w = 0.00 liegt nicht zwischen 1.00 und 999.00"},
+        {"EC5 k_cr 0", at("#EC5", 55), "0", "Block EC5: k_cr = 0.00 liegt nicht zwischen 0.50 und 1.00 (EN 1995-1-1 6.1.7(2))"},
+        {"EC5 k_shape bound 1e308", at("#EC5", 65), "1e308", "Block EC5: k_shape,max = 1e+308 liegt nicht zwischen 1.00 und 9.99"},
         {"EC2 gamma_c 0.15", at("#EC2", 102), "0.15", "Zeile 180, Block EC2: Teilsicherheitsbeiwert gamma_C = 0.15 ist kleiner als 1.0"},
         {"EC2 gamma_c,ser 0.9", at("#EC2", 98), "0.9", "Zeile 179, Block EC2: Teilsicherheitsbeiwert gamma_C,ser = 0.90"},
         {"EC2 prestress 0.9 (an action)", at("#EC2", 154), "0.9", ""},
