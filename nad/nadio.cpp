@@ -282,6 +282,18 @@ int NAD_Scan_Ranged(FILE* file, double* value, const NAD_Value_Range* range)
     return 1;
 }
 
+const NAD_Value_Range NAD_RANGE_EC2_FIELD = {"Wert", -9999.0, 99999.0, "Eingabefelder der Seite EN 1992"};
+
+int NAD_Scan_Double_Within(FILE* file, double* value, const NAD_Value_Range* range)
+{
+    double read = 0;
+    if (!NAD_Scan_Double(file, &read)) return 0;
+    if (!NAD_Value_Within(range, read))
+        return Field_Refuse(file, "Wert %d: %s", s_field_number, NAD_Range_Fault(range, read).c_str());
+    *value = read;
+    return 1;
+}
+
 int NAD_Scan_Ranged_Values(FILE* file, double* values, int count, const NAD_Value_Range* range)
 {
     for (int i = 0; i < count; i++)

@@ -113,6 +113,14 @@ std::string NAD_Range_Fault(const NAD_Value_Range* range, double value);
 // A field of such a value: a finite number within its range, refused with
 // NAD_Range_Fault where it stands.
 int NAD_Scan_Ranged(FILE* file, double* value, const NAD_Value_Range* range);
+// A value without a clause of its own in a block whose page shows it in a
+// field: named by its place ("Wert 17") and refused outside the range, with
+// both in the reason ("Wert 17: Wert = 1e+308 liegt nicht zwischen ...").
+int NAD_Scan_Double_Within(FILE* file, double* value, const NAD_Value_Range* range);
+// The values of the block EC2 that have no range of their own: what the
+// widest field of the editor's page of EN 1992 shows ("%5.0f", "%5.2f",
+// "%5.3f" ...: from -9999 to 99999).
+extern const NAD_Value_Range NAD_RANGE_EC2_FIELD;
 // count such fields in a row, into values[0 .. count - 1].
 int NAD_Scan_Ranged_Values(FILE* file, double* values, int count, const NAD_Value_Range* range);
 

@@ -292,6 +292,10 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         {"EC2 gamma_c 0.15", at("#EC2", 102), "0.15", "Zeile 180, Block EC2: Teilsicherheitsbeiwert gamma_C = 0.15 ist kleiner als 1.0"},
         {"EC2 gamma_c,ser 0.9", at("#EC2", 98), "0.9", "Zeile 179, Block EC2: Teilsicherheitsbeiwert gamma_C,ser = 0.90"},
         {"EC2 prestress 0.9 (an action)", at("#EC2", 154), "0.9", ""},
+        // a value without a clause of its own within what the page's fields
+        // show (before, 1e308 and 1e-320 were taken)
+        {"EC2 prestress 1e308", at("#EC2", 154), "1e308", "liegt nicht zwischen -9999.00 und 99999.00"},
+        {"EC2 prestress 1e-320", at("#EC2", 154), "1e-320", "liegt nicht zwischen -9999.00 und 99999.00"},
         {"EC2 switch given a real", at("#EC2", 0), "1.5", "Block EC2: Wert 1 \"1.5\" ist keine ganze Zahl"},
         {"EC2 version given a real", at("#EC2", 74), "18.0", "Zeile 172, Block EC2: Wert 74 \"18.0\" ist keine ganze Zahl"},
         {"EC0 gamma_G,inf 0.90", at("#EC0", 1), "0.90", ""},
@@ -644,18 +648,18 @@ TEST_F(Migration, EachBlockStartsFromTheDefaults)
 
 TEST_F(Migration, ABlockThatCannotBeWrittenLeavesNoGap)
 {
-    // The middle block is far larger than the others: with the file size
-    // limited, only its file cannot be written.
-    // (Numbers of 56 digits: a longer token is no number to the field reader.)
+    // The middle block is larger than the others: with the file size
+    // limited, only its file cannot be written. (Its values the largest the
+    // page's fields show, 99999: a larger one is refused by the reader.)
     NAD_EC2_Param huge = d.ec2;
-    for (double& c : huge.c_min_dur) c = 1e55;
-    for (double& c : huge.dc_dur_gamma) c = 1e55;
+    for (double& c : huge.c_min_dur) c = 99999.0;
+    for (double& c : huge.dc_dur_gamma) c = 99999.0;
     std::string middle = Old_Block(7, "Riesig", huge, d.ec3, d.ec5, d.ec0);
     Write("DRAM/NADs-EC2.DEF", Block(5, "Erster", 0) + middle + Block(9, "Dritter", 0));
     struct rlimit saved;
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     struct rlimit limited = saved;
-    limited.rlim_cur = 5000;   // an annex file of the defaults has 4251 bytes
+    limited.rlim_cur = 4300;   // an annex file of the defaults has 4251 bytes, the middle one some 80 more
     void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     Safeguard_Proper_Version();
