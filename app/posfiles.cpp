@@ -872,9 +872,10 @@ const char* Position_Save_Refusal(void)
     return s_save_refusal;
 }
 
-// The written file read back as the batch run reads it (the record's strict
-// reader, into a record of its own): true when it reads, else the reader's
-// reason (line, block, field, token) in s_save_refusal.
+// The written file read back as the batch run reads it (Read_Position_File:
+// the record's strict reader, into a record of its own, and the annex's block
+// behind it): true when it reads, else the reader's reason (line, block,
+// field, token) in s_save_refusal.
 static bool _Reads_Back(const char* temporary)
 {
     FILE* file = QUBOpenFile(temporary, "r");
@@ -886,7 +887,7 @@ static bool _Reads_Back(const char* temporary)
     file = _Position_Text(file, temporary, &text);
     Set_Position_Read_Kind(DATA_VERSION_INPUT);
     Position_Record read{};
-    const int r = Read_Position_Record(file, &read);
+    const int r = Read_Position_File(file, &read);
     fclose(file);
     Position_Free(&read);
     if (r == 0) return true;

@@ -615,9 +615,9 @@ const char* Position_Assumption(const Position_Record* p, int n)
     // c/t) verify the file's.
     if (p->catalogue_missing && k++ == n) {
         snprintf(s_assumption, sizeof s_assumption,
-                 "Katalogprofil \"%s\" nicht gefunden, die Abmessungen der Positionsdatei bleiben; "
+                 "%s, die Abmessungen der Positionsdatei bleiben; "
                  "Verfahren mit dem Querschnitt des Katalogs rechnen nicht",
-                 p->read_profile_name);
+                 Profil_Catalogue_Not_Found(p->read_profile_name));
         return s_assumption;
     }
     if (p->catalogue_name_taken && k++ == n) {

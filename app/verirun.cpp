@@ -150,6 +150,10 @@ static void _Print_Title(Position_Record* position, FILE* print)
     // The annex's file lacks sections: the values taken in their place.
     const char* missing = NAD_Missing_Sections_Note();
     if (missing[0]) Para_Printf(print, "%s%s\n", Print_Line_Prefix, Oli_Typed_Text(missing).c_str());
+    // The annex the position named is not the one in force (not found, with
+    // the folder searched, or not loaded): said under the heading too.
+    const char* replaced = NAD_Replaced_Annex_Note();
+    if (replaced[0]) Para_Printf(print, "%s%s\n", Print_Line_Prefix, Oli_Typed_Text(replaced).c_str());
     Para_AddSpace(0.3);
     Oli_Preliminary_Remarks(print, position->print_control.remarks);
 }

@@ -134,12 +134,28 @@ int NAD_EC0_Write(FILE* file, const NAD_EC0_Param* r)
 // Reading
 // ---------------------------------------------------------------------------
 
-// Reads count doubles from the stride-wide rows (the first count columns of
-// each); 0 at the first value that does not convert.
-static int _Read_Columns(FILE* file, double* rows, int row_count, int stride, int count)
+// Reads count values from the stride-wide rows (the first count columns of
+// each), each within the range of its kind (nadio.h: partial factors of
+// actions, psi); 0 at the first value that does not convert or lies outside.
+static int _Read_Columns(FILE* file, double* rows, int row_count, int stride, int count,
+                         const NAD_Value_Range* range)
 {
     for (int i = 0; i < row_count; i++) {
-        if (!NAD_Scan_Doubles(file, rows + i * stride, count)) return 0;
+        if (!NAD_Scan_Ranged_Values(file, rows + i * stride, count, range)) return 0;
+    }
+    return 1;
+}
+
+// The railway rows of Table A2.3: psi_0, psi_1, psi_2 from 0 to 1, but the
+// psi_1 of the rows of the track factor a, which the table leaves open.
+static int _Read_Rail_Rows(FILE* file, double (*rows)[3])
+{
+    for (int i = 0; i < NAD_EC0_RAIL_ROWS; i++) {
+        const bool open = i == 0 || i == 1 || i == 8;
+        if (!NAD_Scan_Ranged(file, &rows[i][0], &NAD_RANGE_PSI) ||
+            !NAD_Scan_Ranged(file, &rows[i][1], open ? &NAD_RANGE_RAIL_PSI_OPEN : &NAD_RANGE_PSI) ||
+            !NAD_Scan_Ranged(file, &rows[i][2], &NAD_RANGE_PSI))
+            return 0;
     }
     return 1;
 }
@@ -150,9 +166,9 @@ static int _Read_Old_Bridge_Factors(FILE* file, NAD_EC0_Param* r)
 {
     for (int s = 0; s < NAD_EC0_SITUATIONS; s++) {
         double(*pairs)[2] = r->bridge_gamma[s];
-        if (!_Read_Columns(file, pairs[0], FOOTBRIDGE, 2, 2)) return 0;
+        if (!_Read_Columns(file, pairs[0], FOOTBRIDGE, 2, 2, &NAD_RANGE_GAMMA_ACTION)) return 0;
         if (!_Read_Columns(file, pairs[FOOTBRIDGE + 1], NAD_EC0_BRIDGE_ACTIONS - FOOTBRIDGE - 1,
-                           2, 2)) {
+                           2, 2, &NAD_RANGE_GAMMA_ACTION)) {
             return 0;
         }
         pairs[FOOTBRIDGE][0] = pairs[ROAD_TRAFFIC][0];
@@ -167,13 +183,13 @@ static void _Read_After_Version(FILE* file, NAD_EC0_Param* r)
 {
     const int v = r->version;
     int ok = v > 3 ? _Read_Columns(file, &r->bridge_gamma[0][0][0],
-                                   NAD_EC0_SITUATIONS * NAD_EC0_BRIDGE_ACTIONS, 2, 2)
+                                   NAD_EC0_SITUATIONS * NAD_EC0_BRIDGE_ACTIONS, 2, 2, &NAD_RANGE_GAMMA_ACTION)
                    : _Read_Old_Bridge_Factors(file, r);
-    ok = ok && _Read_Columns(file, &r->road_psi[0][0], NAD_EC0_ROAD_ROWS, 3, 3) &&
-         _Read_Columns(file, &r->foot_psi[0][0], NAD_EC0_FOOT_ROWS, 3, 3) &&
-         _Read_Columns(file, &r->rail_psi[0][0], NAD_EC0_RAIL_ROWS, 3, 3) &&
-         NAD_Scan_Doubles(file, r->track_factor, 3);
-    if (ok && v >= 5) _Read_Columns(file, &r->building_psi[0][3], NAD_EC0_BUILDING_ROWS, 4, 1);
+    ok = ok && _Read_Columns(file, &r->road_psi[0][0], NAD_EC0_ROAD_ROWS, 3, 3, &NAD_RANGE_PSI) &&
+         _Read_Columns(file, &r->foot_psi[0][0], NAD_EC0_FOOT_ROWS, 3, 3, &NAD_RANGE_PSI) &&
+         _Read_Rail_Rows(file, r->rail_psi) &&
+         NAD_Scan_Ranged_Values(file, r->track_factor, 3, &NAD_RANGE_TRACK_FACTOR);
+    if (ok && v >= 5) _Read_Columns(file, &r->building_psi[0][3], NAD_EC0_BUILDING_ROWS, 4, 1, &NAD_RANGE_PSI);
 }
 
 int NAD_EC0_Read(FILE* file, NAD_EC0_Param* r, int positioned)
@@ -190,12 +206,12 @@ int NAD_EC0_Read(FILE* file, NAD_EC0_Param* r, int positioned)
     // the reason of the field).
     NAD_Field_Block("EC0");
     double* gamma = &r->building_gamma[0][0][0];
-    int ok = _Read_Columns(file, gamma, NAD_EC0_BUILDING_ACTIONS, 2, 2);
+    int ok = _Read_Columns(file, gamma, NAD_EC0_BUILDING_ACTIONS, 2, 2, &NAD_RANGE_GAMMA_ACTION);
     if (ok && n > 0) {
         ok = _Read_Columns(file, gamma + 2 * NAD_EC0_BUILDING_ACTIONS,
-                           (NAD_EC0_SITUATIONS - 1) * NAD_EC0_BUILDING_ACTIONS, 2, 2);
+                           (NAD_EC0_SITUATIONS - 1) * NAD_EC0_BUILDING_ACTIONS, 2, 2, &NAD_RANGE_GAMMA_ACTION);
     }
-    ok = ok && _Read_Columns(file, r->building_psi[0], NAD_EC0_BUILDING_ROWS, 4, 3);
+    ok = ok && _Read_Columns(file, r->building_psi[0], NAD_EC0_BUILDING_ROWS, 4, 3, &NAD_RANGE_PSI);
     r->version = 2;
     // A section of version 2 ends after the psi table of the buildings.
     if (!ok || NAD_At_Section_End(file)) return 1;

@@ -485,7 +485,7 @@ static int _Read_Items(FILE* file, const Line_Item* items, int n, unsigned skip 
         else if (items[k].i) ok = NAD_Scan_Int(file, items[k].i);
         else if (items[k].factor) ok = NAD_Scan_Factor(file, items[k].d, items[k].factor);
         else if (items[k].range) ok = NAD_Scan_Ranged(file, items[k].d, items[k].range);
-        else ok = NAD_Scan_Double(file, items[k].d);
+        else ok = NAD_Scan_Double_Within(file, items[k].d, &NAD_RANGE_EC2_FIELD);
         if (!ok) return 0;
     }
     return 1;

@@ -163,13 +163,13 @@ static int _Read_Version_7(FILE* file, NAD_EC5_Param* r)
     if (!_Read_Int(file, &r->spare_a) || !NAD_Scan_Factors(file, line13, LINE13, 3)) return 0;
     for (int service = 0; service < 3; service++) {
         for (int d = 0; d < 5; d++) {
-            if (!NAD_Scan_Double(file, &r->kmod[d][service])) return 0;
+            if (!NAD_Scan_Ranged(file, &r->kmod[d][service], &NAD_RANGE_KMOD)) return 0;
         }
     }
-    if (!NAD_Scan_Doubles(file, r->kdef, 3)) return 0;
+    if (!NAD_Scan_Ranged_Values(file, r->kdef, 3, &NAD_RANGE_KDEF)) return 0;
     for (int side = 0; side < 2; side++) {
         for (int kind = 0; kind < 3; kind++) {
-            if (!NAD_Scan_Double(file, &r->deflection[kind][side])) return 0;
+            if (!NAD_Scan_Ranged(file, &r->deflection[kind][side], &NAD_RANGE_DEFLECTION)) return 0;
         }
     }
     return 1;
@@ -178,8 +178,9 @@ static int _Read_Version_7(FILE* file, NAD_EC5_Param* r)
 // Version 8 on: the rest of line 18 and the lines after it, each by its version.
 static int _Read_Version_8(FILE* file, NAD_EC5_Param* r, int v)
 {
-    double* const kcr[] = {&r->kcr_solid, &r->kcr_other};
-    if (!_Read_Int(file, &r->kcr_switch) || !NAD_Scan_Fields(file, kcr, 2)) return 0;
+    if (!_Read_Int(file, &r->kcr_switch) || !NAD_Scan_Ranged(file, &r->kcr_solid, &NAD_RANGE_KCR) ||
+        !NAD_Scan_Ranged(file, &r->kcr_other, &NAD_RANGE_KCR))
+        return 0;
     if (v >= 9 && !_Read_Int(file, &r->combination_switch)) return 0;
     if (v >= 10 && (!_Read_Int(file, &r->spare_b) ||
                     !NAD_Scan_Factor(file, &r->gamma_m_fire, "gamma_M,fi"))) {
@@ -189,9 +190,10 @@ static int _Read_Version_8(FILE* file, NAD_EC5_Param* r, int v)
     for (int i = 0; i < 4; i++) {
         if (v >= 11 + i && !_Read_Int(file, switches[i])) return 0;
     }
-    double* const kshape[] = {&r->kshape_factor, &r->kshape_max};
-    if (v >= 15 && !NAD_Scan_Fields(file, kshape, 2)) return 0;
-    if (v >= 16 && !NAD_Scan_Double(file, &r->nci_factor)) return 0;
+    if (v >= 15 && (!NAD_Scan_Ranged(file, &r->kshape_factor, &NAD_RANGE_KSHAPE_FACTOR) ||
+                    !NAD_Scan_Ranged(file, &r->kshape_max, &NAD_RANGE_KSHAPE_MAX)))
+        return 0;
+    if (v >= 16 && !NAD_Scan_Ranged(file, &r->nci_factor, &NAD_RANGE_NCI_FACTOR)) return 0;
     if (v >= 17 && !NAD_Scan_Factor(file, &r->gamma_m_clt, "gamma_M,BSP")) return 0;
     return 1;
 }

@@ -232,9 +232,34 @@ const NAD_Value_Range NAD_RANGE_C_ALU = {"C", 1.0, 1.2, "EN 1999-1-1 6.2.1(5)"};
 // EN 1992-1-1 3.1.6(1)P Note: alpha_cc between 0.8 and 1.0.
 const NAD_Value_Range NAD_RANGE_ALPHA_CC = {"alpha_cc", 0.8, 1.0, "EN 1992-1-1 3.1.6(1)P"};
 
+// EN 1990 Table A1.2: gamma_G,inf of a favourable permanent action and
+// gamma_Q of a favourable variable one are 0; no clause bounds them above,
+// the editor's field "%5.2f" shows 99.99 at most.
+const NAD_Value_Range NAD_RANGE_GAMMA_ACTION = {"gamma", 0.0, 99.99, "EN 1990 Tabelle A1.2, Feld %5.2f"};
+// EN 1990 Table A1.1 and Tables A2.1 to A2.3: psi_0, psi_1, psi_2 from 0 to 1.
+const NAD_Value_Range NAD_RANGE_PSI = {"psi", 0.0, 1.0, "EN 1990 Tabelle A1.1"};
+const NAD_Value_Range NAD_RANGE_RAIL_PSI_OPEN = {"psi_1", -1.0, 1.0, "EN 1990 Tabelle A2.3, ohne Wert"};
+const NAD_Value_Range NAD_RANGE_TRACK_FACTOR = {"a", 0.0, 9.99, "EN 1990 Anhang A2, Feld %4.2f"};
+
+// EN 1995-1-1 Table 3.1: k_mod from 0.20 (permanent, service class 3) to 1.10
+// (instantaneous); Table 3.2: k_def from 0.60 (solid timber, class 1) to
+// 3.00 (hardboard, class 2).
+const NAD_Value_Range NAD_RANGE_KMOD = {"k_mod", 0.2, 1.1, "EN 1995-1-1 Tabelle 3.1"};
+const NAD_Value_Range NAD_RANGE_KDEF = {"k_def", 0.6, 3.0, "EN 1995-1-1 Tabelle 3.2"};
+const NAD_Value_Range NAD_RANGE_DEFLECTION = {"l/w", 1.0, 999.0, "EN 1995-1-1 Tabelle 7.2, Feld %3.0f"};
+// EN 1995-1-1 6.1.7(2): b_ef = k_cr b, k_cr 0.67 recommended for solid timber
+// and glulam, 1.0 for the other products.
+const NAD_Value_Range NAD_RANGE_KCR = {"k_cr", 0.5, 1.0, "EN 1995-1-1 6.1.7(2)"};
+// EN 1995-1-1 6.1.8(5): k_shape = min(1 + 0.15 h/b; 2.0) of a rectangle.
+const NAD_Value_Range NAD_RANGE_KSHAPE_FACTOR = {"k_shape-Faktor", 0.0, 9.99, "EN 1995-1-1 6.1.8(5), Feld %4.2f"};
+const NAD_Value_Range NAD_RANGE_KSHAPE_MAX = {"k_shape,max", 1.0, 9.99, "EN 1995-1-1 6.1.8(5), Feld %4.2f"};
+const NAD_Value_Range NAD_RANGE_NCI_FACTOR = {"NCI-Faktor", 0.0, 9.99, "Feld %4.2f"};
+
+// A subnormal number (1e-320) is no value an annex can mean: its file keeps
+// two to six decimals, and it would be written back as 0.
 int NAD_Value_Within(const NAD_Value_Range* range, double value)
 {
-    return range && std::isfinite(value) && value >= range->low && value <= range->high;
+    return range && (value == 0.0 || std::isnormal(value)) && value >= range->low && value <= range->high;
 }
 
 std::string NAD_Range_Fault(const NAD_Value_Range* range, double value)
@@ -255,6 +280,25 @@ int NAD_Scan_Ranged(FILE* file, double* value, const NAD_Value_Range* range)
     if (!file || !range || !Field_Finite(file, &read, range->name)) return 0;
     if (!NAD_Value_Within(range, read)) return Field_Refuse(file, "%s", NAD_Range_Fault(range, read).c_str());
     *value = read;
+    return 1;
+}
+
+const NAD_Value_Range NAD_RANGE_EC2_FIELD = {"Wert", -9999.0, 99999.0, "Eingabefelder der Seite EN 1992"};
+
+int NAD_Scan_Double_Within(FILE* file, double* value, const NAD_Value_Range* range)
+{
+    double read = 0;
+    if (!NAD_Scan_Double(file, &read)) return 0;
+    if (!NAD_Value_Within(range, read))
+        return Field_Refuse(file, "Wert %d: %s", s_field_number, NAD_Range_Fault(range, read).c_str());
+    *value = read;
+    return 1;
+}
+
+int NAD_Scan_Ranged_Values(FILE* file, double* values, int count, const NAD_Value_Range* range)
+{
+    for (int i = 0; i < count; i++)
+        if (!NAD_Scan_Ranged(file, &values[i], range)) return 0;
     return 1;
 }
 

@@ -78,6 +78,33 @@ extern const NAD_Value_Range NAD_RANGE_F_LT;        // modification factor f, EN
 extern const NAD_Value_Range NAD_RANGE_KC;          // correction factor k_c, EN 1993-1-1 Table 6.6
 extern const NAD_Value_Range NAD_RANGE_C_ALU;       // constant C, EN 1999-1-1 6.2.1(5)
 extern const NAD_Value_Range NAD_RANGE_ALPHA_CC;    // alpha_cc, EN 1992-1-1 3.1.6(1)P
+// The load factors of EN 1990 (the annex file's block EC0, the editor's page
+// of EN 1990), each read and entered within its range: a partial factor of an
+// action from 0 (a favourable permanent action, Table A1.2) to 99.99, what its
+// field "%5.2f" shows; a combination factor psi from 0 to 1 (Table A1.1,
+// Tables A2.1 to A2.3); a factor of the loaded tracks from 0 to 9.99, what its
+// field "%4.2f" shows.
+extern const NAD_Value_Range NAD_RANGE_GAMMA_ACTION;
+extern const NAD_Value_Range NAD_RANGE_PSI;
+// The psi_1 that Table A2.3 gives no value for (the rows of the track
+// factor a: rows 1, 2 and 9 of the railway table): the annexes keep a
+// placeholder there (-0.10, -0.20), which no page shows and no check takes;
+// it is read from -1 to 1.
+extern const NAD_Value_Range NAD_RANGE_RAIL_PSI_OPEN;
+extern const NAD_Value_Range NAD_RANGE_TRACK_FACTOR;
+// The values of EN 1995-1-1 in the block EC5: k_mod from 0.2 to 1.1 (Table
+// 3.1), k_def from 0.6 to 3.0 (Table 3.2), the deflection limits l/w from 1 to
+// 999 (Table 7.2, what the field "%3.0f" shows), k_cr from 0.5 to 1.0
+// (6.1.7(2)), the factor of k_shape from 0 and its bound from 1.0 to 9.99
+// (6.1.8(5), what the fields "%4.2f" show), and the factor of the German
+// complementary rule from 0 to 9.99.
+extern const NAD_Value_Range NAD_RANGE_KMOD;
+extern const NAD_Value_Range NAD_RANGE_KDEF;
+extern const NAD_Value_Range NAD_RANGE_DEFLECTION;
+extern const NAD_Value_Range NAD_RANGE_KCR;
+extern const NAD_Value_Range NAD_RANGE_KSHAPE_FACTOR;
+extern const NAD_Value_Range NAD_RANGE_KSHAPE_MAX;
+extern const NAD_Value_Range NAD_RANGE_NCI_FACTOR;
 // 1 when the value is a finite number within the range.
 int NAD_Value_Within(const NAD_Value_Range* range, double value);
 // Why a value is refused: "eta = 0.00 liegt nicht zwischen 1.00 und 1.20
@@ -86,6 +113,16 @@ std::string NAD_Range_Fault(const NAD_Value_Range* range, double value);
 // A field of such a value: a finite number within its range, refused with
 // NAD_Range_Fault where it stands.
 int NAD_Scan_Ranged(FILE* file, double* value, const NAD_Value_Range* range);
+// A value without a clause of its own in a block whose page shows it in a
+// field: named by its place ("Wert 17") and refused outside the range, with
+// both in the reason ("Wert 17: Wert = 1e+308 liegt nicht zwischen ...").
+int NAD_Scan_Double_Within(FILE* file, double* value, const NAD_Value_Range* range);
+// The values of the block EC2 that have no range of their own: what the
+// widest field of the editor's page of EN 1992 shows ("%5.0f", "%5.2f",
+// "%5.3f" ...: from -9999 to 99999).
+extern const NAD_Value_Range NAD_RANGE_EC2_FIELD;
+// count such fields in a row, into values[0 .. count - 1].
+int NAD_Scan_Ranged_Values(FILE* file, double* values, int count, const NAD_Value_Range* range);
 
 // A section version outside 0 .. newest (a file of a later program, or a
 // damaged one) is refused naming the range. 1 accepted.

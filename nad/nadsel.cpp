@@ -4,11 +4,17 @@
 #include "nad/nadsel.h"
 
 #include "nad/nadio.h"
+#include "platform/qub_console.h"
 
+#include <string>
+
+// The line names the folder of the user's annexes that was searched.
 static int _Report_Missing_Annex(const char* requested, const char* active)
 {
-    NAD_Complain("NAD: Anhang \"%s\" nicht gefunden; es gilt \"%s\"", requested ? requested : "",
-                 active ? active : "");
+    const std::string folder = NAD_Env_Path("DRAM", "NADS");
+    NAD_Complain("NAD: Anhang \"%s\" nicht gefunden; es gilt \"%s\" (keine Anhangsdatei in %s trägt diesen Namen)",
+                 requested ? requested : "", active ? active : "",
+                 folder.empty() ? "DRAM/NADS, DRAM ist nicht gesetzt" : QUBFileNameText(folder.c_str()).c_str());
     return 0;
 }
 

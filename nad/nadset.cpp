@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 static const int HEADER_LINE  = 201;   // the first line of an annex file, up to 200 characters
 static const int QUOTED_SIZE  = 100;
@@ -109,15 +110,17 @@ static void _Append_Entry(const char* name, int list_id, int user_number)
     entry->user_number = user_number;
 }
 
-// Entry n of the user's annexes from the header of n.NAD: the id and the name.
+static int _Read_Block_Name(FILE* file, char name[QUOTED_SIZE]);
+
+// Entry n of the user's annexes from the header of n.NAD: the id and the name
+// in « », in code page 850 or in UTF-8 as a text editor on Linux saves it
+// (the annex's reader takes the file in either: NAD_Read_File).
 static void _Append_User_Annex(FILE* file, int n)
 {
     char line[HEADER_LINE];
     char name[QUOTED_SIZE] = "";
     int id = 0;
-    if (NAD_Read_Line(file, line, HEADER_LINE) && fscanf(file, " %d", &id) == 1) {
-        Read_Short_Quoted_String(file, name);
-    }
+    if (NAD_Read_Line(file, line, HEADER_LINE) && fscanf(file, " %d", &id) == 1) _Read_Block_Name(file, name);
     _Append_Entry(name, id, n);
 }
 
@@ -290,7 +293,10 @@ int NAD_Set_By_Name(const char* name)
         return 0;
     }
     if (requested == s_active_name) return 0;
-    _Note_Replacement("Nationaler Anhang \"" + requested + "\" der Positionsdatei nicht gefunden");
+    // the list's annex heading and the notes name the folder searched as the
+    // environment names it; standard error (the warning) names its path
+    _Note_Replacement("Nationaler Anhang \"" + requested + "\" der Positionsdatei nicht gefunden (keine "
+                      "Anhangsdatei in DRAM/NADS trägt diesen Namen)");
     if (NAD_Warning_Sheet(requested.c_str(), s_active_name)) return _Select_Annex();
     return 0;
 }
@@ -437,9 +443,11 @@ int NAD_Read_Position(FILE* file)
     _Replace_Active(NAD_NAME_GERMANY);
     _Preparing();
     const int loaded = NAD_Activate();
-    // A block whose name cannot be read names an annex all the same.
-    if (block && length < 0) {
-        NAD_Complain("NAD: nach ACTIV_NADNAME steht kein Name in « »; es gilt \"%s\"", NAD_NAME_GERMANY);
+    // A block whose name cannot be read, or is empty, names an annex all the
+    // same (the position file's reader refuses both: NAD_Check_Position_Block).
+    if (block && length <= 0) {
+        NAD_Complain("NAD: nach ACTIV_NADNAME steht %s; es gilt \"%s\"",
+                     length < 0 ? "kein Name in « »" : "ein leerer Name in « »", NAD_NAME_GERMANY);
         _Note_Replacement("Name des nationalen Anhangs in der Positionsdatei nicht lesbar");
     }
     return loaded;
@@ -480,6 +488,18 @@ static int _Blank(const std::string& text)
     return text.find_first_not_of(" \t\r\f\v") == std::string::npos;
 }
 
+// A line of the block in code page 850: one that is valid UTF-8 (a block
+// written by a text editor on Linux at the end of a code-page-850 file) is
+// turned into it; any other stays as it is.
+static std::string _Line_In_850(const std::string& line)
+{
+    std::vector<char> text(line.begin(), line.end());
+    text.push_back(0);
+    if (std::find(text.begin(), text.end() - 1, 0) != text.end() - 1) return line;
+    UTF8_To_850_In_Place(text.data());
+    return text.data();
+}
+
 int NAD_Check_Position_Block(FILE* file)
 {
     if (!file) return 0;
@@ -502,11 +522,16 @@ int NAD_Check_Position_Block(FILE* file)
     } else if (!_Next_Line(file, &line, &mark)) {
         Field_Refuse_At_Mark(file, mark, POSITION_BLOCK, "nach ACTIV_NADNAME fehlt der Name des nationalen Anhangs");
     } else {
-        // the name in « » (code page 850; a UTF-8 file was turned into it)
+        // the name in « » (code page 850; a UTF-8 file was turned into it, a
+        // UTF-8 block behind a code-page-850 record is turned here)
+        line = _Line_In_850(line);
         const size_t open = line.find_first_not_of(" \t");
         const size_t close = line.find((char)0xAF);
         if ((unsigned char)line[open] != 0xAE || close == std::string::npos) {
             Field_Refuse_At_Mark(file, mark, POSITION_BLOCK, "nach ACTIV_NADNAME steht kein Name in « »");
+        } else if (close == open + 1) {
+            // an empty name would be taken for "Deutschland" without a word
+            Field_Refuse_At_Mark(file, mark, POSITION_BLOCK, "nach ACTIV_NADNAME steht ein leerer Name in « »");
         } else if (!_Blank(line.substr(close + 1))) {
             Field_Refuse_At_Mark(file, mark, POSITION_BLOCK, "\"%s\" steht nach dem Namen des nationalen Anhangs",
                                  _First_Word(line.substr(close + 1)).c_str());

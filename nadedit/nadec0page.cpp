@@ -8,6 +8,7 @@
 #include "lib/sva_area.h"
 #include "lib/sva_items.h"
 #include "nad/nadapp.h"
+#include "nad/nadio.h"
 #include "nadedit/nadpage.h"
 #include "platform/qub_screen.h"
 
@@ -20,24 +21,24 @@ static int s_building_expanded = 1;
 static int s_bridge_expanded = 1;
 static int s_section_enable = 1;
 
+// Each field takes its value within the range the annex reader reads it in
+// (nad/nadio.h): partial factors of actions, psi, the track factors.
 static void _Pair(int area, int y, double* pair)
 {
-    Add_Float_Field_to_SVA(area, PAIR_X0, y, &pair[0], "%5.2f", 0, BLACK_CI, &s_page.field_enable);
-    Add_Float_Field_to_SVA(area, PAIR_X1, y, &pair[1], "%5.2f", 0, BLACK_CI, &s_page.field_enable);
+    NAD_Page_Ranged(&s_page, area, PAIR_X0, y, &pair[0], "%5.2f", 0, &NAD_RANGE_GAMMA_ACTION);
+    NAD_Page_Ranged(&s_page, area, PAIR_X1, y, &pair[1], "%5.2f", 0, &NAD_RANGE_GAMMA_ACTION);
 }
 
 static void _Psi(int area, int y, double* values, int count)
 {
-    for (int k = 0; k < count; k++)
-        Add_Float_Field_to_SVA(area, s_psi_x[k], y, &values[k], "%4.2f", 0, BLACK_CI,
-                               &s_page.field_enable);
+    for (int k = 0; k < count; k++) NAD_Page_Ranged(&s_page, area, s_psi_x[k], y, &values[k], "%4.2f", 0, &NAD_RANGE_PSI);
 }
 
 // psi_0 and psi_2 only (the rail rows without psi_1).
 static void _Psi_Outer(int area, int y, double* values)
 {
-    Add_Float_Field_to_SVA(area, s_psi_x[0], y, &values[0], "%4.2f", 0, BLACK_CI, &s_page.field_enable);
-    Add_Float_Field_to_SVA(area, s_psi_x[2], y, &values[2], "%4.2f", 0, BLACK_CI, &s_page.field_enable);
+    NAD_Page_Ranged(&s_page, area, s_psi_x[0], y, &values[0], "%4.2f", 0, &NAD_RANGE_PSI);
+    NAD_Page_Ranged(&s_page, area, s_psi_x[2], y, &values[2], "%4.2f", 0, &NAD_RANGE_PSI);
 }
 
 static void _Section_Header(int area, int base, const char* title, int* expanded)
@@ -98,10 +99,11 @@ static void _Bridge_Fields(int area, int b, NAD_EC0_Param* r)
         if (i == 0 || i == 1 || i == 8) _Psi_Outer(area, y, r->rail_psi[i]);
         else _Psi(area, y, r->rail_psi[i], 3);
     }
-    for (int i = 9; i < NAD_EC0_RAIL_ROWS; i++) _Psi(area, b + 2530 + ROW_STEP * (i - 9), r->rail_psi[i], 3);
+    for (int i = 9; i < NAD_EC0_RAIL_ROWS; i++)
+        _Psi(area, b + 2530 + ROW_STEP * (i - 9), r->rail_psi[i], 3);
     for (int k = 0; k < 3; k++)
-        Add_Float_Field_to_SVA(area, s_psi_x[1], b + 3044 + ROW_STEP * k, &r->track_factor[k], "%4.2f", 0,
-                               BLACK_CI, &s_page.field_enable);
+        NAD_Page_Ranged(&s_page, area, s_psi_x[1], b + 3044 + ROW_STEP * k, &r->track_factor[k], "%4.2f", 0,
+                        &NAD_RANGE_TRACK_FACTOR);
 }
 
 int NAD_EC0_Page(int area, NAD_EC0_Param* record, int editable)

@@ -13,8 +13,10 @@
 // the editing goes on; the window's close button and Esc give unsaved edits
 // up only on a clear yes to "Aktuelle Bearbeitung abbrechen?".
 // Exit code: 0 saved, cancelled or viewed; 1 the annex file cannot be read;
-// 2 bad usage, or no window (no display and no event script, or the
-// graphics mode fails); 3 the event script ran out with edits not saved.
+// 2 bad usage (-r on a file that is not there too), or no window (no display
+// and no event script, or the graphics mode fails); 3 the event script ran
+// out with edits not saved. A file that lacks a code's section opens with
+// its recommended values, said on standard error and in a box.
 // Each failure is one line on standard error.
 #include "lib/outfile.h"
 #include "lib/sva_area.h"
@@ -123,13 +125,24 @@ static void _Apply_Fixed_Values(void)
     if (s_code == 2) NAD_EC2_Apply_Fixed_Values(&s_set.ec2);
 }
 
+// The sections the opened file lacks ("#EC6" ...), "" for none: said on
+// standard error when it is read and in a box once the window stands.
+static std::string s_missing_sections;
+
 // The set of FILE, or of the built-in template when FILE does not exist.
 // Only a name that is not there is a new file: one that cannot be read (no
 // permission, a folder, a FIFO) is refused with its reason, since the
-// template saved over it would replace the user's annex.
-static int _Open_Set(const char* path, const char* template_name)
+// template saved over it would replace the user's annex. Read-only, a name
+// that is not there is refused too: the template shown would pass for the
+// file. 1 opened; 0 refused (exit code 1), -1 refused as a wrong call (2).
+static int _Open_Set(const char* path, const char* template_name, int editable)
 {
     FILE* file = QUBOpenFile(path, "rb");
+    if (!file && errno == ENOENT && !editable) {
+        QUBConsolePrintf(stderr, "kx-nadedit: %s ist nicht vorhanden: mit -r wird nur eine vorhandene Annexdatei "
+                                 "gezeigt\n", QUBFileNameText(path).c_str());
+        return -1;
+    }
     if (!file && errno != ENOENT) {
         QUBConsolePrintf(stderr, "kx-nadedit: %s kann nicht gelesen werden: %s\n", QUBFileNameText(path).c_str(),
                          QUBErrorText(errno));
@@ -146,9 +159,10 @@ static int _Open_Set(const char* path, const char* template_name)
         }
         // An annex written before a code's section existed: the editor shows
         // and saves the recommended values of that code.
-        if (NAD_Missing_Sections()[0])
+        s_missing_sections = NAD_Missing_Sections();
+        if (!s_missing_sections.empty())
             QUBConsolePrintf(stderr, "kx-nadedit: %s ohne %s: dafür stehen die empfohlenen Werte\n",
-                             QUBFileNameText(path).c_str(), NAD_Missing_Sections());
+                             QUBFileNameText(path).c_str(), s_missing_sections.c_str());
         return 1;
     }
     if (!NAD_Load(0, template_name, &s_set)) {
@@ -337,6 +351,19 @@ static void _Tell_Save_Failed(const char* path, const std::string& why)
     Draw_Message();
 }
 
+// The sections the opened file lacks, in a box before the page is shown:
+// a save writes the recommended values that stand in their place.
+static void _Tell_Missing_Sections(const char* path)
+{
+    if (s_missing_sections.empty()) return;
+    Init_Message();
+    Set_Message_Title("Annexdatei");
+    Fill_Message("Der Annexdatei fehlen Abschnitte:");
+    Fill_Message(QUBFileNameText(path).c_str());
+    Fill_Message(("ohne " + s_missing_sections + ": dafür stehen die empfohlenen Werte.").c_str());
+    Draw_Message();
+}
+
 // The window's close request when no sheet takes it (headless, once the
 // script has nothing more): unsaved edits are given up only on a clear yes,
 // else the program is ended by the layer (exit code 3) with them unsaved.
@@ -440,13 +467,15 @@ int main(int argc, char** argv)
         else path = argv[i];
     }
     if (!path) return _Usage();
-    if (!_Open_Set(path, template_name)) return 1;
+    const int opened = _Open_Set(path, template_name, editable);
+    if (opened <= 0) return opened < 0 ? 2 : 1;
     s_editable = editable;
     if (!_Written(&s_set, &s_opened)) s_opened.clear();   // then any set counts as edited
     QUBSetFrameTitle("KX-NADEDIT");
     if (Init_Interactive_Grafik_Mode() != 0) return 2;   // the reason is said in one line
     QUBSetCloseFct(_On_Close_Request);
     NAD_App_Current();
+    _Tell_Missing_Sections(path);
     int result;
     do result = _Run(path, editable);
     while (result == RUN_TURN_PAGE);

@@ -144,15 +144,30 @@ static const struct {
     {&NAD_RANGE_KC, _Refuse_Outside_Of<&NAD_RANGE_KC>},
     {&NAD_RANGE_C_ALU, _Refuse_Outside_Of<&NAD_RANGE_C_ALU>},
     {&NAD_RANGE_ALPHA_CC, _Refuse_Outside_Of<&NAD_RANGE_ALPHA_CC>},
+    {&NAD_RANGE_GAMMA_ACTION, _Refuse_Outside_Of<&NAD_RANGE_GAMMA_ACTION>},
+    {&NAD_RANGE_PSI, _Refuse_Outside_Of<&NAD_RANGE_PSI>},
+    {&NAD_RANGE_TRACK_FACTOR, _Refuse_Outside_Of<&NAD_RANGE_TRACK_FACTOR>},
+    {&NAD_RANGE_KMOD, _Refuse_Outside_Of<&NAD_RANGE_KMOD>},
+    {&NAD_RANGE_KDEF, _Refuse_Outside_Of<&NAD_RANGE_KDEF>},
+    {&NAD_RANGE_DEFLECTION, _Refuse_Outside_Of<&NAD_RANGE_DEFLECTION>},
+    {&NAD_RANGE_KCR, _Refuse_Outside_Of<&NAD_RANGE_KCR>},
+    {&NAD_RANGE_KSHAPE_FACTOR, _Refuse_Outside_Of<&NAD_RANGE_KSHAPE_FACTOR>},
+    {&NAD_RANGE_KSHAPE_MAX, _Refuse_Outside_Of<&NAD_RANGE_KSHAPE_MAX>},
+    {&NAD_RANGE_NCI_FACTOR, _Refuse_Outside_Of<&NAD_RANGE_NCI_FACTOR>},
 };
+
+void NAD_Page_Range_Of_Last(int area, const NAD_Value_Range* range)
+{
+    for (const auto& field : RANGED_FIELDS) {
+        if (field.range == range) Set_SVA_Change_Callback(area, field.refuse);
+    }
+}
 
 void NAD_Page_Ranged(NAD_Page_Frame* page, int area, int x, int y, double* value, const char* format,
                      int tied_off, const NAD_Value_Range* range)
 {
     NAD_Page_Value(page, area, x, y, value, format, tied_off);
-    for (const auto& field : RANGED_FIELDS) {
-        if (field.range == range) Set_SVA_Change_Callback(area, field.refuse);
-    }
+    NAD_Page_Range_Of_Last(area, range);
 }
 
 void NAD_Page_Switch(NAD_Page_Frame* page, int area, int y, int* value, int style)

@@ -133,6 +133,9 @@ void NAD_Page_Large_Factor(NAD_Page_Frame* page, int area, int x, int y, double*
 struct NAD_Value_Range;
 void NAD_Page_Ranged(NAD_Page_Frame* page, int area, int x, int y, double* value, const char* format,
                      int tied_off, const NAD_Value_Range* range);
+// The same refusal for the field the page added last (one with an enable
+// flag of its own).
+void NAD_Page_Range_Of_Last(int area, const NAD_Value_Range* range);
 // A switch: a check box at (62, y) with an empty label on an int 0/1 of the
 // record, enabled by the field-enable flag; its label stands beside it as
 // text (the page adds it).

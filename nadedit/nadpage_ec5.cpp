@@ -11,6 +11,7 @@
 #include "lib/fieldclamp.h"
 #include "lib/sva_items.h"
 #include "lib/sva_list.h"
+#include "nad/nadio.h"
 #include "nadedit/nadpage.h"
 #include "platform/qub_screen.h"
 #include "platform/qub_bitmap.h"
@@ -91,9 +92,13 @@ static void _Tile(int area, int x0, int y0, int y1, int tile)
     Add_Draw_Function_to_SVA(area, x0, y0, 410, y1, &s_tile_numbers[tile], NAD_EC5_Draw_Tile);
 }
 
-static void _Field(int area, int x, int y, double* value, const char* format, int* enabled)
+// A value field; with a range (nad/nadio.h), a value outside it is refused on
+// entry as the annex reader refuses it.
+static void _Field(int area, int x, int y, double* value, const char* format, int* enabled,
+                   const NAD_Value_Range* range = nullptr)
 {
     Add_Float_Field_to_SVA(area, x, y, value, format, 0, BLACK_CI, enabled);
+    if (range) NAD_Page_Range_Of_Last(area, range);
 }
 
 // The field of a partial factor gamma_M: the decimals of the value used, and a
@@ -192,10 +197,10 @@ static void _Clause_Table(int area, int a, NAD_EC5_Param* r)
         _Clause(area, a + 360, "6.1.7", "GZT: Schub");
         NAD_EC5_Row(area, a + 383, 18, "(2)", "", "Voll- und Brettschichtholz", NAD_STYLE_SMALL);
         NAD_Page_Symbol(area, a + 383, "k", "cr");
-        _Field(area, 136, a + 383, &r->kcr_solid, "%5.2f", &s_kcr_enable);
+        _Field(area, 136, a + 383, &r->kcr_solid, "%5.2f", &s_kcr_enable, &NAD_RANGE_KCR);
         NAD_EC5_Row(area, a + 401, 18, "", "", "Andere", NAD_STYLE_SMALL);
         NAD_Page_Symbol(area, a + 401, "k", "cr");
-        _Field(area, 136, a + 401, &r->kcr_other, "%5.2f", &s_kcr_enable);
+        _Field(area, 136, a + 401, &r->kcr_other, "%5.2f", &s_kcr_enable, &NAD_RANGE_KCR);
     }
 }
 
@@ -223,7 +228,7 @@ static int _Modification_Factors_Panel(int area, int h, NAD_EC5_Param* r, int* o
         _Text(area, 16, h + 25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.1 (Ausschnitt):", STYLE_NOTE);
         _Tile(area, 16, h + 35, h + 175, 1);
         for (int i = 0; i < 5; i++)
-            for (int k = 0; k < 3; k++) _Field(area, 94 + 54 * k, h + 86 + 18 * i, &r->kmod[i][k], "%4.2f", on);
+            for (int k = 0; k < 3; k++) _Field(area, 94 + 54 * k, h + 86 + 18 * i, &r->kmod[i][k], "%4.2f", on, &NAD_RANGE_KMOD);
         _Text(area, 16, h + 185, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):", STYLE_NOTE);
         _Tile(area, 16, h + 195, h + 285, 2);
         Add_Check_Box_to_SVA(area, 38, h + 208, "                                   ", 0, BLACK_CI, &r->spare_a, on);
@@ -240,7 +245,7 @@ static int _Deformation_Factors_Panel(int area, int h, NAD_EC5_Param* r, int* on
     if (_Panel(area, h, 3, "Verformungsbeiwerte")) {
         _Text(area, 16, h + 25, "nach DIN EN 1995-1-1 Abschnitt 3.1.3 Tab. 3.2 (Ausschnitt):", STYLE_NOTE);
         _Tile(area, 16, h + 35, h + 175, 3);
-        for (int k = 0; k < 3; k++) _Field(area, 92 + 54 * k, h + 87, &r->kdef[k], "%4.2f", on);
+        for (int k = 0; k < 3; k++) _Field(area, 92 + 54 * k, h + 87, &r->kdef[k], "%4.2f", on, &NAD_RANGE_KDEF);
         h += 120;
     } else {
         h += NAD_EC5_SECTION_STEP;
@@ -255,8 +260,8 @@ static int _Deflection_Limits_Panel(int area, int h, NAD_EC5_Param* r, int* on)
         _Text(area, 16, h + 25, "gemäß DIN EN 1995-1-1 Abschnitt 7.2 Tab. 7.2:", STYLE_NOTE);
         _Tile(area, 16, h + 35, h + 140, 4);
         for (int i = 0; i < 3; i++) {
-            _Field(area, 106, h + 90 + 21 * i, &r->deflection[i][0], "%3.0f", on);
-            _Field(area, 170, h + 90 + 21 * i, &r->deflection[i][1], "%3.0f", on);
+            _Field(area, 106, h + 90 + 21 * i, &r->deflection[i][0], "%3.0f", on, &NAD_RANGE_DEFLECTION);
+            _Field(area, 170, h + 90 + 21 * i, &r->deflection[i][1], "%3.0f", on, &NAD_RANGE_DEFLECTION);
         }
         h += 165;
     } else {
@@ -272,8 +277,8 @@ static int _Crack_Factor_Panel(int area, int h, NAD_EC5_Param* r, int* on)
         _Tile(area, 16, h + 10, h + 170, 6);
         Add_Radio_Button_to_SVA(area, 114, h + 73, "        ", 0, BLACK_CI, 1, &r->kcr_switch, on);
         Add_Radio_Button_to_SVA(area, 114, h + 116, "        ", 0, BLACK_CI, 2, &r->kcr_switch, on);
-        _Field(area, 187, h + 72, &r->kcr_solid, "%4.2f", &s_kcr_enable);
-        _Field(area, 187, h + 90, &r->kcr_other, "%4.2f", &s_kcr_enable);
+        _Field(area, 187, h + 72, &r->kcr_solid, "%4.2f", &s_kcr_enable, &NAD_RANGE_KCR);
+        _Field(area, 187, h + 90, &r->kcr_other, "%4.2f", &s_kcr_enable, &NAD_RANGE_KCR);
         h += 185;
     } else {
         h += NAD_EC5_SECTION_STEP;
@@ -286,8 +291,8 @@ static int _Torsion_Panel(int area, int h, NAD_EC5_Param* r, int* on)
 {
     if (_Panel(area, h, 8, "Tragfähigkeit: Nachweis der Torsionsspannungen")) {
         _Tile(area, 16, h + 10, h + 170, 9);
-        _Field(area, 290, h + 90, &r->kshape_factor, "%4.2f", on);
-        _Field(area, 290, h + 108, &r->kshape_max, "%4.2f", on);
+        _Field(area, 290, h + 90, &r->kshape_factor, "%4.2f", on, &NAD_RANGE_KSHAPE_FACTOR);
+        _Field(area, 290, h + 108, &r->kshape_max, "%4.2f", on, &NAD_RANGE_KSHAPE_MAX);
         h += 140;
     } else {
         h += NAD_EC5_SECTION_STEP;
@@ -315,7 +320,7 @@ static int _Lateral_Torsional_Panel(int area, int h, NAD_EC5_Param* r, int* on)
     if (_Panel(area, h, 0, "Biegedrillknicken: Berechnung der bezogenen Kippschlankheit")) {
         _Text(area, 16, h + 25, "DIN EN 1995-1-1 Abschnitt 6.3.3:  Faktor gemäß NCI Zu 6.3.3(2)", STYLE_NOTE);
         _Text(area, 16, h + 45, "Faktor                   (nur für Brettschichtholz)", NAD_STYLE_NORMAL);
-        _Field(area, 76, h + 45, &r->nci_factor, "%4.2f", on);
+        _Field(area, 76, h + 45, &r->nci_factor, "%4.2f", on, &NAD_RANGE_NCI_FACTOR);
         h += 65;
     } else {
         h += NAD_EC5_SECTION_STEP;

@@ -524,7 +524,47 @@ int ProfilData_Entry_Sound(const ProfilData_Entry* entry, int* value)
         *value = k;
         if (!(entry->values[k] > 0.0f)) return 0;
     }
+    for (int k : {PV_FLANGE_SLOPE, PV_WEB_SLOPE}) {
+        *value = k;
+        if (entry->values[k] < 0.0f || entry->values[k] >= 100.0f) return 0;
+    }
     *value = -1;
+    return 1;
+}
+
+// The decimal number a row's float means, in mm: the fewest decimals (0 to
+// 4) at which the float lies within its own precision (24 bits: a relative
+// 2^-23) of a decimal number; *decimals is their count.
+static double _Row_Meant_mm(float row_cm, int* decimals)
+{
+    const double mm = 10.0 * (double)row_cm;
+    const double precision = fabs(mm) * 1.2e-7 + 1e-12;
+    double scale = 1.0;
+    for (*decimals = 0; *decimals < 4; ++*decimals, scale *= 10.0) {
+        const double meant = std::round(mm * scale) / scale;
+        if (fabs(mm - meant) <= precision) return meant;
+    }
+    return std::round(mm * scale) / scale;
+}
+
+int ProfilData_Entry_Agrees(const ProfilData_Entry* entry, const Profil_Table_Row* row, int* value, double* meant)
+{
+    // Record positions and their places in the row (database value 9 has none).
+    static const int PLACES[][2] = {{PV_H, 0}, {PV_B, 1}, {PV_TW, 2}, {PV_TF, 3}, {PV_R1, PV_R1 - 1}, {PV_R2, PV_R2 - 1}};
+    *value = -1;
+    *meant = 0.0;
+    if (!entry || !row) return 0;
+    for (const auto& place : PLACES) {
+        int decimals = 0;
+        const double row_mm = _Row_Meant_mm(row->values[place[1]], &decimals);
+        const double half = 0.5 * pow(10.0, -decimals);
+        const double record_mm = 10.0 * (double)entry->values[place[0]];
+        // within half a unit of the row's last decimal, and a float's precision beyond it
+        if (std::isfinite(record_mm) && fabs(record_mm - row_mm) <= half + fabs(row_mm) * 1.2e-7) continue;
+        *value = place[0];
+        *meant = row_mm / 10.0;
+        return 0;
+    }
     return 1;
 }
 

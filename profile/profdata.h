@@ -36,6 +36,13 @@ struct ProfilData_Entry {
     int    number_c, number_d;   // bits 3..5 and 0..2
     float  values[PROFILDATA_VALUE_COUNT];
     ProfilData_Entry* next;   // the entry behind it in the cache chain
+    // The record against the row of its name in PROFIL, compared once a run
+    // (Profil_Catalogue_Section_State): 0 not yet, 1 agrees (or PROFIL holds
+    // no row of it), -1 differs at value row_value, which the row gives as
+    // row_meant (the row's decimals, cm).
+    int    row_verdict;
+    int    row_value;
+    double row_meant;
 };
 
 // A catalogue row as Find_Profile_Data hands it out.
@@ -70,11 +77,23 @@ int  ProfilData_State(char* path, int path_size, char* why, int why_size);
 // catalogue does not know it.
 ProfilData_Entry* ProfilData_Find(const char* name);
 // 1 when the entry's values can describe its section: every one of the 39
-// values finite, and the height, the area, both principal second moments and
+// values finite, the height, the area, both principal second moments and
 // the plates its shape letter is made of (D U T L Z: b, t_w, t_f; R: b, t_w;
-// K: t_w; E: b, t_f; F: b) positive. Else 0 with the position of the first
-// value that is not in *value (null entry: -1).
+// K: t_w; E: b, t_f; F: b) positive and the flange and web slopes from 0 to
+// below 100 % (as the catalogue's tables give them). A radius may be a
+// negative fill-in for none; its row of PROFIL bounds it
+// (ProfilData_Entry_Agrees). Else 0 with the position of the first value
+// that is not in *value (null entry: -1).
 int  ProfilData_Entry_Sound(const ProfilData_Entry* entry, int* value);
+// 1 when the record's plates and radii (h, b, t_w, t_f, r1, r2) agree with
+// the catalogue row of its name (Profil_Table_Row, PROFIL's first 27
+// values) within the row's decimals: the row's float means the decimal
+// number in mm with the fewest decimals (0 to 4) it holds to a float's
+// precision (1.07000005 cm is 10.7 mm), and the record's value rounds to
+// that number at those decimals. Else 0 with the record's value position in
+// *value and the number the row means (cm) in *meant. The radius r3 and the
+// slopes have no place in the row; ProfilData_Entry_Sound bounds the slopes.
+int  ProfilData_Entry_Agrees(const ProfilData_Entry* entry, const Profil_Table_Row* row, int* value, double* meant);
 // ProfilData_Find and the row form: 1 found, 0 not.
 int  ProfilData_To_Table_Row(const char* name, Profil_Table_Row* row);
 

@@ -698,9 +698,8 @@ static void _Renumber_Old_Types(Profile_Record* p)
             memcpy(shown, as_read.name, sizeof shown);
             shown[PROFILE_NAME_SIZE - 1] = 0;
             Trim_Blanks_In_Place(shown);
-            Profile_Report(SOURCE, nullptr, "Katalogprofil \"%s\" nicht gefunden, die "
-                                            "Abmessungen der Positionsdatei bleiben",
-                           shown);
+            Profile_Report(SOURCE, nullptr, "%s, die Abmessungen der Positionsdatei bleiben",
+                           Profil_Catalogue_Not_Found(shown));
         }
     }
     // Only the types those versions knew move up; any other number stays out

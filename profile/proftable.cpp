@@ -12,6 +12,7 @@
 #include "profile/profmanager.h"
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -93,6 +94,24 @@ Profil_Table_Row* Find_Profile_Data(const char* name)
     return ProfilData_Compare_Names(form, name) != 0 ? _Find_Table_Row(form) : nullptr;
 }
 
+// The record against the row of its own name in PROFIL, compared once a run
+// and kept in the entry (every reader asks at each call): 1 agrees or PROFIL
+// holds no row of that name, 0 differs (the shape letter: row_value -1).
+static int _Record_Agrees_With_Row(ProfilData_Entry* entry)
+{
+    if (entry->row_verdict == 0) {
+        entry->row_verdict = 1;
+        const Profil_Table_Row* found = entry->alt_name ? _Find_Table_Row(entry->alt_name) : nullptr;
+        if (found) {
+            const Profil_Table_Row row = *found;
+            entry->row_value = -1;
+            if (entry->shape != row.kind || !ProfilData_Entry_Agrees(entry, &row, &entry->row_value, &entry->row_meant))
+                entry->row_verdict = -1;
+        }
+    }
+    return entry->row_verdict > 0;
+}
+
 int Profil_Catalogue_Section_State(const char* name, char* why, int why_size)
 {
     char path[512];
@@ -108,7 +127,7 @@ int Profil_Catalogue_Section_State(const char* name, char* why, int why_size)
         found = _Find_Table_Row(form);
     Profil_Table_Row row = {};
     if (found) row = *found;
-    const ProfilData_Entry* entry = ProfilData_Find(written);
+    ProfilData_Entry* entry = ProfilData_Find(written);
     if (!found && !entry) return PROFILDATA_PRESENT;   // no catalogue section
     if (!entry) {
         snprintf(why, (size_t)why_size, "kein eindeutiger Datensatz des Katalogprofils %s, das PROFIL führt", written);
@@ -127,6 +146,17 @@ int Profil_Catalogue_Section_State(const char* name, char* why, int why_size)
     if (!ProfilData_Entry_Sound(entry, &value)) {
         snprintf(why, (size_t)why_size, "der Datensatz des Katalogprofils %s hat an Stelle %d den Wert %g", written, value,
                  value >= 0 ? (double)entry->values[value] : 0.0);
+        return PROFILDATA_DAMAGED;
+    }
+    // The plates and radii the readers build the section of are its row's.
+    if (!_Record_Agrees_With_Row(entry)) {
+        if (entry->row_value < 0)
+            snprintf(why, (size_t)why_size, "der Datensatz des Katalogprofils %s hat die Form %c, PROFIL führt %s mit "
+                     "einer anderen", written, entry->shape ? entry->shape : '?', entry->alt_name);
+        else
+            snprintf(why, (size_t)why_size, "der Datensatz des Katalogprofils %s hat an Stelle %d den Wert %g cm, "
+                     "PROFIL führt %g cm", written, entry->row_value, (double)entry->values[entry->row_value],
+                     entry->row_meant);
         return PROFILDATA_DAMAGED;
     }
     return PROFILDATA_PRESENT;
@@ -151,6 +181,37 @@ const char* Profil_Catalogue_Refusal(const char* name, const char* why)
     snprintf(written, sizeof written, "%s", Trim_Blanks(name ? name : ""));
     snprintf(line, sizeof line, "Katalogprofil %s nicht berechenbar: Profildatenbank ProfilData.bin beschädigt (%s)",
              written, why ? why : "");
+    return line;
+}
+
+const char* Profil_Catalogue_Missing_Files(void)
+{
+    static char text[160];
+    text[0] = 0;
+    const char* data = QUBGetEnv("DATA");
+    if (!data) {
+        snprintf(text, sizeof text, "die Umgebungsvariable DATA ist nicht gesetzt");
+        return text;
+    }
+    char path[512], why[160];
+    const bool database = ProfilData_State(path, (int)sizeof path, why, (int)sizeof why) != PROFILDATA_MISSING;
+    FILE* table = _Open_Table(data);
+    const bool rows = table || errno != ENOENT;
+    if (table) fclose(table);
+    if (!database && !rows) snprintf(text, sizeof text, "ProfilData.bin und PROFIL fehlen im Verzeichnis DATA");
+    else if (!database) snprintf(text, sizeof text, "ProfilData.bin fehlt im Verzeichnis DATA");
+    else if (!rows) snprintf(text, sizeof text, "PROFIL fehlt im Verzeichnis DATA");
+    return text;
+}
+
+const char* Profil_Catalogue_Not_Found(const char* name)
+{
+    static char line[300];
+    char written[KEY_SIZE];
+    snprintf(written, sizeof written, "%s", Trim_Blanks(name ? name : ""));
+    const char* missing = Profil_Catalogue_Missing_Files();
+    if (missing[0]) snprintf(line, sizeof line, "Katalogprofil \"%s\" nicht gesucht: %s", written, missing);
+    else snprintf(line, sizeof line, "Katalogprofil \"%s\" nicht gefunden", written);
     return line;
 }
 
@@ -312,8 +373,11 @@ int Get_Profile_Values(const char* name, float values[PROFIL_VALUE_COUNT],
     }
     int result;
     if (Profile_Manager_Available()) {
-        const ProfilData_Entry* entry = ProfilData_Find(key);
-        if (!entry) {
+        // a damaged record (Profil_Catalogue_Section_State) gives no values:
+        // the checks would take them for the section's
+        ProfilData_Entry* entry = ProfilData_Find(key);
+        int value = -1;
+        if (!entry || !ProfilData_Entry_Sound(entry, &value) || !_Record_Agrees_With_Row(entry)) {
             Profile_Values_Clear_Cache();
             return _Absent(values, family);
         }

@@ -48,7 +48,9 @@ int Profil_Table_Missing(char* name, FILE* table, int row_count, float values[PR
 int Profil_Table_Row_Count(FILE* table);
 
 // The 35 values and the family text of a name: the row number in PROFIL,
-// PROFILDATA_RESULT for a profile of the database, 0 when it is unknown.
+// PROFILDATA_RESULT for a profile of the database, 0 when it is unknown or
+// its record is damaged (not sound, or its plates and radii not its row's:
+// ProfilData_Entry_Sound, ProfilData_Entry_Agrees).
 // A repeated name is answered from a one-entry cache.
 int Get_Profile_Values(const char* name, float values[PROFIL_VALUE_COUNT],
                        char family[PROFIL_FAMILY_SIZE]);
@@ -60,9 +62,11 @@ void Profile_Values_Clear_Cache(void);
 // ProfilData_State says of the file; else PROFILDATA_DAMAGED when the name
 // is a catalogue section (PROFIL holds it, or the database finds it) whose
 // record the database does not hold once, whose record bears another name or
-// shape letter than its row of PROFIL, or whose values are not sound
-// (ProfilData_Entry_Sound): why (German, code page 850) names the section
-// and the fault. PROFILDATA_PRESENT for a sound record and for a name the
+// shape letter than its row of PROFIL, whose values are not sound
+// (ProfilData_Entry_Sound), or whose plates and radii are not those of the
+// row of its name within the row's decimals (ProfilData_Entry_Agrees; the
+// verdict is kept in the entry for the run): why (German, code page 850)
+// names the section and the fault. PROFILDATA_PRESENT for a sound record and for a name the
 // catalogue does not know.
 int Profil_Catalogue_Section_State(const char* name, char* why, int why_size);
 // The database's record of a section for every reader that builds the
@@ -79,6 +83,19 @@ const ProfilData_Entry* Profil_Catalogue_Entry(const char* name, int* state, cha
 // computed because its record is damaged: "Katalogprofil <name> nicht
 // berechenbar: Profildatenbank ProfilData.bin beschädigt (<why>)".
 const char* Profil_Catalogue_Refusal(const char* name, const char* why);
+
+// Which files of the catalogue are not there: "" when DATA is set and both
+// ProfilData.bin and PROFIL are in it, else a German text (code page 850)
+// naming what is missing ("die Umgebungsvariable DATA ist nicht gesetzt",
+// "ProfilData.bin und PROFIL fehlen im Verzeichnis DATA"), so that a name
+// the catalogue cannot be asked for is not said to be unknown. The text
+// names the files, not the installation's DATA path. Static buffer.
+const char* Profil_Catalogue_Missing_Files(void);
+// The note of a catalogue profile whose name was not found: "Katalogprofil
+// "<name>" nicht gefunden", or, where files of the catalogue are missing,
+// "Katalogprofil "<name>" nicht gesucht: <Profil_Catalogue_Missing_Files>".
+// Static buffer.
+const char* Profil_Catalogue_Not_Found(const char* name);
 
 // Family code 0..12 of a profile name (FAMILY_*).
 int Profile_Family_Code(const char* name);

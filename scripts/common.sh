@@ -45,9 +45,54 @@ kx_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 }
 
+# kx_apt_mirror <codename> [apt-dir]: the archive the machine's own apt
+# sources (apt-dir, /etc/apt by default: sources.list, sources.list.d/*.list
+# in one-line form, sources.list.d/*.sources in deb822 form) take the release
+# <codename> from, as "[options] URI" for a one-line source entry: the first
+# "deb" source whose suites name the release itself (not its -updates or
+# -security suites), its options (signed-by, trusted) kept. Debian's own
+# address only where no source names the release.
+kx_apt_mirror() {
+  local codename=$1 apt=${2:-/etc/apt} file found=""
+  local lists=() parts=()
+  [ -f "$apt/sources.list" ] && lists+=("$apt/sources.list")
+  for file in "$apt"/sources.list.d/*.list; do [ -f "$file" ] && lists+=("$file"); done
+  for file in "$apt"/sources.list.d/*.sources; do [ -f "$file" ] && parts+=("$file"); done
+  if [ ${#lists[@]} -gt 0 ]; then
+    found=$(awk -v release="$codename" '
+      $1 == "deb" {
+        options = ""; i = 2
+        if ($2 ~ /^\[/) {
+          while (i <= NF) { options = options (options == "" ? "" : " ") $i; if ($i ~ /\]$/) { i++; break } i++ }
+        }
+        if ($(i + 1) == release) { print (options == "" ? "" : options " ") $i; exit }
+      }' "${lists[@]}")
+  fi
+  if [ -z "$found" ] && [ ${#parts[@]} -gt 0 ]; then
+    found=$(awk -v release="$codename" '
+      function flush() {
+        if (deb && uri != "" && suite) { print (options == "" ? "" : "[" options "] ") uri; done = 1; exit }
+        deb = 0; uri = ""; suite = 0; options = ""
+      }
+      /^[ \t]*#/ { next }
+      /^[ \t]*$/ { flush(); next }
+      {
+        key = tolower($1); sub(/:$/, "", key)
+        if (key == "types") for (i = 2; i <= NF; i++) if ($i == "deb") deb = 1
+        if (key == "uris") uri = $2
+        if (key == "suites") for (i = 2; i <= NF; i++) if ($i == release) suite = 1
+        if (key == "signed-by") options = options (options == "" ? "" : " ") "signed-by=" $2
+        if (key == "trusted") options = options (options == "" ? "" : " ") "trusted=" $2
+      }
+      END { if (!done) flush() }' "${parts[@]}")
+  fi
+  echo "${found:-http://deb.debian.org/debian}"
+}
+
 # kx_install_nonfree [package...]: the packages not yet installed, from the
 # non-free component of the machine's Debian release, through a source list of
-# its own (the machine's sources stay as they are).
+# its own (the machine's sources stay as they are), from the archive those
+# sources use for the release (kx_apt_mirror), as kx_install does.
 kx_install_nonfree() {
   local missing
   mapfile -t missing < <(kx_missing "$@")
@@ -58,7 +103,7 @@ kx_install_nonfree() {
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   dir=$(mktemp -d)
   mkdir -p "$dir/lists/partial"
-  echo "deb http://deb.debian.org/debian $codename non-free" >"$dir/sources.list"
+  echo "deb $(kx_apt_mirror "$codename") $codename non-free" >"$dir/sources.list"
   local options=(-o "Dir::Etc::sourcelist=$dir/sources.list" -o "Dir::Etc::sourceparts=-"
                  -o "Dir::State::Lists=$dir/lists")
   $sudo apt-get "${options[@]}" update -qq

@@ -6,7 +6,10 @@
 // columns: name (the catalogue name of PROFIL and the database's alternative
 // name, at most 15 characters), designation (the database name), shape
 // (D U T L R K), series (the rolling series code), h, b, tw, tf, r1, r2, r3
-// in mm, p and q (flange and web slope in percent); missing columns are 0.
+// in mm, p and q (flange and web slope in percent). The header names exactly
+// these columns, in any order: a name it misspells would leave the column's
+// value 0 in every row (a root radius lost), so an unknown, doubled or
+// missing name is refused, and so is a table without a profile.
 // Every row has as many fields as the header names columns, each number in
 // decimal notation as every user file's (lib/fieldread) and within the
 // database's float range; a refusal names file, line, column and token.
@@ -51,6 +54,8 @@ const int VALUE_OF_COLUMN[] = {PV_H, PV_B, PV_TW, PV_TF, PV_R1, PV_R2, PV_R3, PV
                                PV_WEB_SLOPE};
 const char SHAPES[] = "DUTLRKZEFO";
 const int MM_COLUMNS = 7;   // h .. r3 are mm, p and q percent
+// The columns a header names besides the dimensions.
+const char* const TEXT_COLUMNS[] = {"name", "designation", "shape", "series"};
 
 struct Profile {
     std::string name;         // PROFIL name and alternative name
@@ -244,7 +249,6 @@ bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::s
     p->series = (int)series;
     memset(p->values, 0, sizeof p->values);
     for (int c = 0; c < (int)(sizeof COLUMNS / sizeof COLUMNS[0]); ++c) {
-        if (index(COLUMNS[c]) < 0) continue;   // a column the table does not have is 0
         const double divisor = c < MM_COLUMNS ? 10.0 : 1.0;   // mm to cm
         double value = 0.0;
         if (!Number(where, COLUMNS[c], index(COLUMNS[c]), field(COLUMNS[c]), divisor, &value)) return false;
@@ -282,13 +286,40 @@ bool Read_Line(FILE* file, std::string* line)
     return !line->empty();
 }
 
+bool Is_Column(const std::string& name)
+{
+    for (const char* column : TEXT_COLUMNS)
+        if (name == column) return true;
+    for (const char* column : COLUMNS)
+        if (name == column) return true;
+    return false;
+}
+
+// The header line: every column of a table named once, no other name.
+// A refusal names the file, the line and the name.
+bool Read_Header(const std::string& where, const std::vector<std::string>& fields, std::map<std::string, int>* column)
+{
+    for (int i = 0; i < (int)fields.size(); ++i) {
+        if (!Is_Column(fields[i]))
+            return Refuse(where, "Spalte \"" + fields[i] + "\" (Feld " + std::to_string(i + 1) +
+                                     ") der Kopfzeile ist keine Spalte einer Profiltabelle");
+        if (column->count(fields[i])) return Refuse(where, "Spalte \"" + fields[i] + "\" doppelt in der Kopfzeile");
+        (*column)[fields[i]] = i;
+    }
+    std::vector<const char*> all(TEXT_COLUMNS, TEXT_COLUMNS + sizeof TEXT_COLUMNS / sizeof TEXT_COLUMNS[0]);
+    all.insert(all.end(), COLUMNS, COLUMNS + sizeof COLUMNS / sizeof COLUMNS[0]);
+    for (const char* name : all)
+        if (!column->count(name)) return Refuse(where, "Spalte \"" + std::string(name) + "\" fehlt in der Kopfzeile");
+    return true;
+}
+
 bool Read_Table(const char* path, std::vector<Profile>* profiles)
 {
     FILE* file = QUBOpenFile(path, "r");
     if (!file) return Refuse(path, std::string("nicht lesbar: ") + QUBErrorText(errno));
     std::map<std::string, int> column;
     std::string line;
-    int line_number = 0;
+    int line_number = 0, rows = 0;
     bool ok = true;
     while (ok && Read_Line(file, &line)) {
         ++line_number;
@@ -308,23 +339,23 @@ bool Read_Table(const char* path, std::vector<Profile>* profiles)
         }
         if (line[0] == '#') continue;
         if (column.empty()) {
-            for (int i = 0; i < (int)fields.size(); ++i) {
-                if (column.count(fields[i])) {
-                    ok = Refuse(std::string(path) + ":" + std::to_string(line_number),
-                                "Spalte \"" + fields[i] + "\" doppelt in der Kopfzeile");
-                    break;
-                }
-                column[fields[i]] = i;
-            }
+            ok = Read_Header(std::string(path) + ":" + std::to_string(line_number), fields, &column);
             continue;
         }
         Profile p;
         ok = Read_Row(column, fields, std::string(path) + ":" + std::to_string(line_number), &p);
         if (ok) profiles->push_back(p);
+        rows += ok;
     }
     // a read that broke off (a folder at the name, an I/O error) is no short table
     if (ok && ferror(file)) ok = Refuse(path, std::string("nicht lesbar: ") + QUBErrorText(errno));
     fclose(file);
+    // A table without a profile (empty, comments only, a header alone) would
+    // leave its family out of the catalogue without a word.
+    if (ok && rows == 0)
+        ok = Refuse(std::string(path) + ":" + std::to_string(std::max(line_number, 1)),
+                    column.empty() ? "keine Kopfzeile und kein Profil: die Tabelle ist leer"
+                                   : "kein Profil nach der Kopfzeile: die Tabelle ist leer");
     return ok;
 }
 

@@ -436,7 +436,7 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
          "M0╬r = 1.05", "1 Zeichen ohne Entsprechung in Codepage 850", ""},
         {"UTF-8, not listed", true, "Schweiz", "St\xC3\xBCtze~1", "St\x81tze 1", "M0╬r = 1.00",
          "Anhang \"Schweiz\" nicht gefunden; es gilt \"Deutschland\"",
-         "Nationaler Anhang \"Schweiz\" der Positionsdatei nicht gefunden, \"Deutschland\" angenommen"},
+         "Nationaler Anhang \"Schweiz\" der Positionsdatei nicht gefunden (keine Anhangsdatei in DRAM/NADS trägt diesen Namen), \"Deutschland\" angenommen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -506,7 +506,7 @@ TEST_F(ProgramTest, AnnexNamePrintsAsTyped)
         const char* printed;    // in the print list, code page 850
     } cases[] = {
         {"loaded", true, "NA: Fenetre (benutzerdefiniert)"},
-        {"not listed", false, "Nationaler Anhang \"Fenetre\" der Positionsdatei nicht gefunden, \"Deutschland\" angenommen"},
+        {"not listed", false, "Nationaler Anhang \"Fenetre\" der Positionsdatei nicht gefunden (keine Anhangsdatei in DRAM/NADS trägt diesen Namen), \"Deutschland\" angenommen"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -465,6 +465,18 @@ TEST_F(PositionFilesTest, PositionFileTailAsWrittenOrRefused)
          line(block_line - 2) + "Nationaler Anhang: \"" + whole.substr(settings, whole.find(' ', settings + 1) - settings).substr(1) +
              "\" steht, wo der Block ACTIV_NADNAME beginnt"},
         {"a line after the block", whole + "x\n", line(block_line + 2) + "Nationaler Anhang: \"x\" steht nach dem Block"},
+        // an empty name was taken for "Deutschland" without a word
+        {"an empty name", replaced("«" NAD_NAME_STANDARD "»", "«»"),
+         line(block_line + 1) + "Nationaler Anhang: nach ACTIV_NADNAME steht ein leerer Name in « »"},
+        // the block in UTF-8 (« » two bytes each) behind a record in code page
+        // 850, as docs/position-file.md says it is read: it was refused
+        {"the block in UTF-8 behind a code-page-850 record",
+         [&] {
+             std::string text = replaced("«" NAD_NAME_STANDARD "»", "\xC2\xAB" NAD_NAME_STANDARD "\xC2\xBB");
+             text[text.find("~~~~")] = '\x81';   // code page 850's ü in a text of the record: no UTF-8 file
+             return text;
+         }(),
+         ""},
     };
     Set_Batch_Flag(1);
     for (const Cut& c : cuts) {
@@ -598,6 +610,9 @@ TEST_F(PositionFilesTest, SaveTheReaderRefusesKeepsTheOldFile)
          },
          "Zugfestigkeit"},
         {"trapezoid", [](Position_Record* p) { p->profile.type = PROFILE_TRAPEZOID; }, "Trapezprofil"},
+        // the annex's block behind the record, which the batch run reads
+        // too: an empty name, which it refuses
+        {"annex name empty", [](Position_Record*) { NAD_Set_Active_Name(""); }, "steht ein leerer Name"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -621,6 +636,7 @@ TEST_F(PositionFilesTest, SaveTheReaderRefusesKeepsTheOldFile)
         EXPECT_EQ(kxtest::Read_All(Export_File_Path(), "<none>"), "<none>");
         Remove_Temp_Files();
         Position_Free(position);
+        NAD_Set_Active_Name(NAD_NAME_GERMANY);
     }
 }
 

@@ -281,15 +281,35 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         {"EC6 gamma_M inf", at("#EC6", 2), "inf", "Block EC6: gamma_M = inf ist keine endliche Zahl"},
         {"EC6 gamma_M,ser 0.8", at("#EC6", 5), "0.8", "Block EC6: Teilsicherheitsbeiwert gamma_M,ser = 0.80 ist kleiner als 1.0"},
         {"EC5 gamma_M of solid timber 0.3", at("#EC5", 27), "0.3", "Block EC5: Teilsicherheitsbeiwert gamma_M,Vollholz = 0.30"},
+        // the values of EN 1995-1-1 within their ranges (before, 1e308 and
+        // 1e-320 were taken)
+        {"EC5 k_mod 1e308", at("#EC5", 30), "1e308", "Block EC5: k_mod = 1e+308 liegt nicht zwischen 0.20 und 1.10 (EN 1995-1-1 Tabelle 3.1)"},
+        {"EC5 k_mod 1e-320", at("#EC5", 30), "1e-320", "liegt nicht zwischen 0.20 und 1.10 (EN 1995-1-1 Tabelle 3.1)"},
+        {"EC5 k_def 0", at("#EC5", 45), "0", "Block EC5: k_def = 0.00 liegt nicht zwischen 0.60 und 3.00"},
+        {"EC5 deflection limit 0", at("#EC5", 48), "0", "Block EC5: l/w = 0.00 liegt nicht zwischen 1.00 und 999.00"},
+        {"EC5 k_cr 0", at("#EC5", 55), "0", "Block EC5: k_cr = 0.00 liegt nicht zwischen 0.50 und 1.00 (EN 1995-1-1 6.1.7(2))"},
+        {"EC5 k_shape bound 1e308", at("#EC5", 65), "1e308", "Block EC5: k_shape,max = 1e+308 liegt nicht zwischen 1.00 und 9.99"},
         {"EC2 gamma_c 0.15", at("#EC2", 102), "0.15", "Zeile 180, Block EC2: Teilsicherheitsbeiwert gamma_C = 0.15 ist kleiner als 1.0"},
         {"EC2 gamma_c,ser 0.9", at("#EC2", 98), "0.9", "Zeile 179, Block EC2: Teilsicherheitsbeiwert gamma_C,ser = 0.90"},
         {"EC2 prestress 0.9 (an action)", at("#EC2", 154), "0.9", ""},
+        // a value without a clause of its own within what the page's fields
+        // show (before, 1e308 and 1e-320 were taken)
+        {"EC2 prestress 1e308", at("#EC2", 154), "1e308", "liegt nicht zwischen -9999.00 und 99999.00"},
+        {"EC2 prestress 1e-320", at("#EC2", 154), "1e-320", "liegt nicht zwischen -9999.00 und 99999.00"},
         {"EC2 switch given a real", at("#EC2", 0), "1.5", "Block EC2: Wert 1 \"1.5\" ist keine ganze Zahl"},
         {"EC2 version given a real", at("#EC2", 74), "18.0", "Zeile 172, Block EC2: Wert 74 \"18.0\" ist keine ganze Zahl"},
         {"EC0 gamma_G,inf 0.90", at("#EC0", 1), "0.90", ""},
         {"EC0 favourable variable 0", at("#EC0", 3), "0", ""},
         {"#EC0 deleted", at("#EC0", -1), "", "Zeile 7, Block Kopf: \"1.35\" steht nach dem letzten Feld"},
-        {"EC0 value text", at("#EC0", 3), "x", "Zeile 8, Block EC0: Wert 4 \"x\" ist keine Zahl"},
+        {"EC0 value text", at("#EC0", 3), "x", "Zeile 8, Block EC0: gamma \"x\" ist keine Zahl"},
+        // every load factor within its range (before, 1e308 and 1e-320 were
+        // taken, and the editor showed 1e308 as 10000)
+        {"EC0 gamma 1e308", at("#EC0", 2), "1e308", "liegt nicht zwischen 0.00 und 99.99 (EN 1990 Tabelle A1.2"},
+        {"EC0 gamma negative", at("#EC0", 0), "-1.35", "Zeile 7, Block EC0: gamma = -1.35 liegt nicht zwischen"},
+        {"EC0 psi 1.5", at("#EC0", 58), "1.5", "liegt nicht zwischen 0.00 und 1.00 (EN 1990 Tabelle A1.1)"},
+        {"EC0 psi 1e-320", at("#EC0", 58), "1e-320", "liegt nicht zwischen 0.00 und 1.00 (EN 1990 Tabelle A1.1)"},
+        {"EC0 track factor 1e308", at("#EC0", 4 * 7 * 2 + 12 * 3 + 1 + 4 * 15 * 2 + 3 * (14 + 7 + 31)), "1e308",
+         "liegt nicht zwischen 0.00 und 9.99"},
         {"header id given a real", 2, "18.5", "Zeile 3, Block Kopf: Kennung \"18.5\" ist keine ganze Zahl"},
     };
     for (const Case& c : cases) {
@@ -628,18 +648,18 @@ TEST_F(Migration, EachBlockStartsFromTheDefaults)
 
 TEST_F(Migration, ABlockThatCannotBeWrittenLeavesNoGap)
 {
-    // The middle block is far larger than the others: with the file size
-    // limited, only its file cannot be written.
-    // (Numbers of 56 digits: a longer token is no number to the field reader.)
+    // The middle block is larger than the others: with the file size
+    // limited, only its file cannot be written. (Its values the largest the
+    // page's fields show, 99999: a larger one is refused by the reader.)
     NAD_EC2_Param huge = d.ec2;
-    for (double& c : huge.c_min_dur) c = 1e55;
-    for (double& c : huge.dc_dur_gamma) c = 1e55;
+    for (double& c : huge.c_min_dur) c = 99999.0;
+    for (double& c : huge.dc_dur_gamma) c = 99999.0;
     std::string middle = Old_Block(7, "Riesig", huge, d.ec3, d.ec5, d.ec0);
     Write("DRAM/NADs-EC2.DEF", Block(5, "Erster", 0) + middle + Block(9, "Dritter", 0));
     struct rlimit saved;
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
     struct rlimit limited = saved;
-    limited.rlim_cur = 5000;   // an annex file of the defaults has 4251 bytes
+    limited.rlim_cur = 4300;   // an annex file of the defaults has 4251 bytes, the middle one some 80 more
     void (*previous)(int) = signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
     Safeguard_Proper_Version();

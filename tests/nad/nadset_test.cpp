@@ -307,10 +307,10 @@ TEST_F(AnnexInForce, TheAnnexNamedInEitherCodePageIsTheAnnexUsed)
         {"UTF-8, CR LF", "INPUT\r\n\r\nACTIV_NADNAME\r\n" + utf8_name + "\r\n", "Österreich", 1.25, "", ""},
         {"UTF-8, not listed", "ACTIV_NADNAME\n\xC2\xAB" "Schweiz\xC2\xBB\n", "Deutschland", 1.1,
          "Anhang \"Schweiz\" nicht gefunden; es gilt \"Deutschland\"",
-         "Nationaler Anhang \"Schweiz\" der Positionsdatei nicht gefunden, \"Deutschland\" angenommen"},
+         "Nationaler Anhang \"Schweiz\" der Positionsdatei nicht gefunden (keine Anhangsdatei in DRAM/NADS trägt diesen Namen), \"Deutschland\" angenommen"},
         {"not listed", "ACTIV_NADNAME\n«EC-Standard»\n", "Deutschland", 1.1,
          "Anhang \"EC-Standard\" nicht gefunden; es gilt \"Deutschland\"",
-         "Nationaler Anhang \"EC-Standard\" der Positionsdatei nicht gefunden, \"Deutschland\" angenommen"},
+         "Nationaler Anhang \"EC-Standard\" der Positionsdatei nicht gefunden (keine Anhangsdatei in DRAM/NADS trägt diesen Namen), \"Deutschland\" angenommen"},
         {"no name in quotes", "ACTIV_NADNAME\nÖsterreich\n", "Deutschland", 1.1,
          "nach ACTIV_NADNAME steht kein Name in ",
          "Name des nationalen Anhangs in der Positionsdatei nicht lesbar, \"Deutschland\" angenommen"},
@@ -337,6 +337,44 @@ TEST_F(AnnexInForce, TheAnnexNamedInEitherCodePageIsTheAnnexUsed)
     EXPECT_STREQ(NAD_Replaced_Annex_Note(), "");
 }
 
+// A user annex whose header a text editor on Linux saved in UTF-8 (« » and
+// the umlaut two bytes each) is listed under its name and used: before, the
+// list read an empty name and the run took "Deutschland". An empty name in
+// the position's block is said, not taken silently for "Deutschland"; an
+// annex no file holds names the folder searched.
+TEST_F(AnnexInForce, UserAnnexHeaderInUtf8AndEmptyOrUnknownNames)
+{
+    User_Annex(1, "Österreich", 31, 1.25);
+    std::string text = kxtest::Read_All(Path("DRAM/NADS/1.NAD"));
+    const std::string cp850 = "«Österreich»";
+    ASSERT_NE(text.find(cp850), std::string::npos);
+    text.replace(text.find(cp850), cp850.size(), "\xC2\xAB\xC3\x96sterreich\xC2\xBB");
+    Write("DRAM/NADS/1.NAD", text);
+    NAD_Load_List();
+    int count = 0;
+    const NAD_List_Entry* list = NAD_Get_List(&count);
+    ASSERT_EQ(count, 3);
+    EXPECT_STREQ(list[2].name, "Österreich");
+    const size_t before = Complaints().size();
+    Read_Position("ACTIV_NADNAME\n«Österreich»\n");
+    EXPECT_STREQ(NAD_Get_Name(), "Österreich");
+    EXPECT_DOUBLE_EQ(NAD_Get_EC3()->ec3_1.gamma_m1, 1.25);   // the user's value, not Germany's 1.1
+    EXPECT_EQ(Complaints().substr(before), "");
+
+    const size_t empty = Complaints().size();
+    Read_Position("ACTIV_NADNAME\n«»\n");
+    EXPECT_STREQ(NAD_Get_Name(), "Deutschland");
+    EXPECT_NE(Complaints().substr(empty).find(u8"nach ACTIV_NADNAME steht ein leerer Name in « »"), std::string::npos)
+        << Complaints().substr(empty);
+    EXPECT_STREQ(NAD_Replaced_Annex_Note(),
+                 "Name des nationalen Anhangs in der Positionsdatei nicht lesbar, \"Deutschland\" angenommen");
+
+    const size_t unknown = Complaints().size();
+    Read_Position("ACTIV_NADNAME\n«Schweiz»\n");
+    EXPECT_NE(Complaints().substr(unknown).find(u8"(keine Anhangsdatei in " + Path("DRAM/NADS") + u8" trägt diesen Namen)"),
+              std::string::npos) << Complaints().substr(unknown);
+}
+
 // The annex in force cannot be loaded (its folder gone): the recommended
 // values apply. Standard error says so once, however often the run activates
 // the annex (a batch run does so twice: it was said twice), and the print
@@ -358,7 +396,7 @@ TEST_F(AnnexInForce, AnAnnexNotLoadedIsSaidOnceAndNoted)
     EXPECT_NE(note.find("), es gelten die empfohlenen Werte (\"EC-Standardparameter\")"), std::string::npos) << note;
     NAD_Set_By_Name("Schweiz");
     const std::string both = NAD_Replaced_Annex_Note();
-    EXPECT_EQ(both.rfind("Nationaler Anhang \"Schweiz\" der Positionsdatei nicht gefunden, \"Deutschland\" "
+    EXPECT_EQ(both.rfind("Nationaler Anhang \"Schweiz\" der Positionsdatei nicht gefunden (keine Anhangsdatei in DRAM/NADS trägt diesen Namen), \"Deutschland\" "
                          "angenommen; Nationaler Anhang \"Deutschland\" nicht geladen (", 0), 0u) << both;
     ASSERT_EQ(rename(Path("DATA/weg").c_str(), Path("DATA/NAD").c_str()), 0);
     NAD_Set_By_Name("Deutschland");

@@ -16,6 +16,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -223,8 +224,16 @@ TEST_F(KxNadedit, RefusedValuesLeaveTheFileAsItWas)
     EXPECT_EQ(Run("move 40 278\nclick 40 278\n"), 1);
     EXPECT_EQ(Slurp(annex), damaged);
     std::string err = Slurp(dir + "/stderr.txt");
-    EXPECT_NE(err.find("Mein.NAD kann nicht gelesen werden: Zeile 7, Block EC0: Wert 1 = nan ist keine endliche Zahl"),
+    EXPECT_NE(err.find("Mein.NAD kann nicht gelesen werden: Zeile 7, Block EC0: gamma = nan ist keine endliche Zahl"),
               std::string::npos) << err;
+    // a load factor beyond its range is refused with its line, read-only too
+    // (before, 1e308 was read and shown as 10000)
+    damaged = original;
+    damaged.replace(at + 6, 4, "1e308");
+    Write("Mein.NAD", damaged);
+    EXPECT_EQ(Run("move 130 278\nclick 130 278\n", "-r"), 1);
+    err = Slurp(dir + "/stderr.txt");
+    EXPECT_NE(err.find("Zeile 7, Block EC0: gamma = 1e+308 liegt nicht zwischen 0.00 und 99.99"), std::string::npos) << err;
 }
 
 // A damaged file with "nan" in place of a value of any code's block: the
@@ -243,7 +252,7 @@ TEST_F(KxNadedit, NanInAnyBlockIsRefusedAndTheFileStays)
         const char* page;
         const char* message;
     } blocks[] = {
-        {"#EC0", 2, "-c 0", "Block EC0: Wert 3 = nan"},   // gamma_sup of the 2nd building action
+        {"#EC0", 2, "-c 0", "Zeile 8, Block EC0: gamma = nan"},   // gamma_sup of the 2nd building action
         {"#EC2", 0, "-c 2", "Block EC2: Wert 10 = nan"},
         {"#EC3", 0, "-c 3", "Block EC3-1: gamma_M0 = nan"},
         {"#EC5", 5, "-c 5", "Block EC5: gamma_M,LVL = nan"},   // gamma_M of LVL, plywood and OSB
@@ -578,10 +587,27 @@ TEST_F(KxNadedit, DamagedSectionKeyIsRefusedMissingSectionIsSaid)
         EXPECT_NE(err.find("Mein.NAD kann nicht gelesen werden: "), std::string::npos) << err;
         EXPECT_NE(err.find(c.told), std::string::npos) << err;
     }
+    // said in the window too: a box before the page, which Enter closes
+    // (before, only standard error said it)
     Write("Mein.NAD", saved.substr(0, ec6) + saved.substr(ec9));
-    EXPECT_EQ(Run("move 130 278\nclick 130 278\n"), 0);
+    EXPECT_EQ(Run("key Enter\nmove 130 278\nclick 130 278\n"), 0);
     const std::string err = Slurp(dir + "/stderr.txt");
     EXPECT_NE(err.find("Mein.NAD ohne #EC6: daf"), std::string::npos) << err;
+    EXPECT_NE(err.find("Der Annexdatei fehlen Abschnitte:"), std::string::npos) << err;
+    EXPECT_NE(err.find(u8"ohne #EC6: dafür stehen die empfohlenen Werte."), std::string::npos) << err;
+}
+
+// Read-only on a name that is not there: refused naming the file, exit code
+// 2, nothing written (before, the standard template was shown as if it were
+// the file, exit code 0).
+TEST_F(KxNadedit, ReadOnlyOnAMissingFileIsRefused)
+{
+    annex = dir + "/Fehlt.NAD";
+    EXPECT_EQ(Run("move 130 278\nclick 130 278\n", "-r"), 2);
+    const std::string err = Slurp(dir + "/stderr.txt");
+    EXPECT_NE(err.find("Fehlt.NAD ist nicht vorhanden"), std::string::npos) << err;
+    EXPECT_EQ(err.find('\n'), err.size() - 1) << err;
+    EXPECT_FALSE(std::filesystem::exists(annex));
 }
 
 TEST_F(KxNadedit, UnreadableTemplateIsOneLineAndExitOne)

@@ -685,11 +685,12 @@ TEST_F(ProfileRecord, OldCatalogueProfileTheCatalogueLacksKeepsItsValues)
         std::string text, name, said;
     };
     const Case cases[] = {
-        {" 0\n" + head + material, "", u8"Profil: Katalogprofil \"\" nicht gefunden, die Abmessungen der "
-                                       u8"Positionsdatei bleiben\n"},
+        // the fixture's DATA holds no catalogue: the line names the missing files
+        {" 0\n" + head + material, "", u8"Profil: Katalogprofil \"\" nicht gesucht: ProfilData.bin und PROFIL fehlen "
+                                       u8"im Verzeichnis DATA, die Abmessungen der Positionsdatei bleiben\n"},
         {" 1\n" + head + " IPE~300\n" + material, "IPE 300",
-         u8"Profil: Katalogprofil \"IPE 300\" nicht gefunden, die Abmessungen der Positionsdatei "
-         u8"bleiben\n"},
+         u8"Profil: Katalogprofil \"IPE 300\" nicht gesucht: ProfilData.bin und PROFIL fehlen im Verzeichnis DATA, "
+         u8"die Abmessungen der Positionsdatei bleiben\n"},
     };
     for (const Case& c : cases) {
         Profile_Record p = {};

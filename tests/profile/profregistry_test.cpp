@@ -21,6 +21,10 @@ protected:
             r.name = "L " + std::to_string(100 + i);
             r.shape_code = 3;
             for (int k = 0; k < 10; ++k) r.values[k] = (float)(i * 100 + k);
+            // records the catalogue check takes (ProfilData_Entry_Sound): h
+            // and both principal second moments positive
+            r.values[0] = i == 0 ? 1.0f : r.values[0];
+            r.values[14] = r.values[19] = 1.0f;
             records.push_back(r);
         }
         Write_Database(records);

@@ -155,6 +155,13 @@ TEST_F(ProfilTable, ValuesFromTheDatabase)
     r.name = "IPE 300";
     r.alt = "IPE300";
     for (int k = 0; k < PROFILDATA_VALUE_COUNT; ++k) r.values[k] = k % 2 ? -(float)k : (float)k;
+    // a record the catalogue check takes (ProfilData_Entry_Sound): h, b, t_f,
+    // I_2 positive, the flange slope from 0 to below 100 %
+    r.values[0] = 30.0f;
+    r.values[1] = 15.0f;
+    r.values[3] = 1.07f;
+    r.values[19] = 604.0f;
+    r.values[37] = 0.0f;
     Write_Database({r});
     float values[PROFIL_VALUE_COUNT];
     char family[PROFIL_FAMILY_SIZE];
@@ -211,7 +218,10 @@ TEST_F(ProfilTable, FamilyCodeOfNames)
 // A 53.8 cm2, I_y 8356, I_z 604 cm4 (values 14 and 19).
 TEST_F(ProfilTable, CatalogueSectionStateChecksTheRecordAgainstItsRow)
 {
-    const std::map<int, float> ipe = {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {4, 53.8f}, {14, 8356}, {19, 604}};
+    // r1 15 mm (value 26; PROFIL's value 25)
+    const std::map<int, float> ipe = {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {4, 53.8f}, {14, 8356}, {19, 604},
+                                      {26, 1.5f}};
+    const std::map<int, float> row = {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {25, 1.5f}};
     auto record = [&](const std::string& alt, int shape, std::map<int, float> values) {
         Record r;
         r.name = "IPE 300";
@@ -235,14 +245,36 @@ TEST_F(ProfilTable, CatalogueSectionStateChecksTheRecordAgainstItsRow)
         {"t_f zero", {record("IPE300", 0, with(3, 0))}, PROFILDATA_DAMAGED, "an Stelle 3 den Wert 0"},
         {"I_z zero", {record("IPE300", 0, with(19, 0))}, PROFILDATA_DAMAGED, "an Stelle 19 den Wert 0"},
         {"a value infinite", {record("IPE300", 0, with(30, INFINITY))}, PROFILDATA_DAMAGED, "an Stelle 30 den Wert inf"},
+        // the plates and radii are the row's within its decimals (EN 10365
+        // gives them in mm to 0.1 mm): before, each of these was built
+        {"h tenfold", {record("IPE300", 0, with(0, 300))}, PROFILDATA_DAMAGED,
+         "an Stelle 0 den Wert 300 cm, PROFIL führt 30 cm"},
+        {"b tenfold", {record("IPE300", 0, with(1, 150))}, PROFILDATA_DAMAGED, "an Stelle 1 den Wert 150 cm"},
+        {"t_f 0.1 mm more", {record("IPE300", 0, with(3, 1.08f))}, PROFILDATA_DAMAGED,
+         "an Stelle 3 den Wert 1.08 cm, PROFIL führt 1.07 cm"},
+        {"root radius negative", {record("IPE300", 0, with(26, -1.5f))}, PROFILDATA_DAMAGED,
+         "an Stelle 26 den Wert -1.5 cm, PROFIL führt 1.5 cm"},
+        {"toe radius where the row has none", {record("IPE300", 0, with(27, 0.1f))}, PROFILDATA_DAMAGED,
+         "an Stelle 27 den Wert 0.1 cm, PROFIL führt 0 cm"},
+        {"t_f the row's 10.7 mm in another float", {record("IPE300", 0, with(3, std::nextafter(1.07f, 2.0f)))},
+         PROFILDATA_PRESENT, ""},
+        {"flange slope 100 %", {record("IPE300", 0, with(37, 100))}, PROFILDATA_DAMAGED, "an Stelle 37 den Wert 100"},
     };
     for (const Case& c : cases) {
         Reset_Modules();
         Write_Database(c.database);
-        Write_Table(Row_Bytes("IPE300", {{0, 30}}, "   D"));
+        Write_Table(Row_Bytes("IPE300", row, "   D"));
         char why[256] = "";
         EXPECT_EQ(Profil_Catalogue_Section_State("IPE300", why, sizeof why), c.state) << c.what;
         EXPECT_NE(std::string(why).find(c.says), std::string::npos) << c.what << ": " << why;
+        // every reader takes the verdict: the record's reader and the 35 values
+        const bool sound = c.state == PROFILDATA_PRESENT;
+        EXPECT_EQ(Profil_Catalogue_Entry("IPE300", nullptr, nullptr, 0) != nullptr, sound) << c.what;
+        Use_Database();
+        float values[PROFIL_VALUE_COUNT];
+        char family[PROFIL_FAMILY_SIZE];
+        EXPECT_EQ(Get_Profile_Values("IPE300", values, family), sound ? PROFILDATA_RESULT : 0) << c.what;
+        Profile_Values_Clear_Cache();
     }
     // A name neither file holds is no catalogue section; without the
     // database the state is the file's.

@@ -453,51 +453,67 @@ TEST_F(Catalogue, NamesAsPeopleWriteThemFindTheirProfile)
 TEST_F(Catalogue, GeneratorRefusals)
 {
     std::string tables = KX_PROFILE_TABLES;
+    // every column of a table (the header names each once)
+    const std::string head = "name,designation,shape,series,h,b,tw,tf,r1,r2,r3,p,q\n";
     struct Case { const char* what; std::vector<std::string> args; std::string table; int code; const char* says; };
     const Case cases[] = {
         {"no table", {dir}, "", 2, "Aufruf: profilgen"},
-        {"unknown shape", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,Q,1,10,1\n", 1,
+        {"unknown shape", {dir, dir + "/t.csv"}, head + "X1,X 1,Q,1,100,50,5,8,0,0,0,0,0\n", 1,
          "Formbuchstabe"},
-        {"no number", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,D,1,ten,1\n", 1,
+        {"no number", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,ten,50,5,8,0,0,0,0,0\n", 1,
          "t.csv:2: Spalte h (Feld 5) \"ten\" ist keine Zahl"},
         // read as strictly as every user file (lib/fieldread): before, each of
         // these went into the catalogue with exit code 0
-        {"hexadecimal", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,D,1,0x10,1\n", 1,
+        {"hexadecimal", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,0x10,50,5,8,0,0,0,0,0\n", 1,
          "t.csv:2: Spalte h (Feld 5) \"0x10\" ist keine Zahl"},
-        {"decimal comma", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,D,1,10,5,1\n", 1,
-         "t.csv:2: 7 Felder, die Kopfzeile nennt 6 Spalten"},
-        {"field missing", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,D,1,10\n", 1,
-         "t.csv:2: 5 Felder, die Kopfzeile nennt 6 Spalten"},
-        {"field surplus", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,D,1,10,1,7\n", 1,
-         "t.csv:2: 7 Felder, die Kopfzeile nennt 6 Spalten"},
-        {"field empty", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,D,1,10,\n", 1,
-         "t.csv:2: Spalte tw (Feld 6) ist leer"},
-        {"beyond float", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,D,1,1e308,1\n", 1,
+        {"decimal comma", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0,5\n", 1,
+         "t.csv:2: 14 Felder, die Kopfzeile nennt 13 Spalten"},
+        {"field missing", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,100,50,5,8,0,0,0,0\n", 1,
+         "t.csv:2: 12 Felder, die Kopfzeile nennt 13 Spalten"},
+        {"field surplus", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0,7\n", 1,
+         "t.csv:2: 14 Felder, die Kopfzeile nennt 13 Spalten"},
+        {"field empty", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,\n", 1,
+         "t.csv:2: Spalte q (Feld 13) ist leer"},
+        {"beyond float", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,1e308,50,5,8,0,0,0,0,0\n", 1,
          u8"t.csv:2: Spalte h (Feld 5) \"1e308\" liegt außerhalb des Zahlbereichs der Datei"},
-        {"series not whole", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,tw\nX1,X 1,D,1.5,10,1\n", 1,
+        {"series not whole", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1.5,100,50,5,8,0,0,0,0,0\n", 1,
          "t.csv:2: Spalte series \"1.5\" ist keine ganze Zahl von 0 bis 255"},
         {"column twice", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,h\nX1,X 1,D,1,10,1\n", 1,
          "t.csv:1: Spalte \"h\" doppelt in der Kopfzeile"},
+        // the header names exactly the table's columns: before, r1 misspelt
+        // rl, or left out, gave every root radius 0 with exit code 0, and an
+        // empty table a catalogue without its family
+        {"column name unknown", {dir, dir + "/t.csv"},
+         "# IPE\nname,designation,shape,series,h,b,tw,tf,rl,r2,r3,p,q\nIPE80,IPE 80,D,1,80,46,3.8,5.2,5,0,0,0,0\n", 1,
+         "t.csv:2: Spalte \"rl\" (Feld 9) der Kopfzeile ist keine Spalte einer Profiltabelle"},
+        {"column missing", {dir, dir + "/t.csv"},
+         "name,designation,shape,series,h,b,tw,tf,r2,r3,p,q\nIPE80,IPE 80,D,1,80,46,3.8,5.2,0,0,0,0\n", 1,
+         "t.csv:1: Spalte \"r1\" fehlt in der Kopfzeile"},
+        {"header only", {dir, dir + "/t.csv"}, "# IPE\n" + head, 1,
+         "t.csv:2: kein Profil nach der Kopfzeile: die Tabelle ist leer"},
+        {"comments only", {dir, dir + "/t.csv"}, "# IPE\n# none\n", 1,
+         "t.csv:2: keine Kopfzeile und kein Profil: die Tabelle ist leer"},
+        {"empty file", {dir, dir + "/empty.csv"}, "", 1, "empty.csv:1: keine Kopfzeile und kein Profil: die Tabelle ist leer"},
         {"name too long", {dir, dir + "/t.csv"},
-         "name,designation,shape,series,h,tw\nX123456789012345,X 1,D,1,10,1\n", 1, u8"länger als 15"},
+         head + "X123456789012345,X 1,D,1,100,50,5,8,0,0,0,0,0\n", 1, u8"länger als 15"},
         {"twice", {dir, dir + "/t.csv"},
-         "name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,8\nX1,X 2,D,1,100,50,5,8\n", 1,
+         head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0\nX1,X 2,D,1,100,50,5,8,0,0,0,0,0\n", 1,
          "Name doppelt vergeben"},
         {"name not in the catalogue's form", {dir, dir + "/t.csv"},
-         "name,designation,shape,series,h,tw\nUPN200,UPN 200,U,15,200,8.5\n", 1, "Name nicht in Katalogform (U200)"},
+         head + "UPN200,UPN 200,U,15,200,75,8.5,11.5,0,0,0,0,0\n", 1, "Name nicht in Katalogform (U200)"},
         {"designation of another name", {dir, dir + "/t.csv"},
-         "name,designation,shape,series,h,tw\nU200,UPN 220,U,15,200,8.5\n", 1,
+         head + "U200,UPN 220,U,15,200,75,8.5,11.5,0,0,0,0,0\n", 1,
          "Bezeichnung ergibt den Katalognamen U220, nicht U200"},
         // the last line without its line end: cut, inside its last number or after it
         {"cut inside the last number", {dir, dir + "/t.csv"},
-         "name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,8\nX2,X 2,D,1,100,50,5,1", 1,
-         "t.csv:3: die Datei endet ohne Zeilenende nach Spalte tf (Feld 8) \"1\", sie ist abgeschnitten"},
+         head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0\nX2,X 2,D,1,100,50,5,8,0,0,0,0,1", 1,
+         "t.csv:3: die Datei endet ohne Zeilenende nach Spalte q (Feld 13) \"1\", sie ist abgeschnitten"},
         {"cut at the line end", {dir, dir + "/t.csv"},
-         "name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,8\nX2,X 2,D,1,100,50,5,12", 1,
-         "t.csv:3: die Datei endet ohne Zeilenende nach Spalte tf (Feld 8) \"12\", sie ist abgeschnitten"},
+         head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0\nX2,X 2,D,1,100,50,5,8,0,0,0,0,12", 1,
+         "t.csv:3: die Datei endet ohne Zeilenende nach Spalte q (Feld 13) \"12\", sie ist abgeschnitten"},
         // a byte 0 cut the row short there and went unnoticed
         {"byte 0", {dir, dir + "/t.csv"},
-         std::string("name,designation,shape,series,h,b,tw,tf\nX1,X 1,D,1,100,50,5,1") + '\0' + "2\n", 1,
+         head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,1" + '\0' + "2\n", 1,
          u8"t.csv:2: die Zeile enthält ein Byte 0"},
         // each failure names its reason, the system's (errno ENOENT, EISDIR) in German
         {"missing table", {dir, dir + "/none.csv"}, "", 1, "none.csv: nicht lesbar: Datei oder Verzeichnis nicht vorhanden"},
@@ -506,6 +522,7 @@ TEST_F(Catalogue, GeneratorRefusals)
         {"no output", {dir + "/missing", tables + "/ipe.csv"}, "", 1,
          "/missing: Ausgabeverzeichnis nicht vorhanden, der Katalog kann nicht geschrieben werden: Datei oder "
          "Verzeichnis nicht vorhanden"}};
+    ASSERT_TRUE(kxtest::Write_File(dir + "/empty.csv", ""));
     for (const Case& c : cases) {
         if (!c.table.empty()) {
             ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", c.table));
@@ -526,9 +543,9 @@ TEST_F(Catalogue, GeneratorRefusals)
     // 1,023 bytes, the comment's rest was taken for a row and refused).
     {
         const std::string table = "# " + std::string(1500, 'x') + "\n" +
-                                  "name,designation,shape,series,h,b,tw,tf\n" +
-                                  "X1,X 1,D,1,100,50,5," + std::string(1100, '0') + "8\n" +
-                                  "X2,X 2,D,1,100,50,5,8\n";
+                                  head +
+                                  "X1,X 1,D,1,100,50,5," + std::string(1100, '0') + "8,0,0,0,0,0\n" +
+                                  "X2,X 2,D,1,100,50,5,8,0,0,0,0,0\n";
         ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", table));
         const std::string t = dir + "/t.csv";
         std::vector<const char*> long_lines = {KX_PROFILGEN, dir.c_str(), t.c_str(), nullptr};
