@@ -131,7 +131,7 @@ static void _Print_Condition_Lines(FILE* file, int level, int which, double f, c
     } else {
         Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.2):  ", p);
         Para_Printf(file, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²", Protocol_Mult_Dot, f);
-        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²", r.strength.f_u_2);
     }
     Para_Printf(file, "\n");
 }
@@ -270,6 +270,7 @@ static int _Check_Directional(Weld_Joint* joint, Weld_Fillet_Result* r)
 {
     Weld_Strength_Result* g = &r->strength;
     Weld_Governing_Strength(&joint->plate1, &joint->plate2, &g->f_u, &g->beta_w);
+    g->f_u_2 = Weld_Weaker_Ultimate_Strength(&joint->plate1, &joint->plate2);
     g->gamma_M2 = Weld_Joint_Gamma_M2(joint);
     if (Weld_Strength_Refused(g->beta_w, g->gamma_M2)) {
         g->state = WELD_STRENGTH_REFUSED;
@@ -277,7 +278,7 @@ static int _Check_Directional(Weld_Joint* joint, Weld_Fillet_Result* r)
         return 1;
     }
     joint->f_1w_d = g->f_u / (g->beta_w * g->gamma_M2);
-    joint->f_2w_d = 0.9 * g->f_u / g->gamma_M2;
+    joint->f_2w_d = 0.9 * g->f_u_2 / g->gamma_M2;
     if (r->parent_limit > 0.0) {
         // Welded through: the resistance of the weaker part joined (EN 1993-1-8
         // 4.7.1), so that condition 1 is the part's yield criterion
