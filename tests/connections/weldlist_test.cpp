@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -757,6 +758,42 @@ TEST_F(WeldListData, EveryListEndsWithItsVerdict)
     const size_t note = list.find("Nicht nachgewiesen:");
     ASSERT_NE(note, std::string::npos);
     EXPECT_EQ(list.substr(note, list.find('\n', note) - note).find("!!"), std::string::npos);
+}
+
+// The bolt group's check takes the one limit rule of every check
+// (Judged_Utilisation): max T_i up to 1.001 F_v,Rd is U = 1 and met, beyond
+// it fails. It failed at 1.0008 ("U = 1.001 > 1 nicht ok !!") where a weld
+// or a section passes. max T_i of the shipped group by the polar moment
+// method (EN 1993-1-8 3.6.1, Table 3.4 F_v,Ed <= F_v,Rd): I_p = 6·50² + 4·70²
+// = 34600 mm², M' = V_z y_0 = 60 kN · 100 mm, the corner bolt
+// T = ((M' 70/I_p)² + (V_z/6 + M' 50/I_p)²)^½ = 22.27 kN.
+TEST_F(WeldListData, BoltGroupTakesTheOneLimitRule)
+{
+    const double m = 60000.0 * 100, i_p = 6 * 50.0 * 50 + 4 * 70.0 * 70;
+    const double t_max = std::hypot(m * 70 / i_p, 60000.0 / 6 + m * 50 / i_p);
+    const struct {
+        double      ratio;   // max T_i / F_v,Rd
+        int         ok;
+        const char* line;
+    } rows[] = {
+        {0.9990, 1, "U = 0.999  <  1"},
+        {1.0008, 1, "U = 1.000  ¾  1"},
+        {1.0012, 0, "U = 1.001  >  1"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.ratio);
+        char f_v_rd[32];
+        snprintf(f_v_rd, sizeof f_v_rd, "%.12g", t_max / r.ratio);
+        ASSERT_EQ(Run(Mutate(Example("bolt_group.txt"), {11, 1, f_v_rd})), 0) << error;
+        EXPECT_NE(list.find(r.line), std::string::npos) << list;
+        EXPECT_NE(Last_Line(list).find("╬B" + std::string(r.ok ? Oli_Verdict_Ok() : Oli_Verdict_Failed())),
+                  std::string::npos)
+            << Last_Line(list);
+        // The mark of the line agrees with the verdict.
+        const size_t line = list.find("Nachweis:  max T");
+        ASSERT_NE(line, std::string::npos);
+        EXPECT_EQ(list.substr(line, list.find('\n', line) - line).find("!!") == std::string::npos, r.ok == 1);
+    }
 }
 
 // Every value of a profile weld or bolt group file is written beside the
