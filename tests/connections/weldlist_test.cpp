@@ -637,6 +637,57 @@ TEST_F(WeldListData, WeldMaterialsAndPlatesAreBoundedAtReading)
     }
 }
 
+// A grade index outside its family's table names no material: in a weld
+// file -1 was read as S 235 without a word, and 31, 32 or 99 printed an
+// empty "Stahlgüte" and ended "nicht geführt" for "f_u = 0". Every material
+// block of every file is read by the one grade reader (Material_Refuse_Grade):
+// the index is refused with the file, the line, the field and the token, and
+// no list is written (exit 1, a file refused). The grade list of EN 1993-1-1
+// Table 3.1 and EN 1993-1-4 Table 2.1 holds 31 grades, 0 to 30; a user's
+// values keep the grade of the list they were given for (it decides a
+// stainless steel), so its index is bounded too.
+TEST_F(WeldListData, GradeOutsideItsTableIsRefusedInEveryMaterialBlock)
+{
+    const struct {
+        const char* example;
+        int         line;
+        const char* what;   // the part the refusal names
+    } blocks[] = {
+        {"fillet_joint.txt", 7, "Block Blech: Blech 1, Material"},
+        {"fillet_joint.txt", 12, "Block Blech: Blech 2, Material"},
+        {"fillet_joint.txt", 17, "Block Blech: Futterblech, Material"},
+        {"profile_weld_he400a.txt", 8, "Block Blech: Blech, Material"},
+        {"profile_weld_he400a.txt", 14, "Block Profil: Profil \"HE400A\", Material"},
+    };
+    for (const auto& b : blocks)
+        for (const char* grade : {"-1", "31", "32", "99", "-2147483648"})
+            for (const char* user : {"0", "1"}) {
+                SCOPED_TRACE(::testing::Message() << b.example << " line " << b.line << ", grade " << grade
+                                                  << ", user values " << user);
+                std::string text = Mutate(Example(b.example), {b.line, 1, grade});
+                text = Mutate(text, {b.line, 2, user});
+                if (user[0] == '1') {
+                    // S 235's values as the user's, in every band.
+                    for (int token : {10, 12, 14}) text = Mutate(text, {b.line, token, "235"});
+                    for (int token : {11, 13, 15}) text = Mutate(text, {b.line, token, "360"});
+                }
+                EXPECT_EQ(Run(text), 1) << error;
+                EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+                const std::string told = "Zeile " + std::to_string(b.line) + ", " + b.what + ": Feld G";
+                EXPECT_NE(error.find(told), std::string::npos) << error;
+                EXPECT_NE(error.find(std::string("\"") + grade + "\": Stahlg"), std::string::npos) << error;
+                EXPECT_NE(error.find("(0 bis 30)"), std::string::npos) << error;
+                EXPECT_EQ(list, "none");
+            }
+    // The first and the last grade of the list are read.
+    for (const char* grade : {"0", "30"}) {
+        SCOPED_TRACE(grade);
+        Run(Mutate(Example("fillet_joint.txt"), {7, 1, grade}));
+        EXPECT_EQ(error.find("Feld G"), std::string::npos) << error;
+        EXPECT_NE(list, "none");
+    }
+}
+
 // Exit code 4 names the check that could not be made and why, on standard
 // error and in the list ("Nachweis nicht geführt"): a part thinner than 4 mm
 // lies outside the scope of EN 1993-1-8 4.1(1) (a 2 mm end plate, or a 2 mm
@@ -842,6 +893,29 @@ TEST_F(WeldListData, AnnexInForceIsNamedInTheList)
         EXPECT_NE(list.find("Nationaler Anhang \"Deutschland\" nicht geladen: es gelten die empfohlenen Werte "
                             "(EC-Standardparameter)" + factors),
                   std::string::npos);
+    }
+}
+
+// An annex file without the section #EC3 is loaded with its recommended
+// values (gamma_M2 = 1.25 of EN 1993-1-8 Table 2.1 stands in the line): the
+// list says so below the annex line with the note of a position's list, as
+// standard error does. It named the annex as if its file held them.
+TEST_F(WeldListData, AnnexWithoutASectionSaysSoInTheList)
+{
+    std::string annex = kxtest::Read_All(Path("DATA/NAD/Deutschland.NAD"));
+    const size_t ec3 = annex.find("\n#EC3\n"), ec5 = annex.find("\n\n\n#EC5\n");
+    ASSERT_TRUE(ec3 != std::string::npos && ec5 != std::string::npos && ec3 < ec5);
+    ASSERT_TRUE(kxtest::Write_File(Path("DATA/NAD/Deutschland.NAD"), annex.substr(0, ec3 + 1) + annex.substr(ec5 + 3)));
+    const std::string note = " Anhangsdatei \"Deutschland\" ohne Abschnitt #EC3: dafür gelten die empfohlenen Werte";
+    for (const char* example : {"fillet_joint.txt", "profile_weld_he400a.txt"}) {
+        SCOPED_TRACE(example);
+        EXPECT_EQ(Run(Example(example)), 0) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        EXPECT_NE(error.find("ohne Abschnitt #EC3"), std::string::npos) << error;
+        const size_t line = list.find("Nationaler Anhang: Deutschland,  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25");
+        ASSERT_NE(line, std::string::npos) << list;
+        const size_t next = list.find('\n', line) + 1;
+        EXPECT_EQ(list.compare(next, note.size(), note), 0) << list.substr(next, 200);
     }
 }
 
