@@ -1639,6 +1639,54 @@ TEST_F(WeldCheck, EachConditionTakesTheWeakerPartItNames)
     }
 }
 
+// The construction rules leave the weld's opening angle as read: they set a
+// fillet, slot or plug weld without angle to 90° for good, so that the list
+// written after the check said other than the one written before, and other
+// than under option 0x04, which skips the rules. Each reader takes the angle
+// it is verified at from Weld_Fusion_Angle (a fillet weld without angle is a
+// T-joint at 90°, EN 1993-1-8 4.3.2.1); the joint's verdict and the lines
+// before and after the check are the same whichever ran first.
+TEST_F(WeldCheck, RulesLeaveTheAngleAsReadForEveryLaterReader)
+{
+    auto description = [](const Weld_Joint& j) {
+        FILE* f = tmpfile();
+        Para_Reset();
+        Print_Weld_Description(&j.weld, j.side, j.packing_plate, f, WELD_PRINT_FULL);
+        Para_EndText(f);
+        std::string text = Contents(f);
+        fclose(f);
+        return text;
+    };
+    joint.N_Ed = 100000;
+    joint.weld.l_w = 100;
+    joint.weld.full_length = 1;
+    joint.weld.e = 1;
+    joint.weld.d = joint.weld.l = 40;
+    for (int kind : {WELD_FILLET, WELD_SLOT, WELD_PLUG, WELD_BUTT})
+        for (double angle : {0.0, -0.0, 0.05, 60.0, 90.0})
+            for (int options : {0, (int)WELD_OPT_RULES_ONLY}) {
+                SCOPED_TRACE(::testing::Message() << "kind " << kind << ", angle " << angle << ", options " << options);
+                joint.weld.kind = kind;
+                joint.weld.opening_angle = angle;
+                joint.weld.a = kind == WELD_PLUG ? 10 : 5;
+                joint.side = kind == WELD_SLOT || kind == WELD_PLUG ? WELD_LEFT : WELD_TWO_SIDED;
+                joint.N_Ed = kind == WELD_SLOT || kind == WELD_PLUG ? 0 : 100000;
+                joint.V_p_Ed = kind == WELD_SLOT || kind == WELD_PLUG ? 20000 : 0;
+                joint.options = options;
+                joint.skip_input_check = 0;
+                const std::string before = description(joint);
+                Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w");
+                const double U = joint.U_max;
+                EXPECT_TRUE(std::signbit(joint.weld.opening_angle) == std::signbit(angle) &&
+                            joint.weld.opening_angle == angle)
+                    << joint.weld.opening_angle;
+                EXPECT_EQ(description(joint), before);
+                // The verification again on the joint the first one left.
+                Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w");
+                EXPECT_EQ(joint.U_max, U);
+            }
+}
+
 // A throat is written as read: 0.09 mm was "a = 0" (below 0.1 mm there is no
 // weld) and 2.95 mm, which fails 3 mm, was "a = 3.0 mm".
 TEST(WeldThroatText, ShowsTheThroatAsRead)
