@@ -775,7 +775,11 @@ int Material_Grade_In_Table(int family, int grade)
     switch (family) {
     case MATERIAL_STEEL: return _In_List(grade);
     case MATERIAL_STEEL_TABLES: return Material_Family1_Code(grade) >= 0;
-    case MATERIAL_ALUMINIUM: return Alu_Grade_Row(grade) != Alu_Grade_Fallback_Row();
+    case MATERIAL_ALUMINIUM:
+        // A built-in row by its number, or a user row registered under its
+        // own id (the row lookup would read 65536 as row 0).
+        if (grade >= 0 && grade < ALU_GRADE_ROWS) return 1;
+        return grade >= ALU_GRADE_USER_BIT && grade <= 0xFFFF && Alu_Grade_Row(grade) != Alu_Grade_Fallback_Row();
     default: return 0;
     }
 }
