@@ -219,8 +219,8 @@ struct Weld_Input_Check_Result {
 // The reason of a refusal in one German line; 0 when the check passed.
 int  Weld_Input_Check_Reason(const Weld_Input_Check_Result* result, char* text, size_t size);
 // The check into result; sets the joint's l_eff and side (slot and plug
-// welds: one side), limits the penetration depth and may set the opening
-// angle and a plug weld's hole length; the throat stays as given. 0 when the
+// welds: one side), limits the penetration depth and may set a plug weld's
+// hole length; the throat and the opening angle stay as given. 0 when the
 // joint may be verified, else 1.
 int  Weld_Joint_Check_Input_of(Weld_Joint* joint, Weld_Input_Check_Result* result);
 // The print list of the check (detail: every rule and value).
