@@ -74,7 +74,7 @@ static void _Clear(Position_Record* p)
     p->eps_u = DEFAULT_EPS_U;
     p->warping_equilibrium = 1;
     p->alu_strains_en1999 = 1;
-    p->grade_assumed = p->read_grade = p->catalogue_missing = p->tolerance_clamped = 0;
+    p->catalogue_missing = p->tolerance_clamped = 0;
     p->read_profile_name[0] = 0;
     p->catalogue_name_taken = 0;
     p->radii_taken = 0;
@@ -161,8 +161,6 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     d->table_selection = s->table_selection;
     d->palette = s->palette;
     d->large_plots = s->large_plots;
-    d->grade_assumed = s->grade_assumed;
-    d->read_grade = s->read_grade;
     d->catalogue_missing = s->catalogue_missing;
     memcpy(d->read_profile_name, s->read_profile_name, sizeof d->read_profile_name);
     d->catalogue_name_taken = s->catalogue_name_taken;
@@ -605,11 +603,6 @@ const char* Position_Assumption(const Position_Record* p, int n)
 {
     if (!p || n < 0) return nullptr;
     int k = 0;
-    if (p->grade_assumed && k++ == n) {
-        snprintf(s_assumption, sizeof s_assumption,
-                 "Stahlgüte Nr. %d nicht in der Güteliste, S235 angenommen", p->read_grade);
-        return s_assumption;
-    }
     // The roads that take the section by its name (line model, FE net) find
     // none; those that take the dimensions (stress plane, EN 1993-1-1 6.2,
     // c/t) verify the file's.
@@ -696,18 +689,6 @@ static int _Read_Methods(FILE* file, Position_Record* p, int version)
            Field_Switch(file, &p->with_torsion, "einschl. Torsion") &&
            Field_Switch(file, &p->with_warping, "einschl. Wölbkraft") &&
            Field_Switch(file, &p->with_ct, "einschl. c/t-Nachweis") && Field_Line_End(file);
-}
-
-// A steel grade index outside the grade list reads as S235 (index 0), as the
-// material's own evaluation corrects a negative index; the record notes it.
-static void _Take_Grade(Position_Record* p)
-{
-    Material_Record& m = p->material;
-    if (p->material_kind != MATERIAL_KIND_STEEL || m.user_defined) return;
-    if (m.grade_read >= 0 && m.grade_read < GRADE_LIST_COUNT) return;
-    p->grade_assumed = 1;
-    p->read_grade = m.grade_read;
-    m.grade = 0;
 }
 
 // A catalogue profile's outline (sloped flanges, radii, the catalogue's
@@ -811,8 +792,10 @@ static int _Read_Head(FILE* file, Position_Record* p, int version)
         !Field_Line_End(file))
         return 0;
     if (Material_Read(file, &p->material)) return 0;
-    // A user's values are judged with the family the position gives them
-    // (as Prepare_Position_Data sets it), on the line they stand.
+    // The grade and a user's values are judged with the family the position
+    // gives them (as Prepare_Position_Data sets it), on the line they stand:
+    // a grade outside the family's table names no material and is refused
+    // (Material_Refuse_Grade), as in every file that holds a material block.
     p->material.family = p->material_kind == MATERIAL_KIND_ALUMINIUM ? MATERIAL_ALUMINIUM : MATERIAL_STEEL;
     return Material_Refuse_User_Values(file, &p->material, "Material", "");
 }
@@ -870,7 +853,6 @@ static int _Read_Record(FILE* file, Position_Record* p, int* version_read)
         return 2;
     }
     if (!start || !_Read_Head(file, p, version)) return 1;
-    _Take_Grade(p);
     Profile_Clear(&p->profile);
     _Clear_Methods(p);
     if (Profile_Read(file, &p->profile)) {

@@ -86,8 +86,6 @@ struct Position_Record {
     FEM_Kept_Blocks* kept_blocks;
     // What the reader of the position file assumed where the file could not
     // be taken as written; the input protocol and the batch run say so.
-    int    grade_assumed;            // 1: steel grade read_grade lay outside the list, S 235 taken
-    int    read_grade;
     int    catalogue_missing;        // 1: the catalogue lacks the profile's name; the file's dimensions stay
     char   read_profile_name[PROFILE_NAME_SIZE];   // the catalogue name as the file gives it (trimmed)
     int    catalogue_name_taken;     // 1: read_profile_name is the catalogue's profile.name written otherwise

@@ -37,6 +37,7 @@
 #include "nad/nadnorm.h"
 #include "nad/nadprint.h"
 #include "nad/nadset.h"
+#include "nad/nadtable.h"
 #include "pictures/profplot.h"
 #include "platform/qeltgrft.h"
 #include "platform/qub_console.h"
@@ -148,8 +149,7 @@ static void _Print_Title(Position_Record* position, FILE* print)
     Para_Printf(print, "  ╬S%s, NA: %s", norm ? norm : "", Oli_Typed_Text(annex).c_str());
     Para_Printf(print, "\n");
     // The annex's file lacks sections: the values taken in their place.
-    const char* missing = NAD_Missing_Sections_Note();
-    if (missing[0]) Para_Printf(print, "%s%s\n", Print_Line_Prefix, Oli_Typed_Text(missing).c_str());
+    NAD_Print_Missing_Sections_Note(print);
     // The annex the position named is not the one in force (not found, with
     // the folder searched, or not loaded): said under the heading too.
     const char* replaced = NAD_Replaced_Annex_Note();

@@ -204,3 +204,26 @@ double Print_Bolt_Group_Forces(int n, const double* y, const double* z, const do
     }
     return t;
 }
+
+void Bolt_Group_Check_of(double t_max, double f_v_rd, int moment_lost, Bolt_Group_Check_Result* result)
+{
+    Bolt_Group_Check_Result& r = *result;
+    r = {};
+    r.t_max = t_max;
+    r.f_v_rd = f_v_rd;
+    r.verified = !moment_lost && Resistance_Holds(f_v_rd) && std::isfinite(t_max);
+    if (!r.verified) return;
+    r.U = Resistance_Utilisation(t_max, f_v_rd);
+    r.fails = Judged_Utilisation_Fails(r.U);
+}
+
+void Print_Bolt_Group_Check_Result(FILE* file, const Bolt_Group_Check_Result* result)
+{
+    const Bolt_Group_Check_Result& r = *result;
+    if (!file || !r.verified) return;
+    // The signs and the mark as the utilisation was judged: a force within
+    // the allowance above F_v,Rd reads "≈" beside U = 1.000.
+    Para_Printf(file, "%sNachweis:  max T╬\\i╬r = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
+                Print_Line_Prefix, r.t_max * 0.001, Judged_Compare_Sign(r.t_max, r.f_v_rd), r.f_v_rd * 0.001, r.U,
+                Compare_Sign((float)r.U, 1.0f), r.fails ? Oli_Mark_Not_Ok() : Oli_Mark_Ok());
+}

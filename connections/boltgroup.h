@@ -53,4 +53,20 @@ double Print_Bolt_Group_Forces(int n, const double* y, const double* z, const do
                                double z_0, int k, int mode, double* t_y, double* t_z,
                                double* m_rest, FILE* file, int level);
 
+// The check of the largest bolt force against the design shear resistance
+// of one bolt in the shear plane (EN 1993-1-8 Table 3.4: F_v,Ed <= F_v,Rd),
+// its utilisation judged by the one rule of every check (Judged_Utilisation:
+// above 1 and below 1.001 is 1 and met).
+struct Bolt_Group_Check_Result {
+    int    verified;     // a utilisation was formed: the group carries its moment
+                         // and F_v,Rd is a finite force above 0
+    double t_max;        // max T_i, N
+    double f_v_rd;       // N
+    double U;            // judged; 0 when not verified
+    int    fails;        // U above 1 after the rule
+};
+void Bolt_Group_Check_of(double t_max, double f_v_rd, int moment_lost, Bolt_Group_Check_Result* result);
+// The line "Nachweis: max T_i ... U = ..." of a verified check; nothing else.
+void Print_Bolt_Group_Check_Result(FILE* file, const Bolt_Group_Check_Result* result);
+
 #endif

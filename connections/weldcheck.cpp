@@ -131,7 +131,7 @@ static void _Print_Condition_Lines(FILE* file, int level, int which, double f, c
     } else {
         Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.2):  ", p);
         Para_Printf(file, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²", Protocol_Mult_Dot, f);
-        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²", r.strength.f_u_2);
     }
     Para_Printf(file, "\n");
 }
@@ -270,6 +270,7 @@ static int _Check_Directional(Weld_Joint* joint, Weld_Fillet_Result* r)
 {
     Weld_Strength_Result* g = &r->strength;
     Weld_Governing_Strength(&joint->plate1, &joint->plate2, &g->f_u, &g->beta_w);
+    g->f_u_2 = Weld_Weaker_Ultimate_Strength(&joint->plate1, &joint->plate2);
     g->gamma_M2 = Weld_Joint_Gamma_M2(joint);
     if (Weld_Strength_Refused(g->beta_w, g->gamma_M2)) {
         g->state = WELD_STRENGTH_REFUSED;
@@ -277,7 +278,7 @@ static int _Check_Directional(Weld_Joint* joint, Weld_Fillet_Result* r)
         return 1;
     }
     joint->f_1w_d = g->f_u / (g->beta_w * g->gamma_M2);
-    joint->f_2w_d = 0.9 * g->f_u / g->gamma_M2;
+    joint->f_2w_d = 0.9 * g->f_u_2 / g->gamma_M2;
     if (r->parent_limit > 0.0) {
         // Welded through: the resistance of the weaker part joined (EN 1993-1-8
         // 4.7.1), so that condition 1 is the part's yield criterion
@@ -542,11 +543,6 @@ static void _Angle_Line(FILE* file, int detail, double angle)
                     angle);
 }
 
-static int _Not_Right_Angle(double alpha)
-{
-    return alpha > 0.1 && std::fabs(alpha - 90.0) > SMALL;
-}
-
 // Welding with packing plates (EN 1993-1-8 4.4): the leg length grows by the
 // packing thickness, or each part gets its own weld to the packing plate.
 // A packing plate thinner than the leg a_1 = a_erf/cos(θ/2) the weld needs
@@ -737,7 +733,7 @@ static void _Verdict(FILE* file, int level, const Weld_Joint_Result& r)
 static int _Check_Fillet_Sides(Weld_Joint* joint, Weld_Joint_Result* r)
 {
     const double alpha = Weld_Fusion_Angle(&joint->weld);
-    if (!(joint->side == WELD_TWO_SIDED && _Not_Right_Angle(alpha))) return Weld_Check_Fillet(joint, 0.0, &r->fillet[0]);
+    if (!(joint->side == WELD_TWO_SIDED && Weld_Oblique(&joint->weld))) return Weld_Check_Fillet(joint, 0.0, &r->fillet[0]);
     r->checks = 2;
     r->angle_line[0] = r->angle_line[1] = 1;
     r->angle[0] = alpha;
@@ -755,14 +751,16 @@ static int _Check_Fillet_Sides(Weld_Joint* joint, Weld_Joint_Result* r)
 static int _Check_Butt_Sides(Weld_Joint* joint, Weld_Joint_Result* r)
 {
     const double alpha = joint->weld.opening_angle;
-    const int both = joint->side == WELD_TWO_SIDED && !joint->weld.full_penetration;
+    // Both angles of a two-sided weld that is not welded through, each with
+    // its line, where the weld is oblique (α and 180° - α lie alike).
+    const int both = joint->side == WELD_TWO_SIDED && !joint->weld.full_penetration && Weld_Oblique(&joint->weld);
     Weld_Joint supplement = *joint;
-    if (alpha > 0.1) supplement.weld.opening_angle = 180.0 - alpha;
+    if (!Weld_Without_Angle(&joint->weld)) supplement.weld.opening_angle = 180.0 - alpha;
     r->angle[0] = supplement.weld.opening_angle;
-    r->angle_line[0] = both && _Not_Right_Angle(r->angle[0]);
+    r->angle_line[0] = both;
     int failed = Weld_Check_Butt(&supplement, &r->butt[0]);
     _Take_Results(joint, supplement);
-    if (both && _Not_Right_Angle(alpha)) {
+    if (both) {
         r->checks = 2;
         r->angle_line[1] = 1;
         r->angle[1] = alpha;

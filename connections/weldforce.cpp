@@ -29,18 +29,41 @@ static double _Plate_Ultimate_Strength(const Plate_Record* plate, double* beta_w
     return m.f_u;
 }
 
+// The part whose weld metal is weaker: the smaller f_u/β_w (EN 1993-1-8
+// 4.5.3.2(6), 4.5.3.3: f_u of the weaker part with its β_w), whichever of
+// the two it is; compared as f_u,2·β_w,1 < f_u,1·β_w,2, so that a β_w of 0 is
+// no division. On a tie the smaller f_u. A part whose f_u or β_w is no
+// positive finite number governs, so that its strength is refused, never
+// passed over for the other's.
+static int _Second_Part_Weaker(double f1, double b1, double f2, double b2)
+{
+    auto usable = [](double f, double b) { return f > 0.0 && b > 0.0 && std::isfinite(f) && std::isfinite(b); };
+    if (!usable(f1, b1)) return 0;
+    if (!usable(f2, b2)) return 1;
+    const double left = f2 * b1, right = f1 * b2;
+    if (left != right) return left < right;
+    return f2 < f1;
+}
+
 void Weld_Governing_Strength(const Plate_Record* plate1, const Plate_Record* plate2,
                              double* f_u, double* beta_w)
 {
     double b1 = 0.0, b2 = 0.0;
     const double f1 = _Plate_Ultimate_Strength(plate1, &b1);
     const double f2 = _Plate_Ultimate_Strength(plate2, &b2);
-    *f_u = f1;
-    *beta_w = b1;
-    if (f2 < f1) {
-        *f_u = f2;
-        *beta_w = b2;
-    }
+    const int second = _Second_Part_Weaker(f1, b1, f2, b2);
+    *f_u = second ? f2 : f1;
+    *beta_w = second ? b2 : b1;
+}
+
+double Weld_Weaker_Ultimate_Strength(const Plate_Record* plate1, const Plate_Record* plate2)
+{
+    double b = 0.0;
+    const double f1 = _Plate_Ultimate_Strength(plate1, &b);
+    const double f2 = _Plate_Ultimate_Strength(plate2, &b);
+    // A strength that is no number governs (fmin would drop it).
+    if (!(f2 >= f1)) return std::isnan(f1) ? f1 : f2;
+    return f1;
 }
 
 // The joint's partial factors in force (a record that follows the annex is
@@ -646,12 +669,22 @@ static void _Decompose(const Weld_Throat_Terms& t, int sense, double* sigma_perp
 
 // What decides between the two senses of V_s,Ed: the larger of the two
 // utilisations of the directional method, (σ⊥² + 3(τ⊥² + τ∥²))^½ / f_1w,d and
-// |σ⊥| / f_2w,d, both scaled by f_2w,d (f_2w,d/f_1w,d = 0.9 β_w).
-static double _Directional_Measure(double sigma_perp, double tau_perp, double tau_par, double beta_w)
+// |σ⊥| / f_2w,d, both scaled by f_2w,d (f_2w,d/f_1w,d = 0.9 β_w f_u,2/f_u,
+// ratio below).
+static double _Directional_Measure(double sigma_perp, double tau_perp, double tau_par, double ratio)
 {
     const double eq = std::sqrt(sigma_perp * sigma_perp + 3.0 * (tau_perp * tau_perp + tau_par * tau_par));
-    const double k = std::isfinite(beta_w) && beta_w > 0.0 ? 0.9 * beta_w : 1.0;
+    const double k = std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0;
     return std::fmax(k * eq, std::fabs(sigma_perp));
+}
+
+// f_2w,d/f_1w,d = 0.9 f_u,2/γ_M2 · β_w γ_M2/f_u of the joint's parts (f_u and
+// β_w of the smaller f_u/β_w, f_u,2 the smaller f_u).
+static double _Condition_Ratio(const Weld_Joint* joint)
+{
+    double f_u = 0.0, beta_w = 0.0;
+    Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
+    return 0.9 * beta_w * Weld_Weaker_Ultimate_Strength(&joint->plate1, &joint->plate2) / f_u;
 }
 
 // The senses of V_s,Ed to be checked, 1 or 2 of them. A transverse shear
@@ -707,12 +740,11 @@ static Weld_Throat_Terms _Throat_Terms_of(Weld_Joint* joint)
     _Decompose(t, t.sense, &joint->F_Ed_sigma_perp, &joint->F_Ed_tau_perp);
     if (count == 2) {
         t.compared = 1;
-        double f_u = 0.0, beta_w = 0.0;
-        Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
+        const double ratio = _Condition_Ratio(joint);
         double s = 0.0, tau = 0.0;
         _Decompose(t, senses[1], &s, &tau);
-        if (_Directional_Measure(s, tau, joint->F_Ed_tau_par, beta_w) >
-            _Directional_Measure(joint->F_Ed_sigma_perp, joint->F_Ed_tau_perp, joint->F_Ed_tau_par, beta_w)) {
+        if (_Directional_Measure(s, tau, joint->F_Ed_tau_par, ratio) >
+            _Directional_Measure(joint->F_Ed_sigma_perp, joint->F_Ed_tau_perp, joint->F_Ed_tau_par, ratio)) {
             t.sense = senses[1];
             joint->F_Ed_sigma_perp = s;
             joint->F_Ed_tau_perp = tau;

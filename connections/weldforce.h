@@ -10,9 +10,18 @@
 
 #include "connections/weldrec.h"
 
-// f_u and β_w of the governing (weaker) plate of the pair.
+// f_u and β_w of the governing (weaker) plate of the pair, each for its
+// thickness: the one of the smaller f_u/β_w (EN 1993-1-8 4.5.3.2(6) and
+// 4.5.3.3), in either order; on a tie the smaller f_u. They form f_vw,d and
+// f_1w,d.
 void Weld_Governing_Strength(const Plate_Record* plate1, const Plate_Record* plate2,
                              double* f_u, double* beta_w);
+// The smaller f_u of the pair (N/mm²), which forms f_2w,d = 0.9 f_u/γ_M2 of
+// condition 2 (4.5.3.2(6)): the weaker part by its tensile strength. Where
+// the part of the smaller f_u/β_w has the larger f_u (S 420 beside S 355:
+// 520/1.0 < 490/0.9), each condition takes the weaker part it names, so that
+// neither lies above the other reading of "the weaker part".
+double Weld_Weaker_Ultimate_Strength(const Plate_Record* plate1, const Plate_Record* plate2);
 // γ_M2 of the joint's partial factors (reloaded from the annex when they follow
 // it); 0 without a record.
 double Weld_Joint_Gamma_M2(const Weld_Joint* joint);
@@ -36,8 +45,9 @@ void Print_Weld_Strength_Refused(FILE* file, double beta_w, double gamma_M2);
 enum { WELD_STRENGTH_FORMED = 0, WELD_STRENGTH_REFUSED = 1, WELD_STRENGTH_NONE = 2 };
 struct Weld_Strength_Result {
     int    state;      // WELD_STRENGTH_*; NONE: no γ_M2, nothing formed nor written
-    double f_u;        // of the governing plate
+    double f_u;        // of the governing plate (the smaller f_u/β_w)
     double beta_w;
+    double f_u_2;      // of condition 2 (f_2w,d): the smaller f_u of the pair
     double gamma_M2;
     double f;          // the strength, 0 unless formed
 };

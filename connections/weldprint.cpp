@@ -12,11 +12,13 @@
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_verdict.h"
 #include "nad/nadset.h"
+#include "nad/nadtable.h"
 #include "profile/gammam.h"
 #include "profile/material.h"
 #include "profile/plate.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 static const double INDENT_STEP = 0.3;
@@ -27,8 +29,22 @@ static const char* const IDX_P = "p";
 
 static void _Indent(double step) { Para_SetIndent(Para_GetIndent() + step); }
 
-// Opening angle that differs from a right angle.
-static bool _Oblique(double angle) { return std::fabs(angle - 90.0) > 0.1; }
+// An angle in degrees as few digits (up to three decimals) write it as it
+// is, so that an angle checked apart from 90° does not read "90°" (two texts
+// in turn).
+static const char* _Angle_Text(double angle)
+{
+    static char texts[2][32];
+    static int next = 0;
+    char* text = texts[next];
+    next = (next + 1) % 2;
+    for (int digits = 0; digits < 3; ++digits) {
+        snprintf(text, sizeof texts[0], "%.*f", digits, angle);
+        if (std::fabs(atof(text) - angle) < 1e-9) return text;
+    }
+    snprintf(text, sizeof texts[0], "%.3f", angle);
+    return text;
+}
 
 // The kind part of a slot or plug weld: its name, the diameter and, when
 // given, the length of the slot or hole.
@@ -63,7 +79,11 @@ static void _Print_Weld_Kind(FILE* print, const Weld_Record& w, int side, int mo
     if (!(w.kind == WELD_BUTT && w.full_penetration)) Para_Printf(print, ", ");
 }
 
-// Length and opening angle of a fillet or butt weld, closing the line.
+// Length and opening angle of a fillet or butt weld, closing the line. The
+// angle is the one the weld is verified at (Weld_Fusion_Angle, Weld_Oblique):
+// a butt weld without angle is a butt joint ("Stoß"); a fillet weld without
+// one is a T-joint at 90°, which the line says with the file's angle beside
+// it; an oblique weld's angle, and a two-sided one's supplement.
 static void _Print_Length_And_Angle(FILE* print, const Weld_Record& w, int side, int mode_1)
 {
     const bool fillet = w.kind == WELD_FILLET, butt = w.kind == WELD_BUTT;
@@ -73,34 +93,40 @@ static void _Print_Length_And_Angle(FILE* print, const Weld_Record& w, int side,
             Para_Printf(print, ", Nahtlänge l╬\\w╬r = %.1lf mm", w.l_w);
             if (fillet && w.full_length) Para_Printf(print, " (voll ausgeführt)");
         }
-        if (w.opening_angle < 0.1) {
+        // The separator of the angle part: a line of its own after a long one.
+        const bool own_line = full_length_line || (butt && !w.full_penetration);
+        if (butt && Weld_Without_Angle(&w)) {
             Para_Printf(print, ", Stoß");
-        } else if (_Oblique(w.opening_angle)) {
-            if (full_length_line || (butt && !w.full_penetration))
-                Para_Printf(print, ",\n%s", PREFIX);
-            else
-                Para_Printf(print, ", ");
-            Para_Printf(print, "Öffnungswinkel ┌ = %.0lf°", w.opening_angle);
-            if (mode_1 == 0 && side == WELD_TWO_SIDED) Para_Printf(print, " / %.0lf°", 180.0 - w.opening_angle);
+        } else if (fillet && Weld_Without_Angle(&w)) {
+            Para_Printf(print, own_line ? ",\n%s" : ", ", PREFIX);
+            Para_Printf(print, "T-Stoß, Öffnungswinkel ┌ = %s°  ╬S(Datei: %g°)╬r", _Angle_Text(Weld_Fusion_Angle(&w)),
+                        w.opening_angle);
+        } else if (Weld_Oblique(&w)) {
+            const double alpha = Weld_Fusion_Angle(&w);
+            Para_Printf(print, own_line ? ",\n%s" : ", ", PREFIX);
+            Para_Printf(print, "Öffnungswinkel ┌ = %s°", _Angle_Text(alpha));
+            if (mode_1 == 0 && side == WELD_TWO_SIDED) Para_Printf(print, " / %s°", _Angle_Text(180.0 - alpha));
         }
     }
     Para_Printf(print, "\n");
 }
 
-// The throats at the contact points of a fillet weld with penetration e:
+// The throats at the contact points of a fillet weld with penetration e, at
+// the angle the weld is verified at (Weld_Fusion_Angle: 90° without one):
 // a' = a - e cos(α/2) on the left, a'' = a - e cos((180° - α)/2) on the right.
 static void _Print_Contact_Throats(FILE* print, const Weld_Record& w, int side)
 {
-    const double alpha = w.opening_angle;
+    const double alpha = Weld_Fusion_Angle(&w);
     Para_Printf(print, "%sEinbrandtiefe e = %.1lf mm  ê  Nahtdicke im Kontaktpunkt", PREFIX, w.e);
     const double a_1 = w.a - w.e * std::cos(alpha / 2.0 * PI / 180.0);
     const double a_2 = w.a - w.e * std::cos((180.0 - alpha) / 2.0 * PI / 180.0);
-    if (!_Oblique(alpha) || side == WELD_TWO_SIDED || side == WELD_LEFT) Para_Printf(print, " a' = %.1lf mm", a_1);
-    if (_Oblique(alpha) && side == WELD_TWO_SIDED) {
+    const int oblique = Weld_Oblique(&w);
+    if (!oblique || side == WELD_TWO_SIDED || side == WELD_LEFT) Para_Printf(print, " a' = %.1lf mm", a_1);
+    if (oblique && side == WELD_TWO_SIDED) {
         Para_Printf(print, " (links), ");
         Para_Printf(print, " a'' = %.1lf mm", a_2);
         Para_Printf(print, " (rechts)");
-    } else if (_Oblique(alpha) && side == WELD_RIGHT) {
+    } else if (oblique && side == WELD_RIGHT) {
         Para_Printf(print, " a'' = %.1lf mm", a_2);
     }
     Para_Printf(print, "\n");
@@ -371,4 +397,7 @@ void Print_Weld_Annex_Line(FILE* out, double gamma_M2_given)
     Para_Printf(out, ",  └╬\\M0╬r = %.2lf,  └╬\\M2╬r = %.2lf", factors[0], factors[2]);
     if (gamma_M2_given > 0.0) Para_Printf(out, " (die Datei gibt └╬\\M2╬r = %.2lf vor)", gamma_M2_given);
     Para_Printf(out, "\n");
+    // The annex's file lacks sections: their recommended values apply, as the
+    // list of a position says too.
+    NAD_Print_Missing_Sections_Note(out);
 }

@@ -49,7 +49,9 @@ void Print_Connection_Verdict(FILE* file, int failed, int unchecked);
 // The annex whose partial factors a weld check takes, one line of its print
 // list: its name with gamma_M0 and gamma_M2, or, where the annex chosen could
 // not be loaded, that the recommended values of the Eurocode apply and which.
-// gamma_M2_given > 0: the factor a profile weld file gives itself.
+// gamma_M2_given > 0: the factor a profile weld file gives itself. Where the
+// annex's file lacks whole sections, the note of the position's list follows
+// (NAD_Print_Missing_Sections_Note).
 void Print_Weld_Annex_Line(FILE* out, double gamma_M2_given);
 
 #endif

@@ -45,6 +45,11 @@ double Weld_Fusion_Angle(const Weld_Record* weld)
     return weld->opening_angle;
 }
 
+int Weld_Oblique(const Weld_Record* weld)
+{
+    return !Weld_Without_Angle(weld) && std::fabs(Weld_Fusion_Angle(weld) - 90.0) > 0.001;
+}
+
 double Weld_Throat_Angle(const Weld_Record* weld)
 {
     if (weld->kind != WELD_BUTT) return 0.5 * Weld_Fusion_Angle(weld);
@@ -562,7 +567,6 @@ int Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, i
     int refused = Weld_Scope_of(weld, t_1, t_2, hollow_section, r);
     // A full-penetration butt weld has no throat rule: the parts' scope only.
     if (weld->kind == WELD_BUTT && weld->full_penetration) return r->refused = refused;
-    if (weld->kind != WELD_BUTT) weld->opening_angle = Weld_Fusion_Angle(weld);
     // The wall of a hollow section is welded from one side.
     if (hollow_section) side = WELD_LEFT;
     // The minimum throat is the scope's (above); the annex's largest throat

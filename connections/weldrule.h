@@ -25,6 +25,11 @@ int    Weld_Without_Angle(const Weld_Record* weld);
 // angle is a T-joint at 90°, and a slot or plug weld, a fillet weld along the
 // hole's wall, lies at 90°; a butt weld without angle (a square butt) 0.
 double Weld_Fusion_Angle(const Weld_Record* weld);
+// 1 when the weld is verified at an angle other than 90°: its fusion angle
+// (a butt weld with one) differs from 90° by more than 0.001°. A two-sided
+// such weld is checked at α and at 180° - α, and its list says both; a weld
+// without angle is no oblique one (a square butt, or a fillet's T-joint).
+int    Weld_Oblique(const Weld_Record* weld);
 // The angle θ between the throat and plate 2 on which the forces are
 // resolved (degrees): half the fusion angle of a fillet, slot or plug weld;
 // the opening angle of a butt weld not fully penetrated, 90° without one (the
@@ -130,8 +135,11 @@ struct Weld_Throat_Limits_Result {
     int    condition;            // kept 0: a throat below its minimum is not verified
     int    refused;              // an error rule failed (the result)
 };
-// The rules into result; may set the opening angle and a plug weld's hole
-// length. 1 when an error rule fails.
+// The rules into result; may set a plug weld's hole length. The weld's
+// opening angle stays as read: every rule and every later reader takes the
+// angle it is verified at from Weld_Fusion_Angle, so that what it sees does
+// not depend on whether the rules ran first (option 0x04 skips them). 1 when
+// an error rule fails.
 int  Weld_Throat_Limits_of(Weld_Record* weld, double t_1, double t_2, int side, int hollow_section,
                            Weld_Throat_Limits_Result* result);
 // The scope of EN 1993-1-8 4.1 alone (the plate lines of the rules): 1 when a
@@ -211,8 +219,8 @@ struct Weld_Input_Check_Result {
 // The reason of a refusal in one German line; 0 when the check passed.
 int  Weld_Input_Check_Reason(const Weld_Input_Check_Result* result, char* text, size_t size);
 // The check into result; sets the joint's l_eff and side (slot and plug
-// welds: one side), limits the penetration depth and may set the opening
-// angle and a plug weld's hole length; the throat stays as given. 0 when the
+// welds: one side), limits the penetration depth and may set a plug weld's
+// hole length; the throat and the opening angle stay as given. 0 when the
 // joint may be verified, else 1.
 int  Weld_Joint_Check_Input_of(Weld_Joint* joint, Weld_Input_Check_Result* result);
 // The print list of the check (detail: every rule and value).

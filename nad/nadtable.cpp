@@ -3,6 +3,7 @@
 // stands alone.
 #include "nad/nadtable.h"
 
+#include "ktools/koliwrt.h"
 #include "nad/nadnorm.h"
 #include "nad/nadset.h"
 #include "platform/qeltgrft.h"
@@ -42,4 +43,10 @@ void NAD_Print_Annex_Head(FILE* file)
     fprintf(file, " %s\n", NAD_Get_Name());
     fprintf(file, "0 0 -1 -1\n");
     fputs(END, file);
+}
+
+void NAD_Print_Missing_Sections_Note(FILE* print)
+{
+    const char* missing = NAD_Missing_Sections_Note();
+    if (print && missing[0]) Para_Printf(print, "%s%s\n", Print_Line_Prefix, Oli_Typed_Text(missing).c_str());
 }

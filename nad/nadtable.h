@@ -1,6 +1,7 @@
 // nadtable.h - the frame that the annex value tables of every code share in
 // the print list: the head table of the annex, the title table of a standard
-// and the head of a value table, in the table format of the viewer.
+// and the head of a value table, in the table format of the viewer; and the
+// note every list that names the annex in force writes below its name.
 #ifndef KX_NAD_NADTABLE_H
 #define KX_NAD_NADTABLE_H
 
@@ -18,5 +19,13 @@ void NAD_Print_Value_Head(FILE* file);
 void NAD_Keep_Rows(FILE* file, int rows);
 // The head table " Ausgewählte Bemessungsparameter des nationalen Anhangs".
 void NAD_Print_Annex_Head(FILE* file);
+
+// The note of an annex in force whose file lacks whole sections
+// (NAD_Missing_Sections_Note): one line of the print list naming the annex
+// and the sections whose recommended values apply, as standard error said;
+// nothing when its file holds them all. The one note of every list that
+// names the annex: the heading of a position's and the annex line of a
+// connection's.
+void NAD_Print_Missing_Sections_Note(FILE* print);
 
 #endif

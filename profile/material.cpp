@@ -687,6 +687,8 @@ static const char* s_field_name[MATERIAL_FIELD_COUNT];
 // nu and G as the block holds them: the evaluation at the end of the read
 // replaces them by 0.3 and E / 2.6.
 static double s_read_nu, s_read_G;
+// Where the grade of the last block read stands, for its refusal.
+static long s_grade_from = -1, s_grade_to = -1;
 
 // One number field, its place kept for the refusal of its value.
 static int _Read_Kept(FILE* file, double* value, const char* name, int field)
@@ -709,7 +711,10 @@ int Material_Read(FILE* file, Material_Record* m)
     int version = 0;
     if (!Field_Block_Start(file, "Material", nullptr, MATERIAL_VERSION, DATA_VERSION_INPUT, &version)) return 1;
     double f_y = 0, f_u = 0;
-    if (!Field_Int(file, &m->grade, "Güte") || !Field_Switch(file, &m->user_defined, "benutzerdefiniert") ||
+    s_grade_from = Field_Mark(file);
+    if (!Field_Int(file, &m->grade, "Güte")) return 1;
+    s_grade_to = Field_Mark(file);
+    if (!Field_Switch(file, &m->user_defined, "benutzerdefiniert") ||
         !_Read_Kept(file, &f_y, "f_y", version == 0 ? MATERIAL_FIELD_F_Y1 : MATERIAL_FIELD_NONE) ||
         !_Read_Kept(file, &f_u, "f_u", version == 0 ? MATERIAL_FIELD_F_U1 : MATERIAL_FIELD_NONE) ||
         !_Read_Kept(file, &m->beta_w, "beta_w", MATERIAL_FIELD_BETA_W)) {
@@ -765,8 +770,47 @@ static void _Token_Between(FILE* file, long from, long to, char* token, size_t s
     fseek(file, here, SEEK_SET);
 }
 
+int Material_Grade_In_Table(int family, int grade)
+{
+    switch (family) {
+    case MATERIAL_STEEL: return _In_List(grade);
+    case MATERIAL_STEEL_TABLES: return Material_Family1_Code(grade) >= 0;
+    case MATERIAL_ALUMINIUM:
+        // A built-in row by its number, or a user row registered under its
+        // own id (the row lookup would read 65536 as row 0).
+        if (grade >= 0 && grade < ALU_GRADE_ROWS) return 1;
+        return grade >= ALU_GRADE_USER_BIT && grade <= 0xFFFF && Alu_Grade_Row(grade) != Alu_Grade_Fallback_Row();
+    default: return 0;
+    }
+}
+
+// The reason of a grade outside the family's table, with the table's range.
+static void _Grade_Outside_Text(int family, int grade, char* text, size_t size)
+{
+    if (family == MATERIAL_ALUMINIUM)
+        snprintf(text, size, "Legierung Nr. %d ist keine Zeile der Legierungen der EN 1999-1-1 (0 bis %d)", grade,
+                 ALU_GRADE_ROWS - 1);
+    else if (family == MATERIAL_STEEL_TABLES)
+        snprintf(text, size, "Stahlgüte Nr. %d ist kein Eintrag der Stahlsortenliste (0 bis %d ohne die Trennzeilen)",
+                 grade, GRADE_NAME_BUFFERS - 1);
+    else
+        snprintf(text, size, "Stahlgüte Nr. %d ist kein Eintrag der Güteliste (0 bis %d)", grade, GRADE_LIST_COUNT - 1);
+}
+
+int Material_Refuse_Grade(FILE* file, const Material_Record* m, const char* block, const char* what)
+{
+    if (!m || Material_Grade_In_Table(m->family, m->grade_read)) return 1;
+    char token[48], reason[200];
+    _Token_Between(file, s_grade_from, s_grade_to, token, sizeof token);
+    _Grade_Outside_Text(m->family, m->grade_read, reason, sizeof reason);
+    return Field_Refuse_At_Mark(file, s_grade_to, block, "%s%sFeld Güte \"%s\": %s", what ? what : "",
+                                what && what[0] ? ", Material: " : "", token, reason);
+}
+
 int Material_Refuse_User_Values(FILE* file, const Material_Record* m, const char* block, const char* what, int use)
 {
+    // Every material block's grade first, a user's values or the list's.
+    if (!Material_Refuse_Grade(file, m, block, what)) return 0;
     if (!m || !m->user_defined) return 1;
     Material_Record as_read = *m;
     as_read.nu = s_read_nu, as_read.G = s_read_G;

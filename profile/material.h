@@ -117,11 +117,25 @@ int  Material_User_Value_Within(const Material_Record* material, int quantity, d
 // set by the owner): a value beyond the bounds is refused through lib/fieldread
 // naming the line of its field in the given block, the field, its token and
 // the reason, what (when not empty) in front; nu and G are judged as the block
-// holds them (the read's evaluation replaces them). 1 accepted (also every
-// standard grade, whose values the list gives), 0 refused. Every reader of a
-// material block calls it once the family is known.
+// holds them (the read's evaluation replaces them). The grade is judged first
+// (Material_Refuse_Grade). 1 accepted (also every standard grade of the
+// table, whose values the list gives), 0 refused. Every reader of a material
+// block calls it once the family is known.
 int  Material_Refuse_User_Values(FILE* file, const Material_Record* material, const char* block,
                                  const char* what, int use = MATERIAL_USE_SECTION);
+// 1 when the grade index names an entry of the family's table: family 0 the
+// grade list (0 to 30), family 1 the grades of its list (not a separator),
+// family 2 a row of the alloys of EN 1999-1-1 (0 to 96, or a user row).
+int  Material_Grade_In_Table(int family, int grade);
+// The one reader of a material block's grade (Material_Refuse_User_Values
+// calls it first, for a user's values and a grade of the list alike): the
+// grade the last Material_Read found (grade_read, before the evaluation
+// corrects it) outside the table of the record's family is refused through
+// lib/fieldread naming the line of the field "Güte" in the given block, the
+// field, its token and the table, what in front. An index outside the table
+// names no material: -1 was read as S 235, 32 or 99 kept no strength (f_u = 0).
+// 1 accepted, 0 refused.
+int  Material_Refuse_Grade(FILE* file, const Material_Record* material, const char* block, const char* what);
 // The ultimate strain eps_u (per mille) of the strain iteration for the
 // material: 0 (the engines take 150 per mille), or above the yield strain
 // f_y / E of the strongest band the family takes and at most

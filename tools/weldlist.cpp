@@ -119,12 +119,10 @@ int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
     double rest = 0;
     const double t_max = Print_Bolt_Group_Forces(n, g.y.data(), g.z.data(), nullptr, g.v_y, g.v_z, g.m_x,
                                                  g.y_0, g.z_0, -1, 0, nullptr, nullptr, &rest, out, 1);
-    const bool verified = rest == 0;
-    const double U = verified ? t_max / g.f_v_rd : 0.0;
-    if (verified)
-        Para_Printf(out, "%sNachweis:  max T╬\\i╬r = %.2lf kN  %s  F╬\\v,Rd╬r = %.2lf kN  ê  U = %.3lf  %s  1  %s\n",
-                    p, t_max * 0.001, Oli_Compare_Le(t_max * 0.001, g.f_v_rd * 0.001), g.f_v_rd * 0.001, U,
-                    Compare_Sign((float)U, 1.0f), U <= 1.0 ? Oli_Mark_Ok() : Oli_Mark_Not_Ok());
+    Bolt_Group_Check_Result check;
+    Bolt_Group_Check_of(t_max, g.f_v_rd, rest != 0, &check);
+    const bool verified = check.verified;
+    Print_Bolt_Group_Check_Result(out, &check);
     // What the check covers, and what it leaves to the user (EN 1993-1-8
     // 3.6.1, Table 3.4): the resistance is taken as given, and bearing, the
     // spacings and the parts joined are not checked. A note, no failure: it
@@ -137,7 +135,7 @@ int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
                 p);
     // The list ends with its verdict.
     Para_AddSpace(0.3);
-    Print_Connection_Verdict(out, !(U <= 1.0), !verified);
+    Print_Connection_Verdict(out, check.fails, !verified);
     Para_EndText(out);
     if (Output_File_Commit(out) != 0) return 3;
     if (!verified) {

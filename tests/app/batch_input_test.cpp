@@ -37,7 +37,7 @@ struct Batch_Case {
 };
 
 // The lines of example 04 the cases change.
-enum { LINE_VERSION = 1, LINE_MATERIAL = 6, LINE_PROFILE_VERSION = 8, LINE_PROFILE = 9,
+enum { LINE_VERSION = 1, LINE_MATERIAL_KIND = 4, LINE_MATERIAL = 6, LINE_PROFILE_MATERIAL = 12, LINE_PROFILE_VERSION = 8, LINE_PROFILE = 9,
        LINE_PROFILE_NAME = 10, LINE_METHODS = 17, LINE_GIVEN = 18, LINE_COUNT = 21, LINE_NAME_1 = 22,
        LINE_FORCES_1 = 23, LINE_NAME_2 = 24, LINE_FORCES_2 = 25, LINE_PRINT_CONTROL = 28,
        LINE_REMARKS = 29, LINE_SETTINGS = 30, LINE_BOXES = 15, LINE_TOE_RADIUS = 14 };
@@ -90,12 +90,35 @@ const Batch_Case CASES[] = {
      {{LINE_PROFILE, " 0 17 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 "
                      "0.000000 0.000000"}},
      2, "kann nicht gelesen werden: Profiltyp 17 (Trapezprofil) kann nicht nachgewiesen werden", nullptr},
-    // S 235 after EN 10025-2 (the grade-list entry 0) for an index past the
-    // list: M_y = 200 kNm stays overloaded.
+    // A grade index outside its family's table names no material: it was read
+    // as S 235 with a note (and -1 without one). The one grade reader of every
+    // material block refuses it with the line, the field and the token: the
+    // grade list holds 0 to 30 (EN 1993-1-1 Table 3.1, EN 1993-1-4 Table 2.1),
+    // the alloys of EN 1999-1-1 rows 0 to 96.
     {"grade past the grade list",
      {{LINE_MATERIAL, " 45 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 "
                       "235.000000 360.000000 215.000000 360.000000 215.000000 360.000000"}},
-     1, "Nr. 45 nicht in der G", "Stahlgüte Nr. 45 nicht in der Güteliste, S235 angenommen"},
+     2, u8"kann nicht gelesen werden: Zeile 6, Block Material: Feld Güte \"45\": Stahlgüte Nr. 45 ist kein "
+        u8"Eintrag der Güteliste (0 bis 30)", nullptr},
+    {"grade -1",
+     {{LINE_MATERIAL, " -1 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 "
+                      "235.000000 360.000000 215.000000 360.000000 215.000000 360.000000"}},
+     2, u8"Zeile 6, Block Material: Feld Güte \"-1\": Stahlgüte Nr. -1 ist kein Eintrag der Güteliste", nullptr},
+    {"grade 31 of a user's steel",
+     {{LINE_MATERIAL, " 31 1 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 "
+                      "235.000000 360.000000 215.000000 360.000000 215.000000 360.000000"}},
+     2, u8"Zeile 6, Block Material: Feld Güte \"31\": Stahlgüte Nr. 31 ist kein Eintrag der Güteliste", nullptr},
+    {"grade 99 of the profile's material",
+     {{LINE_PROFILE_MATERIAL, " 99 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 "
+                              "235.000000 360.000000 215.000000 360.000000 215.000000 360.000000"}},
+     2, u8"Zeile 12, Block Profil: Profil \"IPE300\", Material: Feld Güte \"99\": Stahlgüte Nr. 99 ist kein "
+        u8"Eintrag der Güteliste", nullptr},
+    {"alloy past the alloys",
+     {{LINE_MATERIAL_KIND, " 1"},
+      {LINE_MATERIAL, " 97 0 0.000000 0.000000 0.800000 210000.000000 0.300000 80769.230769 1.200000 "
+                      "235.000000 360.000000 215.000000 360.000000 215.000000 360.000000"}},
+     2, u8"Zeile 6, Block Material: Feld Güte \"97\": Legierung Nr. 97 ist keine Zeile der Legierungen der "
+        "EN 1999-1-1 (0 bis 96)", nullptr},
     {"catalogue name the catalogue lacks", {{LINE_PROFILE_NAME, " HEX999~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"}},
      1, "Katalogprofil \"HEX999\" nicht gefunden",
      "Katalogprofil \"HEX999\" nicht gefunden, die Abmessungen der Positionsdatei bleiben"},

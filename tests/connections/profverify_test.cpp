@@ -184,6 +184,37 @@ TEST_F(ProfVerify, UtilisationOfOnePointAgainstTheStrengthsOfS235)
     EXPECT_EQ(c.decisive[0], 0.0);
 }
 
+// The end plate and the profile are the parts joined: the weaker is the one
+// of the smaller f_u/β_w (EN 1993-1-8 4.5.3.2(6), 4.5.3.3), whichever it is.
+// With equal f_u the end plate's β_w was taken: a profile of β_w 1.0 on an
+// end plate of 0.8 was rated 0.8 of its utilisation. σ = 100 N/mm² at 45°:
+// σ_1 = √2·100 = 141.42 N/mm² against f_1w,d = 360/(1.0·1.25) = 288 N/mm²;
+// the simplified method σ_w = 100 against f_vw,d = 288/√3 = 166.28 N/mm².
+TEST_F(ProfVerify, WeakerPartIsTheSmallerStrengthOverCorrelationFactor)
+{
+    auto user_steel = [](Material_Record* m, double beta_w) {
+        Material_Init(m);
+        m->user_defined = 1;
+        m->f_y1 = m->f_y2 = m->f_y3 = 235;
+        m->f_u1 = m->f_u2 = m->f_u3 = 360;
+        m->beta_w = beta_w;
+    };
+    for (int directional : {1, 0})
+        for (int profile_weaker : {1, 0}) {
+            SCOPED_TRACE(::testing::Message() << (directional ? "directional" : "simplified") << ", beta_w 1.0 of the "
+                                              << (profile_weaker ? "profile" : "end plate"));
+            user_steel(&c.profile.material, profile_weaker ? 1.0 : 0.8);
+            user_steel(&c.plate.material, profile_weaker ? 0.8 : 1.0);
+            c.directional_method = directional;
+            c.utilisation = 0;
+            Clear_Table();
+            Add_Seam(0, 1, {{0, 0, 100, 0, 0}});
+            ASSERT_EQ(Verify(), 0);
+            const double f_1 = 360 / (1.0 * 1.25);
+            EXPECT_NEAR(c.utilisation, directional ? std::sqrt(2.0) * 100 / f_1 : 100 / (f_1 / std::sqrt(3.0)), 1e-9);
+        }
+}
+
 TEST_F(ProfVerify, LargerOfTwoPointsDecidesAndIsReported)
 {
     c.directional_method = 0;

@@ -1558,6 +1558,135 @@ TEST_F(WeldCheck, FilletWithoutAngleIsVerifiedAtNinetyDegrees)
             }
 }
 
+// The weaker part is the one of the smaller f_u/β_w (EN 1993-1-8 4.5.3.2(6),
+// 4.5.3.3), in either order of the plates: with equal f_u the first plate's
+// β_w was taken, so that a user's steel of β_w 1.0 beside a plate of 0.8
+// gave U or 0.8 U by which plate was which. Parts of f_u 360 N/mm², β_w 1.0
+// and 0.8, γ_M2 1.25: f_vw,d = 360/(√3·1.0·1.25) = 166.28 N/mm², f_1w,d =
+// 360/(1.0·1.25) = 288 N/mm², f_2w,d = 0.9·360/1.25 = 259.2 N/mm²; a 5 mm
+// (butt 4 mm), l_eff 100 mm, N_Ed 100 kN on two welds: 500 N/mm each.
+TEST_F(WeldCheck, WeakerPartIsTheSmallerStrengthOverCorrelationFactor)
+{
+    const double f_vw = 360 / (std::sqrt(3.0) * 1.0 * 1.25), f_1 = 360 / 1.25, f_2 = 0.9 * 360 / 1.25;
+    const double s45 = 500 / (std::sqrt(2.0) * 5);   // σ⊥ = τ⊥ at θ = 45°
+    const struct {
+        const char* name;
+        int         kind, directional;
+        double      a, N, V_s;   // mm, N, N
+        double      U;
+    } rows[] = {
+        // 4.5.3.3: F_w,Ed = 500 N/mm against F_w,Rd = f_vw,d a.
+        {"fillet, simplified", WELD_FILLET, 0, 5, 100e3, 0, 500 / (f_vw * 5)},
+        // 4.5.3.2(6): (σ⊥² + 3τ⊥²)^½ = 2 σ⊥ against f_1w,d.
+        {"fillet, directional", WELD_FILLET, 1, 5, 100e3, 0, 2 * s45 / f_1},
+        // A slot weld carries its shear V_s 50 kN over l_eff 100 mm: 500 N/mm.
+        {"slot, simplified", WELD_SLOT, 0, 5, 0, 50e3, 500 / (f_vw * 5)},
+        {"slot, directional", WELD_SLOT, 1, 5, 0, 50e3, 2 * s45 / f_1},
+        // A partial butt weld across plate 2 (θ = 90°): σ⊥ = 500/4 = 125 N/mm²,
+        // condition 2 governs (125/259.2 above 125/288).
+        {"butt, simplified", WELD_BUTT, 0, 4, 100e3, 0, 500 / (f_vw * 4)},
+        {"butt, directional", WELD_BUTT, 1, 4, 100e3, 0, 125 / f_2},
+        // A plug d = l = 20 mm, l_eff 20 mm: V_s 10 kN is 500 N/mm against
+        // f_vw,d A_w/(π d) = f_vw,d d/4 per length of its perimeter.
+        {"plug", WELD_PLUG, 0, 5, 0, 10e3, 500 / (f_vw * 20 / 4)},
+    };
+    const Grade strong = {"beta_w 0.8", 235, 360, 0.8}, weak = {"beta_w 1.0", 235, 360, 1.0};
+    for (const auto& r : rows)
+        for (int weak_first : {1, 0}) {
+            SCOPED_TRACE(::testing::Message() << r.name << (weak_first ? ", plate 1" : ", plate 2")
+                                              << " of beta_w 1.0");
+            Set_Plate(&joint.plate1, weak_first ? weak : strong, 10);
+            Set_Plate(&joint.plate2, weak_first ? strong : weak, 10);
+            joint.weld.kind = r.kind;
+            joint.weld.a = r.a;
+            joint.weld.d = joint.weld.l = 20;
+            joint.side = r.kind == WELD_FILLET || r.kind == WELD_BUTT ? WELD_TWO_SIDED : WELD_LEFT;
+            joint.l_eff = r.kind == WELD_PLUG ? 20 : 100;
+            joint.options = r.directional ? WELD_OPT_DIRECTIONAL : 0;
+            joint.N_Ed = r.N;
+            joint.V_s_Ed = r.V_s;
+            ASSERT_EQ(Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w"), 0);
+            EXPECT_NEAR(joint.U_max, r.U, 1e-9 * r.U);
+        }
+}
+
+// Where the part of the smaller f_u/β_w has the larger f_u (S 420 N/NL:
+// 520/1.0 = 520 beside S 355 N/NL: 490/0.9 = 544 N/mm², EN 1993-1-1 Table 3.1,
+// EN 1993-1-8 Table 4.1), condition 1 takes S 420's (f_1w,d = 520/(1.0·1.25)
+// = 416 N/mm²) and condition 2 the smaller f_u, S 355's (f_2w,d = 0.9·490/1.25
+// = 352.8 N/mm²): each the weaker part it names, in either order.
+TEST_F(WeldCheck, EachConditionTakesTheWeakerPartItNames)
+{
+    const Grade s420 = {"S420 N/NL", 420, 520, 1.0}, s355 = {"S355 N/NL", 355, 490, 0.9};
+    joint.options = WELD_OPT_DIRECTIONAL;
+    joint.N_Ed = 100e3;
+    for (int s420_first : {1, 0}) {
+        SCOPED_TRACE(s420_first ? "S 420 plate 1" : "S 420 plate 2");
+        Set_Plate(&joint.plate1, s420_first ? s420 : s355, 10);
+        Set_Plate(&joint.plate2, s420_first ? s355 : s420, 10);
+        double f_u = 0, beta_w = 0;
+        Weld_Governing_Strength(&joint.plate1, &joint.plate2, &f_u, &beta_w);
+        EXPECT_EQ(f_u, 520);
+        EXPECT_EQ(beta_w, 1.0);
+        EXPECT_EQ(Weld_Weaker_Ultimate_Strength(&joint.plate1, &joint.plate2), 490);
+        Fresh();
+        ASSERT_EQ(Print_Weld_Joint_Verification(&joint, out, 2, 0, "w"), 0);
+        EXPECT_NEAR(joint.f_1w_d, 416, 1e-9);
+        EXPECT_NEAR(joint.f_2w_d, 352.8, 1e-9);
+        const std::string text = Text();
+        EXPECT_NE(text.find("= 416.00 N/mm²,  f╬\\u╬r = 520.0 N/mm²,  ╗╬\\w╬r = 1.00"), std::string::npos) << text;
+        EXPECT_NE(text.find("= 352.80 N/mm²,  f╬\\u╬r = 490.0 N/mm²"), std::string::npos) << text;
+    }
+}
+
+// The construction rules leave the weld's opening angle as read: they set a
+// fillet, slot or plug weld without angle to 90° for good, so that the list
+// written after the check said other than the one written before, and other
+// than under option 0x04, which skips the rules. Each reader takes the angle
+// it is verified at from Weld_Fusion_Angle (a fillet weld without angle is a
+// T-joint at 90°, EN 1993-1-8 4.3.2.1); the joint's verdict and the lines
+// before and after the check are the same whichever ran first.
+TEST_F(WeldCheck, RulesLeaveTheAngleAsReadForEveryLaterReader)
+{
+    auto description = [](const Weld_Joint& j) {
+        FILE* f = tmpfile();
+        Para_Reset();
+        Print_Weld_Description(&j.weld, j.side, j.packing_plate, f, WELD_PRINT_FULL);
+        Para_EndText(f);
+        std::string text = Contents(f);
+        fclose(f);
+        return text;
+    };
+    joint.N_Ed = 100000;
+    joint.weld.l_w = 100;
+    joint.weld.full_length = 1;
+    joint.weld.e = 1;
+    joint.weld.d = joint.weld.l = 40;
+    for (int kind : {WELD_FILLET, WELD_SLOT, WELD_PLUG, WELD_BUTT})
+        for (double angle : {0.0, -0.0, 0.05, 60.0, 90.0})
+            for (int options : {0, (int)WELD_OPT_RULES_ONLY}) {
+                SCOPED_TRACE(::testing::Message() << "kind " << kind << ", angle " << angle << ", options " << options);
+                joint.weld.kind = kind;
+                joint.weld.opening_angle = angle;
+                joint.weld.a = kind == WELD_PLUG ? 10 : 5;
+                joint.side = kind == WELD_SLOT || kind == WELD_PLUG ? WELD_LEFT : WELD_TWO_SIDED;
+                joint.N_Ed = kind == WELD_SLOT || kind == WELD_PLUG ? 0 : 100000;
+                joint.V_p_Ed = kind == WELD_SLOT || kind == WELD_PLUG ? 20000 : 0;
+                joint.options = options;
+                joint.skip_input_check = 0;
+                const std::string before = description(joint);
+                Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w");
+                const double U = joint.U_max;
+                EXPECT_TRUE(std::signbit(joint.weld.opening_angle) == std::signbit(angle) &&
+                            joint.weld.opening_angle == angle)
+                    << joint.weld.opening_angle;
+                EXPECT_EQ(description(joint), before);
+                // The verification again on the joint the first one left.
+                Print_Weld_Joint_Verification(&joint, nullptr, 0, 0, "w");
+                EXPECT_EQ(joint.U_max, U);
+            }
+}
+
 // A throat is written as read: 0.09 mm was "a = 0" (below 0.1 mm there is no
 // weld) and 2.95 mm, which fails 3 mm, was "a = 3.0 mm".
 TEST(WeldThroatText, ShowsTheThroatAsRead)

@@ -14,6 +14,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -636,6 +637,57 @@ TEST_F(WeldListData, WeldMaterialsAndPlatesAreBoundedAtReading)
     }
 }
 
+// A grade index outside its family's table names no material: in a weld
+// file -1 was read as S 235 without a word, and 31, 32 or 99 printed an
+// empty "Stahlgüte" and ended "nicht geführt" for "f_u = 0". Every material
+// block of every file is read by the one grade reader (Material_Refuse_Grade):
+// the index is refused with the file, the line, the field and the token, and
+// no list is written (exit 1, a file refused). The grade list of EN 1993-1-1
+// Table 3.1 and EN 1993-1-4 Table 2.1 holds 31 grades, 0 to 30; a user's
+// values keep the grade of the list they were given for (it decides a
+// stainless steel), so its index is bounded too.
+TEST_F(WeldListData, GradeOutsideItsTableIsRefusedInEveryMaterialBlock)
+{
+    const struct {
+        const char* example;
+        int         line;
+        const char* what;   // the part the refusal names
+    } blocks[] = {
+        {"fillet_joint.txt", 7, "Block Blech: Blech 1, Material"},
+        {"fillet_joint.txt", 12, "Block Blech: Blech 2, Material"},
+        {"fillet_joint.txt", 17, "Block Blech: Futterblech, Material"},
+        {"profile_weld_he400a.txt", 8, "Block Blech: Blech, Material"},
+        {"profile_weld_he400a.txt", 14, "Block Profil: Profil \"HE400A\", Material"},
+    };
+    for (const auto& b : blocks)
+        for (const char* grade : {"-1", "31", "32", "99", "-2147483648"})
+            for (const char* user : {"0", "1"}) {
+                SCOPED_TRACE(::testing::Message() << b.example << " line " << b.line << ", grade " << grade
+                                                  << ", user values " << user);
+                std::string text = Mutate(Example(b.example), {b.line, 1, grade});
+                text = Mutate(text, {b.line, 2, user});
+                if (user[0] == '1') {
+                    // S 235's values as the user's, in every band.
+                    for (int token : {10, 12, 14}) text = Mutate(text, {b.line, token, "235"});
+                    for (int token : {11, 13, 15}) text = Mutate(text, {b.line, token, "360"});
+                }
+                EXPECT_EQ(Run(text), 1) << error;
+                EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+                const std::string told = "Zeile " + std::to_string(b.line) + ", " + b.what + ": Feld G";
+                EXPECT_NE(error.find(told), std::string::npos) << error;
+                EXPECT_NE(error.find(std::string("\"") + grade + "\": Stahlg"), std::string::npos) << error;
+                EXPECT_NE(error.find("(0 bis 30)"), std::string::npos) << error;
+                EXPECT_EQ(list, "none");
+            }
+    // The first and the last grade of the list are read.
+    for (const char* grade : {"0", "30"}) {
+        SCOPED_TRACE(grade);
+        Run(Mutate(Example("fillet_joint.txt"), {7, 1, grade}));
+        EXPECT_EQ(error.find("Feld G"), std::string::npos) << error;
+        EXPECT_NE(list, "none");
+    }
+}
+
 // Exit code 4 names the check that could not be made and why, on standard
 // error and in the list ("Nachweis nicht geführt"): a part thinner than 4 mm
 // lies outside the scope of EN 1993-1-8 4.1(1) (a 2 mm end plate, or a 2 mm
@@ -759,6 +811,42 @@ TEST_F(WeldListData, EveryListEndsWithItsVerdict)
     EXPECT_EQ(list.substr(note, list.find('\n', note) - note).find("!!"), std::string::npos);
 }
 
+// The bolt group's check takes the one limit rule of every check
+// (Judged_Utilisation): max T_i up to 1.001 F_v,Rd is U = 1 and met, beyond
+// it fails. It failed at 1.0008 ("U = 1.001 > 1 nicht ok !!") where a weld
+// or a section passes. max T_i of the shipped group by the polar moment
+// method (EN 1993-1-8 3.6.1, Table 3.4 F_v,Ed <= F_v,Rd): I_p = 6·50² + 4·70²
+// = 34600 mm², M' = V_z y_0 = 60 kN · 100 mm, the corner bolt
+// T = ((M' 70/I_p)² + (V_z/6 + M' 50/I_p)²)^½ = 22.27 kN.
+TEST_F(WeldListData, BoltGroupTakesTheOneLimitRule)
+{
+    const double m = 60000.0 * 100, i_p = 6 * 50.0 * 50 + 4 * 70.0 * 70;
+    const double t_max = std::hypot(m * 70 / i_p, 60000.0 / 6 + m * 50 / i_p);
+    const struct {
+        double      ratio;   // max T_i / F_v,Rd
+        int         ok;
+        const char* line;
+    } rows[] = {
+        {0.9990, 1, "U = 0.999  <  1"},
+        {1.0008, 1, "U = 1.000  ¾  1"},
+        {1.0012, 0, "U = 1.001  >  1"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.ratio);
+        char f_v_rd[32];
+        snprintf(f_v_rd, sizeof f_v_rd, "%.12g", t_max / r.ratio);
+        ASSERT_EQ(Run(Mutate(Example("bolt_group.txt"), {11, 1, f_v_rd})), 0) << error;
+        EXPECT_NE(list.find(r.line), std::string::npos) << list;
+        EXPECT_NE(Last_Line(list).find("╬B" + std::string(r.ok ? Oli_Verdict_Ok() : Oli_Verdict_Failed())),
+                  std::string::npos)
+            << Last_Line(list);
+        // The mark of the line agrees with the verdict.
+        const size_t line = list.find("Nachweis:  max T");
+        ASSERT_NE(line, std::string::npos);
+        EXPECT_EQ(list.substr(line, list.find('\n', line) - line).find("!!") == std::string::npos, r.ok == 1);
+    }
+}
+
 // Every value of a profile weld or bolt group file is written beside the
 // list's kN and kNm as the file holds it, N and N.mm (the print font draws
 // the raw middle dot as a superscript 3), as the weld joint's
@@ -805,6 +893,29 @@ TEST_F(WeldListData, AnnexInForceIsNamedInTheList)
         EXPECT_NE(list.find("Nationaler Anhang \"Deutschland\" nicht geladen: es gelten die empfohlenen Werte "
                             "(EC-Standardparameter)" + factors),
                   std::string::npos);
+    }
+}
+
+// An annex file without the section #EC3 is loaded with its recommended
+// values (gamma_M2 = 1.25 of EN 1993-1-8 Table 2.1 stands in the line): the
+// list says so below the annex line with the note of a position's list, as
+// standard error does. It named the annex as if its file held them.
+TEST_F(WeldListData, AnnexWithoutASectionSaysSoInTheList)
+{
+    std::string annex = kxtest::Read_All(Path("DATA/NAD/Deutschland.NAD"));
+    const size_t ec3 = annex.find("\n#EC3\n"), ec5 = annex.find("\n\n\n#EC5\n");
+    ASSERT_TRUE(ec3 != std::string::npos && ec5 != std::string::npos && ec3 < ec5);
+    ASSERT_TRUE(kxtest::Write_File(Path("DATA/NAD/Deutschland.NAD"), annex.substr(0, ec3 + 1) + annex.substr(ec5 + 3)));
+    const std::string note = " Anhangsdatei \"Deutschland\" ohne Abschnitt #EC3: dafür gelten die empfohlenen Werte";
+    for (const char* example : {"fillet_joint.txt", "profile_weld_he400a.txt"}) {
+        SCOPED_TRACE(example);
+        EXPECT_EQ(Run(Example(example)), 0) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        EXPECT_NE(error.find("ohne Abschnitt #EC3"), std::string::npos) << error;
+        const size_t line = list.find("Nationaler Anhang: Deutschland,  └╬\\M0╬r = 1.00,  └╬\\M2╬r = 1.25");
+        ASSERT_NE(line, std::string::npos) << list;
+        const size_t next = list.find('\n', line) + 1;
+        EXPECT_EQ(list.compare(next, note.size(), note), 0) << list.substr(next, 200);
     }
 }
 

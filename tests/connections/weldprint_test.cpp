@@ -58,6 +58,7 @@ TEST_F(WeldPrint, DescriptionLinesOfEachKind)
     plug.d = 22;
     Weld_Record joint = Weld(WELD_FILLET, 4, 120, 0.05);
     Weld_Record butt_oblique = Weld(WELD_BUTT, 4, 100, 45);
+    Weld_Record butt_square = Weld(WELD_BUTT, 4, 0, 0);
     struct Case {
         const Weld_Record* weld;
         int side, mode;
@@ -90,8 +91,13 @@ TEST_F(WeldPrint, DescriptionLinesOfEachKind)
          " Nahtdicke a = 6.0 mm\n"},
         {&plug, 1, 0,
          "Lochschweißung, Lochdurchmesser d = 22.0 mm, Dicke der Lochschweißung a = 8.0 mm\n"},
+        // A fillet weld without angle is verified as a T-joint at 90°
+        // (Weld_Fusion_Angle): the line says so, with the file's angle.
         {&joint, 0, 0,
-         "Kehlnaht, beidseitig, Nahtdicke a = 4.0 mm, Nahtlänge l╬\\w╬r = 120.0 mm, Stoß\n"},
+         "Kehlnaht, beidseitig, Nahtdicke a = 4.0 mm, Nahtlänge l╬\\w╬r = 120.0 mm, T-Stoß, Öffnungswinkel ┌ = 90°  "
+         "╬S(Datei: 0.05°)╬r\n"},
+        // A butt weld without angle is a butt joint.
+        {&butt_square, 1, 0, "Stumpfnaht (nicht durchgeschweißt, einseitig), Nahtdicke a = 4.0 mm, Stoß\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(Describe(*c.weld, c.side, 0, c.mode), c.want);
 }
@@ -115,6 +121,53 @@ TEST_F(WeldPrint, ThroatsAtTheContactPoints)
     snprintf(want, sizeof want, " a'' = %.1f mm\n", 6 - 2 * std::cos(30 * M_PI / 180));
     text = Describe(w, 2);
     EXPECT_EQ(text.substr(text.find("Kontaktpunkt") + 12), want);
+}
+
+// The line shows the weld at the angle it is checked at (Weld_Fusion_Angle):
+// a fillet weld without angle (below 0.1°, also -0 and the least number a
+// file holds) is a T-joint at 90° (EN 1993-1-8 4.3.2.1), so its throat at the
+// contact point is a' = a - e cos(90°/2): a = 4, e = 2 mm give 4 - 2·0.7071 =
+// 2.586 mm, written 2.6 mm; the list said ", Stoß" and a - e cos 0 = 2.0 mm.
+TEST_F(WeldPrint, FilletWithoutAngleIsListedAsTheTJointItIsCheckedAt)
+{
+    for (double angle : {0.0, -0.0, 0.05, 1e-320}) {
+        SCOPED_TRACE(angle);
+        Weld_Record w = Weld(WELD_FILLET, 4, 0, angle);
+        w.e = 2;
+        const std::string text = Describe(w, 0);
+        EXPECT_EQ(text.find(", Stoß"), std::string::npos) << text;
+        EXPECT_NE(text.find("T-Stoß, Öffnungswinkel ┌ = 90°"), std::string::npos) << text;
+        EXPECT_NE(text.find("Nahtdicke im Kontaktpunkt a' = 2.6 mm\n"), std::string::npos) << text;
+        EXPECT_EQ(text.find("a''"), std::string::npos) << text;
+    }
+}
+
+// An angle the check takes apart from 90° (more than 0.001°, where a
+// two-sided weld is checked at α and 180° - α) is written, with the digits
+// that show it: 90.05° was checked twice and listed as a right angle (the
+// list wrote angles that differ by more than 0.1° only).
+TEST_F(WeldPrint, AngleCheckedApartFromNinetyDegreesIsWritten)
+{
+    const struct {
+        int         kind;
+        double      angle;
+        const char* part;   // null: no angle written
+    } rows[] = {
+        {WELD_FILLET, 90.05, "Öffnungswinkel ┌ = 90.05° / 89.95°\n"},
+        {WELD_FILLET, 90.0005, nullptr},
+        {WELD_FILLET, 60, "Öffnungswinkel ┌ = 60° / 120°\n"},
+        {WELD_BUTT, 90.05, "Öffnungswinkel ┌ = 90.05° / 89.95°\n"},
+        {WELD_BUTT, 90.0, nullptr},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(::testing::Message() << r.kind << " " << r.angle);
+        const std::string text = Describe(Weld(r.kind, 4, 0, r.angle), 0);
+        if (r.part) {
+            EXPECT_NE(text.find(r.part), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(text.find("Öffnungswinkel"), std::string::npos) << text;
+        }
+    }
 }
 
 TEST_F(WeldPrint, LineFiltersTheKindsOfItsMode)

@@ -143,7 +143,9 @@ TEST_F(WeldRules, FilletThroatLimits)
         EXPECT_EQ(Weld_Check_Throat_Limits(&w, c.t_1, c.t_2, 0, 0, print, 0, "", 0), c.result) << c.line;
         EXPECT_EQ(Condition_Pending(), c.pending) << c.a << " " << c.t_1;
         EXPECT_TRUE(Has(c.line)) << c.line << "\n" << Text();
-        EXPECT_EQ(w.opening_angle, 90);
+        // The weld's angle stays as read; the rules take it at 90°
+        // (Weld_Fusion_Angle), as every later reader does.
+        EXPECT_EQ(w.opening_angle, 0);
     }
 }
 
@@ -316,7 +318,7 @@ TEST_F(WeldRules, ThroatLimitsRecordHoldsEachRuleWithoutAPrintList)
     Weld_Throat_Limits_Result r;
     EXPECT_EQ(Weld_Throat_Limits_of(&w, 16, 10, WELD_LEFT, 0, &r), 1);
     EXPECT_EQ(r.applies, 1);
-    EXPECT_EQ(w.opening_angle, 90);   // a fillet weld without angle: 90 degrees
+    EXPECT_EQ(w.opening_angle, 90);   // the angle as read
     EXPECT_EQ(r.plate_checked[0] + r.plate_checked[1], 2);
     EXPECT_EQ(r.plate_fails[0] + r.plate_fails[1], 0);   // both plates >= 4 mm
     // NA-DE: a_min = t_max^1/2 - 0.5 = 16^1/2 - 0.5 = 3.5 mm > 3.2 mm: below

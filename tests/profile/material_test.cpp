@@ -12,6 +12,7 @@
 #include "profile_fixture.h"
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -663,6 +664,54 @@ TEST_F(MaterialFile, RoundTripKeepsTheLabelWithItsBlanks)
     ASSERT_EQ(Material_Read(stream, &back), 0);
     EXPECT_EQ(std::string(back.label), "Stütze A" + std::string(17, ' '));
     EXPECT_EQ(Material_Equal(&m, &back), 1);
+}
+
+// The tables a grade index names: the grade list of EN 1993-1-1 Table 3.1
+// and EN 1993-1-4 Table 2.1 (31 grades, 0 to 30), the list of the grade
+// tables (11 entries, 3 and 7 its separators), the alloys of EN 1999-1-1
+// Tables 3.2a, 3.2b and 3.3 (97 rows, 0 to 96). An index outside names no
+// material: the alloy lookup reads 65536 as row 0, which is no row of it.
+TEST(MaterialGrade, IndexLiesInTheTableOfItsFamily)
+{
+    const struct {
+        int family, grade, in;
+    } rows[] = {
+        {MATERIAL_STEEL, -1, 0},          {MATERIAL_STEEL, 0, 1},           {MATERIAL_STEEL, 30, 1},
+        {MATERIAL_STEEL, 31, 0},          {MATERIAL_STEEL, INT32_MIN, 0},   {MATERIAL_STEEL_TABLES, 0, 1},
+        {MATERIAL_STEEL_TABLES, 3, 0},    {MATERIAL_STEEL_TABLES, 10, 1},   {MATERIAL_STEEL_TABLES, 11, 0},
+        {MATERIAL_STEEL_TABLES, -1, 0},   {MATERIAL_ALUMINIUM, 0, 1},       {MATERIAL_ALUMINIUM, 96, 1},
+        {MATERIAL_ALUMINIUM, 97, 0},      {MATERIAL_ALUMINIUM, 65536, 0},   {MATERIAL_ALUMINIUM, -65536, 0},
+        {MATERIAL_ALUMINIUM, 0x8000, 0},  {MATERIAL_ALUMINIUM, -1, 0},
+    };
+    for (const auto& r : rows) EXPECT_EQ(Material_Grade_In_Table(r.family, r.grade), r.in) << r.family << " " << r.grade;
+}
+
+// A block's grade outside its family's table is refused on the line of its
+// field, naming the field and its token, whether the values are the list's or
+// the user's; the evaluation of the read corrected -1 to S 235 before.
+TEST_F(MaterialFile, GradeOutsideItsTableIsRefusedWithItsToken)
+{
+    for (int user : {0, 1})
+        for (int grade : {-1, 31, 99}) {
+            SCOPED_TRACE(::testing::Message() << "grade " << grade << ", user values " << user);
+            rewind(stream);
+            Material_Record m = Grade(0);
+            m.user_defined = user;
+            Material_Values_for_Thickness(&m, 10, nullptr, 0, "");
+            m.grade = grade;
+            ASSERT_EQ(Material_Write(stream, &m), 0);
+            fflush(stream);
+            rewind(stream);
+            Material_Record back;
+            Material_Set_Defaults(&back);
+            Field_Clear();
+            ASSERT_EQ(Material_Read(stream, &back), 0);
+            EXPECT_EQ(Material_Refuse_User_Values(stream, &back, "Blech", "Blech 1"), 0);
+            const std::string told = "Zeile 2, Block Blech: Blech 1, Material: Feld Güte \"" + std::to_string(grade) +
+                                     "\": Stahlgüte Nr. " + std::to_string(grade) +
+                                     " ist kein Eintrag der Güteliste (0 bis 30)";
+            EXPECT_NE(std::string(Field_Refusal()).find(told), std::string::npos) << Field_Refusal();
+        }
 }
 
 TEST_F(MaterialFile, AnEmptyLabelStillLeavesItsWord)
