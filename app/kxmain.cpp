@@ -138,11 +138,17 @@ static void _Remove_Left_Node_Stress_Files(void)
     Remove_Node_Stress_Files(The_Position()->combination_count);
 }
 
+static bool s_pair_completed;   // the stopped child's print list and plan file were put in place
+
 // What a stopped run of the child leaves: its temporary outputs beside the
 // print list, its FEM run directory below TEMP, the backups and node stress
-// files of the position. The previous print list and plan file stay.
+// files of the position. The previous print list and plan file stay, unless
+// the child was stopped between their renames (then both are new).
 static void _Clean_Up_After(long child)
 {
+    // A child stopped between the renames of its print list and plan file
+    // has written both whole: the renames are completed, and said so.
+    s_pair_completed = QUBCompleteLeftReplacements(Get_Component_Dir(), child) > 0;
     QUBRemoveLeftTemporaries(Get_Component_Dir(), child);
     FEM_Remove_Left_Run_Directories(child);
     Forget_Node_Stress_Files();   // the child's files: this process did not write them
@@ -154,8 +160,10 @@ static void _Clean_Up_After(long child)
 // that is unknown); a stop of this process then ends it by that signal.
 static int _Report_Stop(int signal, bool stopped)
 {
-    QUBConsolePrintf(stderr, "kx-ec3k5: Lauf abgebrochen (Signal %d, %s): Druckliste und Plandatei bleiben wie zuvor\n",
-                     signal, signal ? QUBSignalText(signal) : "kein Prozess");
+    QUBConsolePrintf(stderr, "kx-ec3k5: Lauf abgebrochen (Signal %d, %s): %s\n", signal,
+                     signal ? QUBSignalText(signal) : "kein Prozess",
+                     s_pair_completed ? "Druckliste und Plandatei waren schon geschrieben, ihr Ersetzen ist vollendet"
+                                      : "Druckliste und Plandatei bleiben wie zuvor");
     if (stopped) {
         Release_Position_Backup();   // the claim's file goes before the signal ends this process
         ::signal(signal, SIG_DFL);

@@ -447,11 +447,16 @@ int Claim_Position_Backup(long* holder)
     // folder without write permission), not that of the read-only fall-back.
     int error = EAGAIN;   // eight attempts lost to sessions coming and going
     for (int attempt = 0; attempt < 8; attempt++) {
-        int fd = open(s_claim_path, O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // Never through a symbolic link, nor a FIFO or device at the name
+        // (QUBOpenFileDescriptor): the pid written below would land in the
+        // link's target. Only a lock file this user may not write is opened
+        // to read, to learn who holds it.
+        int fd = QUBOpenFileDescriptor(s_claim_path, O_RDWR | O_CREAT, 0666);
         const bool writable = fd >= 0;
         if (!writable) {
             error = errno;
-            fd = open(s_claim_path, O_RDONLY | O_CLOEXEC);   // another user's lock file
+            if (error != EACCES && error != EPERM && error != EROFS) break;
+            fd = open(s_claim_path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);   // another user's lock file
             if (fd < 0 && errno != ENOENT) error = errno;
         }
         if (fd < 0) break;

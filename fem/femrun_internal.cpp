@@ -195,7 +195,8 @@ int FEM_Environment_Fault(int code)
     case FEM_POLY_NO_NET_FILE:
     case FEM_CONV_NO_RESULT_FILE:
     case FEM_SOLVER_MISSING:
-    case FEM_SOLVER_NOT_RUN: return 1;
+    case FEM_SOLVER_NOT_RUN:
+    case FEM_SOLVER_DISK_FAULT: return 1;
     default: return 0;
     }
 }
@@ -226,9 +227,16 @@ int FEM_Start_Solver(void)
     if (old) setenv("TEMP", saved.c_str(), 1);
     else unsetenv("TEMP");
     // Tiverk's exit codes: 1 ran, 2 a wrong call, 3 nothing computed, 4 the
-    // reference file refused or not written, so no results delivered (it has
-    // said why on standard error); 0 or any other is no answer of a run.
+    // reference file refused or not written, so no results delivered, 5 its
+    // disk (TEMP, where the run directory lies) took no scratch or reference
+    // file: a fault of the environment, which says nothing of the section (it
+    // has said why on standard error); 0 or any other is no answer of a run.
     if (status == 1) return 0;
+    if (status == 5) {
+        Profile_Report(FEM_Report_Source(), program.c_str(),
+                       "Tiverk konnte nicht schreiben: Datenträger voll oder Schreibfehler in TEMP (Code 5)");
+        return FEM_SOLVER_DISK_FAULT;
+    }
     if (status < 0 && start_error) {
         Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk nicht gestartet: %s", QUBErrorText(start_error));
         return FEM_SOLVER_NOT_RUN;

@@ -40,7 +40,8 @@ enum {
     FEM_CONV_NO_RESULTS = 42,       // no "RESULTS 16" block, or a node line short of 3 + 16 numbers
     FEM_SOLVER_MISSING = 50,        // EXEC unset, or no program "tiverk" to run in it
     FEM_SOLVER_FAILED = 51,         // Tiverk did not end with exit code 1 (1 = it ran)
-    FEM_SOLVER_NOT_RUN = 52         // Tiverk could not be started (its file no program the system runs)
+    FEM_SOLVER_NOT_RUN = 52,        // Tiverk could not be started (its file no program the system runs)
+    FEM_SOLVER_DISK_FAULT = 53      // Tiverk's disk took no scratch or reference file (its code 5: full, I/O error)
 };
 
 // 1 when the road's code is a fault of the environment, not of the section:

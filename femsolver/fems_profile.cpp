@@ -137,7 +137,7 @@ static void _Create_OOC_File(void)
         }
         FEMS_Report(fd >= 0 ? s_ooc_path : FEMS_Temp_Directory(), "keine Auslagerungsdatei: %s",
                     QUBErrorText(error));
-        exit(FEMS_EXIT_NOTHING);
+        exit(FEMS_Disk_Fault(error) ? FEMS_EXIT_DISK_FAULT : FEMS_EXIT_NOTHING);
     }
     s_write_buffer = (char*)malloc((size_t)s_block_bytes);
     s_read_block = (char*)malloc((size_t)s_block_bytes);
@@ -147,11 +147,14 @@ static void _Create_OOC_File(void)
     s_block_start = s_block_end = 0;
 }
 
+// A full disk under the scratch file is a fault of the environment
+// (FEMS_EXIT_DISK_FAULT), not of the section.
 static void _Scratch_Failure(void)
 {
-    FEMS_Report(s_ooc_path, "Lese- oder Schreibfehler der Auslagerungsdatei: %s", QUBErrorText(errno));
+    const int error = errno;
+    FEMS_Report(s_ooc_path, "Lese- oder Schreibfehler der Auslagerungsdatei: %s", QUBErrorText(error));
     FEMS_Remove_OOC_File();
-    exit(FEMS_EXIT_NOTHING);
+    exit(FEMS_Disk_Fault(error) ? FEMS_EXIT_DISK_FAULT : FEMS_EXIT_NOTHING);
 }
 
 // While a factor is kept (or built to be kept) the file copy of a row stays

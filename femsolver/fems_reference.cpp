@@ -385,12 +385,19 @@ int FEMS_Write_Reference_File(const char* net_path)
     if (!_Writable(path)) return 0;
     _Remove_Left_Temporaries(path);
     FILE* file = QUBOpenReplacement(path, temporary, (int)sizeof temporary);
-    if (!file) return FEMS_Refuse("keine neue Datei im Verzeichnis möglich: %s", QUBErrorText(errno));
+    int error = errno;
+    if (!file) {
+        FEMS_Refuse("keine neue Datei im Verzeichnis möglich: %s", QUBErrorText(error));
+        errno = error;   // the caller tells a full disk from a refusal
+        return 0;
+    }
     FEMS_Write_Params(file);
     FEMS_Write_Results(file);
-    if (!QUBCloseReplacement(file, temporary, path, 1))
-        return FEMS_Refuse("nicht geschrieben: %s", QUBErrorText(errno));
-    return 1;
+    if (QUBCloseReplacement(file, temporary, path, 1)) return 1;
+    error = errno;
+    FEMS_Refuse("nicht geschrieben: %s", QUBErrorText(error));
+    errno = error;
+    return 0;
 }
 
 // The results of a node in the order the file holds them.

@@ -7,8 +7,14 @@
 
 #include "platform/qeltwin.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
+
+int FEMS_Disk_Fault(int error)
+{
+    return error == ENOSPC || error == EDQUOT || error == EFBIG || error == EIO || error == EROFS;
+}
 
 void FEMS_Report(const char* file, const char* format, ...)
 {

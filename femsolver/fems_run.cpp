@@ -6,10 +6,13 @@
 // report of a memory shortage, which can strike anywhere.
 // Every refusal and failure ends in one line on standard error, "tiverk: FILE:
 // REASON", with the reason in the terminal's character set. The exit codes
-// (fems_report.h): 1 the run ended, 2 a wrong call, 3 nothing computed (the
+// (fems_report.h): 1 the run ended, 2 a wrong call (also a reference file
+// that is the net itself, by device and inode), 3 nothing computed (the
 // net or the environment refused, the heap or the scratch file failed), 4 the
 // solution exists but the reference file was refused or could not be written,
-// so nothing was delivered; the usage asked for with --help is 0.
+// so nothing was delivered, 5 the disk took no scratch file or reference file
+// (full, quota, size limit, I/O error, read-only: a fault of the environment,
+// the reference file is left as it was); the usage asked for with --help is 0.
 #include "femsolver/fems_run.h"
 
 #include "femsolver/fems_memory.h"
@@ -23,7 +26,9 @@
 #include "lib/memhelp.h"
 #include "lib/stdiobridge.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,7 +46,10 @@ static const char HELP[] =
     "Rückgabewerte: 0 --help; 1 gerechnet, die Referenzdatei hält Kennwerte und Ergebnisse;\n"
     "  2 falscher Aufruf; 3 nichts gerechnet (Umgebung, Netzdatei abgelehnt, Speicher,\n"
     "  Auslagerungsdatei, keine endliche Lösung); 4 gerechnet, aber die Referenzdatei\n"
-    "  abgelehnt oder nicht geschrieben (sie bleibt, wie sie war)\n";
+    "  abgelehnt oder nicht geschrieben (sie bleibt, wie sie war); 5 der Datenträger\n"
+    "  nahm die Auslagerungs- oder die Referenzdatei nicht auf (voll, Kontingent,\n"
+    "  Schreibfehler; die Referenzdatei bleibt, wie sie war)\n"
+    "Eine Referenzdatei, die die Netzdatei selbst ist, ist ein falscher Aufruf.\n";
 
 static char s_net_path[PATH_SIZE];     // the run's net, named by a memory shortage
 
@@ -123,10 +131,14 @@ int FEMS_Run(const char* net_path)
                     "endlichen Zahlen sind); die Datei bleibt unverändert", node_id);
         return FEMS_RUN_NOT_DELIVERED;
     }
+    // A full disk is a fault of the environment, not of the section: the
+    // caller keeps its previous outputs rather than report a failed check.
+    errno = 0;
     if (!FEMS_Write_Reference_File(net_path)) {
+        const bool disk = FEMS_Disk_Fault(errno) != 0;
         FEMS_Report(reference, "die Ergebnisse sind nicht geschrieben (%s); die Datei bleibt unverändert",
                     FEMS_Refusal_Reason());
-        return FEMS_RUN_NOT_DELIVERED;
+        return disk ? FEMS_RUN_DISK_FAULT : FEMS_RUN_NOT_DELIVERED;
     }
     return FEMS_RUN_DELIVERED;
 }
@@ -174,6 +186,16 @@ int FEMS_Main(int argc, char** argv)
     if (!_Environment_Fits("EXEC", argv[1]) || !_Environment_Fits("TEMP", argv[1]) ||
         !_Environment_Fits("DATA", argv[1]))
         return FEMS_EXIT_NOTHING;
+    // The results replace the reference file: one that is the net itself
+    // (Profil.ref named as the net, or a link from one to the other) would
+    // lose the net. A wrong call, refused before anything is read.
+    char reference[1024];
+    const char* net = argv[1];
+    if (FEMS_Reference_Path(net, reference, (int)sizeof reference) && QUBOutputIsInput(reference, &net, 1)) {
+        FEMS_Report(reference, "die Referenzdatei ist die Netzdatei %s selbst (dieselbe Datei), nichts geschrieben",
+                    QUBFileNameText(net).c_str());
+        return FEMS_EXIT_USAGE;
+    }
     FEMS_Set_Temp_Directory(getenv("TEMP"));
     FEMS_Set_Memory_Shortage_Report(_Report_Shortage);
     // A heap that refuses a block, or a scratch file that cannot be made, ends
@@ -187,5 +209,6 @@ int FEMS_Main(int argc, char** argv)
     FEMS_Close_Window(run != FEMS_RUN_FAILED);
     return run == FEMS_RUN_DELIVERED ? FEMS_EXIT_RAN
          : run == FEMS_RUN_NOT_DELIVERED ? FEMS_EXIT_NOT_DELIVERED
-                                         : FEMS_EXIT_NOTHING;
+         : run == FEMS_RUN_DISK_FAULT ? FEMS_EXIT_DISK_FAULT
+                                      : FEMS_EXIT_NOTHING;
 }

@@ -12,7 +12,8 @@ int  FEMS_Main(int argc, char** argv);
 enum {
     FEMS_RUN_FAILED = 0,          // the net unusable or no solution: nothing written
     FEMS_RUN_DELIVERED = 1,       // the reference file holds the results
-    FEMS_RUN_NOT_DELIVERED = 2    // solved, but the reference file refused or not written: left as it was
+    FEMS_RUN_NOT_DELIVERED = 2,   // solved, but the reference file refused or not written: left as it was
+    FEMS_RUN_DISK_FAULT = 3       // solved, but the disk took no reference file (FEMS_Disk_Fault): left as it was
 };
 int  FEMS_Run(const char* net_path);
 // Gives back every block of a run, so that another run can follow in the process.

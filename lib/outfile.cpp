@@ -264,17 +264,26 @@ int Output_Files_Commit(FILE* const* streams, int count)
         }
         if (whole && !_Replaceable(taken[i].what.c_str(), taken[i].target.c_str())) whole = false;
     }
-    // Renamed one right after the other, the first output (the print list) last:
-    // a rename that fails leaves it as it was.
-    for (int i = taken_count - 1; i >= 0; i--) {
-        const Output_Slot& mine = taken[i];
-        if (QUBInstallReplacement(mine.temporary.c_str(), mine.target.c_str(), whole) || !whole) continue;
-        const int error = errno;
-        _Report(mine.what.c_str(), mine.target.c_str(), NOT_WRITTEN, error);
-        errno = error;
-        whole = false;
+    if (!whole) {
+        for (int i = 0; i < taken_count; i++) QUBInstallReplacement(taken[i].temporary.c_str(), taken[i].target.c_str(), 0);
+        return 1;
     }
-    return whole ? 0 : 1;
+    // Renamed as one step that a kill cannot split (the platform's intent
+    // record, which the next run completes), the first output (the print
+    // list) last: a rename that fails leaves it as it was.
+    const char* temporaries[OUTPUT_SLOTS];
+    const char* targets[OUTPUT_SLOTS];
+    for (int i = 0; i < taken_count; i++) {
+        temporaries[i] = taken[taken_count - 1 - i].temporary.c_str();
+        targets[i] = taken[taken_count - 1 - i].target.c_str();
+    }
+    const int installed = QUBInstallReplacements(temporaries, targets, taken_count);
+    if (installed == taken_count) return 0;
+    const int error = errno;
+    const Output_Slot& failed = taken[taken_count - 1 - installed];
+    _Report(failed.what.c_str(), failed.target.c_str(), NOT_WRITTEN, error);
+    errno = error;
+    return 1;
 }
 
 int Output_File_Write_Protected(const char* path)

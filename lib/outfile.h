@@ -28,9 +28,12 @@ FILE* Output_File_Open_Transient(const char* path, const char* what);
 int   Output_File_Commit(FILE* stream);
 // The outputs of one run taking their places together: each is flushed,
 // checked and closed; only when all are whole and no folder stands at a
-// target's name are they renamed over their targets, one right after the
-// other and the first of them last, else every temporary file is removed
-// and every target stays as it was (a line for each output that failed).
+// target's name are they renamed over their targets, the first of them last,
+// as one step that a kill cannot split (QUBInstallReplacements: an intent
+// record that the next run of any program on the folder completes, so a kill
+// between two renames leaves no new plan file beside an old list), else
+// every temporary file is removed and every target stays as it was (a line
+// for each output that failed).
 // A null stream counts as an output that could not be opened (its line was
 // printed by Output_File_Open): the others stay as they were. 0 when every
 // target is the new file.

@@ -196,6 +196,7 @@ const char* QUBErrorText(int error)
         {EIO, "Ein-/Ausgabefehler"},
         {EBUSY, "Gerät oder Ressource belegt"},
         {ELOOP, "zu viele symbolische Verknüpfungen"},
+        {EMLINK, "ist eine symbolische Verknüpfung, ihr Ziel wird nicht beschrieben"},
         {EINVAL, "ungültiges Argument"},
         {EAGAIN, "Ressource vorübergehend nicht verfügbar"},
         {EINTR, "unterbrochener Systemaufruf"},

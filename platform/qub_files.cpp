@@ -33,17 +33,27 @@ int QUBOpenFileDescriptor(const char* path, int flags, int mode)
         errno = EINVAL;
         return -1;
     }
+    // A file opened to be written in place is never reached through a
+    // symbolic link: the write would change the link's target (any file the
+    // user may write) or make one where the link dangles. The name is looked
+    // at first, and O_NOFOLLOW holds against a link swapped in after.
+    const bool writing = (flags & (O_WRONLY | O_RDWR | O_CREAT | O_TRUNC | O_APPEND)) != 0;
     struct stat info;
+    if (writing && lstat(path, &info) == 0 && S_ISLNK(info.st_mode)) {
+        errno = QUB_ELINK;
+        return -1;
+    }
     if (stat(path, &info) == 0 && _Not_A_File(info.st_mode)) {
         errno = _Not_A_File(info.st_mode);
         return -1;
     }
-    const int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
+    const int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC | (writing ? O_NOFOLLOW : 0), mode);
     if (fd < 0) {
         // A socket answers ENXIO, a device without its driver ENODEV: told
-        // by its kind like the others.
+        // by its kind like the others; a link that came in between ELOOP.
         const int error = errno;
-        errno = stat(path, &info) == 0 && _Not_A_File(info.st_mode) ? _Not_A_File(info.st_mode) : error;
+        if (writing && error == ELOOP && lstat(path, &info) == 0 && S_ISLNK(info.st_mode)) errno = QUB_ELINK;
+        else errno = stat(path, &info) == 0 && _Not_A_File(info.st_mode) ? _Not_A_File(info.st_mode) : error;
         return -1;
     }
     const int kind = fstat(fd, &info) != 0 ? errno : _Not_A_File(info.st_mode);

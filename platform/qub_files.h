@@ -17,7 +17,11 @@
 // (O_CLOEXEC is added; a creating mode makes a missing file a new regular
 // one) and answers the descriptor or -1; QUBOpenFile takes the modes of
 // fopen() ("r", "rb", "r+", "a+", ...) and answers the stream or nullptr.
-enum { QUB_ENOTFILE = ENODEV };
+// A file opened for writing in place (any write, create, truncate or append
+// flag or mode) is never opened through a symbolic link: a link at its name
+// is refused with errno QUB_ELINK (QUBErrorText: "ist eine symbolische
+// Verknüpfung ..."), its target untouched; a file read is found through one.
+enum { QUB_ENOTFILE = ENODEV, QUB_ELINK = EMLINK };
 int   QUBOpenFileDescriptor(const char* path, int flags, int mode);
 FILE* QUBOpenFile(const char* path, const char* mode);
 

@@ -4,8 +4,15 @@
 // (kill answers ESRCH) or is a zombie writes nothing any more, so its
 // temporaries are garbage. A pid reused by an unrelated process keeps its
 // files until that process is gone too: the safe side.
+// Files replaced together are made whole by an intent record: written and
+// synced before the first rename, removed after the last, so that a record
+// found with its writer gone means renames cut off half-way, which the
+// finder completes (every temporary named in it was whole and synced before
+// the record was written).
 #include "platform/qub_outputs.h"
 
+#include "platform/qub_console.h"
+#include "viewer/viewer_fileid.h"
 #include "viewer/viewer_tempname.h"
 
 #include <cerrno>
@@ -13,10 +20,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 std::string QUBTemporaryPattern(const char* prefix)
@@ -102,15 +111,231 @@ int QUBLeftBy(long owner, long pid)
     return owner && (pid > 0 ? owner == pid : QUBProcessGone(owner));
 }
 
+std::string QUBFolderOf(const char* path)
+{
+    const char* slash = path ? strrchr(path, '/') : nullptr;
+    return !slash ? std::string(".") : slash == path ? std::string("/") : std::string(path, (size_t)(slash - path));
+}
+
+int QUBOutputIsInput(const char* output, const char* const* inputs, int count)
+{
+    for (int i = 0; inputs && i < count; i++)
+        if (Viewer_Same_File(output, inputs[i])) return i + 1;
+    return 0;
+}
+
+int QUBRefuseOutputOverInput(const char* output, const char* what, const char* const* inputs, int count)
+{
+    const int input = QUBOutputIsInput(output, inputs, count);
+    if (!input) return 0;
+    const std::string line = std::string(what && *what ? what : "Ausgabedatei") + " " + QUBFileNameText(output) +
+                             " ist die Eingabe " + QUBFileNameText(inputs[input - 1]) +
+                             " selbst (dieselbe Datei), nichts geschrieben\n";
+    fprintf(stderr, "%s: ", program_invocation_short_name);
+    QUBConsoleWrite(stderr, line.c_str());
+    return 1;
+}
+
+// --- Replacements that take their places together --------------------------
+
+static const char RECORD_PREFIX[] = ".qubpair-";
+static const char RECORD_HEAD[] = "QUBPAIR";
+static const char RECORD_END[] = "ENDE";
+static const char REPLACEMENT_PREFIX[] = ".qubnew-";
+enum { RECORD_MAX_BYTES = 65536 };
+
+void QUBTestKillPoint(const char* point)
+{
+    const char* at = getenv("QUB_TEST_KILL_AT");
+    if (at && point && strcmp(at, point) == 0) raise(SIGKILL);
+}
+
+static std::string _Name_Of(const char* path)
+{
+    const char* slash = strrchr(path, '/');
+    return slash ? slash + 1 : path;
+}
+
+static bool _Sync_Folder(const std::string& folder)
+{
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool synced = fsync(fd) == 0;
+    close(fd);
+    return synced;
+}
+
+// Every byte to fd; false with errno.
+static bool _Write_All(int fd, const std::string& text)
+{
+    size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        done += (size_t)n;
+    }
+    return true;
+}
+
+// The intent record: the head line, the names of each temporary and its
+// target (in the folder), the end line; synced with its folder. Its path in
+// *record, or false with errno (nothing left behind).
+static bool _Write_Record(const std::string& folder, const char* const* temporaries, const char* const* targets,
+                          int count, std::string* record)
+{
+    std::string text = std::string(RECORD_HEAD) + "\n";
+    for (int i = 0; i < count; i++) text += _Name_Of(temporaries[i]) + "\n" + _Name_Of(targets[i]) + "\n";
+    text += std::string(RECORD_END) + "\n";
+    *record = folder + "/" + QUBTemporaryPattern(RECORD_PREFIX);
+    const int fd = mkostemp(&(*record)[0], O_CLOEXEC);
+    if (fd < 0) return false;
+    bool ok = _Write_All(fd, text) && fsync(fd) == 0;
+    int error = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && !_Sync_Folder(folder)) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        unlink(record->c_str());
+        errno = error;
+    }
+    return ok;
+}
+
+// True when the pairs can stand in one record: every temporary and target in
+// the first target's folder (one folder however its path is written: by
+// device and inode), no name with a line break.
+static bool _One_Folder(const char* const* temporaries, const char* const* targets, int count,
+                        const std::string& folder)
+{
+    for (int i = 0; i < count; i++) {
+        if (!Viewer_Same_File(QUBFolderOf(targets[i]).c_str(), folder.c_str()) ||
+            !Viewer_Same_File(QUBFolderOf(temporaries[i]).c_str(), folder.c_str()))
+            return false;
+        if (strchr(targets[i], '\n') || strchr(temporaries[i], '\n')) return false;
+    }
+    return true;
+}
+
+int QUBInstallReplacements(const char* const* temporaries, const char* const* targets, int count)
+{
+    if (!temporaries || !targets || count < 1) {
+        errno = EINVAL;
+        return 0;
+    }
+    int failed = -1, error = 0;
+    for (int i = 0; i < count && failed < 0; i++)
+        if (QUBSpecialFile(targets[i])) {
+            failed = i;
+            error = EPERM;
+        }
+    const std::string folder = QUBFolderOf(targets[0]);
+    std::string record;
+    if (failed < 0 && count > 1 && _One_Folder(temporaries, targets, count, folder) &&
+        !_Write_Record(folder, temporaries, targets, count, &record)) {
+        failed = 0;
+        error = errno;
+    }
+    int done = failed < 0 ? 0 : failed;
+    for (; failed < 0 && done < count; done++) {
+        if (done == 1) QUBTestKillPoint("between-renames");
+        if (rename(temporaries[done], targets[done]) != 0) {
+            failed = done;
+            error = errno;
+        }
+    }
+    for (int i = failed < 0 ? count : failed; i < count; i++) unlink(temporaries[i]);
+    if (!record.empty()) {
+        _Sync_Folder(folder);
+        unlink(record.c_str());
+    }
+    errno = error;
+    return failed < 0 ? count : failed;
+}
+
+// A regular file of this user at path (not followed when it is a link).
+static bool _Own_File(const std::string& path)
+{
+    struct stat info;
+    return lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == geteuid();
+}
+
+// The pairs of a whole record of owner: the head line, pairs of a temporary
+// of owner and a plain name, the end line as the last. False for a record cut
+// short or one that is not of this form.
+static bool _Read_Record(const std::string& path, long owner, std::vector<std::pair<std::string, std::string>>* pairs)
+{
+    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    std::string text;
+    char block[4096];
+    ssize_t n;
+    while (text.size() <= RECORD_MAX_BYTES && ((n = read(fd, block, sizeof block)) > 0 || (n < 0 && errno == EINTR)))
+        if (n > 0) text.append(block, (size_t)n);
+    close(fd);
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    if (start != text.size() || lines.size() < 2 || lines.front() != RECORD_HEAD || lines.back() != RECORD_END ||
+        lines.size() % 2 != 0)
+        return false;
+    for (size_t i = 1; i + 1 < lines.size(); i += 2) {
+        const std::string &temporary = lines[i], &target = lines[i + 1];
+        if (QUBNamePid(temporary.c_str(), REPLACEMENT_PREFIX, '-') != owner) return false;
+        if (target.empty() || target == "." || target == ".." || target.find('/') != std::string::npos) return false;
+        pairs->emplace_back(temporary, target);
+    }
+    return true;
+}
+
+int QUBCompleteLeftReplacements(const char* dir, long pid)
+{
+    const std::string folder = dir && *dir ? dir : ".";
+    DIR* directory = opendir(folder.c_str());
+    if (!directory) return 0;
+    std::vector<std::pair<std::string, long>> records;
+    while (dirent* entry = readdir(directory)) {
+        const long owner = QUBNamePid(entry->d_name, RECORD_PREFIX, '-');
+        if (QUBLeftBy(owner, pid)) records.emplace_back(folder + "/" + entry->d_name, owner);
+    }
+    closedir(directory);
+    int completed = 0;
+    for (const auto& record : records) {
+        if (!_Own_File(record.first)) continue;
+        std::vector<std::pair<std::string, std::string>> pairs;
+        if (_Read_Record(record.first, record.second, &pairs)) {
+            for (const auto& pair : pairs) {
+                const std::string temporary = folder + "/" + pair.first, target = folder + "/" + pair.second;
+                if (_Own_File(temporary) && !QUBSpecialFile(target.c_str())) rename(temporary.c_str(), target.c_str());
+            }
+            _Sync_Folder(folder);
+            completed++;
+        }
+        unlink(record.first.c_str());
+    }
+    return completed;
+}
+
 int QUBRemoveLeftTemporaries(const char* dir, long pid)
 {
+    QUBCompleteLeftReplacements(dir, pid);
     DIR* directory = opendir(dir && *dir ? dir : ".");
     if (!directory) return 0;
     const std::string base = dir && *dir ? std::string(dir) + "/" : std::string();
     std::vector<std::string> names;
     while (dirent* entry = readdir(directory)) {
-        long owner = QUBNamePid(entry->d_name, ".qubnew-", '-');
+        long owner = QUBNamePid(entry->d_name, REPLACEMENT_PREFIX, '-');
         if (!owner) owner = QUBNamePid(entry->d_name, ".qubcopy-", '-');
+        if (!owner) owner = QUBNamePid(entry->d_name, ".vavpdf-", '-');
         if (QUBLeftBy(owner, pid)) names.push_back(base + entry->d_name);
     }
     closedir(directory);

@@ -29,13 +29,51 @@ int QUBInstallReplacement(const char* temporary, const char* path, int commit);
 // since the rename would turn a device such as /dev/full into a regular file.
 int QUBSpecialFile(const char* path);
 
-// QUBRemoveLeftTemporaries removes, in dir, the temporary files of the
-// replacement and of QUBCopyFile (".qubnew-<pid>-XXXXXX", ".qubcopy-<pid>-XXXXXX")
-// of the process pid (pid > 0: a child that has ended) or, with pid 0, those
-// of every process that no longer exists (left by a killed run); only regular
-// files of this user. It answers the count removed. QUBProcessGone: 1 when no
-// process pid exists or it has ended and waits to be reaped (a zombie).
+// Replacements that take their places together (a print list and its plan
+// file, the two files of the profile catalogue), as one step that a kill
+// cannot split: QUBInstallReplacements renames each finished temporaries[i]
+// (made by QUBOpenReplacement beside targets[i], every target in one folder,
+// however its path is written)
+// over targets[i], in the order given. Before the first rename it writes an
+// intent record into the folder (".qubpair-<pid>-XXXXXX": every pair, then
+// an end line; synced, and the folder synced), and removes it after the last.
+// A run killed between the renames leaves the record and its temporaries;
+// the next program that replaces or reads the files completes the renames
+// before it looks at them (QUBCompleteLeftReplacements, which
+// QUBRemoveLeftTemporaries calls first), so the files are all old or all new.
+// Answers count when every target is its new file; else the index of the
+// first target not replaced (errno its reason): the temporaries not yet
+// renamed are removed, and with them the record. A record that cannot be
+// written (a full disk) answers 0 before any rename. Targets in more than one
+// folder are renamed without a record. A device node, FIFO or socket at a
+// target's name is refused (EPERM) before any rename.
+int QUBInstallReplacements(const char* const* temporaries, const char* const* targets, int count);
+// Completes, in dir, the replacements whose intent record the process pid
+// left (pid > 0: a child that has ended) or, with pid 0, every process that
+// no longer exists: each temporary of the record still there is renamed over
+// its target, then the record is removed. A record cut short (its writer was
+// killed before any rename) is removed alone. Only regular files of this
+// user, and only temporaries of the record's own writer beside their targets.
+// Answers the count of records completed.
+int QUBCompleteLeftReplacements(const char* dir, long pid);
+// The stop point of the tests: when the environment's QUB_TEST_KILL_AT names
+// point, the process kills itself there with SIGKILL, as kill -9 would at
+// that instant ("between-renames": after the first rename of
+// QUBInstallReplacements). A run without the variable passes straight on.
+void QUBTestKillPoint(const char* point);
+
+// QUBRemoveLeftTemporaries completes, in dir, the left replacements
+// (QUBCompleteLeftReplacements), then removes the temporary files of the
+// replacement, of QUBCopyFile and of the viewer's PDF (".qubnew-<pid>-XXXXXX",
+// ".qubcopy-<pid>-XXXXXX", ".vavpdf-<pid>-XXXXXX") of the process pid (pid >
+// 0: a child that has ended) or, with pid 0, those of every process that no
+// longer exists (left by a killed run); only regular files of this user. It
+// answers the count removed. QUBProcessGone: 1 when no process pid exists or
+// it has ended and waits to be reaped (a zombie).
 int QUBRemoveLeftTemporaries(const char* dir, long pid);
+// The folder of a path ("." for a bare name, "/" for one in the root), for
+// QUBRemoveLeftTemporaries beside an output or an input.
+std::string QUBFolderOf(const char* path);
 int QUBProcessGone(long pid);
 // The pid in a name made of prefix, the pid, the separator and the six
 // characters of mkstemp or mkdtemp (".qubnew-4711-XXXXXX" with '-'); 0 for
@@ -47,6 +85,16 @@ int QUBProcessGone(long pid);
 // directories both choose by them.
 long QUBNamePid(const char* name, const char* prefix, char separator);
 int  QUBLeftBy(long owner, long pid);
+
+// An output that is one of the run's inputs (the same file by device and
+// inode: under its own name, through a symbolic link or a second name) is
+// refused before anything is written. QUBOutputIsInput decides: the number
+// (from 1) of the first of the count inputs that output is, 0 when it is none
+// of them (or does not exist yet). QUBRefuseOutputOverInput says it in one
+// line on standard error ("<program>: <what> <output> ist die Eingabe <input>
+// selbst (dieselbe Datei), nichts geschrieben") and answers 1, else 0.
+int QUBOutputIsInput(const char* output, const char* const* inputs, int count);
+int QUBRefuseOutputOverInput(const char* output, const char* what, const char* const* inputs, int count);
 
 // Runs body in a child process of its own process group and waits for it,
 // so that a stopped run can be cleaned up after by a process that still runs

@@ -11,6 +11,7 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
 #include "platform/qub_files.h"
+#include "platform/qub_outputs.h"
 
 #include <cctype>
 #include <cerrno>
@@ -382,6 +383,10 @@ static int _Search(FILE* stream, const char* key, ProfilData_Entry* entry)
 static FILE* _Open_Whole(const std::string& path, int* error, long* size)
 {
     *size = -1;
+    // The database and the table are replaced together (profilgen): a
+    // replacement that a kill cut off between its renames is completed
+    // before either is read.
+    QUBCompleteLeftReplacements(QUBFolderOf(path.c_str()).c_str(), 0);
     FILE* stream = QUBOpenFile(path.c_str(), "rb");
     if (!stream) {
         *error = errno;

@@ -9,6 +9,7 @@
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_files.h"
+#include "platform/qub_outputs.h"
 #include "profile/profmanager.h"
 
 #include <cctype>
@@ -44,6 +45,7 @@ static void _Decode_Values(const unsigned char* row, float values[PROFIL_VALUE_C
 static FILE* _Open_Table(const char* data)
 {
     if (!data) return nullptr;
+    QUBCompleteLeftReplacements(data, 0);   // a pair of the catalogue cut off by a kill (profilgen)
     return QUBOpenFile((std::string(data) + "/PROFIL").c_str(), "rb");
 }
 

@@ -36,7 +36,7 @@ static bool _Write_Bitmap(const std::string& path)
             unsigned rgb = border ? 0xC0C0C0 : x < side / 2 ? 0xFF0000 : 0x0000FF;
             put(54 + (size_t)y * stride + 3 * x, rgb, 3);
         }
-    FILE* file = fopen(path.c_str(), "wb");
+    FILE* file = QUBOpenFile(path.c_str(), "wb");   // never through a link at the name
     if (!file) return false;
     bool ok = fwrite(d.data(), 1, d.size(), file) == d.size();
     return fclose(file) == 0 && ok;

@@ -19,7 +19,9 @@
 // Every dimension of a row gives the section its family takes (each plate at
 // least 0.1 mm, the plates and radii fitting into h and b: Check_Dimensions).
 // The two files are one catalogue: both are written to temporary files and
-// then both replaced, or on any failure both stay as they were; the database
+// then both replaced, or on any failure both stay as they were, also when a
+// kill falls between the two renames (the next program completes them); a
+// catalogue file that is one of the tables is refused (exit 2); the database
 // is sorted by designation without regard to case, the table by name.
 // Exit codes: 0 written, 1 a table or a profile refused or a file not
 // written (one line on standard error), 2 a wrong call (the usage on standard
@@ -460,11 +462,15 @@ void Put_Back(Output* out)
 
 // Both files of the catalogue, the database and the table, are one: each is
 // written whole to a temporary file beside its name, and only when both are
-// written are both put in place; when the second cannot be, the first is put
-// back, so that on any failure both stay as they were, byte for byte. A
-// missing output folder is named as the folder.
+// written and synced are both put in place, as one step that a kill cannot
+// split (QUBInstallReplacements: an intent record that the next program on
+// the folder completes); when the second cannot be renamed, the first is put
+// back, so that on any failure both stay as they were, byte for byte. What a
+// killed run left in the folder is completed or removed first. A missing
+// output folder is named as the folder.
 bool Write_Both(const std::string& directory, Output outputs[2])
 {
+    QUBRemoveLeftTemporaries(directory.c_str(), 0);
     for (int i = 0; i < 2; ++i)
         if (!Read_Old(&outputs[i])) return false;
     int opened = 0;
@@ -489,21 +495,31 @@ bool Write_Both(const std::string& directory, Output outputs[2])
             continue;
         ok = Refuse(outputs[i].path, std::string("kann nicht geschrieben werden: ") + QUBErrorText(errno ? errno : EIO));
     }
+    // Each closed, and synced when every byte was written.
+    for (int i = 0; i < opened; ++i) {
+        if (QUBFinishReplacement(outputs[i].stream, ok) || !ok) continue;
+        ok = Refuse(outputs[i].path, std::string("kann nicht geschrieben werden: ") + QUBErrorText(errno ? errno : EIO));
+    }
     if (!ok) {
-        for (int i = 0; i < opened; ++i) QUBCloseReplacement(outputs[i].stream, outputs[i].temporary, outputs[i].path.c_str(), 0);
+        for (int i = 0; i < opened; ++i) QUBInstallReplacement(outputs[i].temporary, outputs[i].path.c_str(), 0);
         return false;
     }
-    if (!QUBCloseReplacement(outputs[0].stream, outputs[0].temporary, outputs[0].path.c_str(), 1)) {
-        const int error = errno;
-        QUBCloseReplacement(outputs[1].stream, outputs[1].temporary, outputs[1].path.c_str(), 0);
-        return Refuse(outputs[0].path, std::string("kann nicht geschrieben werden: ") + QUBErrorText(error ? error : EIO));
-    }
-    if (!QUBCloseReplacement(outputs[1].stream, outputs[1].temporary, outputs[1].path.c_str(), 1)) {
-        const int error = errno;
-        Put_Back(&outputs[0]);
-        return Refuse(outputs[1].path, std::string("kann nicht geschrieben werden: ") + QUBErrorText(error ? error : EIO));
-    }
-    return true;
+    const char* temporaries[2] = {outputs[0].temporary, outputs[1].temporary};
+    const char* targets[2] = {outputs[0].path.c_str(), outputs[1].path.c_str()};
+    const int installed = QUBInstallReplacements(temporaries, targets, 2);
+    if (installed == 2) return true;
+    const int error = errno;
+    if (installed == 1) Put_Back(&outputs[0]);
+    return Refuse(outputs[installed].path, std::string("kann nicht geschrieben werden: ") + QUBErrorText(error ? error : EIO));
+}
+
+// An output of the catalogue that is one of the tables read (the same file,
+// also through a link): refused before anything is read or written.
+bool Output_Over_Table(const std::string& directory, int count, char** tables)
+{
+    for (const char* name : {"/ProfilData.bin", "/PROFIL"})
+        if (QUBRefuseOutputOverInput((directory + name).c_str(), "Katalogdatei", tables, count)) return true;
+    return false;
 }
 
 std::string Upper(const std::string& text)
@@ -556,7 +572,8 @@ int main(int argc, char** argv)
         "  TABELLE.csv         eine oder mehrere Profiltabellen; profilgen hat keine Optionen\n"
         "Umgebung: keine\n"
         "Rückgabewerte: 0 Katalog geschrieben oder --help; 1 eine Tabelle oder ein Profil\n"
-        "  abgelehnt, oder eine Datei nicht geschrieben; 2 falscher Aufruf\n";
+        "  abgelehnt, oder eine Datei nicht geschrieben; 2 falscher Aufruf, oder eine\n"
+        "  Katalogdatei ist eine der Tabellen (dieselbe Datei)\n";
     if (argc == 2 && strcmp(argv[1], "--help") == 0) {
         QUBConsolePrintf(stdout, "%s%s", USAGE, HELP);
         return 0;
@@ -567,6 +584,7 @@ int main(int argc, char** argv)
         QUBConsolePrintf(stderr, "%s", USAGE);
         return 2;
     }
+    if (Output_Over_Table(argv[1], argc - 2, argv + 2)) return 2;
     std::vector<Profile> profiles;
     for (int i = 2; i < argc; ++i)
         if (!Read_Table(argv[i], &profiles)) return 1;

@@ -5,12 +5,13 @@
 // are marked in the PDF and listed on standard error; they are no failure.
 // A print list that ends inside an item (a list cut short) is converted as
 // far as it goes. An existing output that is a device, FIFO or socket is
-// never replaced.
+// never replaced, nor is the input itself (by device and inode: a wrong call).
 // Exit codes: 0 written (and --help: the usage on standard output); 1 input
 // unreadable, neither a print list nor a plan file, or PDF not writable
-// (nothing written); 2 a wrong call; 3 PDF written from a print list cut
+// (nothing written); 2 a wrong call, also a PDF that is the input itself; 3 PDF written from a print list cut
 // short, the line where it ends named on standard error.
 #include "platform/qeltwin.h"
+#include "platform/qub_outputs.h"
 #include "viewer/viewer.h"
 
 #include <cerrno>
@@ -31,8 +32,8 @@ static int _Usage(bool asked = false)
                                 "  AUSGABE.pdf  ohne sie das PDF neben der Eingabe, mit der Endung .pdf\n"
                                 "Umgebung: keine\n"
                                 "Rückgabewerte: 0 geschrieben; 1 Eingabe nicht lesbar, weder Druckliste noch\n"
-                                "Planfile, oder PDF nicht schreibbar; 2 falscher Aufruf; 3 PDF aus einer\n"
-                                "Druckliste, die mitten in einem Eintrag endet\n");
+                                "Planfile, oder PDF nicht schreibbar; 2 falscher Aufruf, auch ein PDF, das die\n"
+                                "Eingabe selbst ist; 3 PDF aus einer Druckliste, die mitten in einem Eintrag endet\n");
     return asked ? 0 : 2;
 }
 
@@ -74,6 +75,13 @@ int main(int argc, char** argv)
     if (i >= argc || argc - i > 2 || argv[i][0] == '-') return _Usage();
     const char* input = argv[i];
     std::string pdf = i + 1 < argc ? argv[i + 1] : Viewer_Pdf_Path(input);
+    // The PDF never replaces its input (the same file by device and inode,
+    // also through a link): a wrong call. Outputs that a killed run left cut
+    // off beside the input are completed before it is read, and what a killed
+    // run left beside the PDF goes.
+    if (QUBRefuseOutputOverInput(pdf.c_str(), "PDF", &input, 1)) return 2;
+    QUBRemoveLeftTemporaries(QUBFolderOf(input).c_str(), 0);
+    QUBRemoveLeftTemporaries(QUBFolderOf(pdf.c_str()).c_str(), 0);
     Viewer_Set_Console_Writer(QUBConsoleWrite);
     Viewer_Set_Error_Text(QUBErrorTextConsole);
     Viewer_Result result;

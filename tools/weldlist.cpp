@@ -25,7 +25,7 @@
 // Exit codes: 0 written (and "--help": the usage on standard output), 1 DATA
 // or DRAM not set, the annex file in force refused, or the file cannot be
 // read or holds no valid joint, connection or bolt group block, 2 wrong call (as in every program of the
-// system), 3 the print list cannot be written (it is written whole through
+// system; also a print list that is the data file itself, by device and inode), 3 the print list cannot be written (it is written whole through
 // lib/outfile: a new file beside it that replaces it only when complete, so a
 // failure leaves the previous list as it was and says why in one line), 4 the
 // joint, connection or group could not be verified (the print list and
@@ -47,6 +47,7 @@
 #include "platform/qeltwin.h"
 #include "nad/nadset.h"
 #include "platform/qub_files.h"
+#include "platform/qub_outputs.h"
 #include "profile/gammam.h"
 
 #include <cerrno>
@@ -234,8 +235,9 @@ int main(int argc, char** argv)
         "Umgebung: DATA (die Anhangsdateien in DATA/NAD), DRAM (Daten des Benutzers)\n"
         "Rückgabewerte: 0 Druckliste geschrieben (auch wenn der Nachweis nicht gelingt) oder\n"
         "  --help; 1 DATA oder DRAM nicht gesetzt, die Anhangsdatei abgelehnt, oder die Datei\n"
-        "  nicht lesbar oder ohne gültigen Block; 2 falscher Aufruf; 3 Druckliste nicht\n"
-        "  geschrieben; 4 die Verbindung konnte nicht nachgewiesen werden\n";
+        "  nicht lesbar oder ohne gültigen Block; 2 falscher Aufruf, auch eine Druckliste,\n"
+        "  die die Datei selbst ist; 3 Druckliste nicht geschrieben; 4 die Verbindung\n"
+        "  konnte nicht nachgewiesen werden\n";
     if (argc == 2 && strcmp(argv[1], "--help") == 0) {
         QUBConsolePrintf(stdout, "%s%s", USAGE, HELP);
         return 0;
@@ -248,6 +250,11 @@ int main(int argc, char** argv)
         QUBConsolePrintf(stderr, "%s", USAGE);
         return 2;
     }
+    // The print list never replaces the file it is made from (the same file
+    // under its own name, through a link or a second name); what a killed run
+    // left beside it goes first.
+    if (QUBRefuseOutputOverInput(argv[first + 1], "Druckliste", &argv[first], 1)) return 2;
+    QUBRemoveLeftTemporaries(QUBFolderOf(argv[first + 1]).c_str(), 0);
     // The partial factors come from the national annex in DATA, the user's
     // annexes from DRAM: without them the check would rest on other values
     // than the user's annex without a word on the print list.

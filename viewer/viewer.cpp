@@ -5,30 +5,23 @@
 #include "viewer/spf_read.h"
 #include "viewer/vav_read.h"
 #include "viewer/viewer_console.h"
+#include "viewer/viewer_fileid.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
-#include <sys/stat.h>
 
 static const size_t MAX_INPUT = (size_t)1 << 30;
-
-// True when the PDF would replace the input itself (the same file under any
-// name, as "vav2pdf x.pdf" would make it).
-static bool _Same_File(const char* input, const char* pdf)
-{
-    struct stat a, b;
-    return pdf != nullptr && stat(input, &a) == 0 && stat(pdf, &b) == 0 && a.st_dev == b.st_dev
-           && a.st_ino == b.st_ino;
-}
 
 // The input read whole; false after one line on standard error when it
 // cannot be read or the PDF would overwrite it.
 static bool _Read(const char* input, const char* pdf, std::string* data, Viewer_Result* result)
 {
     if (result) *result = {0, 0, 0};
-    if (input != nullptr && _Same_File(input, pdf)) {
+    // The PDF never replaces the input itself (the same file under any name,
+    // as "vav2pdf x.pdf" would make it).
+    if (input != nullptr && Viewer_Same_File(input, pdf)) {
         Viewer_Report("Druckliste: PDF \"%s\" ist die Eingabe selbst, nichts geschrieben", pdf);
         return false;
     }

@@ -761,14 +761,29 @@ TEST_F(BatchOutputsTest, LockThatCannotBeTakenRefusesTheRun)
         {"folder", false, "ist ein Verzeichnis"},
         {"foreign lock file", true, "keine Berechtigung"},
         {"read-only folder", true, "keine Berechtigung"},
+        // A symbolic link at the lock's name: before, the run wrote its pid
+        // into the link's target (any file the user may write), or made the
+        // file where the link dangled, and went on.
+        {"link to a file", true, u8"ist eine symbolische Verknüpfung, ihr Ziel wird nicht beschrieben"},
+        {"link to a file", false, u8"ist eine symbolische Verknüpfung, ihr Ziel wird nicht beschrieben"},
+        {"dangling link", true, u8"ist eine symbolische Verknüpfung, ihr Ziel wird nicht beschrieben"},
     };
+    const std::string victim = Path("victim.txt");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + (c.batch ? " (batch run)" : " (window)"));
         const std::string what = c.what;
         if (what == "foreign lock file" && geteuid() != 0) continue;   // no other user's file to make
         Put_Example(4);
         Put_Previous_Outputs(4);
-        as_nobody = what != "folder";
+        as_nobody = what != "folder" && what.find("link") == std::string::npos;
+        if (what == "link to a file") {
+            ASSERT_TRUE(kxtest::Write_File(victim, "not the lock's"));
+            ASSERT_EQ(symlink(victim.c_str(), lock.c_str()), 0);
+        }
+        if (what == "dangling link") {
+            remove(victim.c_str());
+            ASSERT_EQ(symlink(victim.c_str(), lock.c_str()), 0);
+        }
         if (as_nobody)
             for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
                 chmod(entry.path().c_str(), entry.is_directory() ? 0777 : 0666);
@@ -792,6 +807,12 @@ TEST_F(BatchOutputsTest, LockThatCannotBeTakenRefusesTheRun)
             EXPECT_EQ(lines.size(), 1u) << err;
         }
         EXPECT_NE(err.find(said_lock + c.reason + ")"), std::string::npos) << err;
+        if (what == "link to a file") {
+            EXPECT_EQ(kxtest::Read_All(victim), "not the lock's");
+        }
+        if (what == "dangling link") {
+            EXPECT_NE(access(victim.c_str(), F_OK), 0) << "no file made where the link dangles";
+        }
         if (!c.batch) {   // the window's box names the lock file and why, not the position file
             EXPECT_NE(err.find("[Position gesperrt]\nDie Sperre der Position kann nicht angelegt werden:\n" +
                                Position_File_Name(4, ".bak.lock") +
@@ -820,6 +841,11 @@ TEST_F(BatchOutputsTest, EnvironmentFaultOfTheFERoadKeepsThePreviousOutputs)
         {"solver not executable", u8"Tiverk nicht ausführbar"},
         {"folder at the result file", "ABCD0001_08.res"},
         {"folder at the section object file", "Querschnittsdatei nicht geschrieben"},
+        // TEMP full while the solver writes its results (its files limited
+        // to 512 bytes, a write beyond fails with EFBIG as on a full disk):
+        // before, the run ended with 1 and a new list "Fehler bei der
+        // Berechnung der maximalen Ausnutzung !!" replaced the previous one.
+        {"full disk under the solver", u8"Tiverk konnte nicht schreiben"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -835,6 +861,11 @@ TEST_F(BatchOutputsTest, EnvironmentFaultOfTheFERoadKeepsThePreviousOutputs)
         }
         if (what == "solver not executable") {
             ASSERT_EQ(chmod(Path("EXEC/tiverk").c_str(), 0600), 0);
+        }
+        if (what == "full disk under the solver") {
+            ASSERT_TRUE(kxtest::Write_File(Path("EXEC/tiverk"), std::string("#!/bin/sh\ntrap '' XFSZ\nulimit -f 1\nexec ") +
+                                                                   KX_TIVERK_PROGRAM + " \"$@\"\n"));
+            ASSERT_EQ(chmod(Path("EXEC/tiverk").c_str(), 0700), 0);
         }
         if (!folder.empty()) {
             remove(folder.c_str());
@@ -854,6 +885,35 @@ TEST_F(BatchOutputsTest, EnvironmentFaultOfTheFERoadKeepsThePreviousOutputs)
             ASSERT_EQ(rmdir(folder.c_str()), 0);
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A run killed between the renames of its print list and plan file (the
+// stop point of the tests, as kill -9 of the run's child there): before, the
+// new plan file stood beside the previous list. The run's own process, which
+// outlives its child, completes the pair from the child's intent record and
+// says so; the list and plan file are those of a run from scratch, and
+// nothing of the killed child is left in the folder.
+TEST_F(BatchOutputsTest, AKillBetweenTheRenamesOfListAndPlanLeavesBothNew)
+{
+    Put_Example(4);
+    ASSERT_EQ(Run_Within(4, 120), 1) << err;
+    const std::string list = kxtest::Read_All(Path(Position_File_Name(4, ".VAV")));
+    const std::string plan = kxtest::Read_All(Path(PLAN_FILE));
+    Put_Previous_Outputs(4);
+    setenv("QUB_TEST_KILL_AT", "between-renames", 1);
+    const int code = Run_Within(4, 120);
+    unsetenv("QUB_TEST_KILL_AT");
+    EXPECT_EQ(code, 2) << err;
+    EXPECT_NE(err.find("Signal 9"), std::string::npos) << err;
+    EXPECT_NE(err.find(u8"ihr Ersetzen ist vollendet"), std::string::npos) << err;
+    EXPECT_TRUE(kxtest::Read_All(Path(Position_File_Name(4, ".VAV"))) == list) << "the list of the run";
+    EXPECT_TRUE(kxtest::Read_All(Path(PLAN_FILE)) == plan) << "the plan file of the run";
+    for (const std::string& name : kxtest::Directory_Names(dir))
+        EXPECT_TRUE(name.rfind(".qubnew-", 0) != 0 && name.rfind(".qubpair-", 0) != 0) << name;
 }
 
 }  // namespace

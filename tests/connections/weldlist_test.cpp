@@ -12,6 +12,7 @@
 
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -325,6 +326,49 @@ TEST_F(WeldListRefusal, FifoAtThePrintListsNameStaysAFifo)
     struct stat st;
     ASSERT_EQ(lstat(list.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// The print list over its own data file (the same name, a symbolic link to
+// it, a second name of it): before, "weldlist same.txt same.txt" replaced the
+// weld file with the print list and ended with 0. Now a wrong call: one line,
+// exit code 2, the data file byte for byte as it was.
+TEST_F(WeldListRefusal, PrintListOverItsOwnDataFileIsRefused)
+{
+    const std::string text = kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/examples/weldlist/fillet_joint.txt");
+    ASSERT_FALSE(text.empty());
+    const std::string data = Path("joint.txt");
+    ASSERT_EQ(symlink(data.c_str(), Path("link.vav").c_str()), 0);
+    for (const char* way : {"joint.txt", "link.vav", "hard.vav"}) {
+        SCOPED_TRACE(way);
+        if (std::string(way) == "hard.vav") {
+            ASSERT_TRUE(kxtest::Write_File(data, text));
+            ASSERT_EQ(link(data.c_str(), Path(way).c_str()), 0);
+        }
+        EXPECT_EQ(Run(text, data, Path(way)), 2) << error;
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        EXPECT_NE(error.find("weldlist: Druckliste "), std::string::npos) << error;
+        EXPECT_NE(error.find("ist die Eingabe"), std::string::npos) << error;
+        EXPECT_EQ(kxtest::Read_All(data), text);
+    }
+}
+
+// What a killed run left beside the print list (a new file of a process that
+// no longer runs) goes with the next run; a file of a running process stays.
+TEST_F(WeldListRefusal, LeftNewFilesOfKilledRunsAreRemoved)
+{
+    fflush(nullptr);
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    int status = 0;
+    ASSERT_EQ(waitpid(ended, &status, 0), ended);
+    const std::string left = Path(".qubnew-" + std::to_string(ended) + "-AbC123");
+    const std::string running = Path(".qubnew-" + std::to_string(getpid()) + "-AbC123");
+    ASSERT_TRUE(kxtest::Write_File(left, "cut off"));
+    ASSERT_TRUE(kxtest::Write_File(running, "being written"));
+    const std::string text = kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/examples/weldlist/fillet_joint.txt");
+    EXPECT_EQ(Run(text, Path("joint.txt"), Path("joint.vav")), 0) << error;
+    EXPECT_NE(access(left.c_str(), F_OK), 0);
+    EXPECT_EQ(access(running.c_str(), F_OK), 0);
 }
 
 // weldlist with DATA of its own: the annex files of the source tree (the

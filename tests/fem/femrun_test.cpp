@@ -506,6 +506,9 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
         // Solved, but the reference file refused: nothing delivered (docs/tiverk.md).
         {"reference refused (exit code 4)", "echo 'tiverk: kein Referenznetz' >&2; exit 4\n", rect,
          FEM_SOLVER_FAILED},
+        // Its disk full under the scratch or reference file: a fault of the
+        // environment (FEM_Environment_Fault), not of the section.
+        {"disk full (exit code 5)", "echo 'tiverk: kein Platz' >&2; exit 5\n", rect, FEM_SOLVER_DISK_FAULT},
         {"no RESULTS block", "exit 1\n", rect, FEM_CONV_NO_RESULTS},
         {"short node line",
          "printf 'RESULTS 16\\nNODES 1\\n 1 0 0 1 2 3\\n' > \"$(dirname \"$1\")/Profil.ref\"; exit 1\n", rect,
@@ -548,6 +551,8 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
         }
         ASSERT_TRUE(kxtest::Write_File(result, "PARAMS 0\n"));
         EXPECT_EQ(Run(c.object), c.code);
+        EXPECT_EQ(FEM_Environment_Fault(c.code) != 0,
+                  c.code == FEM_SOLVER_MISSING || c.code == FEM_SOLVER_DISK_FAULT);
         EXPECT_EQ(kxtest::Read_All(result), "PARAMS 0\n");
         EXPECT_TRUE(Temp_Is_Empty());
     }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <cstdlib>
@@ -198,7 +199,7 @@ TEST_F(MainTest, HelpPrintsTheUsageOnStandardOutput)
     const std::string help = testing::internal::GetCapturedStdout();
     EXPECT_EQ(help.rfind("Aufruf: tiverk NETZDATEI\n", 0), 0u) << help;
     for (const char* part : {"\nUmgebung: EXEC, DATA und TEMP", u8"\nRückgabewerte: 0 --help; 1 ", " 2 falscher Aufruf;",
-                             " 3 nichts gerechnet", " 4 gerechnet, aber die Referenzdatei"})
+                             " 3 nichts gerechnet", " 4 gerechnet, aber die Referenzdatei", u8" 5 der Datenträger"})
         EXPECT_NE(help.find(part), std::string::npos) << part << " in\n" << help;
     EXPECT_EQ("", err);
     EXPECT_EQ(reference_text, Reference());
@@ -468,6 +469,58 @@ TEST_F(MainTest, ScratchFileThatCannotBeMadeEndsWithNothingComputed)
             Main(net_path.c_str());
         },
         ::testing::ExitedWithCode(3), expected);
+    EXPECT_EQ(reference_text, Reference());
+}
+
+// The results replace the reference file beside the net; a reference file
+// that is the net itself (the net named Profil.ref, or Profil.ref a link or a
+// second name of Profil.net) would lose the net: a wrong call, exit code 2,
+// one line, the net byte for byte as it was.
+TEST_F(MainTest, AReferenceFileThatIsTheNetItselfIsAWrongCall)
+{
+    const std::string net_text = kxtest::Read_All(net_path);
+    for (const char* way : {"the net named .ref", "a link", "a second name"}) {
+        SCOPED_TRACE(way);
+        const std::string what = way;
+        remove(Path("Profil.ref").c_str());
+        std::string net = net_path;
+        if (what == "the net named .ref") {
+            net = Path("Profil.ref");
+            ASSERT_TRUE(kxtest::Write_File(net, net_text));
+        }
+        if (what == "a link") {
+            ASSERT_EQ(symlink(net_path.c_str(), Path("Profil.ref").c_str()), 0);
+        }
+        if (what == "a second name") {
+            ASSERT_EQ(link(net_path.c_str(), Path("Profil.ref").c_str()), 0);
+        }
+        std::string err;
+        EXPECT_EQ(Main_Reporting(net.c_str(), err), 2);
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.rfind("tiverk: " + Path("Profil.ref") + ": die Referenzdatei ist die Netzdatei ", 0), 0u) << err;
+        EXPECT_EQ(kxtest::Read_All(net), net_text);
+    }
+}
+
+// A disk that takes no more bytes (its files limited to 256 bytes: a write
+// beyond fails with EFBIG, as on a full disk) under the reference file or
+// under the scratch file is a fault of the environment, not of the net: exit
+// code 5, so that the FE road keeps its caller's previous outputs, and the
+// reference file as it was. Before, the first ended with 4 and the second
+// with 3, which the road took for a failed section.
+TEST_F(MainTest, AFullDiskUnderTheResultsOrTheScratchFileIsADiskFault)
+{
+    EXPECT_EQ(kxtest::Run_With_File_Size_Limit(256, [&] { return Main(net_path.c_str()); }), 5);
+    EXPECT_EQ(reference_text, Reference());
+    EXPECT_TRUE(Other_Files().empty());
+    Test_Net net;
+    Test_Add_Channel(net, 6, 12, 1, 3);
+    ASSERT_TRUE(kxtest::Write_File(net_path, Test_Net_Text(net)));
+    EXPECT_EQ(kxtest::Run_With_File_Size_Limit(256, [&] {
+                  FEMS_Set_Memory_Budget(20000);   // pages, as a net beyond the budget does
+                  return Main(net_path.c_str());
+              }),
+              5);
     EXPECT_EQ(reference_text, Reference());
 }
 

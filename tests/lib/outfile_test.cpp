@@ -3,8 +3,12 @@
 // old file byte for byte with one line on standard error, and the temporary
 // files have unique names and the mode fopen "w" would give.
 #include "lib/outfile.h"
+#include "platform/qub_outputs.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/wait.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -183,6 +187,39 @@ TEST_F(OutputFileTest, OutputsCommittedTogetherAreBothNewOrBothOld)
         }
         EXPECT_EQ(Names(), (std::vector<std::string>{"LIST.VAV", "PLAN.SPF", "err.txt"}));
     }
+}
+
+// A run killed between the renames of outputs committed together (the stop
+// point of the tests, as kill -9 there) has put the plan file in place and
+// not yet the print list; its intent record lets the next run on the folder
+// (QUBRemoveLeftTemporaries at its start) complete the pair: both new, and
+// nothing of the killed run left. Before, a new plan file stood beside the
+// old list for good.
+TEST_F(OutputFileTest, AKillBetweenTheRenamesLeavesAPairTheNextRunCompletes)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("LIST.VAV"), "old list"));
+    ASSERT_TRUE(kxtest::Write_File(Path("PLAN.SPF"), "old plan"));
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        FILE* list = Output_File_Open(Path("LIST.VAV").c_str(), "Druckliste");
+        FILE* plan = Output_File_Open(Path("PLAN.SPF").c_str(), "Plandatei");
+        if (!list || !plan) _exit(4);
+        fputs("new list", list);
+        fputs("new plan", plan);
+        FILE* both[2] = {list, plan};
+        setenv("QUB_TEST_KILL_AT", "between-renames", 1);
+        _exit(Output_Files_Commit(both, 2) + 10);   // not reached: killed after the first rename
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(Read("PLAN.SPF"), "new plan") << "the plan file is renamed first";
+    EXPECT_EQ(Read("LIST.VAV"), "old list") << "the kill fell before the list's rename";
+    QUBRemoveLeftTemporaries(dir.c_str(), 0);
+    EXPECT_EQ(Read("LIST.VAV"), "new list");
+    EXPECT_EQ(Read("PLAN.SPF"), "new plan");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"LIST.VAV", "PLAN.SPF"}));
 }
 
 // A folder at one target's name is found before any rename: the other

@@ -415,3 +415,131 @@ TEST_F(FileServices, FailedSearchesLeaveARecordThatClosesSafely)
     }
     EXPECT_EQ(DOSFindFirstFile(nullptr, nullptr), 0);
 }
+
+// A file written in place (create, truncate, append, read and write) is never
+// opened through a symbolic link at its name, whether the link points to a
+// file the user may write or dangles: refused with QUB_ELINK, the target
+// untouched and none made; a file read is found through the link as before.
+TEST_F(FileServices, WritesInPlaceNeverFollowALink)
+{
+    Write("target", "kept\n");
+    ASSERT_EQ(symlink(Path("target").c_str(), Path("link").c_str()), 0);
+    ASSERT_EQ(symlink(Path("made-by-the-link").c_str(), Path("dangling").c_str()), 0);
+    for (const char* name : {"link", "dangling"}) {
+        for (const char* mode : {"w", "wb", "a", "a+", "r+", "w+"}) {
+            SCOPED_TRACE(std::string(name) + " " + mode);
+            errno = 0;
+            EXPECT_EQ(QUBOpenFile(Path(name).c_str(), mode), nullptr);
+            EXPECT_EQ(errno, (int)QUB_ELINK);
+        }
+        errno = 0;
+        EXPECT_EQ(QUBOpenFileDescriptor(Path(name).c_str(), O_RDWR | O_CREAT, 0666), -1) << name;
+        EXPECT_EQ(errno, (int)QUB_ELINK) << name;
+    }
+    EXPECT_EQ(Read("target"), "kept\n");
+    EXPECT_NE(access(Path("made-by-the-link").c_str(), F_OK), 0);
+    EXPECT_NE(std::string(QUBErrorText(QUB_ELINK)).find("symbolische Verkn"), std::string::npos);
+    FILE* f = QUBOpenFile(Path("link").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    fclose(f);
+}
+
+// Files replaced together survive a kill together: a run killed between the
+// two renames (the stop point of the tests, as kill -9 there) leaves the
+// first target new and the second old, with its intent record; the next run
+// on the folder (QUBRemoveLeftTemporaries, which every program calls before
+// it reads or replaces such files) completes the second rename, so both are
+// new and nothing of the killed run is left.
+TEST_F(FileServices, FilesReplacedTogetherSurviveAKillBetweenTheRenames)
+{
+    Write("list", "old list");
+    Write("plan", "old plan");
+    fflush(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+        char temporaries[2][512];
+        const char* names[2] = {"plan", "list"};
+        std::string targets[2];
+        for (int i = 0; i < 2; i++) {
+            targets[i] = Path(names[i]);
+            FILE* file = QUBOpenReplacement(targets[i].c_str(), temporaries[i], 512);
+            if (!file || fputs((std::string("new ") + names[i]).c_str(), file) < 0 || !QUBFinishReplacement(file, 1))
+                _exit(3);
+        }
+        const char* t[2] = {temporaries[0], temporaries[1]};
+        const char* p[2] = {targets[0].c_str(), targets[1].c_str()};
+        setenv("QUB_TEST_KILL_AT", "between-renames", 1);
+        QUBInstallReplacements(t, p, 2);
+        _exit(4);   // not reached: killed after the first rename
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+    EXPECT_EQ(Read("plan"), "new plan") << "the kill fell after the first rename";
+    EXPECT_EQ(Read("list"), "old list") << "and before the second";
+    EXPECT_EQ(QUBRemoveLeftTemporaries(dir.c_str(), 0), 0) << "nothing left to remove: the pair was completed";
+    EXPECT_EQ(Read("plan"), "new plan");
+    EXPECT_EQ(Read("list"), "new list");
+    EXPECT_EQ(Entries(), (std::set<std::string>{"list", "plan"}));
+}
+
+// An intent record of an ended process is taken only when it is whole and
+// names its own writer's temporaries beside their targets: a record cut
+// short (its writer killed before any rename) or one naming another
+// process's file, a path or a folder outside is removed and renames nothing;
+// a record of a process still running stays.
+TEST_F(FileServices, OnlyAWholeIntentRecordOfAnEndedRunIsCompleted)
+{
+    fflush(nullptr);
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    int status;
+    ASSERT_EQ(waitpid(ended, &status, 0), ended);
+    const std::string pid = std::to_string(ended), other = std::to_string(getpid());
+    const std::string temporary = ".qubnew-" + pid + "-AbC123";
+    const struct { const char* what; std::string owner, text; bool completed; } cases[] = {
+        {"whole", pid, "QUBPAIR\n" + temporary + "\ntarget\nENDE\n", true},
+        {"cut short", pid, "QUBPAIR\n" + temporary + "\ntarget\n", false},
+        {"without its head", pid, temporary + "\ntarget\nENDE\n", false},
+        {"another process's temporary", pid, "QUBPAIR\n.qubnew-" + other + "-AbC123\ntarget\nENDE\n", false},
+        {"a target in another folder", pid, "QUBPAIR\n" + temporary + "\n../target\nENDE\n", false},
+        {"a running writer", other, "QUBPAIR\n" + temporary + "\ntarget\nENDE\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Write("target", "old");
+        Write(temporary, "new");
+        Write(".qubnew-" + other + "-AbC123", "running");
+        const std::string record = ".qubpair-" + c.owner + "-XyZ789";
+        Write(record, c.text);
+        EXPECT_EQ(QUBCompleteLeftReplacements(dir.c_str(), 0), c.completed ? 1 : 0);
+        EXPECT_EQ(Read("target"), c.completed ? "new" : "old");
+        EXPECT_EQ(Read(".qubnew-" + other + "-AbC123"), "running");
+        EXPECT_EQ(access(Path(record).c_str(), F_OK) == 0, c.owner == other) << "a running writer keeps its record";
+        remove(Path(record).c_str());
+        remove(Path(temporary).c_str());
+    }
+}
+
+// An output that is one of the inputs, under its own name, through a
+// symbolic link or a second (hard) name, is refused in one line; another
+// file, or an output not there yet, is not.
+TEST_F(FileServices, AnOutputThatIsAnInputIsRefused)
+{
+    Write("input", "data");
+    Write("other", "data");
+    ASSERT_EQ(symlink(Path("input").c_str(), Path("link").c_str()), 0);
+    ASSERT_EQ(link(Path("input").c_str(), Path("hard").c_str()), 0);
+    const std::string input = Path("input"), other = Path("other");
+    const char* inputs[] = {other.c_str(), input.c_str()};
+    for (const char* name : {"input", "link", "hard"}) {
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(QUBRefuseOutputOverInput(Path(name).c_str(), "Druckliste", inputs, 2), 1) << name;
+        const std::vector<std::string> lines = kxtest::Lines(testing::internal::GetCapturedStderr());
+        ASSERT_EQ(lines.size(), 1u) << name;
+        EXPECT_NE(lines[0].find("ist die Eingabe"), std::string::npos) << lines[0];
+    }
+    EXPECT_EQ(QUBRefuseOutputOverInput(Path("new").c_str(), "Druckliste", inputs, 1), 0);
+    EXPECT_EQ(QUBRefuseOutputOverInput(input.c_str(), "Druckliste", inputs, 1), 0) << "only the inputs named";
+    EXPECT_EQ(Read("input"), "data");
+}

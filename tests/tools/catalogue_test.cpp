@@ -15,6 +15,7 @@
 #include "support/kx_test_support.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +23,7 @@
 #include <cstdio>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -649,6 +651,59 @@ TEST_F(Catalogue, GeneratorReplacesBothFilesOrNeither)
     EXPECT_EQ(QUBSpawnv(0, KX_PROFILGEN, argv.data()), 0);
     EXPECT_EQ(kxtest::Read_All(out + "/PROFIL").size(), 18u * PROFIL_ROW_SIZE);
     EXPECT_EQ(kxtest::Read_All(out + "/ProfilData.bin").size(), 18u * PROFILDATA_RECORD_SIZE);
+}
+
+// A kill between the renames of the database and the table (the stop point
+// of the tests, as kill -9 there; before, 1 run in 20 left a new
+// ProfilData.bin beside the old PROFIL): the generator's intent record lets
+// the next reader of the catalogue complete the pair before it reads, so the
+// reader finds both new and nothing else is left in the folder.
+TEST_F(Catalogue, GeneratorKilledBetweenItsRenamesLeavesACatalogueTheNextReaderCompletes)
+{
+    const std::string ipe = std::string(KX_PROFILE_TABLES) + "/ipe.csv", out = dir + "/out";
+    ASSERT_EQ(mkdir(out.c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(out + "/ProfilData.bin", "old database bytes"));
+    ASSERT_TRUE(kxtest::Write_File(out + "/PROFIL", "old table bytes"));
+    std::vector<const char*> argv = {KX_PROFILGEN, out.c_str(), ipe.c_str(), nullptr};
+    setenv("QUB_TEST_KILL_AT", "between-renames", 1);
+    const int code = QUBSpawnv(0, KX_PROFILGEN, argv.data());
+    unsetenv("QUB_TEST_KILL_AT");
+    EXPECT_NE(code, 0) << "killed";
+    EXPECT_EQ(kxtest::Read_All(out + "/ProfilData.bin").size(), 18u * PROFILDATA_RECORD_SIZE) << "renamed first";
+    EXPECT_EQ(kxtest::Read_All(out + "/PROFIL"), "old table bytes") << "the kill fell before the table's rename";
+    setenv("DATA", out.c_str(), 1);
+    char path[512], why[256];
+    EXPECT_EQ(ProfilData_State(path, (int)sizeof path, why, (int)sizeof why), PROFILDATA_PRESENT) << why;
+    EXPECT_EQ(kxtest::Read_All(out + "/PROFIL").size(), 18u * PROFIL_ROW_SIZE);
+    EXPECT_EQ(kxtest::Read_All(out + "/ProfilData.bin").size(), 18u * PROFILDATA_RECORD_SIZE);
+    EXPECT_EQ(system(("test $(ls -A '" + out + "' | wc -l) -eq 2").c_str()), 0) << "nothing left beside them";
+}
+
+// A catalogue file that is one of the tables read (a link from PROFIL to the
+// table, a second name of it as ProfilData.bin) is a wrong call: one line,
+// exit code 2, the table byte for byte as it was.
+TEST_F(Catalogue, GeneratorRefusesACatalogueFileThatIsATable)
+{
+    const std::string text = kxtest::Read_All(std::string(KX_PROFILE_TABLES) + "/ipe.csv");
+    for (const char* way : {"link at PROFIL", "second name at ProfilData.bin"}) {
+        SCOPED_TRACE(way);
+        const std::string out = dir + "/out", table = dir + "/ipe.csv";
+        ASSERT_EQ(system(("rm -rf '" + out + "'").c_str()), 0);
+        ASSERT_EQ(mkdir(out.c_str(), 0700), 0);
+        ASSERT_TRUE(kxtest::Write_File(table, text));
+        if (std::string(way) == "link at PROFIL") {
+            ASSERT_EQ(symlink(table.c_str(), (out + "/PROFIL").c_str()), 0);
+        } else {
+            ASSERT_EQ(link(table.c_str(), (out + "/ProfilData.bin").c_str()), 0);
+        }
+        std::vector<const char*> argv = {KX_PROFILGEN, out.c_str(), table.c_str(), nullptr};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(QUBSpawnv(0, KX_PROFILGEN, argv.data()), 2);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("ist die Eingabe"), std::string::npos) << err;
+        EXPECT_EQ(kxtest::Read_All(table), text);
+    }
 }
 
 }  // namespace

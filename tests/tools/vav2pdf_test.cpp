@@ -113,7 +113,10 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
         {{Path("L.VAV"), Path("a.pdf"), Path("b.pdf")}, 2, "Aufruf", ""},
         {{Path("none.VAV")}, 1, "none.VAV", ""},
         {{Path("L.VAV"), Path("no/such/x.pdf")}, 1, "x.pdf", ""},
-        {{Path("L.VAV"), Path("L.VAV")}, 1, "Eingabe selbst", ""},
+        // A PDF that is the input itself, by its name or through a link, is
+        // a wrong call, refused before anything is read (the list untouched).
+        {{Path("L.VAV"), Path("L.VAV")}, 2, "ist die Eingabe", ""},
+        {{Path("L.VAV"), Path("link-to-L.pdf")}, 2, "ist die Eingabe", ""},
         {{Path("I.INP")}, 1, "weder eine Druckliste noch ein Planfile", ""},
         {{Path("L.VAV"), Path("fifo.pdf")}, 1, "fifo.pdf\" ist ein Ger", ""},
         {{Path("fifo.VAV")}, 1, "fifo.VAV\" nicht lesbar: ist ein Ger", ""},
@@ -121,6 +124,7 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
         {{Path("L.VAV")}, 0, "", Path("L.pdf")},
         {{Path("L.VAV"), Path("named.pdf")}, 0, "", Path("named.pdf")},
     };
+    ASSERT_EQ(symlink(Path("L.VAV").c_str(), Path("link-to-L.pdf").c_str()), 0);
     alarm(120);
     for (const Case& c : cases) {
         std::string what = c.args.empty() ? "(none)" : c.args[0] + " ...";
@@ -129,6 +133,10 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
         // A refusal is one line led by the program's name (the usage text aside).
         if (c.code == 1) {
             EXPECT_EQ(err.rfind("vav2pdf: Druckliste: ", 0), 0u) << what << ": " << err;
+        }
+        if (std::string(c.says) == "ist die Eingabe") {
+            EXPECT_EQ(err.rfind("vav2pdf: PDF ", 0), 0u) << what << ": " << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
         }
         if (!c.pdf.empty()) {
             EXPECT_EQ(viewer_test::Page_Count(c.pdf), 1) << what;
