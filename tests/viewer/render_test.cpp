@@ -845,6 +845,26 @@ TEST_F(RenderTest, CheckLinesFitBetweenTheirTabAndTheLineEnd)
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
+// A writer indents a block by stepping its first indent (the material's
+// strengths after "Stahlparameter:", 0.3 cm): every text line of the block is
+// a paragraph and starts at that indent, not the first line alone (f_u and E
+// stood at the margin); a line broken at the edge carries on at the second.
+TEST_F(RenderTest, EveryLineOfAnIndentedBlockStandsAtItsIndent)
+{
+    std::string vav = Paragraph("0x0\n4\n", {"Stahlparameter:"});
+    vav += Paragraph("0x20\n4\n2 0.9 2 0\n", {"char. Streckgrenze f = 235.0 N/mm²", "char. Zugfestigkeit f = 360.0 N/mm²",
+                                              "Elastizitätsmodul E = 210000.0 N/mm²"});
+    Render_Text(vav, Pdf("indent.pdf"));
+    int lines = 0;
+    for (const Viewer_Box& b : Viewer_Page_Boxes()) {
+        if (b.kind != VIEWER_BOX_TEXT || b.line < 6) continue;   // the page's own lines have none
+        const double indent = b.line == 6 ? 0.0 : 0.9;   // "Stahlparameter:" stands in input line 6
+        EXPECT_NEAR(b.x0 - VIEWER_AREA_LEFT, indent, 0.05) << "line " << b.line;
+        lines++;
+    }
+    EXPECT_EQ(lines, 4);
+}
+
 // No text is set beyond the right edge of the text area (17 cm): a cell
 // whose tab stop lies beyond it, and a cell that would run past it, start the
 // next line, so that no cell is drawn off the paper without a word (tab stops
