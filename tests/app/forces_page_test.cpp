@@ -425,6 +425,45 @@ TEST_F(ForcesPage, ClearButtonSetsItsRequest)
     EXPECT_EQ(*Load_Page_Clear_Request(), 1);
 }
 
+// Every press of "Tabelle löschen" asks, also the press right after a
+// question answered with Enter (that press was lost: nothing asked, nothing
+// cleared); the second press answered yes clears. For both forms of the
+// button: the picture button beside the imports and, without the selection
+// tool, the action button.
+class ClearTable : public ForcesPage {
+protected:
+    void Expect_Every_Press_Asks(const std::string& script);
+};
+
+void ClearTable::Expect_Every_Press_Asks(const std::string& script)
+{
+    Open(script);
+    ASSERT_EQ(Rows(), 2);
+    for (int press = 1; press <= 2; press++) {
+        SCOPED_TRACE(press);
+        ASSERT_EQ(Press_And_Handle(), 1);   // the click sets the request
+        Draw();   // the action button's click reaches it at the next drawing
+        ASSERT_EQ(*Load_Page_Clear_Request(), 1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Handle_Load_Page_Event(0), press == 1 ? -1 : 1);
+        const std::string box = testing::internal::GetCapturedStderr();
+        EXPECT_NE(box.find("Alle Lastkombinationen der Tabelle"), std::string::npos) << box;
+        EXPECT_EQ(Rows(), press == 1 ? 2 : 0);
+        Draw();
+    }
+}
+
+TEST_F(ClearTable, EveryPressOfThePictureButtonAsks)
+{
+    Expect_Every_Press_Asks("click 865 90\nkey Enter\nclick 865 90\nkey j\n");
+}
+
+TEST_F(ClearTable, EveryPressOfTheActionButtonAsks)
+{
+    unlink(Path("EXEC/Ludrin").c_str());
+    Expect_Every_Press_Asks("click 740 94\nkey Enter\nclick 740 94\nkey j\n");
+}
+
 // Without the selection tool the page offers only "Tabelle löschen", as an
 // action button: its click reaches the clear request at the next drawing, and
 // the import requests are cleared.
