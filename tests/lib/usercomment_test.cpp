@@ -160,9 +160,8 @@ TEST_F(Comment, CloseRequestAsksBeforeTypedLinesAreDropped)
 }
 
 // While the editor holds the caret, Esc is the dialog's: it asks "Aktuelle
-// Bearbeitung abbrechen?" as the close button does (before, the editor took
-// Esc as nothing and the dialog stayed), and one click on "bestätigen"
-// confirms (before, the first click only ended the editor and was eaten).
+// Bearbeitung abbrechen?" as the close button does, and one click on
+// "bestätigen" confirms, "abbrechen" breaks off.
 TEST_F(Comment, EscAsksAndOneClickConfirmsWhileTheEditorHoldsTheCaret)
 {
     const std::string type = "move 300 300\nclick 300 300\nmove 301 300\ntype neu\n";
