@@ -14,10 +14,11 @@
 #include <cstring>
 #include <string>
 
-// The wrap width outside a comment block: a block sets its own and gives it
-// back, so a text written later (the preliminary remarks) wraps the same
-// whatever was printed before it.
-static const int WRAP_WIDTH_DEFAULT = 600;
+// The wrap width outside a comment block, that of a text without the logo
+// (Print_User_Text): a block sets its own and gives it back, so a text
+// written later (the preliminary remarks) wraps the same whatever was
+// printed before it.
+static const int WRAP_WIDTH_DEFAULT = 675;
 static int s_wrap_width = WRAP_WIDTH_DEFAULT;
 
 static const unsigned FLAG_KEEP_TOGETHER = 0x1000000, FLAG_TEXT_BLOCK = 0x8000000, FLAG_512 = 512,

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -223,9 +224,9 @@ TEST_F(ForcesPage, RefusedCellValueIsToldAndTheOldValueStays)
 TEST_F(ForcesPage, ForceBeyondTheLimitInNewtonIsRefusedWhereTyped)
 {
     const struct { int column; const char* typed; const char* told; bool refused; double stored; } cases[] = {
-        {0, "1e306", "1e+306", true, -120000.0},   // N, kN: 1e309 N is no double
-        {0, "-1e28", "-1e+28", true, -120000.0},   // -1e31 N
-        {1, "1e25", "1e+25", true, 4.5e7},         // M_y, kNm: 1e31 N·mm
+        {0, "1e306", "1e+306 kN", true, -120000.0},   // N, kN: 1e309 N is no double
+        {0, "-1e28", "-1e+28 kN", true, -120000.0},   // -1e31 N
+        {1, "1e25", "1e+25 kNm", true, 4.5e7},        // M_y, kNm: 1e31 N·mm
         {0, "1e20", "", false, 1e23},              // 1e23 N
     };
     for (const auto& c : cases) {
@@ -241,6 +242,8 @@ TEST_F(ForcesPage, ForceBeyondTheLimitInNewtonIsRefusedWhereTyped)
         EXPECT_DOUBLE_EQ(stored, c.stored);
         if (c.refused) {
             EXPECT_EQ(answer, -1);
+            // the line of the program, with the unit of the value as typed
+            EXPECT_EQ(err.rfind(std::string(program_invocation_short_name) + ": ", 0), 0u) << err;
             EXPECT_NE(err.find(std::string(c.told) + " abgelehnt"), std::string::npos) << err;
             EXPECT_NE(err.find("nicht zwischen -1e+30 und 1e+30"), std::string::npos) << err;
         } else {
