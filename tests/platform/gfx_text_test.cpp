@@ -148,6 +148,15 @@ TEST_F(GfxText, NearestLetterOfACharacterCP850Lacks)
             EXPECT_LE(c.count, QUBGfx_Encode_UTF8(c.code, utf8));
         }
     }
+    // Over the whole basic plane: never longer than the character's UTF-8,
+    // so that a text converted in place never grows.
+    for (long code = 0; code < 0x10000; code++) {
+        char out[4], utf8[4];
+        const int count = QUBGfx_CP850_Nearest(code, out);
+        if (count > 0) {
+            ASSERT_LE(count, QUBGfx_Encode_UTF8(code, utf8)) << code;
+        }
+    }
 }
 
 TEST_F(GfxText, FontCodesOrderTheSizesAndStackInPairs)
