@@ -238,6 +238,29 @@ TEST_F(RenderTest, WhatIsNotUnderstoodIsMarkedAndNamed)
         EXPECT_NE(text.find(mark), std::string::npos) << mark << "\n" << text;
 }
 
+// Elements whose writers carry their numbers on over the next lines are read
+// whole: a polygon's count alone with its points one pair a line (the net
+// contours of a meshed section, the outline of a section model), its points
+// on the one line after it (the plates of an imported section), and a line
+// whose end point stands on the next line (the edges of a section model).
+// Each was "Grafikelementzeile beschädigt: 18 6", its picture lost.
+TEST_F(RenderTest, ElementsCarriedOverTheirNextLinesAreRead)
+{
+    const std::string vav = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n"
+                            " 18 3\n 1.0 1.0\n 4.0 1.0\n 2.5 4.0\n"
+                            "18 4\n1.00 1.00  2.00 1.00  2.00 2.00  1.00 2.00\n"
+                            "1 0.5 0.5\n 4.5 4.5\n"
+                            " 61\n 50 0 0 0\n 60\n"
+                            " -1\n"
+                            "\n#SHOWPARA\n0x0\n4\n-1\n danach\n#END_OF_TEXT\n0x0\n-1\n";
+    testing::internal::CaptureStderr();
+    Viewer_Result r = Render_Text(vav, Pdf("c.pdf"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.problems, 0) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_NE(Layout_Text(Pdf("c.pdf")).find("danach"), std::string::npos);
+}
+
 // The caption block above a contour plot: caption lines 1 to 3, then a
 // second line of counts for lines 4 to 6, each group in its place.
 TEST_F(RenderTest, CaptionBlockWithSecondGroupOfLines)
