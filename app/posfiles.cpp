@@ -277,7 +277,8 @@ int Read_Position_Title(const char* component_identifier)
                          "Steuerzeichen): Nummer und Titel können verstümmelt sein\n", QUBFileNameText(path).c_str());
     else if (lost > 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s: %d Zeichen ohne Entsprechung in Codepage 850, "
-                         "als ihr nächstes Zeichen gedruckt (der Buchstabe ohne sein Zeichen)\n", QUBFileNameText(path).c_str(), lost);
+                         "als ihr nächstes Zeichen gedruckt (der Buchstabe ohne sein Zeichen)\n",
+                         QUBFileNameText(path).c_str(), lost);
     const int lines = encoding == TITLE_NEITHER ? -1 : _Title_Lines_Short(text);
     if (lines >= 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s hat %d Zeile%s statt drei (Projekt, Nummer, Titel) "
@@ -500,9 +501,10 @@ const char* Output_Backup_Refusal(void)
 // title file is, so that its texts (the names of the load combinations and of
 // the profile, the annex's name) read as the program's own; a character code
 // page 850 lacks reads as its nearest letter (lib/codepage), named in one
-// line on standard error and counted in *replaced. Any other file (code page 850, the environment's own, or one holding a NUL) is
-// read as it is. Returns the stream to read: the file itself, rewound, or one
-// over the converted text in *text, the file then closed.
+// line on standard error and counted in *replaced. Any other file (code page
+// 850, the environment's own, or one holding a NUL) is read as it is. Returns
+// the stream to read: the file itself, rewound, or one over the converted
+// text in *text, the file then closed.
 static FILE* _Position_Text(FILE* file, const char* path, std::string* text, bool* utf8 = nullptr,
                             int* replaced = nullptr)
 {
@@ -601,11 +603,6 @@ static bool _Keep_Refused_File(void)
         errno = error ? error : EIO;
     }
     return copied;
-}
-
-int Position_Read_Replaced_Letters(void)
-{
-    return s_read_replaced;
 }
 
 // Before anything can be saved: the file's letters that code page 850 lacks

@@ -110,9 +110,6 @@ int  End_Session(int save);
 // first copied beside it under the name the read's box told ("<file>.abgelehnt"
 // or the next free number); a save whose copy fails is refused (-1).
 int  Position_File_Refused_Unsaved(void);
-// The count of characters of the position file last read (UTF-8) that code
-// page 850 lacks, each read as its nearest letter; 0 for none.
-int  Position_Read_Replaced_Letters(void);
 
 void Export_Position_Input(void);
 void Import_Position_Input(void);
