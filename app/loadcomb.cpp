@@ -422,6 +422,11 @@ static bool _Printed_Name(const Load_Combination* c, char name[LOAD_COMBINATION_
     return Trim_Blanks_In_Place(name) != 0;
 }
 
+// A combination whose forces all lie below the negligible limits is no load
+// and gets no check: its echo says so, so that it never leaves the list
+// without a line (the final result names it too).
+static const char UNLOADED_TEXT[] = "ohne Belastung (Schnittgrößen unter den Grenzen vernachlässigbarer Kräfte)";
+
 static void _Print_Table(Position_Record* position, FILE* print, const bool* shown,
                          const Display_Units* u, const char* y, const char* z)
 {
@@ -438,10 +443,12 @@ static void _Print_Table(Position_Record* position, FILE* print, const bool* sho
         if (shown[k]) fprintf(print, "     %5s ", u->table_unit[_Kind_of(k)]);
     fprintf(print, "\n");
     for (int i = 0; i < position->combination_count; i++) {
-        if (!Load_Combination_Has_Loads(position, i)) continue;
+        const bool unloaded = !Load_Combination_to_Check(position, i);
+        if (!unloaded && !Load_Combination_Has_Loads(position, i)) continue;
         const Load_Combination* c = &position->combinations[i];
         fprintf(print, " %-4d", i + 1);
-        for (int k = 0; k < COLUMN_COUNT; k++)
+        if (unloaded) fprintf(print, " %s", UNLOADED_TEXT);
+        for (int k = 0; k < COLUMN_COUNT && !unloaded; k++)
             if (shown[k]) fprintf(print, " %10s", _Force_Text(_Displayed(c, k, u)));
         char name[LOAD_COMBINATION_NAME_SIZE];
         if (_Printed_Name(c, name)) fprintf(print, "  %s", name);
@@ -460,7 +467,8 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
         "%sT╬\\ð,Ed╬r = %s%s",   "%sB╬\\Ed╬r = %s%s"};
     Para_SetTabStep(2, 5.0);
     for (int i = 0; i < position->combination_count; i++) {
-        if (!Load_Combination_Has_Loads(position, i)) continue;
+        const bool unloaded = !Load_Combination_to_Check(position, i);
+        if (!unloaded && !Load_Combination_Has_Loads(position, i)) continue;
         const Load_Combination* c = &position->combinations[i];
         Para_Printf(print, "%sLk %d", Print_Line_Prefix, i + 1);
         char name[LOAD_COMBINATION_NAME_SIZE];
@@ -469,6 +477,10 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
         else
             Para_Printf(print, ":");
         Para_Printf(print, " ╬t");
+        if (unloaded) {
+            Para_Printf(print, "%s\n", UNLOADED_TEXT);
+            continue;
+        }
         int on_line = 0;
         for (int k = 0; k < COLUMN_COUNT; k++) {
             double value = _Displayed(c, k, u);

@@ -187,23 +187,36 @@ Load_Cell_Formats Load_Cell_Formats_of(int unit_system)
 // member carries (Load_Combination_Force_Usable): 1e306 kN is a number of the
 // page, but 1e309 N is none. One line and a box say so; the cell keeps its
 // old value (a change function that leaves NaN refuses the value).
-static void _Refuse_Beyond_Limit(double* value, double to_stored, const char* stored_unit)
+static void _Refuse_Beyond_Limit(double* value, double to_stored, const char* typed_unit, const char* stored_unit)
 {
     if (!value || Load_Combination_Force_Usable(*value * to_stored)) return;
-    QUBConsolePrintf(stderr, "Schnittgröße %g abgelehnt: umgerechnet liegt sie nicht zwischen -1e+30 und "
-                     "1e+30 %s\n", *value, stored_unit);
-    PrintMessage("Die Schnittgröße %g wird nicht übernommen:\numgerechnet liegt sie nicht zwischen "
-                 "-1e+30 und 1e+30 %s.", *value, stored_unit);
+    QUBReport("Schnittgröße %g %s abgelehnt: umgerechnet liegt sie nicht zwischen -1e+30 und 1e+30 %s", *value,
+              typed_unit, stored_unit);
+    PrintMessage("Die Schnittgröße %g %s wird nicht übernommen:\numgerechnet liegt sie nicht zwischen "
+                 "-1e+30 und 1e+30 %s.", *value, typed_unit, stored_unit);
     *value = NAN;
 }
-static void _Refuse_Force(double* value) { _Refuse_Beyond_Limit(value, _Storage_Factors(s_unit_system).force, "N"); }
+
+// The units of the page's cells as typed: force, moment, bimoment.
+static const char* _Typed_Unit(int kind)
+{
+    static const char* const UNITS[][3] = {{"kN", "kNm", "kNm²"}, {"kN", "kNcm", "kNcm²"}, {"N", "Nm", "Nm²"},
+                                           {"N", "N·mm", "N·mm²"}};
+    const int row = s_unit_system == UNITS_KN_KNM ? 0 : s_unit_system == UNITS_KN_KNCM ? 1
+                    : s_unit_system == UNITS_N_NM ? 2 : 3;
+    return UNITS[row][kind];
+}
+static void _Refuse_Force(double* value)
+{
+    _Refuse_Beyond_Limit(value, _Storage_Factors(s_unit_system).force, _Typed_Unit(0), "N");
+}
 static void _Refuse_Moment(double* value)
 {
-    _Refuse_Beyond_Limit(value, _Storage_Factors(s_unit_system).moment, "N·mm");
+    _Refuse_Beyond_Limit(value, _Storage_Factors(s_unit_system).moment, _Typed_Unit(1), "N·mm");
 }
 static void _Refuse_Bimoment(double* value)
 {
-    _Refuse_Beyond_Limit(value, _Storage_Factors(s_unit_system).bimoment, "N·mm²");
+    _Refuse_Beyond_Limit(value, _Storage_Factors(s_unit_system).bimoment, _Typed_Unit(2), "N·mm²");
 }
 
 int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)

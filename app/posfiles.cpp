@@ -91,6 +91,7 @@ static char s_output_refusal[COMP_PATH_SIZE + 96];
 static bool s_refused;   // the session started from a position file the reader refused
 static bool s_refused_kept;   // ... and its bytes are copied beside it
 static bool s_read_utf8;   // the position file was read as UTF-8: a save writes it so again
+static int  s_read_replaced;   // characters of the position file read as their nearest CP850 letter
 static char s_refused_copy[COMP_PATH_SIZE];   // the name of that copy, "" none free
 static int  s_export_requested;
 static int  s_import_requested;
@@ -133,6 +134,7 @@ void Reset_Position_Files_State(void)
     s_refused_copy[0] = 0;
     s_output_refusal[0] = 0;
     s_read_utf8 = false;
+    s_read_replaced = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -275,7 +277,8 @@ int Read_Position_Title(const char* component_identifier)
                          "Steuerzeichen): Nummer und Titel können verstümmelt sein\n", QUBFileNameText(path).c_str());
     else if (lost > 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s: %d Zeichen ohne Entsprechung in Codepage 850, "
-                         "als ? gedruckt\n", QUBFileNameText(path).c_str(), lost);
+                         "als ihr nächstes Zeichen gedruckt (der Buchstabe ohne sein Zeichen)\n",
+                         QUBFileNameText(path).c_str(), lost);
     const int lines = encoding == TITLE_NEITHER ? -1 : _Title_Lines_Short(text);
     if (lines >= 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s hat %d Zeile%s statt drei (Projekt, Nummer, Titel) "
@@ -497,11 +500,13 @@ const char* Output_Backup_Refusal(void)
 // UTF-8 with other than ASCII characters is turned into code page 850 as the
 // title file is, so that its texts (the names of the load combinations and of
 // the profile, the annex's name) read as the program's own; a character code
-// page 850 lacks reads as '?' and is named in one line on standard error. Any
-// other file (code page 850, the environment's own, or one holding a NUL) is
-// read as it is. Returns the stream to read: the file itself, rewound, or one
-// over the converted text in *text, the file then closed.
-static FILE* _Position_Text(FILE* file, const char* path, std::string* text, bool* utf8 = nullptr)
+// page 850 lacks reads as its nearest letter (lib/codepage), named in one
+// line on standard error and counted in *replaced. Any other file (code page
+// 850, the environment's own, or one holding a NUL) is read as it is. Returns
+// the stream to read: the file itself, rewound, or one over the converted
+// text in *text, the file then closed.
+static FILE* _Position_Text(FILE* file, const char* path, std::string* text, bool* utf8 = nullptr,
+                            int* replaced = nullptr)
 {
     int lost = 0;
     FILE* stream = Text_Stream_In_850(file, text, &lost);
@@ -509,7 +514,9 @@ static FILE* _Position_Text(FILE* file, const char* path, std::string* text, boo
     if (utf8) *utf8 = stream && fileno(stream) < 0;
     if (lost > 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Positionsdatei %s (UTF-8): %d Zeichen ohne Entsprechung in "
-                         "Codepage 850, als ? gelesen\n", QUBFileNameText(path).c_str(), lost);
+                         "Codepage 850, als ihr nächstes Zeichen gelesen (der Buchstabe ohne sein Zeichen)\n",
+                         QUBFileNameText(path).c_str(), lost);
+    if (replaced) *replaced = lost;
     return stream;
 }
 
@@ -598,6 +605,21 @@ static bool _Keep_Refused_File(void)
     return copied;
 }
 
+// Before anything can be saved: the file's letters that code page 850 lacks
+// now stand as their nearest letters, and a save writes them so.
+static void _Show_Replaced_Letters(int count)
+{
+    char line[160];
+    snprintf(line, sizeof line, "Die Positionsdatei (UTF-8) enthält %d Zeichen ohne Entsprechung in Codepage 850:",
+             count);
+    Init_Message();
+    Set_Message_Title("Zeichen ersetzt");
+    Fill_Message(line);
+    Fill_Message("sie stehen als ihr nächstes Zeichen da (der Buchstabe ohne sein Zeichen),");
+    Fill_Message("und so schreibt sie das Speichern.");
+    Draw_Message();
+}
+
 int Position_File_Refused_Unsaved(void)
 {
     return s_refused && !s_refused_kept;
@@ -610,7 +632,8 @@ int Read_Position_Input(void)
     std::string text;
     if (file) {
         const std::string path = std::string(Get_Component_Path()) + Get_Position_File_Name();
-        file = _Position_Text(file, path.c_str(), &text, &s_read_utf8);
+        file = _Position_Text(file, path.c_str(), &text, &s_read_utf8, &s_read_replaced);
+        if (file && s_read_replaced > 0 && !Get_Batch_Flag()) _Show_Replaced_Letters(s_read_replaced);
     }
     if (!file) {
         // A batch run rewrites the print list of a position that exists: with
@@ -620,6 +643,7 @@ int Read_Position_Input(void)
         return Get_Batch_Flag() ? 1 : 0;
     }
     int r = Read_Position_File(file, position);
+    position->letters_replaced = s_read_replaced;
     if (r != 2) {
         _Take_Backups();
         if (r != 0) {

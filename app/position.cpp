@@ -77,6 +77,7 @@ static void _Clear(Position_Record* p)
     p->catalogue_missing = p->tolerance_clamped = 0;
     p->read_profile_name[0] = 0;
     p->catalogue_name_taken = 0;
+    p->letters_replaced = 0;
     p->radii_taken = 0;
     p->read_r = p->read_r2 = 0.0;
     p->rolled_database = PROFILDATA_PRESENT;
@@ -164,6 +165,7 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     d->catalogue_missing = s->catalogue_missing;
     memcpy(d->read_profile_name, s->read_profile_name, sizeof d->read_profile_name);
     d->catalogue_name_taken = s->catalogue_name_taken;
+    d->letters_replaced = s->letters_replaced;
     d->rolled_database = s->rolled_database;
     d->radii_taken = s->radii_taken;
     d->read_r = s->read_r;
@@ -619,6 +621,15 @@ const char* Position_Assumption(const Position_Record* p, int n)
         Trim_Blanks_In_Place(taken);
         snprintf(s_assumption, sizeof s_assumption, "Profilname \"%s\" der Positionsdatei als Katalogprofil \"%s\" gelesen",
                  p->read_profile_name, taken);
+        return s_assumption;
+    }
+    // A save writes the letters as they now stand: the list says so, as the
+    // window's box on opening did.
+    if (p->letters_replaced > 0 && k++ == n) {
+        snprintf(s_assumption, sizeof s_assumption,
+                 "Positionsdatei (UTF-8): %d Zeichen ohne Entsprechung in Codepage 850 als ihr nächstes Zeichen "
+                 "gelesen (der Buchstabe ohne sein Zeichen)",
+                 p->letters_replaced);
         return s_assumption;
     }
     if (p->radii_taken && k++ == n) {

@@ -4,12 +4,14 @@
 
 #include "app/startup.h"
 #include "ktools/koliwrt.h"
+#include "ktools/koliwrt_comment.h"
 #include "ktools/koliwrt_head.h"
 #include "ktools/version_file.h"
 #include "lib/comppath.h"
 #include "lib/outfile.h"
 #include "platform/qeltgrft.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_font.h"
 
 #include <cerrno>
 #include <cstring>
@@ -120,32 +122,15 @@ void Oli_Ocm_Picture_Block(FILE* print, const char* name, double width_cm, doubl
     fprintf(print, "-1\n");
 }
 
-// The remarks come from the dialog broken into lines of at most 110
-// characters, but a line without a blank, or one from a file, may be longer
-// than a paragraph text: it is written in pieces that continue the line.
-// Each line is one line of the paragraph, an empty one a blank.
-static const size_t REMARKS_PIECE = 256;
-
-static void _Print_Lines(FILE* print, const char* text)
-{
-    const char* line = text;
-    while (*line) {
-        const char* end = strchr(line, '\n');
-        const size_t length = end ? (size_t)(end - line) : strlen(line);
-        if (length == 0) Para_Printf(print, " ");
-        for (size_t at = 0; at < length; at += REMARKS_PIECE) {
-            const size_t piece = length - at < REMARKS_PIECE ? length - at : REMARKS_PIECE;
-            Para_Printf(print, "%.*s", (int)piece, line + at);
-        }
-        Para_Printf(print, "\n");
-        line += length + (end ? 1 : 0);
-    }
-}
-
 void Oli_Preliminary_Remarks(FILE* print, const char* text)
 {
     if (!print || !text || !text[0]) return;
     Para_Printf(print, "╬HVorbemerkungen\n");
-    _Print_Lines(print, text);
+    // Through the one writer of typed text: a byte the print font draws as a
+    // sign of its own, or the escape byte, prints as its nearest letter.
+    // Measured in the raster font of the print font's widths, as the comments.
+    Pop_RFont(4096);
+    Print_Wrapped_Text(print, text);
+    Push_RFont();
     Para_AddSpace(0.3);
 }

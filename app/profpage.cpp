@@ -31,6 +31,7 @@
 #include "profile/profmanager.h"
 #include "profile/qimport.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -452,6 +453,48 @@ static int _Index_Column(const char* symbol)
     return strchr("tlr", symbol[0]) ? 171 : 173;
 }
 
+// The profile whose page was drawn last, and the names of its dimension
+// fields as the reader names them (t_w, r2, a_o): a value typed into one is
+// judged by the reader's own bounds (Profile_Dimension_Within). A value beyond
+// them is refused where it is typed, said with the rule it breaks, and the
+// field keeps the value it held; before, the field took 1e308 and 0 without a
+// word, made -1 into 0, and only the save refused the file it wrote.
+static const Profile_Record* s_page_profile;
+enum { DIMENSION_FIELDS = 64 };
+static struct {
+    const double* value;
+    double        kept;   // the value the field held before the typing
+    char          name[8];
+} s_dimension_fields[DIMENSION_FIELDS];
+
+static void _Note_Dimension_Field(const double* value, const char* symbol, const char* index)
+{
+    int slot = 0;
+    while (slot < DIMENSION_FIELDS - 1 && s_dimension_fields[slot].value && s_dimension_fields[slot].value != value)
+        slot++;
+    s_dimension_fields[slot].value = value;
+    s_dimension_fields[slot].kept = *value;
+    const bool plain = !index || !*index || strcmp(symbol, "r") == 0;   // r, r2 as the reader names them
+    snprintf(s_dimension_fields[slot].name, sizeof s_dimension_fields[slot].name, plain ? "%s%s" : "%s_%s", symbol,
+             index ? index : "");
+}
+
+static void _Refuse_Dimension(double* value)
+{
+    if (!value) return;
+    auto* field = &s_dimension_fields[0];
+    while (field < s_dimension_fields + DIMENSION_FIELDS - 1 && field->value != value) field++;
+    if (field->value != value) return;
+    char reason[256];
+    if (Profile_Dimension_Within(s_page_profile, *value, field->name, reason, sizeof reason)) {
+        field->kept = *value;
+        return;
+    }
+    QUBReport("Profilmaß abgelehnt: %s", reason);
+    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
+    *value = field->kept;
+}
+
 // One dimension row at label column dx: label, symbol, index, field, unit.
 static void _Dimension_Row(const Page_Style& s, int dx, int y, const char* label,
                            const char* symbol, const char* index, double* value, int* slot)
@@ -460,7 +503,8 @@ static void _Dimension_Row(const Page_Style& s, int dx, int y, const char* label
     _Text(s.area, s.x + 165, y, symbol, STYLE_NORMAL, s.label);
     if (index && *index) _Text(s.area, s.x + _Index_Column(symbol), y + 2, index, STYLE_SMALL, s.label);
     Add_Float_Field_to_SVA(s.area, s.x + 200, y, value, "%6.1f", STYLE_NORMAL, BLACK_CI, slot);
-    Set_SVA_Field_Clamp(s.area, Clamp_Float_NonNegative);
+    _Note_Dimension_Field(value, symbol, index);
+    Set_SVA_Change_Callback(s.area, _Refuse_Dimension);
     _Text(s.area, s.x + 265, y, "mm", STYLE_NORMAL, s.unit);
 }
 
@@ -818,6 +862,7 @@ int Profile_Input_Page(Profile_Record* profile, int area, int x, int* y, int b, 
                        int detailed, int name_width, int layout, const char* first_line)
 {
     if (!y) return 0;
+    s_page_profile = profile;
     if (!profile || instance < 0 || instance >= PROFILE_PAGE_INSTANCES) {
         QUBReport("Profileingabe: kein Profil oder Eingabe %d ausserhalb 0 bis %d", instance,
                   PROFILE_PAGE_INSTANCES - 1);

@@ -14,7 +14,12 @@
 #include <cstring>
 #include <string>
 
-static int s_wrap_width = 600;
+// The wrap width outside a comment block, that of a text without the logo
+// (Print_User_Text): a block sets its own and gives it back, so a text
+// written later (the preliminary remarks) wraps the same whatever was
+// printed before it.
+static const int WRAP_WIDTH_DEFAULT = 675;
+static int s_wrap_width = WRAP_WIDTH_DEFAULT;
 
 static const unsigned FLAG_KEEP_TOGETHER = 0x1000000, FLAG_TEXT_BLOCK = 0x8000000, FLAG_512 = 512,
                       FLAG_BLOCK_END = 0x2000000;
@@ -53,6 +58,7 @@ static void _Print_Paragraphs(FILE* stream, const char* text, int width)
     Para_MarkLastBlock();
     Para_EndText(stream);
     Push_RFont();
+    s_wrap_width = WRAP_WIDTH_DEFAULT;
 }
 
 void Print_User_Comment(FILE* stream, const char* text)

@@ -143,10 +143,15 @@ int UTF8_To_850_In_Place(char* text)
     const char* from = text;
     char* to = text;
     while (*from) {
+        // The nearest text never takes more bytes than the character's
+        // UTF-8 did, so the write stays behind the read.
         const long code = QUBGfx_Decode_UTF8(&from);
-        const int byte = QUBGfx_CP850_of_Unicode(code);
-        if (byte < 0) lost++;
-        *to++ = byte < 0 ? '?' : (char)byte;
+        if (code == 0xFEFF) continue;   // a byte-order mark is no character of the text
+        char nearest[4];
+        const int count = QUBGfx_CP850_Nearest(code, nearest);
+        if (QUBGfx_CP850_of_Unicode(code) < 0) lost++;
+        if (count < 0) *to++ = '?';
+        for (int i = 0; i < count; i++) *to++ = nearest[i];
     }
     *to = 0;
     return lost;

@@ -14,8 +14,10 @@ const char* Umlauts_To_Html(const char* text);
 const char* Apostrophes_To_Acute(const char* text);
 
 // A text in UTF-8 turned into code page 850 in place (it never grows): the
-// count of characters that code page 850 lacks, each written as '?'; -1 when
-// the text is no valid UTF-8, and then it is left as it is.
+// count of characters that code page 850 lacks, each written as its nearest
+// CP850 text (QUBGfx_CP850_Nearest: ł as l, œ as oe), as '?' where nothing
+// is near; a byte-order mark is dropped, uncounted; -1 when the text is no
+// valid UTF-8, and then it is left as it is.
 int UTF8_To_850_In_Place(char* text);
 
 // A text in code page 850 as UTF-8 (ASCII stays as it is): what a reader
@@ -28,7 +30,7 @@ std::string Text_850_To_UTF8(const std::string& text);
 // other file (code page 850, or one holding a NUL) is read as it is. Returns
 // the stream to read: the file itself, rewound, or one over the converted
 // text in *text, the file then closed. *lost (may be null) is the count of
-// characters code page 850 lacks, read as '?'.
+// characters code page 850 lacks, read as their nearest text.
 FILE* Text_Stream_In_850(FILE* file, std::string* text, int* lost);
 // The same rule for a reader that is handed an open stream it does not own:
 // the file is read whole and left open (at its end), the stream returned is

@@ -288,14 +288,15 @@ static int _Digit(char c)
 }
 
 // A number token: the length, or -1 with the reason set (also for a token
-// longer than any number this format writes).
-static int _Number_Token(FILE* file, char text[NUMBER_SIZE], const char* name, const char* kind)
+// longer than any number this format writes: the rule it breaks is its
+// length, whether its digits form a number or not).
+static int _Number_Token(FILE* file, char text[NUMBER_SIZE], const char* name)
 {
     const int length = _Token(file, text, NUMBER_SIZE, name);
     if (length >= NUMBER_SIZE) {
         char shown[SHOWN + 4];
         _Shown(text, length, shown);
-        return Field_Refuse(file, "%s \"%s\" ist %s", name, shown, kind) - 1;
+        return Field_Refuse(file, "%s \"%s\" ist länger als %d Zeichen", name, shown, NUMBER_SIZE - 1) - 1;
     }
     return length;
 }
@@ -303,7 +304,7 @@ static int _Number_Token(FILE* file, char text[NUMBER_SIZE], const char* name, c
 int Field_Int(FILE* file, int* value, const char* name)
 {
     char text[NUMBER_SIZE];
-    if (!file || !value || _Number_Token(file, text, name, "keine ganze Zahl") < 0) return 0;
+    if (!file || !value || _Number_Token(file, text, name) < 0) return 0;
     const char* digits = text + (text[0] == '-' || text[0] == '+');
     bool ok = *digits != 0;
     // The value of the digits, in a range wide enough to tell one beyond an int.
@@ -369,7 +370,7 @@ int Field_Real_Text(const char* text, double* value)
 int Field_Real(FILE* file, double* value, const char* name)
 {
     char text[NUMBER_SIZE];
-    if (!file || !value || _Number_Token(file, text, name, "keine Zahl") < 0) return 0;
+    if (!file || !value || _Number_Token(file, text, name) < 0) return 0;
     double read = 0;
     if (!Field_Real_Text(text, &read)) return Field_Refuse(file, "%s \"%s\" ist keine Zahl", name, text);
     *value = read;

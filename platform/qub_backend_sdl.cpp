@@ -312,11 +312,17 @@ static void _Modifiers_Now(void)
     s_modifiers = mask;
 }
 
+// Typed text as keys of CP850: a letter CP850 lacks as its nearest letter
+// (ł as l, œ as oe), as the readers take it from a file; one with
+// nothing near as '?', which the field shows, never dropped unseen.
 static void _Text(const char* utf8)
 {
     while (*utf8) {
-        int byte = QUBGfx_CP850_of_Unicode(QUBGfx_Decode_UTF8(&utf8));
-        if (byte > 0) _Queue(QUB_EVENT_KEY, 0, 0, 0, byte, 0);
+        const long code = QUBGfx_Decode_UTF8(&utf8);
+        char nearest[4];
+        const int count = code > 0 ? QUBGfx_CP850_Nearest(code, nearest) : -1;
+        if (count < 0 && code > 0) _Queue(QUB_EVENT_KEY, 0, 0, 0, '?', 0);
+        for (int i = 0; i < count; i++) _Queue(QUB_EVENT_KEY, 0, 0, 0, (unsigned char)nearest[i], 0);
     }
 }
 

@@ -26,6 +26,55 @@ int QUBGfx_CP850_of_Unicode(long code)
     return -1;
 }
 
+// Latin Extended-A (U+0100 .. U+017F): each letter as the CP850 letter nearest
+// to it, the base letter without its mark (ł as l, ą as a); ő and ű as ö and
+// ü, the ligatures as their two letters. Never longer than the letter's two
+// bytes of UTF-8, so a text converted in place never grows.
+static const char* const LATIN_EXTENDED_A[128] = {
+    "A", "a", "A", "a", "A", "a", "C", "c", "C", "c", "C", "c", "C", "c", "D", "d",
+    "D", "d", "E", "e", "E", "e", "E", "e", "E", "e", "E", "e", "G", "g", "G", "g",
+    "G", "g", "G", "g", "H", "h", "H", "h", "I", "i", "I", "i", "I", "i", "I", "i",
+    "I", "i", "IJ", "ij", "J", "j", "K", "k", "k", "L", "l", "L", "l", "L", "l", "L",
+    "l", "L", "l", "N", "n", "N", "n", "N", "n", "n", "N", "n", "O", "o", "O", "o",
+    "Ö", "ö", "OE", "oe", "R", "r", "R", "r", "R", "r", "S", "s", "S", "s", "S", "s",
+    "S", "s", "T", "t", "T", "t", "T", "t", "U", "u", "U", "u", "U", "u", "U", "u",
+    "Ü", "ü", "U", "u", "W", "w", "Y", "y", "Y", "Z", "z", "Z", "z", "Z", "z", "s",
+};
+
+// Signs of punctuation and typography outside CP850, each as the CP850 text
+// a typewriter would use; at most as long as the sign's three bytes of UTF-8.
+static const struct { long code; const char* text; } NEAREST_SIGNS[] = {
+    {0x0218, "S"},   {0x0219, "s"},   {0x021A, "T"},   {0x021B, "t"},     // Ș ș Ț ț (comma below)
+    {0x2010, "-"},   {0x2011, "-"},   {0x2012, "-"},   {0x2013, "-"},     // hyphens, en dash
+    {0x2014, "-"},   {0x2015, "-"},   {0x2212, "-"},                      // em dash, bar, minus
+    {0x2018, "'"},   {0x2019, "'"},   {0x201A, ","},   {0x201B, "'"},     // single quotes
+    {0x201C, "\""},  {0x201D, "\""},  {0x201E, "\""},  {0x201F, "\""},    // double quotes
+    {0x2032, "'"},   {0x2033, "\""},  {0x2039, "<"},   {0x203A, ">"},     // primes, angle quotes
+    {0x2022, "·"},   {0x2026, "..."}, {0x20AC, "EUR"}, {0x2122, "TM"},    // bullet, ellipsis, euro
+    {0x2264, "<="},  {0x2265, ">="},  {0x2248, "~"},   {0x2260, "<>"},    // relations
+    {0x2002, " "},   {0x2003, " "},   {0x2009, " "},   {0x202F, " "},     // spaces
+};
+
+int QUBGfx_CP850_Nearest(long code, char out[4])
+{
+    const int byte = QUBGfx_CP850_of_Unicode(code);
+    const char* text = nullptr;
+    if (byte >= 0) {
+        out[0] = (char)byte;
+        return 1;
+    }
+    // A combining mark (text in decomposed form) belongs to the letter
+    // before it, which already stands: it adds nothing.
+    if (code >= 0x0300 && code <= 0x036F) return 0;
+    if (code >= 0x0100 && code <= 0x017F) text = LATIN_EXTENDED_A[code - 0x0100];
+    for (const auto& s : NEAREST_SIGNS)
+        if (s.code == code) text = s.text;
+    if (!text) return -1;
+    int n = 0;
+    for (; text[n]; n++) out[n] = text[n];
+    return n;
+}
+
 long QUBGfx_Decode_UTF8(const char** text)
 {
     const unsigned char* p = (const unsigned char*)*text;

@@ -5,6 +5,11 @@
 
 long QUBGfx_Unicode_of_CP850(unsigned char byte);
 int  QUBGfx_CP850_of_Unicode(long code);        // the byte, or -1 when CP850 lacks it
+// The character as CP850 holds it, or as its nearest CP850 text where CP850
+// lacks it (ł as l, œ as oe, – as -): the bytes into out (never more than
+// the character's UTF-8 takes), answering their count; 0 for a combining
+// mark, which the letter before it stands for; -1 when nothing is near.
+int  QUBGfx_CP850_Nearest(long code, char out[4]);
 // UTF-8: the next character of *text (advanced past it), -1 when malformed;
 // the bytes of a character of the basic plane into out, answering their count.
 long QUBGfx_Decode_UTF8(const char** text);

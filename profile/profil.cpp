@@ -602,30 +602,51 @@ static bool _Subnormal(double value)
     return (bits & 0x7FF0000000000000ull) == 0 && (bits & 0x000FFFFFFFFFFFFFull) != 0;
 }
 
-static int _Dimension_Zero_or_Plate(FILE* f, double value, const char* name)
+// A dimension of a parametric or catalogue profile: a length from 0 to the
+// limit, 0 (no such plate or weld) or at least the smallest plate; a corner
+// radius no larger than the section's largest outer size. The one judgement
+// of the reader and of the profile page's fields.
+static bool _Dimension_Fault(const Profile_Record* p, double value, const char* name, bool radius, char* reason,
+                             size_t size)
 {
-    if (value == 0.0 && std::signbit(value) && !_Subnormal(value))
-        return Field_Refuse(f, "%s = -0 mm ist eine negative Null, kein Maß", name);
-    if ((value > 0.0 && value < SMALLEST_DIMENSION) || _Subnormal(value))
-        return Field_Refuse(f, "%s = %g mm ist weder 0 noch mindestens %g mm", name, value, SMALLEST_DIMENSION);
-    return 1;
+    if (!std::isfinite(value))
+        snprintf(reason, size, "%s = %g mm ist keine endliche Zahl", name, value);
+    else if (!(value >= 0.0 && value <= DIMENSION_LIMIT))
+        snprintf(reason, size, "%s = %g mm liegt nicht zwischen 0 und %g mm", name, value, DIMENSION_LIMIT);
+    else if (value == 0.0 && std::signbit(value) && !_Subnormal(value))
+        snprintf(reason, size, "%s = -0 mm ist eine negative Null, kein Maß", name);
+    else if ((value > 0.0 && value < SMALLEST_DIMENSION) || _Subnormal(value))
+        snprintf(reason, size, "%s = %g mm ist weder 0 noch mindestens %g mm", name, value, SMALLEST_DIMENSION);
+    else if (radius && p && value > std::max(p->h, std::max(p->b_fo, p->b_fu)))
+        snprintf(reason, size, "%s = %g mm ist größer als der Querschnitt (%g mm)", name, value,
+                 std::max(p->h, std::max(p->b_fo, p->b_fu)));
+    else
+        return false;
+    return true;
 }
 
-// A dimension of a parametric or catalogue profile: a length from 0 to the
-// limit; a corner radius no larger than the section's largest outer size.
+int Profile_Dimension_Within(const Profile_Record* profile, double value, const char* name, char* reason,
+                             size_t size)
+{
+    char said[256];
+    const bool radius = name && (strcmp(name, "r") == 0 || strcmp(name, "r2") == 0);
+    const bool fault = _Dimension_Fault(profile, value, name ? name : "", radius, said, sizeof said);
+    if (fault && reason && size > 0) snprintf(reason, size, "%s", said);
+    return fault ? 0 : 1;
+}
+
 static int _Dimension_In_Range(FILE* f, double value, const char* name)
 {
-    if (!(value >= 0.0 && value <= DIMENSION_LIMIT))
-        return Field_Refuse(f, "%s = %g mm liegt nicht zwischen 0 und %g mm", name, value, DIMENSION_LIMIT);
-    return _Dimension_Zero_or_Plate(f, value, name);
+    char reason[256];
+    if (_Dimension_Fault(nullptr, value, name, false, reason, sizeof reason)) return Field_Refuse(f, "%s", reason);
+    return 1;
 }
 
 static int _Radius_In_Range(FILE* f, const Profile_Record* p, double r, const char* name)
 {
-    if (!_Dimension_In_Range(f, r, name)) return 0;
-    const double size = std::max(p->h, std::max(p->b_fo, p->b_fu));
-    if (r <= size) return 1;
-    return Field_Refuse(f, "%s = %g mm ist größer als der Querschnitt (%g mm)", name, r, size);
+    char reason[256];
+    if (_Dimension_Fault(p, r, name, true, reason, sizeof reason)) return Field_Refuse(f, "%s", reason);
+    return 1;
 }
 
 // Where the dimensions line of the profile read last stands: its type and

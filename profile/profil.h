@@ -31,6 +31,12 @@ const char* Profile_Type_Name(int type);
 // Where the dimensions line of the profile Profile_Read read last stands
 // (Field_Mark), for a refusal that judges them after the block.
 long Profile_Dimension_Mark(void);
+// The bounds the reader applies to a dimension of a parametric or catalogue
+// profile (a plate, a radius, a weld; mm): 1 within; else 0 and in reason
+// the value named and the rule it breaks. With the profile given, a radius
+// (name "r" or "r2") is also judged against the section's largest outer size.
+int  Profile_Dimension_Within(const Profile_Record* profile, double value, const char* name, char* reason,
+                              size_t size);
 
 // Life cycle. Profile_Clear: nothing and 0 for null; else the arrays are freed,
 // the reference given back, every value zeroed, the material set to its family

@@ -10,6 +10,8 @@
 // unreadable, neither a print list nor a plan file, or PDF not writable
 // (nothing written); 2 a wrong call, also a PDF that is the input itself; 3 PDF written from a print list cut
 // short, the line where it ends named on standard error.
+#include "ktools/koliwrt.h"
+#include "lib/codepage.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_outputs.h"
 #include "viewer/viewer.h"
@@ -38,15 +40,22 @@ static int _Usage(bool asked = false)
 }
 
 // The title as typed, in the terminal's character set, in CP850 as the
-// footer of the pages takes it (a character CP850 lacks becomes its
-// transliteration or '?'); as typed when the set has no converter or the
-// text is none of it.
+// footer of the pages takes it: UTF-8 (any valid UTF-8 is taken for it) or
+// the set's own text through UTF-8, each character CP850 lacks as its nearest
+// letter (ł as l), the one conversion of the readers; then as the print list
+// prints every typed text (ê not as the print font's arrow). As typed when
+// the set has no converter or the text is none of it.
 static std::string _Title_Cp850(const char* typed)
 {
+    std::string text = typed;
+    if (UTF8_To_850_In_Place(&text[0]) >= 0) {
+        text.resize(strlen(text.c_str()));
+        return Oli_Typed_Text(text.c_str());
+    }
     setlocale(LC_CTYPE, "");
-    iconv_t converter = iconv_open("CP850//TRANSLIT", nl_langinfo(CODESET));
-    if (converter == (iconv_t)-1) return typed;
-    std::string out;
+    iconv_t converter = iconv_open("UTF-8", nl_langinfo(CODESET));
+    if (converter == (iconv_t)-1) return Oli_Typed_Text(typed);
+    std::string utf8;
     char* in = const_cast<char*>(typed);
     size_t in_left = strlen(typed);
     bool ok = true;
@@ -55,10 +64,12 @@ static std::string _Title_Cp850(const char* typed)
         char* to = buffer;
         size_t to_left = sizeof buffer;
         ok = iconv(converter, &in, &in_left, &to, &to_left) != (size_t)-1 || errno == E2BIG;
-        out.append(buffer, (size_t)(to - buffer));
+        utf8.append(buffer, (size_t)(to - buffer));
     }
     iconv_close(converter);
-    return ok ? out : std::string(typed);
+    if (!ok || UTF8_To_850_In_Place(&utf8[0]) < 0) return Oli_Typed_Text(typed);
+    utf8.resize(strlen(utf8.c_str()));
+    return Oli_Typed_Text(utf8.c_str());
 }
 
 int main(int argc, char** argv)

@@ -467,6 +467,24 @@ static bool _First_Numbers(const std::string& line, int count, std::vector<doubl
     return true;
 }
 
+// The numbers of an element that its writer carried on over the lines after
+// it (the section pictures of an imported or meshed section put a polygon's
+// points, and a line's end point, each on a line of its own): lines of
+// numbers alone are taken while they fit into want numbers in all.
+static void _Continued_Numbers(Reader* r, std::vector<double>* numbers, size_t want)
+{
+    std::vector<double> more;
+    while (numbers->size() < want && r->at < r->lines.size()) {
+        const std::string& next = r->lines[r->at];
+        // points come in pairs: a line of an odd count is the next element
+        if (_Trim(next).empty() || !Viewer_Parse_Numbers(next, &more) || more.empty() || more.size() % 2 != 0 ||
+            numbers->size() + more.size() > want)
+            return;
+        numbers->insert(numbers->end(), more.begin(), more.end());
+        r->at++;
+    }
+}
+
 static void _Element(Reader* r, const std::string& line, int number)
 {
     std::vector<double> v;
@@ -521,8 +539,10 @@ static void _Element(Reader* r, const std::string& line, int number)
         if (ok) e.numbers.erase(e.numbers.begin());
         if (ok && op == 18) {
             double n = e.numbers.empty() ? -1 : e.numbers[0];
+            if (n >= 0 && n <= MAX_POLYGON_POINTS) _Continued_Numbers(r, &e.numbers, 1 + 2 * (size_t)n);
             ok = n >= 0 && n <= MAX_POLYGON_POINTS && e.numbers.size() == 1 + 2 * (size_t)n;
         }
+        if (ok && op == 1 && e.numbers.size() == 2) _Continued_Numbers(r, &e.numbers, 4);
         break;
     }
     if (!ok) {

@@ -53,7 +53,6 @@ static std::vector<double>     s_margin_stack;
 static Stored_Position         s_slots[POSITION_SLOTS];
 static std::vector<int>        s_branches;    // outline ids of the open branches
 static Vav_Para_Desc           s_para;
-static bool                    s_first_line;
 static std::string             s_base_dir;
 static long                    s_boxes;       // output placed so far
 static double                  s_row_bottom;  // lowest output of the row on this page; < 0: none
@@ -399,7 +398,11 @@ static void _Text_Line(const Vav_Event& e)
         widths.push_back(Viewer_Item_Advance(Viewer_Cairo(), t, size_pt) * 2.54 / 72.0);
     }
     double origin = _Area_Left();
-    double x = origin + (s_first_line ? s_para.indent_1 : s_para.indent_2);
+    // Each text line of a block is a paragraph of its own: it starts at the
+    // first indent, and what a break carries on starts at the second. A
+    // writer indents a block by stepping the first indent, and every line of
+    // the block stands so (the lines after "Stahlparameter:" as the first).
+    double x = origin + s_para.indent_1;
     // Line by line, each broken at the edge it has at its height: the right
     // margin, or the left edge of a picture that stands beside it.
     size_t start = 0;
@@ -421,7 +424,6 @@ static void _Text_Line(const Vav_Event& e)
         start = p.to < items.size() ? p.to + 1 : items.size();   // the blank or tab broken at is not drawn
         x = origin + s_para.indent_2;
     } while (start < items.size());
-    s_first_line = false;
 }
 
 // ---------------------------------------------------------------------------
@@ -515,12 +517,10 @@ static void _Caption_Line(const std::string& text, int style_bits, int style)
     Vav_Event e;
     e.text = style_bits ? "\xCE" "b" + text : text;
     Vav_Para_Desc keep = s_para;
-    bool first = s_first_line;
     s_para = Vav_Para_Desc();
     s_para.style = style;
     _Text_Line(e);
     s_para = keep;
-    s_first_line = first;
 }
 
 static void _Apply(const std::vector<Vav_Event>& events, size_t i);
@@ -910,7 +910,6 @@ static void _Apply(const std::vector<Vav_Event>& events, size_t i)
     case VAV_SETMARGINS: s_left = std::max(std::min(e.numbers[1], 100.0), -100.0); break;
     case VAV_PARA_BEGIN:
         s_para = e.para;
-        s_first_line = true;
         _Move(std::max(std::min(s_para.space_before, 100.0), -100.0));
         break;
     case VAV_TEXT:
@@ -934,7 +933,6 @@ static void _Reset(const std::string& base_dir)
     s_beside.clear();
     s_branches.clear();
     s_para = Vav_Para_Desc();
-    s_first_line = true;
     s_base_dir = base_dir;
 }
 

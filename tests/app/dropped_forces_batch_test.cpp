@@ -776,7 +776,18 @@ TEST_F(DroppedForcesBatchTest, CombinationIsEitherVerifiedOrNoLoadByOneRule)
         EXPECT_TRUE(Has(list, VERDICT_OK)) << list;
         EXPECT_FALSE(Has(Final_Result(list), "ohne Nachweis")) << list;
         const std::string final_result = Final_Result(list);
-        EXPECT_EQ(Has(list.substr(0, list.find("Endergebnis")), "Lk 2"), c.load) << list;
+        // Before the final result: the echo of the input names every
+        // combination (one without load "ohne Belastung"), a loaded one then
+        // has its section.
+        const std::string before = list.substr(0, list.find("Endergebnis"));
+        int named = 0;
+        for (size_t at = before.find("Lk 2"); at != std::string::npos; at = before.find("Lk 2", at + 1)) named++;
+        if (c.load) {
+            EXPECT_GE(named, 2) << list;
+        } else {
+            EXPECT_EQ(named, 1) << list;
+            EXPECT_TRUE(Has(before, "ohne Belastung (Schnittgrößen unter den Grenzen")) << list;
+        }
         EXPECT_EQ(Has(final_result, "vernachlässigbarer Kräfte): Lk 2  ê  kein Nachweis"), !c.load) << list;
         if (!c.load) continue;
         // Its section holds its check: the line of the thin-walled road.

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -223,9 +224,9 @@ TEST_F(ForcesPage, RefusedCellValueIsToldAndTheOldValueStays)
 TEST_F(ForcesPage, ForceBeyondTheLimitInNewtonIsRefusedWhereTyped)
 {
     const struct { int column; const char* typed; const char* told; bool refused; double stored; } cases[] = {
-        {0, "1e306", "1e+306", true, -120000.0},   // N, kN: 1e309 N is no double
-        {0, "-1e28", "-1e+28", true, -120000.0},   // -1e31 N
-        {1, "1e25", "1e+25", true, 4.5e7},         // M_y, kNm: 1e31 N·mm
+        {0, "1e306", "1e+306 kN", true, -120000.0},   // N, kN: 1e309 N is no double
+        {0, "-1e28", "-1e+28 kN", true, -120000.0},   // -1e31 N
+        {1, "1e25", "1e+25 kNm", true, 4.5e7},        // M_y, kNm: 1e31 N·mm
         {0, "1e20", "", false, 1e23},              // 1e23 N
     };
     for (const auto& c : cases) {
@@ -241,6 +242,8 @@ TEST_F(ForcesPage, ForceBeyondTheLimitInNewtonIsRefusedWhereTyped)
         EXPECT_DOUBLE_EQ(stored, c.stored);
         if (c.refused) {
             EXPECT_EQ(answer, -1);
+            // the line of the program, with the unit of the value as typed
+            EXPECT_EQ(err.rfind(std::string(program_invocation_short_name) + ": ", 0), 0u) << err;
             EXPECT_NE(err.find(std::string(c.told) + " abgelehnt"), std::string::npos) << err;
             EXPECT_NE(err.find("nicht zwischen -1e+30 und 1e+30"), std::string::npos) << err;
         } else {
@@ -423,6 +426,45 @@ TEST_F(ForcesPage, ClearButtonSetsItsRequest)
     Open("click 865 90\n");
     EXPECT_EQ(Press_And_Handle(), 1);
     EXPECT_EQ(*Load_Page_Clear_Request(), 1);
+}
+
+// Every press of "Tabelle löschen" asks, also the press right after a
+// question answered with Enter (that press was lost: nothing asked, nothing
+// cleared); the second press answered yes clears. For both forms of the
+// button: the picture button beside the imports and, without the selection
+// tool, the action button.
+class ClearTable : public ForcesPage {
+protected:
+    void Expect_Every_Press_Asks(const std::string& script);
+};
+
+void ClearTable::Expect_Every_Press_Asks(const std::string& script)
+{
+    Open(script);
+    ASSERT_EQ(Rows(), 2);
+    for (int press = 1; press <= 2; press++) {
+        SCOPED_TRACE(press);
+        ASSERT_EQ(Press_And_Handle(), 1);   // the click sets the request
+        Draw();   // the action button's click reaches it at the next drawing
+        ASSERT_EQ(*Load_Page_Clear_Request(), 1);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Handle_Load_Page_Event(0), press == 1 ? -1 : 1);
+        const std::string box = testing::internal::GetCapturedStderr();
+        EXPECT_NE(box.find("Alle Lastkombinationen der Tabelle"), std::string::npos) << box;
+        EXPECT_EQ(Rows(), press == 1 ? 2 : 0);
+        Draw();
+    }
+}
+
+TEST_F(ClearTable, EveryPressOfThePictureButtonAsks)
+{
+    Expect_Every_Press_Asks("click 865 90\nkey Enter\nclick 865 90\nkey j\n");
+}
+
+TEST_F(ClearTable, EveryPressOfTheActionButtonAsks)
+{
+    unlink(Path("EXEC/Ludrin").c_str());
+    Expect_Every_Press_Asks("click 740 94\nkey Enter\nclick 740 94\nkey j\n");
 }
 
 // Without the selection tool the page offers only "Tabelle löschen", as an

@@ -154,6 +154,79 @@ TEST_F(ProgramTest, BatchRunPrintsTheTitleAndTheCombinationNameAsTyped)
     }
 }
 
+// Every text a user types reaches the print list through the one writer of
+// typed text: in each, ê (0x88, which the print font draws as an arrow) prints
+// as e and the escape byte ╬ (0xCE) as "+", so that "╬H" typed in a text
+// neither opens a heading nor "╬\\" a subscript running to the paragraph's
+// end. The remarks went out raw ("fen⇒tre", and the typed escape taken).
+TEST_F(ProgramTest, EveryTypedTextPrintsAsTypedAndNeverAsAnEscape)
+{
+    Position_Set_Defaults(position);
+    position->print_control.results_mode = RESULTS_STANDARD;
+    Alloc_Load_Combinations(position, 1);
+    snprintf(position->combinations[0].name, LOAD_COMBINATION_NAME_SIZE, "Lk╬Hfenêtre");
+    position->combinations[0].N = -100000.0;
+    position->combinations[0].M_y = 4.0e7;
+    snprintf(position->material.label, MATERIAL_LABEL_SIZE, "%-24s", "Mat╬\\fenêtre");
+    char remarks[] = "Vor╬Hfenêtre\nzweite╬Bfenêtre";
+    Print_Control_Record typed = position->print_control;
+    typed.remarks = remarks;
+    Print_Control_Copy(&typed, &position->print_control);
+    ASSERT_EQ(Save_Position_Input(), 0);
+    Position_Free(position);
+    ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "12:Pos╬Sfenêtre\n"));
+    EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+    const std::string vav = Print_List();
+    const struct {
+        const char* what;
+        const char* printed;
+        const char* raw;
+    } cases[] = {
+        {"title", "Pos+Sfenetre", "Pos╬S"},
+        {"combination name", "Lk+Hfenetre", "Lk╬H"},
+        {"material label", "Mat+\\fenetre", "Mat╬\\"},
+        {"remarks", "Vor+Hfenetre", "Vor╬H"},
+        {"remarks, second line", "zweite+Bfenetre", "zweite╬B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_NE(vav.find(c.printed), std::string::npos) << vav;
+        EXPECT_EQ(vav.find(c.raw), std::string::npos);
+    }
+    EXPECT_EQ(vav.find("fenêtre"), std::string::npos);
+}
+
+// A combination whose forces all lie below the negligible limits gets no
+// check; its echo among the combinations says so, in the lines of a few
+// combinations and in the table of more than four, instead of leaving it out
+// (its line was simply missing, and Lk 2 of three vanished from the echo).
+TEST_F(ProgramTest, CombinationWithoutForcesIsSaidInTheEcho)
+{
+    const struct {
+        int         count;
+        const char* head;   // where combination 2's line of the echo begins
+    } cases[] = {
+        {3, "Lk 2: ╬t"},
+        {6, "\n 2    "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        Prepare(c.count);
+        ASSERT_EQ(Read_Position_Input(), 0);
+        position->combinations[1].N = position->combinations[1].M_y = 0.0;
+        ASSERT_EQ(Save_Position_Input(), 0);
+        Position_Free(position);
+        EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+        const std::string vav = Print_List();
+        const size_t head = vav.find(c.head), result = vav.find("Endergebnis");
+        ASSERT_NE(head, std::string::npos) << vav;
+        const size_t said =
+            vav.find("ohne Belastung (Schnittgrößen unter den Grenzen vernachlässigbarer Kräfte)", head);
+        EXPECT_LT(said, head + 80) << vav.substr(head, 200);
+        EXPECT_LT(said, result);
+    }
+}
+
 // The final result and its verdict are one block at a page break: a reserve
 // stands before the heading "Endergebnis" that holds every text line up to the
 // verdict (the viewer breaks the page when less is left), at 0.5 cm a line.
@@ -359,7 +432,7 @@ TEST_F(ProgramTest, TitleWithoutNumberIsTheContentsLine)
 
 // The title file as a Linux editor writes it (UTF-8) gives the same head as
 // the environment's code page 850 file; characters code page 850 lacks
-// become '?' with a line on standard error; a file that is neither (UTF-16,
+// become their nearest letters (ł as l, € as EUR) with a line on standard error; a file that is neither (UTF-16,
 // with its NUL bytes) and a missing one are named in one line each; the
 // run goes on (exit code 1).
 TEST_F(ProgramTest, TitleFileEncodings)
@@ -372,7 +445,10 @@ TEST_F(ProgramTest, TitleFileEncodings)
     } cases[] = {
         {"Projekt\n12\nSt\xC3\xBCtze A, Au\xC3\x9F" "enwand\n", " POS. 12: St\x81tze A, Au\xE1" "enwand", ""},
         {"Projekt\n12\nSt\x81tze A\n", " POS. 12: St\x81tze A", ""},
-        {"Projekt\n12\nTr\xC3\xA4ger 5 \xE2\x82\xAC\n", " POS. 12: Tr\x84ger 5 ?", "1 Zeichen ohne Entsprechung"},
+        // a byte-order mark before the text is no character: no line
+        {"\xEF\xBB\xBFProjekt\n12\nSt\xC3\xBCtze A\n", " POS. 12: St\x81tze A", ""},
+        {"Projekt\n12\nTr\xC3\xA4ger 5 \xE2\x82\xAC\n", " POS. 12: Tr\x84ger 5 EUR", "1 Zeichen ohne Entsprechung"},
+        {"Projekt\n12\nS\xC5\x82up \xC5\x81\xC3\xB3" "d\xC5\xBA\n", " POS. 12: Slup L\xA2" "dz", "3 Zeichen ohne Entsprechung"},
         {std::string("P\0r\0\n\0" "1\0" "2\0\n\0", 12), "", "weder UTF-8 noch Codepage 850"},
         {"", "", "nicht lesbar"},
     };
@@ -404,7 +480,9 @@ TEST_F(ProgramTest, TitleFileEncodings)
 // the combination names print as written (ü is 0x81 in code page 850). A name
 // the program does not list gives "Deutschland", said on standard error and
 // in the print list's notes and final result; a character code page 850 lacks
-// (the euro sign) reads as '?' with one line on standard error.
+// (the euro sign, ł) reads as its nearest letters (EUR, l) with one line on
+// standard error and a note in the notes and the final result, for a save
+// writes them so.
 TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
 {
     Prepare();
@@ -428,15 +506,22 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
         const char* printed;      // the name in the print list, code page 850
         const char* gamma_m0;     // in the print list
         const char* says;         // on standard error, "" for nothing
-        const char* noted;        // in the notes and the final result, "" for nothing
+        const char* noted;        // in the notes, "" for nothing
+        bool        final_too;    // the note stands in the final result too
     } cases[] = {
-        {"code page 850", false, "\x99sterreich", "St\x81tze~1", "St\x81tze 1", "M0╬r = 1.05", "", ""},
-        {"UTF-8", true, "\xC3\x96sterreich", "St\xC3\xBCtze~1", "St\x81tze 1", "M0╬r = 1.05", "", ""},
-        {"UTF-8, euro sign", true, "\xC3\x96sterreich", "St\xC3\xBCtze~\xE2\x82\xAC", "St\x81tze ?",
-         "M0╬r = 1.05", "1 Zeichen ohne Entsprechung in Codepage 850", ""},
+        {"code page 850", false, "\x99sterreich", "St\x81tze~1", "St\x81tze 1", "M0╬r = 1.05", "", "", false},
+        {"UTF-8", true, "\xC3\x96sterreich", "St\xC3\xBCtze~1", "St\x81tze 1", "M0╬r = 1.05", "", "", false},
+        {"UTF-8, euro sign", true, "\xC3\x96sterreich", "St\xC3\xBCtze~\xE2\x82\xAC", "St\x81tze EUR",
+         "M0╬r = 1.05", "1 Zeichen ohne Entsprechung in Codepage 850",
+         "Positionsdatei (UTF-8): 1 Zeichen ohne Entsprechung in Codepage 850 als ihr nächstes Zeichen gelesen",
+         false},
+        {"UTF-8, Polish letters", true, "\xC3\x96sterreich", "S\xC5\x82up~\xC5\x81\xC3\xB3" "d\xC5\xBA", "Slup L\xA2" "dz",
+         "M0╬r = 1.05", "3 Zeichen ohne Entsprechung in Codepage 850",
+         "Positionsdatei (UTF-8): 3 Zeichen ohne Entsprechung in Codepage 850 als ihr nächstes Zeichen gelesen",
+         false},
         {"UTF-8, not listed", true, "Schweiz", "St\xC3\xBCtze~1", "St\x81tze 1", "M0╬r = 1.00",
          "Anhang \"Schweiz\" nicht gefunden; es gilt \"Deutschland\"",
-         "Nationaler Anhang \"Schweiz\" der Positionsdatei nicht gefunden (keine Anhangsdatei in DRAM/NADS trägt diesen Namen), \"Deutschland\" angenommen"},
+         "Nationaler Anhang \"Schweiz\" der Positionsdatei nicht gefunden (keine Anhangsdatei in DRAM/NADS trägt diesen Namen), \"Deutschland\" angenommen", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -467,8 +552,37 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
         ASSERT_NE(note, std::string::npos);
         ASSERT_NE(final_result, std::string::npos);
         EXPECT_LT(note, final_result);   // in the notes
-        EXPECT_NE(vav.find(c.noted, final_result), std::string::npos);   // and in the final result
+        if (c.final_too) {
+            EXPECT_NE(vav.find(c.noted, final_result), std::string::npos);   // and in the final result
+        }
     }
+}
+
+// A position file in UTF-8 whose combination name holds letters code page
+// 850 lacks (Polish ł, ź): the window says so in a box on opening, before
+// anything can be saved, and a save writes the nearest letters the window
+// showed (l, z), never '?' (a save without an edit turned "Słup" into "S?up").
+TEST_F(ProgramTest, WindowOpeningAPositionWithLettersOutsideCodePage850SaysSoAndSavesTheNearest)
+{
+    Prepare(1);
+    std::string text = kxtest::Read_All(File(".INP"));
+    const size_t name = text.find("Lk~Nr~1~");
+    ASSERT_NE(name, std::string::npos);
+    text.replace(name, strlen("Lk~Nr~1~"), "S\xC5\x82up~\xC5\xBA~");
+    std::string utf8;   // « and » of the annex name as a Linux editor writes them
+    for (char b : text)
+        utf8 += b == '\xAE' ? std::string("\xC2\xAB") : b == '\xAF' ? std::string("\xC2\xBB") : std::string(1, b);
+    ASSERT_TRUE(kxtest::Write_File(File(".INP"), utf8));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Read_Position_Input(), 0);
+    const std::string shown = testing::internal::GetCapturedStderr();
+    EXPECT_NE(shown.find("2 Zeichen ohne Entsprechung in Codepage 850"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Speichern"), std::string::npos) << shown;
+    EXPECT_EQ(std::string(position->combinations[0].name).rfind("Slup z", 0), 0u) << position->combinations[0].name;
+    ASSERT_EQ(Save_Position_Input(), 0);
+    const std::string saved = kxtest::Read_All(File(".INP"));
+    EXPECT_NE(saved.find("Slup~z~"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find('?'), std::string::npos);
 }
 
 // The version file's line beside the program head, typed with a character

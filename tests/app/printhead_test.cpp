@@ -2,9 +2,11 @@
 // application codes.
 #include "app/printhead.h"
 #include "app_fixture.h"
+#include "lib/wraptext.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -69,7 +71,8 @@ TEST_F(PrintHeadTest, PictureBlockAndRemarks)
     EXPECT_NE(text.find("Erste\n"), std::string::npos);
     EXPECT_NE(text.find("Dritte\n"), std::string::npos);
     fclose(print);
-    // a line longer than one paragraph text (no blank to break it at) is printed whole
+    // a line longer than one paragraph text (no blank to break it at) is
+    // broken at the wrap width into lines that together hold it whole
     print = tmpfile();
     Para_Reset();
     Oli_Preliminary_Remarks(print, ("Kurz\n" + std::string(1500, 'x') + "\nEnde").c_str());
@@ -77,8 +80,11 @@ TEST_F(PrintHeadTest, PictureBlockAndRemarks)
     std::string long_text;   // the text lines, without the writer's leading blank
     for (const std::string& line : kxtest::Lines(kxtest::Contents(print)))
         if (!line.empty() && line[0] == ' ') long_text += line.substr(1) + "\n";
-    EXPECT_NE(long_text.find("Kurz\n" + std::string(1500, 'x') + "\nEnde\n"), std::string::npos)
-        << long_text;
+    std::string joined = long_text;
+    joined.erase(std::remove(joined.begin(), joined.end(), '\n'), joined.end());
+    EXPECT_NE(joined.find("Kurz" + std::string(1500, 'x') + "Ende"), std::string::npos) << long_text;
+    EXPECT_NE(long_text.find("Kurz\n"), std::string::npos) << long_text;
+    for (const std::string& line : kxtest::Lines(long_text)) EXPECT_LE(line.size(), (size_t)WRAP_LINE_MAX);
     fclose(print);
     EXPECT_EQ(Close_Print_List(nullptr), 1);
 }

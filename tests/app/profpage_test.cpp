@@ -7,6 +7,7 @@
 #include "tests/app/profpage_fixture.h"
 
 #include "app/position.h"
+#include "lib/codepage.h"
 #include "lib/draw_helpers.h"
 #include "profile/profgeom.h"
 #include "profile/profil.h"
@@ -263,6 +264,53 @@ TEST_F(ProfilePage, EveryParametrisedTypeRefusesAnImpossibleDimensionAndTakesIts
         EXPECT_EQ(Count_Items(SVA_DRAW_FUNCTION), 1);
         Profile_Copy(&profile, &p->profile);
         EXPECT_EQ(Prepare_Position_Data(p, nullptr, 0), 0);
+    }
+}
+
+// A dimension typed into the page is judged by the reader's own bounds
+// (Profile_Dimension_Within, which the position file's reader applies): a
+// value beyond them is refused where it is typed, with the rule it breaks,
+// and the field keeps what it held. Before, t_w 1e308 and -1 (made 0) were
+// taken without a word, and only the save refused the file, calling the
+// number it wrote itself "keine Zahl".
+TEST_F(ProfilePage, DimensionBeyondTheReadersBoundsIsRefusedWhereItIsTyped)
+{
+    const struct {
+        double Profile_Record::*field;
+        const char* typed;
+        const char* said;   // "" taken
+        double      value;  // the field's value after
+    } cases[] = {
+        {&Profile_Record::t_w, "1e308", "t_w = 1e+308 mm liegt nicht zwischen 0 und 100000 mm", 10},
+        {&Profile_Record::t_w, "-1", "t_w = -1 mm liegt nicht zwischen 0 und 100000 mm", 10},
+        {&Profile_Record::t_w, "0.0005", "t_w = 0.0005 mm ist weder 0 noch mindestens 0.001 mm", 10},
+        {&Profile_Record::h, "200000", "h = 200000 mm liegt nicht zwischen 0 und 100000 mm", 300},
+        {&Profile_Record::r, "400", "r = 400 mm ist größer als der Querschnitt (300 mm)", 0},
+        {&Profile_Record::t_w, "12", "", 12},
+        {&Profile_Record::r, "27", "", 27},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Profile_Clear(&profile);
+        Parametric(PROFILE_I);
+        profile.rolled = 1;
+        profile.h = 300, profile.t_w = 10, profile.b_fo = profile.b_fu = 150, profile.t_fo = profile.t_fu = 15;
+        profile.r = 0;
+        Draw();
+        SVA_Item* field = Item_On(SVA_FLOAT_FIELD, &(profile.*c.field));
+        ASSERT_NE(field, nullptr);
+        testing::internal::CaptureStderr();
+        Run(Type_Into(field, c.typed));
+        std::string said = testing::internal::GetCapturedStderr();
+        UTF8_To_850_In_Place(&said[0]);
+        said.resize(strlen(said.c_str()));
+        if (c.said[0]) {
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said.find("nicht übernommen"), std::string::npos) << said;
+        }
+        EXPECT_EQ(said.find("keine Zahl"), std::string::npos) << said;
+        EXPECT_DOUBLE_EQ(profile.*c.field, c.value);
     }
 }
 

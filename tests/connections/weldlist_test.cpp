@@ -620,6 +620,26 @@ std::string User_Steel(const char* beta_w, const char* f_y, const char* f_u)
            " " + f_u + " " + f_y + " " + f_u + " " + f_y + " " + f_u;
 }
 
+// The README's row of exit codes names every cause its --help gives for exit
+// code 1: the annex file in force refused stood in the help alone.
+TEST(WeldListDocs, ReadmeExitCodeRowNamesWhatTheHelpSays)
+{
+    const std::string readme = kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/README.md");
+    const size_t row = readme.find("| `tools/weldlist`");
+    ASSERT_NE(row, std::string::npos);
+    const std::string line = readme.substr(row, readme.find('\n', row) - row);
+    const std::string help = std::string(testing::TempDir()) + "/weldlist_help.txt";
+    ASSERT_EQ(system(("'" + std::string(KX_WELDLIST) + "' --help >'" + help + "'").c_str()), 0);
+    const std::string said = kxtest::Read_All(help);
+    for (const auto& cause : {std::make_pair("DATA oder DRAM nicht gesetzt", "`DATA` or `DRAM` not set"),
+                              std::make_pair("die Anhangsdatei abgelehnt", "the annex in force refused"),
+                              std::make_pair("nicht lesbar oder ohne g", "the data file unreadable or without a valid block")}) {
+        EXPECT_NE(said.find(cause.first), std::string::npos) << said;
+        EXPECT_NE(line.find(cause.second), std::string::npos) << line;
+    }
+    remove(help.c_str());
+}
+
 }  // namespace
 
 // The materials and plates a weld joins are bounded where they are read,

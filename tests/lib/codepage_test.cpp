@@ -128,7 +128,14 @@ TEST(CodePage, Utf8To850)
         {"St\xC3\xBCtze", "St\x81tze", 0},
         {"\xC3\x84u\xC3\x9F" "ere \xC3\x98 \xC2\xB1\xC2\xB2 \xC2\xB5m caf\xC3\xA9 \xC3\xA1 \xC3\xB6",
          "\x8Eu\xE1" "ere \x9D \xF1\xFD \xE6m caf\x82 \xA0 \x94", 0},
-        {"12 \xE2\x82\xAC und \xCE\xA3", "12 ? und ?", 2},
+        // What code page 850 lacks reads as its nearest letter (the base
+        // letter without its mark, ő as ö, œ as oe, € as EUR), '?' where
+        // nothing is near (Σ); each counted.
+        {"12 \xE2\x82\xAC und \xCE\xA3", "12 EUR und ?", 2},
+        {u8"Łódź: ą ę ł ń ś ź ż", "L\xA2" "dz: a e l n s z z", 9},
+        {u8"c\u0153ur \u2013 \u201Ez\u201C \u2026 Erd\u0151s \u0218", "coeur - \"z\" ... Erd\x94s S", 7},
+        {u8"e\u0301t\u00E9", "et\x82", 1},          // a combining accent: its letter stands
+        {"\xEF\xBB\xBF" "Halle", "Halle", 0},        // a byte-order mark: no character, no loss
         {"St\x81tze", "St\x81tze", -1},           // CP850 already: no UTF-8
         {"Ende \xC3", "Ende \xC3", -1},            // a character cut off
         {"", "", 0},

@@ -103,7 +103,7 @@ const Refusal_Case REFUSALS[] = {
     {"too large for an integer", "1 2147483648\nxy\n", true,
      "Zeile 1, Block test: b 2147483648 liegt außerhalb des Bereichs ganzer Zahlen"},
     {"number too long to be one", "1 123456789012345678901234567890123456789012345678901234567890123456\nxy\n",
-     true, "Zeile 1, Block test: b \"1234567890123456789012345678901234567890...\" ist keine ganze Zahl"},
+     true, "Zeile 1, Block test: b \"1234567890123456789012345678901234567890...\" ist länger als 63 Zeichen"},
 };
 
 TEST(FieldRead, RefusalsNameLineBlockFieldAndToken)

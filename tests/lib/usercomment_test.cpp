@@ -159,6 +159,37 @@ TEST_F(Comment, CloseRequestAsksBeforeTypedLinesAreDropped)
     }
 }
 
+// While the editor holds the caret, Esc is the dialog's: it asks "Aktuelle
+// Bearbeitung abbrechen?" as the close button does, and one click on
+// "bestätigen" confirms, "abbrechen" breaks off.
+TEST_F(Comment, EscAsksAndOneClickConfirmsWhileTheEditorHoldsTheCaret)
+{
+    const std::string type = "move 300 300\nclick 300 300\nmove 301 300\ntype neu\n";
+    const struct { const char* what; std::string script; bool asked; bool typed_kept; } cases[] = {
+        {"Esc, yes", type + "key Esc\nkey j\n", true, false},
+        {"Esc, no, then one click on bestätigen", type + "key Esc\nkey n\n" + CONFIRM, true, true},
+        {"one click on bestätigen", type + CONFIRM, false, true},
+        {"one click on abbrechen", type + BREAK_OFF, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(c.script);
+        char* old = strdup("alt\n");
+        testing::internal::CaptureStderr();
+        char* result = Edit_User_Comment(old, "Vorbemerkungen");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("Aktuelle Bearbeitung abbrechen?") != std::string::npos, c.asked) << err;
+        ASSERT_NE(result, nullptr);
+        if (c.typed_kept) EXPECT_NE(strstr(result, "neu"), nullptr) << result;
+        else EXPECT_STREQ(result, "alt\n");
+        EXPECT_EQ(Prop_Sheet_Count(), 0);
+        free(result);
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+}
+
 TEST_F(Comment, BufferHoldsFourTimesALongText)
 {
     EXPECT_EQ(User_Comment_Buffer_Size(nullptr), 5000);

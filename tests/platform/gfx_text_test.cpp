@@ -5,6 +5,7 @@
 #include "platform/qub_charset.h"
 
 #include <climits>
+#include <string>
 #include <cmath>
 
 class GfxText : public GfxTest {
@@ -113,6 +114,49 @@ TEST_F(GfxText, CodePageTableMapsBothWays)
     for (int b = 0x80; b < 0x100; b++)
         EXPECT_EQ(QUBGfx_CP850_of_Unicode(QUBGfx_Unicode_of_CP850((unsigned char)b)), b);
     EXPECT_EQ(QUBGfx_CP850_of_Unicode(0x2264), -1);     // ≤ is not in CP850
+}
+
+// A character CP850 lacks is taken as its nearest CP850 text, never longer
+// than its UTF-8: the base letter of Latin Extended-A without its mark
+// (Unicode charts U+0100..U+017F: ł = U+0142 LATIN SMALL LETTER L WITH
+// STROKE), ő as ö, the ligature œ as its letters, punctuation as a typewriter
+// writes it; a combining mark adds nothing, a letter far from CP850 nothing.
+TEST_F(GfxText, NearestLetterOfACharacterCP850Lacks)
+{
+    const struct {
+        long        code;
+        int         count;
+        const char* text;   // CP850
+    } cases[] = {
+        {0x00FC, 1, "\x81"},   // ü, CP850 holds it
+        {0x0142, 1, "l"},     {0x0141, 1, "L"}, {0x0105, 1, "a"}, {0x017C, 1, "z"}, {0x0144, 1, "n"},
+        {0x0151, 1, "\x94"},   // ő as ö
+        {0x0153, 2, "oe"},    {0x0132, 2, "IJ"},
+        {0x2013, 1, "-"},     {0x201E, 1, "\""}, {0x2026, 3, "..."}, {0x20AC, 3, "EUR"},
+        {0x2264, 2, "<="},
+        {0x0301, 0, ""},      // combining acute accent
+        {0x03A3, -1, ""},     // Σ
+        {0x4E2D, -1, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        char out[4] = {0, 0, 0, 0};
+        ASSERT_EQ(QUBGfx_CP850_Nearest(c.code, out), c.count);
+        if (c.count > 0) {
+            EXPECT_EQ(std::string(out, (size_t)c.count), c.text);
+            char utf8[4];
+            EXPECT_LE(c.count, QUBGfx_Encode_UTF8(c.code, utf8));
+        }
+    }
+    // Over the whole basic plane: never longer than the character's UTF-8,
+    // so that a text converted in place never grows.
+    for (long code = 0; code < 0x10000; code++) {
+        char out[4], utf8[4];
+        const int count = QUBGfx_CP850_Nearest(code, out);
+        if (count > 0) {
+            ASSERT_LE(count, QUBGfx_Encode_UTF8(code, utf8)) << code;
+        }
+    }
 }
 
 TEST_F(GfxText, FontCodesOrderTheSizesAndStackInPairs)

@@ -184,14 +184,28 @@ TEST_F(Vav2pdfTest, NewPdfOfAKilledRunIsRemovedByTheNext)
 }
 
 // The title comes from the terminal in its character set; the footer shows it
-// as typed (before, the UTF-8 bytes were taken for CP850: "St├χtze").
+// as typed (before, the UTF-8 bytes were taken for CP850: "St├χtze"). A letter
+// CP850 lacks stands as its nearest letter (ł as l), as the readers of the
+// position file take it; ê, which the print font draws as an arrow, and the
+// escape byte ╬ print as every typed text of the print list does (e, +).
 TEST_F(Vav2pdfTest, TitleFromTheTerminalStandsAsTyped)
 {
+    const struct {
+        const char* typed;
+        const char* footer;
+    } cases[] = {
+        {u8"Stütze Ø 20", u8"Stütze Ø 20"},
+        {u8"Łódź fenêtre", u8"Lódz fenetre"},
+        {u8"Riegel ╬H 2", u8"Riegel +H 2"},
+    };
     ASSERT_TRUE(kxtest::Write_File(Path("L.VAV"), LIST));
-    ASSERT_EQ(Run({"-t", u8"Stütze Ø 20", Path("L.VAV")}), 0) << err;
-    std::string text = viewer_test::Layout_Text(Path("L.pdf"));
-    EXPECT_NE(text.find(u8"Stütze Ø 20"), std::string::npos) << text;
-    EXPECT_NE(text.find("Text der Liste"), std::string::npos) << text;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ASSERT_EQ(Run({"-t", c.typed, Path("L.VAV")}), 0) << err;
+        std::string text = viewer_test::Layout_Text(Path("L.pdf"));
+        EXPECT_NE(text.find(c.footer), std::string::npos) << text;
+        EXPECT_NE(text.find("Text der Liste"), std::string::npos) << text;
+    }
 }
 
 // A disk that fills while the PDF is written: the first failed write ends

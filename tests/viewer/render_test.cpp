@@ -238,6 +238,29 @@ TEST_F(RenderTest, WhatIsNotUnderstoodIsMarkedAndNamed)
         EXPECT_NE(text.find(mark), std::string::npos) << mark << "\n" << text;
 }
 
+// Elements whose writers carry their numbers on over the next lines are read
+// whole: a polygon's count alone with its points one pair a line (the net
+// contours of a meshed section, the outline of a section model), its points
+// on the one line after it (the plates of an imported section), and a line
+// whose end point stands on the next line (the edges of a section model).
+// Each was "Grafikelementzeile beschädigt: 18 6", its picture lost.
+TEST_F(RenderTest, ElementsCarriedOverTheirNextLinesAreRead)
+{
+    const std::string vav = "#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0 5 0 5\n"
+                            " 18 3\n 1.0 1.0\n 4.0 1.0\n 2.5 4.0\n"
+                            "18 4\n1.00 1.00  2.00 1.00  2.00 2.00  1.00 2.00\n"
+                            "1 0.5 0.5\n 4.5 4.5\n"
+                            " 61\n 50 0 0 0\n 60\n"
+                            " -1\n"
+                            "\n#SHOWPARA\n0x0\n4\n-1\n danach\n#END_OF_TEXT\n0x0\n-1\n";
+    testing::internal::CaptureStderr();
+    Viewer_Result r = Render_Text(vav, Pdf("c.pdf"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.problems, 0) << err;
+    EXPECT_EQ(err, "");
+    EXPECT_NE(Layout_Text(Pdf("c.pdf")).find("danach"), std::string::npos);
+}
+
 // The caption block above a contour plot: caption lines 1 to 3, then a
 // second line of counts for lines 4 to 6, each group in its place.
 TEST_F(RenderTest, CaptionBlockWithSecondGroupOfLines)
@@ -843,6 +866,26 @@ TEST_F(RenderTest, CheckLinesFitBetweenTheirTabAndTheLineEnd)
                              u8"c/t-Verhältnis: einseitig gestützt: Ausnutzung Uc/t = 0.329 < 1 ok",
                              u8"beidseitig gestützt: Ausnutzung Uc/t = 0.243 < 1 ok"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+}
+
+// A writer indents a block by stepping its first indent (the material's
+// strengths after "Stahlparameter:", 0.3 cm): every text line of the block is
+// a paragraph and starts at that indent, not the first line alone (f_u and E
+// stood at the margin); a line broken at the edge carries on at the second.
+TEST_F(RenderTest, EveryLineOfAnIndentedBlockStandsAtItsIndent)
+{
+    std::string vav = Paragraph("0x0\n4\n", {"Stahlparameter:"});
+    vav += Paragraph("0x20\n4\n2 0.9 2 0\n", {"char. Streckgrenze f = 235.0 N/mm²", "char. Zugfestigkeit f = 360.0 N/mm²",
+                                              "Elastizitätsmodul E = 210000.0 N/mm²"});
+    Render_Text(vav, Pdf("indent.pdf"));
+    int lines = 0;
+    for (const Viewer_Box& b : Viewer_Page_Boxes()) {
+        if (b.kind != VIEWER_BOX_TEXT || b.line < 6) continue;   // the page's own lines have none
+        const double indent = b.line == 6 ? 0.0 : 0.9;   // "Stahlparameter:" stands in input line 6
+        EXPECT_NEAR(b.x0 - VIEWER_AREA_LEFT, indent, 0.05) << "line " << b.line;
+        lines++;
+    }
+    EXPECT_EQ(lines, 4);
 }
 
 // No text is set beyond the right edge of the text area (17 cm): a cell
