@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -852,6 +853,92 @@ TEST_F(VerifyRunContours, ScaleNoteStandsClearOfTheDimensionLines)
         EXPECT_EQ(note_boxes, 1);
         EXPECT_GT(picture_lines, 4);
         EXPECT_EQ(viewer_test::Crowded_Picture_Texts(items, note, note + 1, picture, next), "");
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Every picture kind through the viewer
+// ---------------------------------------------------------------------------
+
+// Renders a print list through the viewer: what the viewer said on standard
+// error when it met an element line it cannot read or any other place it does
+// not understand, else "".
+std::string Unread_Places(const std::string& list_path, const std::string& pdf)
+{
+    testing::internal::CaptureStderr();
+    Viewer_Result result = {0, 0};
+    const int rendered = Viewer_Render_File(list_path.c_str(), pdf.c_str(), nullptr, &result);
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (rendered != 0) return "not rendered: " + said;
+    if (result.problems != 0 || Has(said, "besch")) return std::to_string(result.problems) + " places: " + said;
+    return "";
+}
+
+// Every element the writers of the pictures put into a print list, the
+// viewer reads: the section picture of every parametric type, of a catalogue
+// profile and of both imported models (their plates and outline polygons in
+// the input protocol), with the explanatory sketches beside the forces. A
+// polygon whose points its writer put on the lines after its count was
+// "Grafikelementzeile beschädigt: 18 6" and its picture lost in the PDF.
+TEST_F(VerifyRunPictures, EverySectionPictureReadsWholeInTheViewer)
+{
+    std::vector<Profile_Case> cases;
+    for (int type = PROFILE_FLAT; type <= PROFILE_TRAPEZOID; type++)
+        cases.push_back({"parametric", type, nullptr, -1});
+    cases.push_back({"catalogue IPE300", PROFILE_NONE, "IPE300", -1});
+    cases.push_back({"imported line model", PROFILE_NONE, nullptr, 0});
+    cases.push_back({"imported polygon", PROFILE_NONE, nullptr, 1});
+    for (const Profile_Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.type));
+        Position_Set_Defaults(position);
+        if (c.catalogue)
+            ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.catalogue), 0);
+        else if (c.imported == 0)
+            Set_Imported_Lines(&position->profile);
+        else if (c.imported == 1)
+            Set_Imported_Polygon(&position->profile);
+        else
+            Set_Parametric(&position->profile, c.type);
+        Picture_Only(10.0);
+        position->print_control.sketches = 1;
+        const std::string list = Run();
+        ASSERT_GE(Graphic_Blocks(list).size(), 1u) << list;
+        ASSERT_TRUE(kxtest::Write_File(Path("pictures.VAV"), list));
+        EXPECT_EQ(Unread_Places(Path("pictures.VAV"), Path("pictures.pdf")), "");
+    }
+}
+
+// The contour plots and point tables of every road that draws them (the
+// thin-walled road, the strain iteration, the stress plane and the FE road
+// with the net of the section and the plots over it, solved by the built
+// Tiverk), written by the built program in batch, read whole by the viewer.
+TEST_F(VerifyRunContours, EveryContourAndNetPictureReadsWholeInTheViewer)
+{
+    ASSERT_EQ(symlink(KX_TIVERK_PROGRAM, (std::string(getenv("EXEC")) + "/tiverk").c_str()), 0);
+    const struct {
+        const char* label;
+        int         kind, elastic, plastic;
+        const char* plot_title;   // a plot the list must hold, or none
+    } cases[] = {
+        {"thin-walled", CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0, "Normalspannungen"},
+        {"strain iteration", CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION, "Querschnittsdehnungen"},
+        {"stress plane", CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0, nullptr},
+        {"FE net", CHECK_ELASTIC, ELASTIC_FEM, 0, "Normalspannungen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        Profile_Record profile = Welded_I();
+        Position_Of(profile, 300e3, 60e6, c.kind, c.elastic, c.plastic);
+        Profile_Clear(&profile);
+        position->print_control.graphic = 1;
+        position->print_control.graphic_scale = 5.0;
+        const std::string list = Run_Batch();
+        ASSERT_NE(list, "<none>") << err;
+        if (c.plot_title) {
+            EXPECT_TRUE(Has(list, c.plot_title)) << list;
+        }
+        EXPECT_GE(Graphic_Blocks(list).size(), 2u) << list;
+        EXPECT_EQ(Unread_Places(File(".VAV"), Path("contours.pdf")), "");
     }
 }
 
