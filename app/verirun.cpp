@@ -1062,6 +1062,11 @@ int Run_Verification(Position_Record* position, FILE* print)
         if (print) {
             Para_AddSpace(0.3);
             Para_Printf(print, "%s╬HFehler in den Eingabedaten %s\n", Print_Line_Prefix, Oli_Mark_Error());
+            // The batch run's user reads standard error: the refusal, by name
+            // where the section's check gave one.
+            if (Get_Batch_Flag())
+                QUBConsolePrintf(stderr, "kx-ec3k5: Fehler in den Eingabedaten: %s\n",
+                                 Profile_Check_Refusal()[0] ? Profile_Check_Refusal() : "siehe Druckliste");
             Para_AddSpace(0.3);
             // Faulty input: no combination is verified, not even a chosen one.
             _Print_Annex_And_Literature(position, print);

@@ -461,8 +461,14 @@ struct Check_Output {
     const char* label;
 };
 
+// The refusal of the last check, for the caller that says it where the user
+// looks (standard error of a batch run); "" after a check that refused
+// nothing.
+static std::string s_check_refusal;
+
 static int _Report_Error(const Check_Output& out, const char* what)
 {
+    s_check_refusal = std::string(out.label) + what;
     if (out.print) {
         Para_Printf(out.print, "%s%s%s %s\n", Print_Line_Prefix, out.label, what, Oli_Mark_Error());
     }
@@ -802,10 +808,34 @@ static void _Closed_Form_Values(Profile_Record* p)
     p->A_vy = _Shear_Area_y(p);
 }
 
+// An imported section is computed from its object (the section file read
+// into memory): without it, or with plates that do not fit its model (a line
+// model holds its plates in the block LINES, a polygon model none), no road
+// has a section; the refusal names the section and the block.
 static int _Check_Imported(Profile_Record* p, const Check_Output& out)
 {
-    if (!p->object) return 1;
-    if (p->import_kind == 0 ? p->line_count < 1 || !p->lines : p->line_count > 0) return 1;
+    char name[PROFILE_NAME_SIZE];
+    memcpy(name, p->name, sizeof name);
+    name[PROFILE_NAME_SIZE - 1] = 0;
+    for (size_t n = strlen(name); n > 0 && (name[n - 1] == ' ' || name[n - 1] == '~'); n--) name[n - 1] = 0;
+    for (char* c = name; *c; c++)
+        if (*c == '~') *c = ' ';
+    char what[200];
+    if (!p->object) {
+        snprintf(what, sizeof what,
+                 "Importierter Querschnitt \"%s\": Querschnittsdatei nicht gelesen, kein Block OBJECT", name);
+        return _Report_Error(out, what);
+    }
+    if (p->import_kind == 0 && (p->line_count < 1 || !p->lines)) {
+        snprintf(what, sizeof what, "Importierter Querschnitt \"%s\": Linienmodell ohne Linie im Block LINES", name);
+        return _Report_Error(out, what);
+    }
+    if (p->import_kind != 0 && p->line_count > 0) {
+        snprintf(what, sizeof what,
+                 "Importierter Querschnitt \"%s\": Polygonmodell mit %d Linien im Block LINES, die nur ein "
+                 "Linienmodell hat", name, p->line_count);
+        return _Report_Error(out, what);
+    }
     p->symmetric = 0;
     p->y_s = p->e_y;
     p->z_s = p->e_z;
@@ -918,9 +948,15 @@ int Profile_Dimensions_Misfit(const Profile_Record* p, char* what, size_t size)
     return _Correct_Dimensions(&copy);
 }
 
+const char* Profile_Check_Refusal(void)
+{
+    return s_check_refusal.c_str();
+}
+
 int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char* label)
 {
     if (!p) return 0;
+    s_check_refusal.clear();
     const Check_Output out = {print, show, label ? label : ""};
     if (p->kind == PROFILE_IMPORTED) return _Check_Imported(p, out);
     if (p->type == PROFILE_NONE) return 0;

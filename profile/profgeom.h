@@ -21,6 +21,10 @@
 // Messages (the label in front, null = empty) go to the print list when one
 // is given and to a message box when show is set. A null profile gives 0.
 int  Profile_Check_Geometry(Profile_Record* profile, FILE* print, int show, const char* label);
+// The refusal of the last Profile_Check_Geometry as its message reads (the
+// label in front), "" when it refused nothing by name. The text stays until
+// the next check.
+const char* Profile_Check_Refusal(void);
 // The radii of a rolled parametric profile that its plates cannot hold,
 // after the corrections of its type: a toe radius larger than the tip it
 // rounds, a root fillet and toe rounding longer together than the flange's

@@ -341,6 +341,29 @@ TEST_F(FemRoadBatchTest, DamagedSectionFileEndsTheRunWithItsLine)
     }
 }
 
+// An imported section whose section file is gone is computed by no road: the
+// list and standard error name the section and the block the run lacks.
+// Before, the list ended in "Fehler in den Eingabedaten !!" and no line said
+// which input, for both models.
+TEST_F(FemRoadBatchTest, ImportedSectionWithoutItsFileNamesIt)
+{
+    Install_Tiverk();
+    for (const Fem_Position& q : {POSITIONS[1], POSITIONS[2]}) {
+        SCOPED_TRACE(q.label);
+        Fem_Position p = q;
+        p.section = nullptr;
+        unlink(Path(Name(p.file_id, ".XPR")).c_str());
+        EXPECT_EQ(Run_Batch(p, 1), 1) << err;
+        const std::string name = q.file_id == 9 ? "Rechteck 40 x 200" : "Import I";
+        const std::string what =
+            "Importierter Querschnitt \"" + name + "\": Querschnittsdatei nicht gelesen, kein Block OBJECT";
+        EXPECT_TRUE(Has(err, "kx-ec3k5: Fehler in den Eingabedaten: " + what + "\n")) << err;
+        const std::string list = List(p);
+        EXPECT_TRUE(Has(list, "Fehler in den Eingabedaten")) << list;
+        EXPECT_TRUE(Has(list, " " + what)) << list;
+    }
+}
+
 TEST_F(FemRoadBatchTest, ThinPlatesAgreeWithTheThinWalledRoad)
 {
     Install_Tiverk();

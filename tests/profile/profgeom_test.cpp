@@ -808,7 +808,8 @@ TEST(ProfileCheck, CatalogueNamesAndFinish)
 }
 
 // An imported section takes its values from the import, turned back from the
-// principal axes when the angle exceeds 0.01 degrees.
+// principal axes when the angle exceeds 0.01 degrees; one without its object
+// or with plates its model does not have is refused by name and block.
 TEST(ProfileCheck, ImportedSections)
 {
     Profile_Record p = {};
@@ -816,7 +817,9 @@ TEST(ProfileCheck, ImportedSections)
     Material_Init(&p.material);
     p.kind = PROFILE_IMPORTED;
     p.import_kind = 1;
+    memcpy(p.name, "Blech~~~~", 9);
     EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 1);   // no object
+    EXPECT_STREQ(Profile_Check_Refusal(), "Importierter Querschnitt \"Blech\": Querschnittsdatei nicht gelesen, kein Block OBJECT");
     p.object = reinterpret_cast<QImport_Object*>(&p);
     p.A_imp = 1000;
     p.U_imp = 400;
@@ -853,10 +856,14 @@ TEST(ProfileCheck, ImportedSections)
     p.lines = &line;
     p.line_count = 1;
     EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 1);
+    EXPECT_STREQ(Profile_Check_Refusal(), "Importierter Querschnitt \"Blech\": Polygonmodell mit 1 Linien im "
+                                          "Block LINES, die nur ein Linienmodell hat");
     p.import_kind = 0;
     EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    EXPECT_STREQ(Profile_Check_Refusal(), "");
     p.line_count = 0;
     EXPECT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 1);
+    EXPECT_STREQ(Profile_Check_Refusal(), "Importierter Querschnitt \"Blech\": Linienmodell ohne Linie im Block LINES");
     p.lines = nullptr;
     p.object = nullptr;
 }
