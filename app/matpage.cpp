@@ -148,6 +148,14 @@ static void _Refuse_Tensile(double* value)
     _Refuse_Pair(value);
 }
 static void _Refuse_Modulus(double* value) { _Refuse_Beyond(value, MATERIAL_VALUE_MODULUS, "E"); }
+// The correlation factor of the fillet welds (EN 1993-1-8 Table 4.1) as the
+// readers of the weld files judge it; within 0 .. 1 for a family they do
+// not bound.
+static void _Refuse_Correlation(double* value)
+{
+    _Refuse_Beyond(value, MATERIAL_VALUE_CORRELATION, "beta_w");
+    if (value && !std::isnan(*value)) Clamp_Float_0_1(value);
+}
 
 // One strength row: label, symbol f with its index, the field and the unit.
 static void _Strength_Row(int area, int x, int y, const char* label, const char* index,
@@ -273,7 +281,7 @@ static int* _Material_Block(Material_Record* m, int area, int x, int* y, int c, 
             _Text(area, x + 153, *y + 2, "w", STYLE_SMALL, row_label);
             Add_Float_Field_to_SVA(area, x + 180, *y, &m->beta_w, "%6.2f", STYLE_NORMAL, BLACK_CI,
                                    slot);
-            Set_SVA_Field_Clamp(area, Clamp_Float_0_1);
+            Set_SVA_Change_Callback(area, _Refuse_Correlation);
             *y += c;
         }
         if (detail & MATPAGE_ALPHA_T) {

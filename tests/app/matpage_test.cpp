@@ -142,8 +142,8 @@ TEST_F(MaterialBlock, ProfileSteelFollowsItsThickestPlate)
     }
 }
 
-// The detail bits choose the moduli the user gives; each field keeps its
-// clamp (beta_w into 0..1, the others not below 0).
+// The detail bits choose the moduli the user gives; each field takes a value
+// within its bounds (alpha_T not below 0).
 TEST_F(MaterialBlock, DetailBitsAddTheModuliWithTheirClamps)
 {
     material.user_defined = 1;
@@ -156,7 +156,7 @@ TEST_F(MaterialBlock, DetailBitsAddTheModuliWithTheirClamps)
     };
     const Case cases[] = {
         {MATPAGE_E, &material.E, "E-Modul", "200000", 200000},
-        {MATPAGE_BETA_W, &material.beta_w, "Korrelationsbeiwert", "1.5", 1.0},
+        {MATPAGE_BETA_W, &material.beta_w, "Korrelationsbeiwert", "0.9", 0.9},
         {MATPAGE_ALPHA_T, &material.alpha_T, "Temperaturkoeffizient", "-2", 0.0},
     };
     for (const Case& c : cases) {
@@ -303,6 +303,44 @@ TEST_F(MaterialBlock, ValueBeyondTheBoundsOfTheFamilyIsRefused)
         } else {
             EXPECT_EQ(err.find("abgelehnt"), std::string::npos) << err;
         }
+    }
+}
+
+// The correlation factor of the fillet welds is judged where it is typed as
+// the readers of the weld files judge it (Material_User_Value_Within): for a
+// steel 0.8 to 1.0 (EN 1993-1-8 Table 4.1, S 235 to S 460 and above); a value
+// beyond is said with that rule and the field keeps its value. It was
+// clamped into 0 .. 1 only: 0.5 was taken without a word and the saved weld
+// file refused.
+TEST_F(MaterialBlock, CorrelationFactorTheWeldReaderRefusesIsRefusedWhereTyped)
+{
+    material.user_defined = 1;
+    material.family = MATERIAL_STEEL;
+    material.beta_w = 0.85;
+    detail = MATPAGE_BETA_W;
+    const struct {
+        const char* typed;
+        double      kept;
+        const char* told;   // "" taken
+    } cases[] = {
+        {"0.5", 0.85, "Korrelationsbeiwert beta_w = 0.5 liegt nicht zwischen 0.8 und 1 (EN 1993-1-8 Tabelle 4.1)"},
+        {"1.5", 0.85, "Korrelationsbeiwert beta_w = 1.5 liegt nicht zwischen 0.8 und 1"},
+        {"0.9", 0.9, ""},
+        {"1", 1.0, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Draw();
+        testing::internal::CaptureStderr();
+        Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &material.beta_w), c.typed) + "key Enter\n");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(material.beta_w, c.kept);
+        if (c.told[0]) {
+            EXPECT_NE(err.find(c.told), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err.find("abgelehnt"), std::string::npos) << err;
+        }
+        EXPECT_EQ(err.find("keine Zahl"), std::string::npos) << err;
     }
 }
 
