@@ -424,6 +424,23 @@ int* GammaM_Input_Page(GammaM_Record* factors, int area, int x, int* y, int c, i
 // The plate block
 // ---------------------------------------------------------------------------
 
+// A plate's dimension typed into its field, judged as the plate reader judges
+// it (Plate_Dimension_Within): one beyond is said with the rule and the field
+// keeps its value. Before, the field only kept it from going below 0: 1e308
+// was taken, and the saved file refused.
+static void _Refuse_Plate_Dimension(double* value, const char* name)
+{
+    if (!value || std::isnan(*value)) return;
+    char reason[160];
+    if (Plate_Dimension_Within(*value, name, reason, sizeof reason)) return;
+    QUBReport("Blechmaß abgelehnt: %s", reason);
+    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
+    *value = NAN;
+}
+static void _Refuse_Plate_t(double* value) { _Refuse_Plate_Dimension(value, "t"); }
+static void _Refuse_Plate_b(double* value) { _Refuse_Plate_Dimension(value, "b"); }
+static void _Refuse_Plate_l(double* value) { _Refuse_Plate_Dimension(value, "l"); }
+
 static void _Draw_Plate_Items(const Plate_Input_Layout* layout)
 {
     int* slot = Next_Field_Enable_Slot(layout->enabled ? Screen_Colors.enabled : Screen_Colors.disabled);
@@ -432,7 +449,10 @@ static void _Draw_Plate_Items(const Plate_Input_Layout* layout)
         if (item.kind == PLATE_ITEM_FIELD) {
             Add_Float_Field_to_SVA(layout->area, item.x, item.y, item.value, item.text, STYLE_NORMAL,
                                    item.colour, slot);
-            Set_SVA_Field_Clamp(layout->area, item.clamp);
+            const char* name = item.name ? item.name : "";
+            Set_SVA_Change_Callback(layout->area, name[0] == 'b'   ? _Refuse_Plate_b
+                                                  : name[0] == 'l' ? _Refuse_Plate_l
+                                                                   : _Refuse_Plate_t);
         } else {
             _Text(layout->area, item.x, item.y, item.text,
                   item.kind == PLATE_ITEM_SMALL_TEXT ? STYLE_SMALL : STYLE_NORMAL, item.colour);

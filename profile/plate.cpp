@@ -125,13 +125,22 @@ int Plate_Write(FILE* file, const Plate_Record* plate)
 // of 309 digits, a negative t fail only in the verification).
 static const double PLATE_DIMENSION_LIMIT = 1e5;   // mm
 
+int Plate_Dimension_Within(double value, const char* name, char* reason, size_t size)
+{
+    if (value >= 0.0 && value <= PLATE_DIMENSION_LIMIT) return 1;
+    if (reason && size)
+        snprintf(reason, size, "%s = %.10g mm liegt nicht zwischen 0 und %g mm", name ? name : "", value,
+                 PLATE_DIMENSION_LIMIT);
+    return 0;
+}
+
 // A dimension of the plate: a finite number from 0 to the limit.
 static int _Plate_Dimension(FILE* file, double* value, const char* name)
 {
     if (!Field_Finite(file, value, name)) return 0;
-    if (*value >= 0.0 && *value <= PLATE_DIMENSION_LIMIT) return 1;
-    return Field_Refuse(file, "%s = %.10g mm liegt nicht zwischen 0 und %g mm", name, *value,
-                        PLATE_DIMENSION_LIMIT);
+    char reason[160];
+    if (Plate_Dimension_Within(*value, name, reason, sizeof reason)) return 1;
+    return Field_Refuse(file, "%s", reason);
 }
 
 // Read strictly (lib/fieldread), line by line as Plate_Write puts it: a
@@ -345,7 +354,7 @@ static void _Add_Item(Plate_Input_Layout* layout, int kind, int x, int y, const 
     item.text = text;
     item.colour = colour;
     item.value = value;
-    item.clamp = kind == PLATE_ITEM_FIELD ? Clamp_Float_NonNegative : nullptr;
+    item.name = nullptr;
 }
 
 int Plate_Input_Page(Plate_Record* plate, int area, int x, int* y, int c, int d, int enabled,
@@ -382,6 +391,7 @@ int Plate_Input_Page(Plate_Record* plate, int area, int x, int* y, int c, int d,
         _Add_Item(&layout, PLATE_ITEM_SMALL_TEXT, x + w - 30 + row.index_dx, *y + 2,
                   index ? index : "", labels, nullptr);
         _Add_Item(&layout, PLATE_ITEM_FIELD, x + w, *y, "%6.1f", labels, row.value);
+        layout.item[layout.count - 1].name = row.symbol;
         _Add_Item(&layout, PLATE_ITEM_TEXT, x + w + 65, *y, "mm", units, nullptr);
         *y += c;
     }

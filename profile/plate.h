@@ -33,6 +33,9 @@ int  Plate_Check(Plate_Record* plate, FILE* print, int show, int selection, cons
 int  Plate_Limit_Thickness(Plate_Record* plate, const char* label, int show);
 int  Plate_Write(FILE* file, const Plate_Record* plate);   // 0 written, 1 not
 int  Plate_Read(FILE* file, Plate_Record* plate);          // 0 read, 1 not
+// 1 when a dimension of a plate (t, b or l, mm) is one Plate_Read takes (a
+// finite number from 0 to 100 m), else 0 with the reason naming it by name.
+int  Plate_Dimension_Within(double value, const char* name, char* reason, size_t size);
 void Plate_Print(const Plate_Record* plate, FILE* print, int selection, int with_parameters,
                  const char* index);
 
@@ -62,7 +65,7 @@ struct Plate_Input_Item {
     const char* text;          // texts; the format of a field
     int         colour;        // colour index
     double*     value;         // fields: the number edited in place
-    double* (*clamp)(double*); // fields: the change function
+    const char* name;          // fields: the dimension's symbol, as the reader names it
 };
 
 struct Plate_Input_Layout {

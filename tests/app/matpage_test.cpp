@@ -527,8 +527,31 @@ TEST_F(PageTest, PlateBlockDrawsItsRowsAndItsMaterial)
     EXPECT_NE(Item_On(SVA_CHOICE_LIST, &plate.material.grade), nullptr);
     Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &plate.t), "12"));
     EXPECT_DOUBLE_EQ(plate.t, 12);
-    Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &plate.b), "-3"));
-    EXPECT_DOUBLE_EQ(plate.b, 0);   // not below 0
+    // A dimension the plate reader refuses (0 to 100 m) is refused where it
+    // is typed, with the rule: the field keeps its value. Before, the field
+    // only kept it from going below 0 (-3 became 0, 1e308 was taken and the
+    // saved file refused).
+    const double b = plate.b;
+    const struct {
+        double*     field;
+        const char* typed;
+        double      kept;
+        const char* told;
+    } refused[] = {
+        {&plate.b, "-3", b, "b = -3 mm liegt nicht zwischen 0 und 100000 mm"},
+        {&plate.t, "1e308", 12, "t = 1e+308 mm liegt nicht zwischen 0 und 100000 mm"},
+        {&plate.l, "100001", plate.l, "l = 100001 mm liegt nicht zwischen 0 und 100000 mm"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.typed);
+        Draw();
+        testing::internal::CaptureStderr();
+        Run(Type_Into(Item_On(SVA_FLOAT_FIELD, c.field), c.typed) + "key Enter\n");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(*c.field, c.kept);
+        EXPECT_NE(err.find(c.told), std::string::npos) << err;
+        EXPECT_EQ(err.find("keine Zahl"), std::string::npos) << err;
+    }
     Plate_Install_Input_Drawer(nullptr, nullptr);
 }
 

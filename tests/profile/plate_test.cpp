@@ -215,9 +215,15 @@ TEST(PlateInput, RowsOfTheBlockAndTheMaterialAfterThem)
     EXPECT_EQ(s_drawn[5].y, 68);
     EXPECT_EQ(s_drawn[8].value, &p.b);
     EXPECT_EQ(s_material_y, 86);
-    double negative = -4;
-    s_drawn[8].clamp(&negative);
-    EXPECT_EQ(negative, 0);
+    EXPECT_STREQ(s_drawn[3].name, "t");
+    EXPECT_STREQ(s_drawn[8].name, "b");
+    // The field judges as the reader: 0 to 100 m (mm), by the symbol.
+    char reason[160];
+    EXPECT_EQ(Plate_Dimension_Within(-4, "b", reason, sizeof reason), 0);
+    EXPECT_STREQ(reason, "b = -4 mm liegt nicht zwischen 0 und 100000 mm");
+    EXPECT_EQ(Plate_Dimension_Within(1e308, "t", reason, sizeof reason), 0);
+    EXPECT_EQ(Plate_Dimension_Within(100000, "l", reason, sizeof reason), 1);
+    EXPECT_EQ(Plate_Dimension_Within(0, "t", reason, sizeof reason), 1);
     EXPECT_EQ(Set_Plate_Label_Style(7), 110);
     y = 40;
     EXPECT_EQ(Plate_Input_Page(&p, 0, 0, &y, 18, 5, 1, 0, 0, ""), 40);
