@@ -154,6 +154,7 @@ static const struct {
     {&NAD_RANGE_KSHAPE_FACTOR, _Refuse_Outside_Of<&NAD_RANGE_KSHAPE_FACTOR>},
     {&NAD_RANGE_KSHAPE_MAX, _Refuse_Outside_Of<&NAD_RANGE_KSHAPE_MAX>},
     {&NAD_RANGE_NCI_FACTOR, _Refuse_Outside_Of<&NAD_RANGE_NCI_FACTOR>},
+    {&NAD_RANGE_EC2_FIELD, _Refuse_Outside_Of<&NAD_RANGE_EC2_FIELD>},
 };
 
 void NAD_Page_Range_Of_Last(int area, const NAD_Value_Range* range)

@@ -65,9 +65,12 @@ static void _Heading(int y, int h, const char* chapter, const char* a, const cha
     else _Explain(y, a);
 }
 
+// A value of the page without a range of its own: the reader bounds it as
+// every such field of the EN 1992 block (NAD_RANGE_EC2_FIELD), and so does
+// the field where it is typed.
 static void _Value(int x, int y, double* v, const char* format = "%5.2f", int locked = 0)
 {
-    NAD_Page_Value(&s_page, s_area, x, y, v, format, locked);
+    NAD_Page_Ranged(&s_page, s_area, x, y, v, format, locked, &NAD_RANGE_EC2_FIELD);
 }
 
 // A symbol at 67 with its subscript drawn over it at 67 (leading blanks).

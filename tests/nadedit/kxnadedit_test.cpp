@@ -371,6 +371,37 @@ TEST_F(KxNadedit, RefusedValueIsToldAndTheShippedValueIsSaved)
     }
 }
 
+// A value of the EN 1992 page without a range of its own (alpha_ct of
+// 3.1.6(2)P) is bounded where it is typed as the annex reader bounds every
+// such field (-9999 to 99999): a value beyond is said with the rule and the
+// file keeps the shipped value. Before, 1e6 was taken and saved, and the
+// next read refused the annex.
+TEST_F(KxNadedit, Ec2ValueTheReaderRefusesIsRefusedWhereTyped)
+{
+    Write_Template();
+    // a screen high enough for clause 3.1.6 (the buttons 22 above its foot)
+    setenv("QUB_SCREEN", "400x600", 1);
+    std::unique_ptr<NAD_Set> before_set(new NAD_Set()), after_set(new NAD_Set());
+    ASSERT_EQ(Read_Annex(before_set.get()), 1);
+    const double shipped = before_set->ec2.alpha_ct;
+    const std::string save = "move 40 578\nclick 40 578\n";
+    const std::string field = "move 146 343\nclick 146 343\nmove 146 343\nkey End\nkey Backspace\nkey Backspace\n"
+                              "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n";
+    ASSERT_EQ(Run(field + "type 1e6\nkey Enter\nkey Enter\n" + save, "-c 2"), 0);
+    const std::string err = Slurp(dir + "/stderr.txt");
+    EXPECT_NE(err.find("kx-nadedit: Wert = 1e+06 liegt nicht zwischen -9999.00 und 99999.00 (Eingabefelder der "
+                       "Seite EN 1992) abgelehnt"),
+              std::string::npos) << err;
+    EXPECT_EQ(err.find("keine Zahl"), std::string::npos) << err;
+    ASSERT_EQ(Read_Annex(after_set.get()), 1) << err;
+    EXPECT_DOUBLE_EQ(after_set->ec2.alpha_ct, shipped);
+    EXPECT_EQ(NAD_EC2_Differs(&before_set->ec2, &after_set->ec2), 0);
+    // a value within is taken and saved
+    ASSERT_EQ(Run(field + "type 0.9\nkey Enter\n" + save, "-c 2"), 0) << Slurp(dir + "/stderr.txt");
+    ASSERT_EQ(Read_Annex(after_set.get()), 1);
+    EXPECT_DOUBLE_EQ(after_set->ec2.alpha_ct, 0.9);
+}
+
 // The largest factor of each bound is taken and saved: 2.0 of steel (EN 1993)
 // and 3.0, masonry's largest recommended factor (EN 1996-1-1 2.4.3), beside
 // the bound of 4.0.
