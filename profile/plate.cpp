@@ -9,7 +9,6 @@
 
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
-#include "lib/fieldclamp.h"
 #include "lib/fieldread.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
