@@ -151,12 +151,12 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
     return Field_Line_End(file) ? 0 : 1;
 }
 
-double* Clamp_Graphic_Scale(double* value)
+int Print_Control_Scale_Within(double n, char* reason, size_t size)
 {
-    if (!value) return value;
-    if (*value < 0.0) *value = 0.0;
-    if (*value > GRAPHIC_SCALE_MAX) *value = GRAPHIC_SCALE_MAX;
-    return value;
+    if (n >= 0.0 && n <= GRAPHIC_SCALE_MAX) return 1;
+    if (reason && size)
+        snprintf(reason, size, "Maßstab = %.10g liegt nicht zwischen 0 und %g", n, GRAPHIC_SCALE_MAX);
+    return 0;
 }
 
 // Each field strictly (lib/fieldread); version 7 line by line as written. A
@@ -176,8 +176,9 @@ int Print_Control_Read(FILE* file, Print_Control_Record* r)
         if (!Field_Switch(file, FIRST[i], FIRST_NAMES[i])) return 1;
     if (!Field_Code(file, &r->results_mode, "Ergebnisumfang", RESULTS_MINIMAL, RESULTS_PREVIEW)) return 1;
     if (!Field_Finite(file, &r->graphic_scale, "Maßstab")) return 1;
-    if (r->graphic_scale < 0.0 || r->graphic_scale > GRAPHIC_SCALE_MAX) {
-        Field_Refuse(file, "Maßstab = %.10g liegt nicht zwischen 0 und %g", r->graphic_scale, GRAPHIC_SCALE_MAX);
+    char reason[120];
+    if (!Print_Control_Scale_Within(r->graphic_scale, reason, sizeof reason)) {
+        Field_Refuse(file, "%s", reason);
         return 1;
     }
     int* const SECOND[] = {&r->nad_parameters, &r->rules, &r->optimised_table};

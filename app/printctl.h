@@ -27,8 +27,10 @@ enum {
 // infinite (no number in the print list, the picture lost).
 #define GRAPHIC_SCALE_MAX 1000.0
 
-// The change function of the scale's field: into 0 .. GRAPHIC_SCALE_MAX.
-double* Clamp_Graphic_Scale(double* value);
+// 1 when n of the graphic scale 1 : n is one the reader takes (0, automatic,
+// to GRAPHIC_SCALE_MAX), else 0 with the reason; the scale's field judges
+// what is typed with it.
+int Print_Control_Scale_Within(double n, char* reason, size_t size);
 
 struct Print_Control_Record {
     int    graphic;              // cross-section picture; 16 cm (else 6 cm) reserved at the head

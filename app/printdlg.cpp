@@ -17,8 +17,11 @@
 #include "lib/sva_items.h"
 #include "lib/usercomment.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
+#include "platform/qub_message.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -112,10 +115,17 @@ int Edit_Preliminary_Remarks(Print_Control_Record* record)
     return edited;
 }
 
-// The scale's field keeps 0 to GRAPHIC_SCALE_MAX.
+// The scale's field takes what the reader takes (Print_Control_Scale_Within):
+// a scale beyond is said with the rule and the field keeps its value. It was
+// clamped into 0 .. GRAPHIC_SCALE_MAX without a word (5000 became 1000).
 static void _Scale_Changed(double* value)
 {
-    Clamp_Graphic_Scale(value);
+    if (!value || std::isnan(*value)) return;
+    char reason[120];
+    if (Print_Control_Scale_Within(*value, reason, sizeof reason)) return;
+    QUBReport("Maßstab abgelehnt: %s", reason);
+    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
+    *value = NAN;
 }
 
 void Draw_Print_Control_Page(Print_Control_Record* record, int area)

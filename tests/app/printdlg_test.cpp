@@ -132,11 +132,9 @@ const Clamp_Case CLAMP_CASES[] = {
     {"tolerance 2.5", Field(190, 479, "2.5", true), 0.0, 2.5},
     {"tolerance -2 -> 0", Field(190, 479, "-2", true), 0.0, 0.0},
     {"scale 50", Field(195, 69, "50"), 50.0, 0.0},
-    {"scale -5 -> 0", Field(195, 69, "-5"), 0.0, 0.0},
     // at most 1 : 1000 (app/printctl.h: the largest section, 100 m, 10 cm on
     // the paper); 1e308 left no number in the picture's window
     {"scale 1000", Field(195, 69, "1000"), 1000.0, 0.0},
-    {"scale 5000 -> 1000", Field(195, 69, "5000"), 1000.0, 0.0},
 };
 
 TEST_F(PrintDialog, NumberFieldsAreClamped)
@@ -145,6 +143,33 @@ TEST_F(PrintDialog, NumberFieldsAreClamped)
         Run(c.actions + OK);
         EXPECT_EQ(record.graphic_scale, c.scale) << c.name;
         EXPECT_EQ(record.tolerance, c.tolerance) << c.name;
+        TearDown();
+        SetUp();
+    }
+}
+
+// A scale the print-control reader refuses (below 0, above 1 : 1000) is
+// refused where it is typed with that rule, and the field keeps its value.
+// Before, -5 became 0 and 5000 became 1000 without a word.
+TEST_F(PrintDialog, ScaleTheReaderRefusesIsRefusedWhereTyped)
+{
+    const struct {
+        const char* typed;
+        const char* told;   // after "Maß" (standard error is UTF-8)
+    } cases[] = {
+        {"-5", "stab = -5 liegt nicht zwischen 0 und 1000"},
+        {"5000", "stab = 5000 liegt nicht zwischen 0 und 1000"},
+        {"1e308", "stab = 1e+308 liegt nicht zwischen 0 und 1000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        record.graphic_scale = 20.0;
+        testing::internal::CaptureStderr();
+        Run(Field(195, 69, c.typed) + OK);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(record.graphic_scale, 20.0);
+        EXPECT_NE(err.find(c.told), std::string::npos) << err;
+        EXPECT_EQ(err.find("keine Zahl"), std::string::npos) << err;
         TearDown();
         SetUp();
     }
