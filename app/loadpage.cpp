@@ -359,6 +359,11 @@ int* Load_Page_Text_Import_Request(void) { return &s_text_request; }
 int* Load_Page_Clear_Request(void) { return &s_clear_request; }
 int* Load_Page_Info_Request(void) { return &s_info_request; }
 
+int Load_Page_Request_Pending(void)
+{
+    return s_import_request || s_info_request || s_text_request || s_clear_request;
+}
+
 // ---------------------------------------------------------------------------
 // Imports
 // ---------------------------------------------------------------------------

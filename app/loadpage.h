@@ -98,6 +98,10 @@ int* Load_Page_Import_Request(void);
 int* Load_Page_Text_Import_Request(void);
 int* Load_Page_Clear_Request(void);
 int* Load_Page_Info_Request(void);
+// A request set and not yet served: the loop serves it before it waits for
+// the next event (which the request's question would otherwise take as its
+// answer).
+int  Load_Page_Request_Pending(void);
 
 // Import from a component. The row of one set (N, V_y, V_z, M_t, M_y, M_z in
 // kN and kNm) in the unit system: T_t is M_t when total_torsion is set, else

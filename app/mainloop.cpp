@@ -589,6 +589,14 @@ int Run_Main_Loop(void)
             s = s_page_state;
         }
         _Draw_Page(s);
+        // A button of the forces page sets its request at the release (the
+        // action button at the drawing after it): served now, not at the
+        // next event, which in the window may not come (the pointer rests
+        // on the button) and which the question would take as its answer.
+        if (s == PAGE_FORCES && Load_Page_Request_Pending()) {
+            _Page_Event();
+            continue;
+        }
         Change_Activity_PS(s_page_escape, 1);
         Activate_Scrollable_View_Area(s_area);
         const int event = Edit_Prop_Sheet();

@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 
+static const int KEY_ESC = 27;
 static const int DRAG_THRESHOLD = 5;   // pixels the pointer moves before a press becomes a drag
 static const int DRAG_PERIOD = 50;     // ms between steps of the automatic scrolling
 static const int EDIT_EVENTS = QUB_MSG_DOWN | 0x8 | QUB_MSG_WHEEL | QUB_MSG_KEY;
@@ -175,11 +176,27 @@ int Run_SVA_Text_Editor(int L, int T, int R, int B, int X0, int Y0, int X1, int 
         if (kind == QUB_MSG_WHEEL || (M_SCROLL != 0 && kind != QUB_MSG_KEY)) {
             _Wheel(state);
         } else if (kind == QUB_MSG_DOWN && M_LEFT) {
-            if (!_Inside(state, M_XPOS, M_YPOS)) break;
+            if (!_Inside(state, M_XPOS, M_YPOS)) {
+                // the press ends the editing and then acts where it landed
+                // ("bestätigen" confirms at the first click): it goes back
+                // to the queue, the buttons up until it is taken again
+                QUB_Event press = {QUB_EVENT_DOWN, M_XPOS, M_YPOS, 1, 0, 0, {0}};
+                QUBGfx_Return_Event(press);
+                M_LEFT = M_RIGHT = 0;
+                break;
+            }
             _Drag(state);
         } else if (kind == QUB_MSG_DOWN && M_RIGHT) {
             Menue_Manager(&SPECIAL_MENU);
             _Refresh(state);
+        } else if (kind == QUB_MSG_KEY && hitkey() == KEY_ESC) {
+            // Esc is the dialog's, whatever holds the caret: the editing
+            // ends and the key goes back to the queue, where the dialog
+            // takes it (and asks before it drops what was typed)
+            getkey();
+            QUB_Event escape = {QUB_EVENT_KEY, 0, 0, 0, KEY_ESC, 0, {0}};
+            QUBGfx_Return_Event(escape);
+            break;
         } else if (kind == QUB_MSG_KEY && hitkey() != -1) {
             if (SVA_Editor_Key(state, getkey(), SVA_Editor_Width) == SVA_EDITOR_KEY_REDRAW) _Refresh(state);
         }

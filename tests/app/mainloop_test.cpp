@@ -7,6 +7,7 @@
 
 #include "app/lcresult.h"
 #include "app/lcverify.h"
+#include "app/loadpage.h"
 #include "app/resultpages.h"
 #include "app/services.h"
 #include "app/verihooks.h"
@@ -15,12 +16,15 @@
 #include "lib/draw_helpers.h"
 #include "lib/sva_area.h"
 #include "lib/sva_list.h"
+#include "lib/sva_table.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_screen.h"
+#include "tests/platform/gfx_fixture.h"
 #include "verify/veriopts.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -814,6 +818,47 @@ TEST_F(MainLoop, MaxUOfTheFEMPageNamesTheGoverningCombination)
         EXPECT_EQ(Get_Load_Case_Number(), c.load_case);
     }
     Undefine_Scrollable_View_Area(area);
+}
+
+// "Tabelle löschen" asks at every press, at once: its question is on the
+// screen after the press and its release, before anything else comes (in the
+// window nothing else may come: the pointer rests on the button). The
+// request the button set used to wait for the next event, which the question
+// then took as its answer: the Enter meant for the first question answered a
+// box not yet shown, and a press after it seemed lost. The first question
+// answered with Enter keeps the table, the second with "j" clears it.
+TEST_F(MainLoop, EveryPressOfTheClearButtonAsksAtOnce)
+{
+    // the page without the selection tool: the action button "Tabelle
+    // löschen" at (750, 94 + 38) of the area, whose origin is (9, 55)
+    const std::string clear = "click 770 149\n";
+    Script s;
+    s.Tab(MEMBER_FORCES).Line("move 770 149").Wait().Line("screenshot page.png");
+    s.Line(clear + "screenshot first.png").Key("Enter");
+    s.Line(clear + "screenshot second.png").Key("j").Wait();
+    s.End(Script::END_CHOICE_DISCARD);
+    Open(s);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Run_Main_Loop(), EXIT_NOT_SAVED);
+    const std::string err = testing::internal::GetCapturedStderr();
+    const std::string question = "Alle Lastkombinationen der Tabelle";
+    const size_t first = err.find(question);
+    ASSERT_NE(first, std::string::npos) << err;
+    EXPECT_NE(err.find("-> Nein", first), std::string::npos) << err;
+    const size_t second = err.find(question, first + 1);
+    ASSERT_NE(second, std::string::npos) << err;
+    EXPECT_NE(err.find("-> Ja", second), std::string::npos) << err;
+    // the box's title bar is navy (0, 0, 128): some thousand pixels more
+    // than the page shows
+    auto navy = [&](const char* shot) {
+        Png png;
+        EXPECT_TRUE(Read_Png(shots + "/" + shot, png)) << shot;
+        return std::count(png.pixels.begin(), png.pixels.end(), 0x000080u);
+    };
+    const auto page = navy("page.png");
+    for (const char* shot : {"first.png", "second.png"})
+        EXPECT_GT(navy(shot), page + 1000) << shot << ": no question on the screen";
+    Close();
 }
 
 }  // namespace

@@ -108,7 +108,6 @@ TEST_F(Comment, CloseRequestWhileTypingOrHoveringCancelsTheDialog)
         Exit_Prop_Sheets();
         Exit_Grafik_Mode();
     }
-    QUBSetCloseFct(nullptr);
 }
 
 // A close request never drops typed lines without the question "Aktuelle
@@ -161,9 +160,20 @@ TEST_F(Comment, CloseRequestAsksBeforeTypedLinesAreDropped)
 
 // While the editor holds the caret, Esc is the dialog's: it asks "Aktuelle
 // Bearbeitung abbrechen?" as the close button does, and one click on
-// "bestätigen" confirms, "abbrechen" breaks off.
+// "bestätigen" confirms, "abbrechen" breaks off. The dialog ends at the
+// script's last event: when the events run out, the close that follows
+// would ask as well, and a close no sheet takes would end the test program
+// with code 0, as a passed test.
+static int Close_Not_Taken(void)
+{
+    ADD_FAILURE() << "a close request with no dialog to take it: the dialog ended too late or not at all";
+    return 0;
+}
+
 TEST_F(Comment, EscAsksAndOneClickConfirmsWhileTheEditorHoldsTheCaret)
 {
+    QUBSetCloseFct(Close_Not_Taken);
+    struct Handler_Reset { ~Handler_Reset() { QUBSetCloseFct(nullptr); } } reset;
     const std::string type = "move 300 300\nclick 300 300\nmove 301 300\ntype neu\n";
     const struct { const char* what; std::string script; bool asked; bool typed_kept; } cases[] = {
         {"Esc, yes", type + "key Esc\nkey j\n", true, false},
@@ -179,6 +189,7 @@ TEST_F(Comment, EscAsksAndOneClickConfirmsWhileTheEditorHoldsTheCaret)
         char* result = Edit_User_Comment(old, "Vorbemerkungen");
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(err.find("Aktuelle Bearbeitung abbrechen?") != std::string::npos, c.asked) << err;
+        EXPECT_EQ(err.find("keine Eingabeereignisse mehr"), std::string::npos) << err;
         ASSERT_NE(result, nullptr);
         if (c.typed_kept) EXPECT_NE(strstr(result, "neu"), nullptr) << result;
         else EXPECT_STREQ(result, "alt\n");
