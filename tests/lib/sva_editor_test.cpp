@@ -12,6 +12,7 @@
 #include "lib/sva_editor.h"
 
 #include "lib/sva_edtext.h"
+#include "platform/qub_input.h"
 #include "tests/lib/sva_fixture.h"
 
 #include <cstring>
@@ -66,7 +67,13 @@ TEST_F(Editor, TypingAtTheEndOfATextWithoutLineFeed)
     Page(std::string("type de\nscreenshot typed.png\n") + END, "abc", 50, 200, 46);
     EXPECT_EQ(Edit(), 0);
     EXPECT_STREQ(buffer, "abcde\n");
-    EXPECT_EQ(M_LEFT, 1);   // the click outside is left held for the caller
+    // the click outside goes back to the queue for the caller, where it acts
+    // as it landed (a button's first click), not held in the button state
+    EXPECT_EQ(M_LEFT, 0);
+    QUB_Event press{};
+    ASSERT_EQ(QUBGfx_Next_Event(&press, 0), 1);
+    EXPECT_EQ(press.kind, QUB_EVENT_DOWN);
+    EXPECT_EQ(press.button, 1);
     EXPECT_EQ(SVA_Current_Editor(), nullptr);
     // the caret before the line feed, after 5 characters: x 37 + 37 + 2, y 36 .. 50
     Png typed = Shot("typed.png");

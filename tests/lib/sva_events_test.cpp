@@ -4,6 +4,7 @@
 // walks the enabled fields of a page with scrolling.
 #include "lib/sva_events.h"
 
+#include "platform/qub_input.h"
 #include "tests/lib/sva_fixture.h"
 
 #include <cstring>
@@ -354,7 +355,12 @@ TEST_F(SvaEvents, TextEditorRunsUntilAClickOutsideAndAnswersZeroAtOnce)
     Add_Text_Editor_to_SVA(area, 16, 20, 200, 100, buffer, 31, BLACK_CI, WHITE_CI, 1, &enabled);
     Show();
     EXPECT_EQ(Edit_Scrollable_View_Area(area), 0);
-    EXPECT_EQ(M_LEFT, 1);   // the click that ended it is the page's
+    // the click that ended it is the page's: back in the queue, taken again
+    EXPECT_EQ(M_LEFT, 0);
+    QUB_Event press{};
+    ASSERT_EQ(QUBGfx_Next_Event(&press, 0), 1);
+    EXPECT_EQ(press.kind, QUB_EVENT_DOWN);
+    EXPECT_EQ(press.button, 1);
     EXPECT_NE(strstr(buffer, "ab"), nullptr);
     EXPECT_EQ(buffer[strlen(buffer) - 1], '\n');
 }
