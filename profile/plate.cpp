@@ -130,8 +130,9 @@ static int _Plate_Dimension(FILE* file, double* value, const char* name)
 {
     if (!Field_Finite(file, value, name)) return 0;
     if (*value >= 0.0 && *value <= PLATE_DIMENSION_LIMIT) return 1;
-    return Field_Refuse(file, "%s = %.10g mm liegt nicht zwischen 0 und %g mm", name, *value,
-                        PLATE_DIMENSION_LIMIT);
+    char reason[256];
+    Range_Refusal(reason, sizeof reason, name, *value, " mm", 0.0, PLATE_DIMENSION_LIMIT, RANGE_CLOSED);
+    return Field_Refuse(file, "%s", reason);
 }
 
 // Read strictly (lib/fieldread), line by line as Plate_Write puts it: a
