@@ -498,9 +498,21 @@ TEST_F(Catalogue, GeneratorRefusals)
         {"empty file", {dir, dir + "/empty.csv"}, "", 1, "empty.csv:1: keine Kopfzeile und kein Profil: die Tabelle ist leer"},
         {"name too long", {dir, dir + "/t.csv"},
          head + "X123456789012345,X 1,D,1,100,50,5,8,0,0,0,0,0\n", 1, u8"länger als 15"},
+        // a profile twice: both rows named (before, only the name, as if it
+        // were a file)
         {"twice", {dir, dir + "/t.csv"},
          head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0\nX1,X 2,D,1,100,50,5,8,0,0,0,0,0\n", 1,
-         "Name doppelt vergeben"},
+         "t.csv:3: Name \"X1\" doppelt vergeben, auch in "},
+        {"twice, the earlier row", {dir, dir + "/t.csv"},
+         head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0\nX1,X 2,D,1,100,50,5,8,0,0,0,0,0\n", 1,
+         "t.csv:2 (\"X1\")"},
+        // a table saved with semicolons: the reason names the separator
+        {"semicolons in the header", {dir, dir + "/t.csv"},
+         "name;designation;shape;series;h;b;tw;tf;r1;r2;r3;p;q\nX1;X 1;D;1;100;50;5;8;0;0;0;0;0\n", 1,
+         "(Feld 1) der Kopfzeile ist keine Spalte einer Profiltabelle; das Trennzeichen der Tabelle ist das Komma, "
+         "die Zeile ist mit \";\" getrennt"},
+        {"semicolons in a row", {dir, dir + "/t.csv"}, head + "X1;X 1;D;1;100;50;5;8;0;0;0;0;0\n", 1,
+         "t.csv:2: 1 Felder, die Kopfzeile nennt 13 Spalten; das Trennzeichen der Tabelle ist das Komma"},
         {"name not in the catalogue's form", {dir, dir + "/t.csv"},
          head + "UPN200,UPN 200,U,15,200,75,8.5,11.5,0,0,0,0,0\n", 1, "Name nicht in Katalogform (U200)"},
         {"designation of another name", {dir, dir + "/t.csv"},
