@@ -94,7 +94,9 @@ std::string Separator_Hint(const std::vector<std::string>& fields)
 // where is a file's name as the file system holds it, with its line.
 bool Refuse(const std::string& where, const std::string& why)
 {
-    QUBConsolePrintf(stderr, "profilgen: %s: %s\n", QUBFileNameText(where.c_str()).c_str(), why.c_str());
+    // The name as the file system holds it, the reason converted.
+    fprintf(stderr, "profilgen: %s", QUBConsoleFileName(where.c_str()).c_str());
+    QUBConsolePrintf(stderr, ": %s\n", why.c_str());
     return false;
 }
 

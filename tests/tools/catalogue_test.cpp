@@ -580,6 +580,34 @@ TEST_F(Catalogue, GeneratorRefusals)
     EXPECT_EQ(kxtest::Read_All(dir + "/ProfilData.bin").size(), 18u * PROFILDATA_RECORD_SIZE);
 }
 
+// A folder's name prints as the file system holds it on a UTF-8 terminal:
+// before, each letter code page 850 lacks became "?" ("?ód?" for Łódź).
+TEST_F(Catalogue, GeneratorNamesFoldersAsTheFileSystemHoldsThem)
+{
+    const std::string folder = dir + u8"/Łódź_ü";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string table = folder + "/none.csv", out = folder + "/missing";
+    const struct { std::vector<std::string> args; std::string says; } cases[] = {
+        {{folder, table}, u8"Łódź_ü/none.csv: nicht lesbar"},
+        {{out, std::string(KX_PROFILE_TABLES) + "/ipe.csv"}, u8"Łódź_ü/missing: Ausgabeverzeichnis nicht vorhanden"},
+    };
+    const char* kept = getenv("LC_ALL");
+    const std::string kept_value = kept ? kept : "";
+    setenv("LC_ALL", "C.UTF-8", 1);
+    for (const auto& c : cases) {
+        std::vector<const char*> argv = {KX_PROFILGEN};
+        for (const std::string& a : c.args) argv.push_back(a.c_str());
+        argv.push_back(nullptr);
+        testing::internal::CaptureStderr();
+        const int code = QUBSpawnv(0, KX_PROFILGEN, argv.data());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+    if (kept) setenv("LC_ALL", kept_value.c_str(), 1);
+    else unsetenv("LC_ALL");
+}
+
 // profilgen on one table into the folder out: exit code 1 and the line says
 // what it refused.
 void Expect_Refused(const std::string& out, const std::string& table, const char* what, const char* says)
