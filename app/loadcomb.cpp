@@ -320,9 +320,11 @@ static int _Read_Forces(FILE* file, Load_Combination* c, int index)
         if (!Field_Real(file, values[k], field)) return 0;
         if (!std::isfinite(*values[k]))
             return Field_Refuse(file, "%s = %lf ist keine endliche Zahl", field, *values[k]);
-        if (fabs(*values[k]) > FORCE_LIMIT)
-            return Field_Refuse(file, "%s = %g liegt nicht zwischen -%g und %g", field, *values[k],
-                                FORCE_LIMIT, FORCE_LIMIT);
+        if (fabs(*values[k]) > FORCE_LIMIT) {
+            char reason[256];
+            Range_Refusal(reason, sizeof reason, field, *values[k], "", -FORCE_LIMIT, FORCE_LIMIT, RANGE_CLOSED);
+            return Field_Refuse(file, "%s", reason);
+        }
     }
     return Field_Line_End(file);
 }

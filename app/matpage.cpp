@@ -431,7 +431,7 @@ int* GammaM_Input_Page(GammaM_Record* factors, int area, int x, int* y, int c, i
 static void _Refuse_Plate_Dimension(double* value, const char* name)
 {
     if (!value || std::isnan(*value)) return;
-    char reason[160];
+    char reason[256];
     if (Plate_Dimension_Within(*value, name, reason, sizeof reason)) return;
     QUBReport("Blechmaß abgelehnt: %s", reason);
     PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);

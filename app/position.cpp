@@ -387,12 +387,16 @@ static int _Forces_Usable(const Position_Record* p, FILE* print, int show)
     double value = 0.0;
     if (!Load_Combination_Force_Beyond_Limit(p, &row, &force, &value)) return 1;
     const char* unit = force[0] == 'B' ? "N·mm²" : force[0] == 'M' || force[0] == 'T' ? "N·mm" : "N";
-    char what[160];
-    if (std::isfinite(value))
-        snprintf(what, sizeof what, "Lastkombination %d: %s = %g %s liegt nicht zwischen -1e+30 und 1e+30",
-                 row + 1, force, value, unit);
-    else
+    char what[224];
+    if (std::isfinite(value)) {
+        char name[48], range[224];
+        snprintf(name, sizeof name, "Lastkombination %d: %s", row + 1, force);
+        Range_Refusal(range, sizeof range, name, value, (std::string(" ") + unit).c_str(), -1e30, 1e30,
+                      RANGE_CLOSED);
+        snprintf(what, sizeof what, "%s", range);
+    } else {
         snprintf(what, sizeof what, "Lastkombination %d: %s ist keine endliche Zahl", row + 1, force);
+    }
     if (print) Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, what, Oli_Mark_Error());
     if (show) PrintMessage("%s", what);
     return 0;

@@ -103,6 +103,27 @@ int Print_Control_Write(FILE* file, const Print_Control_Record* r)
     return fprintf(file, "\n") < 0 ? 1 : 0;
 }
 
+// After the counted remarks: blanks, then the line end or the file's end.
+// The stream stands where it stood.
+static bool _Remarks_End_Line(FILE* file)
+{
+    const long at = ftell(file);
+    int c = fgetc(file);
+    while (c == ' ' || c == '\t') c = fgetc(file);
+    const bool ended = c == EOF || c == '\n' || c == '\r';
+    if (at >= 0) fseek(file, at, SEEK_SET);
+    return ended;
+}
+
+// What follows the counted remarks on their line: up to 24 bytes, for the reason.
+static std::string _Remarks_Rest(FILE* file)
+{
+    std::string rest;
+    for (int c = fgetc(file); c != EOF && c != '\n' && c != '\r' && rest.size() < 24; c = fgetc(file))
+        rest += c == 0 ? '?' : (char)c;
+    return rest;
+}
+
 // Reads the counted remarks after their length: after one separator, length
 // bytes (a CR LF pair counting as its LF). 1 on a refusal.
 static int _Read_Remarks(FILE* file, Print_Control_Record* r)
@@ -146,6 +167,18 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
         text[i] = (char)c;
     }
     text[length] = 0;
+    // The writer ends the line right after the remarks. A length larger than
+    // the remarks (their bytes in UTF-8, where a file in UTF-8 is read in
+    // code page 850, one byte a letter) ran into the next line, and its rest
+    // was refused as a field of the settings: the remarks are named instead.
+    if (!_Remarks_End_Line(file)) {
+        Mem_Free(__FILE__, __LINE__, "null", text);
+        Field_Refuse(file,
+                     "Länge der Vorbemerkungen %d: nach %d Bytes endet die Zeile nicht (es folgt \"%s\"); die Länge "
+                     "zählt Bytes in Codepage 850, ein Umlaut ist ein Byte (in UTF-8 zwei)",
+                     length, length, _Remarks_Rest(file).c_str());
+        return 1;
+    }
     Tilde_to_Blank(text);
     r->remarks = text;
     return Field_Line_End(file) ? 0 : 1;
@@ -154,8 +187,7 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
 int Print_Control_Scale_Within(double n, char* reason, size_t size)
 {
     if (n >= 0.0 && n <= GRAPHIC_SCALE_MAX) return 1;
-    if (reason && size)
-        snprintf(reason, size, "Maßstab = %.10g liegt nicht zwischen 0 und %g", n, GRAPHIC_SCALE_MAX);
+    if (reason && size) Range_Refusal(reason, size, "Maßstab", n, "", 0.0, GRAPHIC_SCALE_MAX, RANGE_CLOSED);
     return 0;
 }
 
@@ -176,7 +208,7 @@ int Print_Control_Read(FILE* file, Print_Control_Record* r)
         if (!Field_Switch(file, FIRST[i], FIRST_NAMES[i])) return 1;
     if (!Field_Code(file, &r->results_mode, "Ergebnisumfang", RESULTS_MINIMAL, RESULTS_PREVIEW)) return 1;
     if (!Field_Finite(file, &r->graphic_scale, "Maßstab")) return 1;
-    char reason[120];
+    char reason[256];
     if (!Print_Control_Scale_Within(r->graphic_scale, reason, sizeof reason)) {
         Field_Refuse(file, "%s", reason);
         return 1;

@@ -121,7 +121,7 @@ int Edit_Preliminary_Remarks(Print_Control_Record* record)
 static void _Scale_Changed(double* value)
 {
     if (!value || std::isnan(*value)) return;
-    char reason[120];
+    char reason[256];
     if (Print_Control_Scale_Within(*value, reason, sizeof reason)) return;
     QUBReport("Maßstab abgelehnt: %s", reason);
     PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);

@@ -35,8 +35,11 @@ int Block_Int(FILE* file, int* value, const char* name, int low, int high)
 int Block_Number(FILE* file, double* value, const char* name, double low, double high)
 {
     if (!Field_Finite(file, value, name)) return 0;
-    if (*value < low || *value > high)
-        return Field_Refuse(file, "%s = %g liegt nicht zwischen %g und %g", name, *value, low, high);
+    if (*value < low || *value > high) {
+        char reason[256];
+        Range_Refusal(reason, sizeof reason, name, *value, "", low, high, RANGE_CLOSED);
+        return Field_Refuse(file, "%s", reason);
+    }
     return 1;
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "lib/fieldread.h"
 
@@ -19,7 +20,9 @@ static const double LOAD_LIMIT = 1e30;        // N, N mm
 static int _Within(FILE* in, double value, const char* name, double limit, const char* unit)
 {
     if (value >= -limit && value <= limit) return 1;
-    return Field_Refuse(in, "%s = %g %s liegt nicht zwischen %g und %g", name, value, unit, -limit, limit);
+    char reason[256];
+    Range_Refusal(reason, sizeof reason, name, value, (" " + std::string(unit)).c_str(), -limit, limit, RANGE_CLOSED);
+    return Field_Refuse(in, "%s", reason);
 }
 
 // A refusal on the last bolt's line or the line of the loads after it most

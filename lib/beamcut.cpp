@@ -154,9 +154,11 @@ static int _Read_Text(FILE* stream, char** text)
 static int _Read_Force(FILE* stream, double* value, const char* name)
 {
     if (!Field_Finite(stream, value, name)) return 0;
-    if (std::fabs(*value) > FORCE_LIMIT)
-        return Field_Refuse(stream, "%s = %g liegt nicht zwischen -%g und %g", name, *value, FORCE_LIMIT,
-                            FORCE_LIMIT);
+    if (std::fabs(*value) > FORCE_LIMIT) {
+        char reason[256];
+        Range_Refusal(reason, sizeof reason, name, *value, "", -FORCE_LIMIT, FORCE_LIMIT, RANGE_CLOSED);
+        return Field_Refuse(stream, "%s", reason);
+    }
     return 1;
 }
 

@@ -221,6 +221,72 @@ int Field_Refuse_Range(FILE* file, const char* name, int value, int first, int l
     return Field_Refuse(file, "%s %d liegt nicht zwischen %d und %d", name, value, first, last);
 }
 
+// Which bound a value fails: -1 the lower, 1 the upper, 0 none (within, or NaN).
+static int _Side_Failed(double value, double low, double high, int open)
+{
+    if (value < low || (value == low && (open & RANGE_LOW_OPEN))) return -1;
+    if (value > high || (value == high && (open & RANGE_HIGH_OPEN))) return 1;
+    return 0;
+}
+
+static void _Bound_Text(char* out, size_t size, double bound, int decimals)
+{
+    if (decimals >= 0 && std::isfinite(bound) && std::fabs(bound) < 1e15)
+        snprintf(out, size, "%.*f", decimals, bound);
+    else
+        snprintf(out, size, "%g", bound);
+}
+
+void Range_Value_Text(char* out, size_t size, double value, double low, double high, int open, int decimals)
+{
+    const int side = _Side_Failed(value, low, high, open);
+    const bool fixed = decimals >= 0 && std::isfinite(value) && std::fabs(value) < 1e15;
+    for (int digits = fixed ? decimals : 6; digits <= 17; digits++) {
+        if (fixed) snprintf(out, size, "%.*f", digits, value);
+        else snprintf(out, size, "%.*g", digits, value);
+        // The printed value read back fails the same bound: it decides.
+        if (side == 0 || _Side_Failed(strtod(out, nullptr), low, high, open) == side) return;
+    }
+    snprintf(out, size, "%.17g", value);
+}
+
+void Range_Side_Text(char* out, size_t size, double value, const char* unit, double low, double high, int open,
+                     int decimals)
+{
+    char bound[64];
+    // The side is named where "liegt nicht zwischen" alone does not tell
+    // it: where the value as the bounds print would read as one of them or
+    // between them (G = 20000 against an open 20000; 1000.001 as 1000).
+    const int side = _Side_Failed(value, low, high, open);
+    char plain[64];
+    Range_Value_Text(plain, sizeof plain, value, value, value, RANGE_CLOSED, decimals);
+    const double read = strtod(plain, nullptr);
+    if (side == 0 || !(read >= low && read <= high)) {
+        snprintf(out, size, "%s", "");
+        return;
+    }
+    _Bound_Text(bound, sizeof bound, side < 0 ? low : high, decimals);
+    if (side < 0)
+        snprintf(out, size, (open & RANGE_LOW_OPEN) ? "muss größer als %s%s sein" : "muss mindestens %s%s sein", bound,
+                 unit ? unit : "");
+    else
+        snprintf(out, size, (open & RANGE_HIGH_OPEN) ? "muss kleiner als %s%s sein" : "darf höchstens %s%s sein",
+                 bound, unit ? unit : "");
+}
+
+void Range_Refusal(char* out, size_t size, const char* name, double value, const char* unit, double low,
+                   double high, int open, int decimals)
+{
+    char shown[64], lower[64], upper[64], side[128];
+    if (!unit) unit = "";
+    Range_Value_Text(shown, sizeof shown, value, low, high, open, decimals);
+    _Bound_Text(lower, sizeof lower, low, decimals);
+    _Bound_Text(upper, sizeof upper, high, decimals);
+    Range_Side_Text(side, sizeof side, value, unit, low, high, open, decimals);
+    snprintf(out, size, "%s = %s%s liegt nicht zwischen %s und %s%s%s%s", name, shown, unit, lower, upper, unit,
+             side[0] ? ", " : "", side);
+}
+
 // A token shown in a reason: its first SHOWN bytes, "..." after a longer one.
 static void _Shown(const char* token, int length, char shown[])
 {

@@ -69,6 +69,25 @@ int Field_Refuse(FILE* file, const char* format, ...) __attribute__((format(prin
 // the value and the range. Always returns 0.
 int Field_Refuse_Range(FILE* file, const char* name, int value, int first, int last);
 
+// The one wording of a real value refused for its range. An open bound is
+// one the value must pass (G > 20000 N/mm²), a closed one it may reach
+// (beta_w <= 1.0). The value prints with as many digits as it takes to read
+// on the side of the bound it is refused for (1000.001, not 1000, against a
+// largest 1000; 0.7999999992, not 0.80, against a smallest 0.80), and the
+// reason names that side: "G = 20000 N/mm² liegt nicht zwischen 20000 und
+// 115000 N/mm², muss größer als 20000 N/mm² sein". decimals < 0 prints value
+// and bounds as %g, else the bounds with that many decimals and the value
+// with at least as many. unit ("", " mm", " N/mm²") follows value and bounds.
+enum { RANGE_CLOSED = 0, RANGE_LOW_OPEN = 1, RANGE_HIGH_OPEN = 2, RANGE_OPEN = 3 };
+void Range_Refusal(char* out, size_t size, const char* name, double value, const char* unit, double low,
+                   double high, int open, int decimals = -1);
+// Its parts, for a reason worded around a bound of its own: the value with
+// the digits that decide, and the side ("muss größer als 20000 N/mm² sein";
+// "" for a value within or no number).
+void Range_Value_Text(char* out, size_t size, double value, double low, double high, int open, int decimals = -1);
+void Range_Side_Text(char* out, size_t size, double value, const char* unit, double low, double high, int open,
+                     int decimals = -1);
+
 // A reader that can judge a field only after later ones (the dimensions of a
 // profile against its type or its catalogue entry) marks where the field
 // stands and refuses it there: the reason names the line of the mark and the

@@ -232,6 +232,10 @@ int Output_Files_Commit(FILE* const* streams, int count)
     bool finished[OUTPUT_SLOTS] = {};
     int taken_count = 0, other_failures = 0;
     bool whole = true;
+    // A full disk fails every output of the run alike: one line names the
+    // first with the reason and the others after it.
+    std::string first_what, first_target, others;
+    int first_error = 0;
     for (int i = 0; i < count; i++) {
         Output_Slot* slot = _Slot_Of(streams[i]);
         if (!slot) {
@@ -246,11 +250,24 @@ int Output_Files_Commit(FILE* const* streams, int count)
         slot->stream = nullptr;
         if (!finished[taken_count]) {
             const int error = errno;
-            _Report(mine.what.c_str(), mine.target.c_str(), NOT_WRITTEN, error);
+            if (first_what.empty() && first_target.empty()) {
+                first_what = mine.what.empty() ? "Ausgabedatei" : mine.what;
+                first_target = mine.target;
+                first_error = error;
+            } else {
+                others += "; ebenso " + (mine.what.empty() ? std::string("Ausgabedatei") : mine.what) + ": " +
+                          QUBFileNameText(mine.target.c_str());
+            }
             errno = error;
         }
         whole = whole && finished[taken_count];
         taken_count++;
+    }
+    if (!first_target.empty()) {
+        const std::string failure = std::string(NOT_WRITTEN) + (first_error ? ": " : "") +
+                                    (first_error ? QUBErrorText(first_error) : "") + others;
+        _Report(first_what.c_str(), first_target.c_str(), failure.c_str(), 0);
+        errno = first_error;
     }
     whole = whole && other_failures == 0;
     // A folder at a target's name would refuse its rename after others have

@@ -32,8 +32,9 @@ int   Output_File_Commit(FILE* stream);
 // as one step that a kill cannot split (QUBInstallReplacements: an intent
 // record that the next run of any program on the folder completes, so a kill
 // between two renames leaves no new plan file beside an old list), else
-// every temporary file is removed and every target stays as it was (a line
-// for each output that failed).
+// every temporary file is removed and every target stays as it was (one
+// line: the first output that failed with the reason, the others named
+// after it, as a full disk fails them all).
 // A null stream counts as an output that could not be opened (its line was
 // printed by Output_File_Open): the others stay as they were. 0 when every
 // target is the new file.

@@ -264,12 +264,23 @@ int NAD_Value_Within(const NAD_Value_Range* range, double value)
 
 std::string NAD_Range_Fault(const NAD_Value_Range* range, double value)
 {
-    char text[160];
-    if (!std::isfinite(value))
+    char text[256];
+    if (!std::isfinite(value)) {
         snprintf(text, sizeof text, "%s = %g ist keine endliche Zahl", range->name, value);
-    else
-        snprintf(text, sizeof text, "%s = %s liegt nicht zwischen %.2f und %.2f (%s)", range->name,
-                 _Value_Text(value).c_str(), range->low, range->high, range->clause);
+    } else {
+        // A tiny value (a subnormal 1e-320 within the range) prints as %g,
+        // every other with the two decimals of the bounds or the more that
+        // tell it from the bound it fails (0.7999999992, not 0.80).
+        char range_text[160];
+        const bool tiny = value != 0 && fabs(value) < 1e-3;
+        Range_Refusal(range_text, sizeof range_text, range->name, value, "", range->low, range->high, RANGE_CLOSED,
+                      2);
+        if (tiny)
+            snprintf(text, sizeof text, "%s = %s liegt nicht zwischen %.2f und %.2f (%s)", range->name,
+                     _Value_Text(value).c_str(), range->low, range->high, range->clause);
+        else
+            snprintf(text, sizeof text, "%s (%s)", range_text, range->clause);
+    }
     return text;
 }
 
@@ -347,6 +358,54 @@ static int _Blank_Line(const char* line)
     return 1;
 }
 
+// The n-th blank-separated word of a text (from 0), at most size - 1 bytes;
+// 0 when the text has fewer.
+static int _Word_At(const char* text, int n, char* word, size_t size)
+{
+    for (int i = 0;; i++) {
+        while (isspace((unsigned char)*text)) text++;
+        if (!*text) return 0;
+        const size_t length = strcspn(text, " \t\r\n");
+        if (i == n) {
+            const size_t kept = std::min(length, size - 1);
+            memcpy(word, text, kept);
+            word[kept] = 0;
+            return 1;
+        }
+        text += length;
+    }
+}
+
+// A line where the heading belongs that begins with a word, not a number: a
+// heading misspelt, refused naming the first word that differs from the
+// heading's ("Parametr" instead of "Parameter"; a heading's word missing).
+// A line that begins with a number is a field too many, refused by the caller.
+static int _Misspelt_Heading(FILE* file, long here, const char* line, const char* key)
+{
+    char first[41], expected[41], read[41];
+    if (!_Word_At(line, 0, first, sizeof first)) return 0;
+    double number;
+    if (Field_Real_Text(first, &number) || first[0] == '+' || first[0] == '-' || first[0] == '.' ||
+        isdigit((unsigned char)first[0]))
+        return 0;
+    const char* name = key;
+    while (isspace((unsigned char)*name)) name++;
+    for (int i = 0; _Word_At(key, i, expected, sizeof expected); i++) {
+        if (!_Word_At(line, i, read, sizeof read)) {
+            Field_Refuse_At_Mark(file, here, s_block_name, "Überschrift \"%s\" erwartet, es fehlt \"%s\"", name,
+                                 expected);
+            return 1;
+        }
+        if (strcmp(read, expected) != 0) {
+            Field_Refuse_At_Mark(file, here, s_block_name,
+                                 "Überschrift \"%s\" erwartet, \"%s\" ist falsch geschrieben (statt \"%s\")", name,
+                                 read, expected);
+            return 1;
+        }
+    }
+    return 0;
+}
+
 int NAD_Key_Line(FILE* file, const char* key)
 {
     if (!file || !key) return 0;
@@ -361,8 +420,10 @@ int NAD_Key_Line(FILE* file, const char* key)
         while (isspace((unsigned char)*first)) first++;
         if (*first == '#') break;
         const int whole = strchr(line, '\n') != nullptr || feof(file);
-        const int heading = strncmp(line, key, key_length) == 0;
+        const int heading = strncmp(line, key, key_length) == 0 &&
+                            (!line[key_length] || isspace((unsigned char)line[key_length]));
         if (heading && whole && _Blank_Line(line + key_length)) return 1;
+        if (!heading && _Misspelt_Heading(file, here, first, key)) return -1;
         // The first word that stands where nothing may: after the heading on
         // its line, or before the heading.
         const char* rest = heading ? line + key_length : first;

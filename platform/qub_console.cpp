@@ -109,6 +109,16 @@ static std::string _Console_of_CP850(const char* text)
     return _Charset_of_CP850(text, charset);
 }
 
+std::string QUBConsoleFileName(const char* name)
+{
+    if (!name) return "";
+    bool utf8 = true;
+    for (const char* check = name; *check && utf8;)
+        if (QUBGfx_Decode_UTF8(&check) < 0) utf8 = false;
+    if (utf8 && _Names_UTF8(_Terminal_Charset())) return name;
+    return _Console_of_CP850(QUBFileNameText(name).c_str());
+}
+
 std::string QUBFileNameText(const char* name)
 {
     if (!name) return "";

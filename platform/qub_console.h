@@ -23,6 +23,11 @@ void QUBConsolePrintf(FILE* stream, const char* format, ...) __attribute__((form
 // other. A character CP850 lacks becomes '?'; a name that is no valid UTF-8
 // keeps its bytes. Null gives "".
 std::string QUBFileNameText(const char* name);
+// A file name for a terminal, as the file system holds it: its bytes on a
+// UTF-8 terminal (Łódź stays Łódź, where the CP850 text has "?ód?"), else
+// the terminal's text of QUBFileNameText. Written byte for byte, not through
+// QUBConsoleWrite. Null gives "".
+std::string QUBConsoleFileName(const char* name);
 // The reason of a failed system call (an errno value) in German, as the
 // programs' messages are: "Datei oder Verzeichnis nicht vorhanden" for ENOENT;
 // a rare one as "Systemfehler N", so that no reason is English. CP850.

@@ -102,6 +102,11 @@ static bool _Render(const char* title, const char* path)
     Viewer_Set_Error_Text(QUBErrorTextConsole);
     Viewer_Result result;
     if (Viewer_Render_File(path, pdf.c_str(), title, &result) != 0) return false;
+    // A list that ends inside an item is shown up to there; one line says so
+    // (the renderer leaves the item to its caller).
+    if (result.cut_short > 0)
+        QUBReport("Druckliste: \"%s\" endet in Zeile %d mitten in einem Eintrag (%s), das PDF reicht bis dorthin",
+                  QUBFileNameText(path).c_str(), result.cut_short, result.cut_item ? result.cut_item : "");
     s_pdf = pdf;
     return true;
 }

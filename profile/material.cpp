@@ -294,23 +294,31 @@ static int _Constant_Within(const User_Bounds& b, int quantity, double value, co
 {
     if (quantity == MATERIAL_VALUE_POISSON) {
         if (value > 0 && value < NU_MAX) return 1;
-        if (reason)
-            snprintf(reason, size, "Querdehnzahl %s = %g liegt nicht zwischen 0 und %g (isotroper Werkstoff; %s: 0.3)",
-                     symbol, value, NU_MAX, b.moduli);
+        if (reason) {
+            char what[64], range[192];
+            snprintf(what, sizeof what, "Querdehnzahl %s", symbol);
+            Range_Refusal(range, sizeof range, what, value, "", 0.0, NU_MAX, RANGE_OPEN);
+            snprintf(reason, size, "%s (isotroper Werkstoff; %s: 0.3)", range, b.moduli);
+        }
         return 0;
     }
     if (quantity == MATERIAL_VALUE_SHEAR_MODULUS) {
         if (value > G_MIN && value < G_MAX) return 1;
-        if (reason)
-            snprintf(reason, size, "Schubmodul %s = %g N/mm² liegt nicht zwischen %g und %g N/mm² "
-                                   "(E/3 bis E/2 der Metalle; %s: E/2.6)",
-                     symbol, value, G_MIN, G_MAX, b.moduli);
+        if (reason) {
+            char what[64], range[192];
+            snprintf(what, sizeof what, "Schubmodul %s", symbol);
+            Range_Refusal(range, sizeof range, what, value, " N/mm²", G_MIN, G_MAX, RANGE_OPEN);
+            snprintf(reason, size, "%s (E/3 bis E/2 der Metalle; %s: E/2.6)", range, b.moduli);
+        }
         return 0;
     }
     if (!b.welds || (value >= BETA_W_MIN && value <= BETA_W_MAX)) return 1;
-    if (reason)
-        snprintf(reason, size, "Korrelationsbeiwert %s = %g liegt nicht zwischen %g und %g (EN 1993-1-8 Tabelle 4.1)",
-                 symbol, value, BETA_W_MIN, BETA_W_MAX);
+    if (reason) {
+        char what[64], range[192];
+        snprintf(what, sizeof what, "Korrelationsbeiwert %s", symbol);
+        Range_Refusal(range, sizeof range, what, value, "", BETA_W_MIN, BETA_W_MAX, RANGE_CLOSED);
+        snprintf(reason, size, "%s (EN 1993-1-8 Tabelle 4.1)", range);
+    }
     return 0;
 }
 
@@ -325,9 +333,12 @@ int Material_User_Value_Within(const Material_Record* m, int quantity, double va
     if (quantity == MATERIAL_VALUE_YIELD) low = b.f_y_min, high = b.f_y_max;
     if (quantity == MATERIAL_VALUE_TENSILE) low = b.f_y_min, high = b.f_u_max;
     if (value >= low && value <= high) return 1;
-    if (reason)
-        snprintf(reason, size, "%s %s = %g N/mm² liegt nicht zwischen %g und %g N/mm² (%s)", name, symbol, value, low,
-                 high, b.name);
+    if (reason) {
+        char what[64], range[192];
+        snprintf(what, sizeof what, "%s %s", name, symbol);
+        Range_Refusal(range, sizeof range, what, value, " N/mm²", low, high, RANGE_CLOSED);
+        snprintf(reason, size, "%s (%s)", range, b.name);
+    }
     return 0;
 }
 
@@ -1004,10 +1015,16 @@ int Material_Ultimate_Strain_Within(const Material_Record* m, double eps_u, char
         if (evaluated.E > 0.0) yield_strain = 1000.0 * strongest / evaluated.E;
     }
     if (eps_u > yield_strain && eps_u <= MATERIAL_ULTIMATE_STRAIN_MAX) return 1;
-    if (reason)
-        snprintf(reason, size, "Bruchdehnung eps_u = %g mm/m liegt nicht zwischen der Fließdehnung f_y/E = %.3g mm/m "
-                               "und %g mm/m (0 nimmt 150 mm/m)",
-                 eps_u, yield_strain, MATERIAL_ULTIMATE_STRAIN_MAX);
+    if (reason) {
+        // The yield strain is an open bound: eps_u must pass it.
+        char shown[64], side[128];
+        Range_Value_Text(shown, sizeof shown, eps_u, yield_strain, MATERIAL_ULTIMATE_STRAIN_MAX, RANGE_LOW_OPEN);
+        Range_Side_Text(side, sizeof side, eps_u, " mm/m", yield_strain, MATERIAL_ULTIMATE_STRAIN_MAX,
+                        RANGE_LOW_OPEN);
+        snprintf(reason, size, "Bruchdehnung eps_u = %s mm/m liegt nicht zwischen der Fließdehnung f_y/E = %.3g mm/m "
+                               "und %g mm/m%s%s (0 nimmt 150 mm/m)",
+                 shown, yield_strain, MATERIAL_ULTIMATE_STRAIN_MAX, side[0] ? ", " : "", side);
+    }
     return 0;
 }
 

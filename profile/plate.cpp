@@ -128,8 +128,7 @@ int Plate_Dimension_Within(double value, const char* name, char* reason, size_t 
 {
     if (value >= 0.0 && value <= PLATE_DIMENSION_LIMIT) return 1;
     if (reason && size)
-        snprintf(reason, size, "%s = %.10g mm liegt nicht zwischen 0 und %g mm", name ? name : "", value,
-                 PLATE_DIMENSION_LIMIT);
+        Range_Refusal(reason, size, name ? name : "", value, " mm", 0.0, PLATE_DIMENSION_LIMIT, RANGE_CLOSED);
     return 0;
 }
 
@@ -137,7 +136,7 @@ int Plate_Dimension_Within(double value, const char* name, char* reason, size_t 
 static int _Plate_Dimension(FILE* file, double* value, const char* name)
 {
     if (!Field_Finite(file, value, name)) return 0;
-    char reason[160];
+    char reason[256];
     if (Plate_Dimension_Within(*value, name, reason, sizeof reason)) return 1;
     return Field_Refuse(file, "%s", reason);
 }

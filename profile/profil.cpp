@@ -612,7 +612,7 @@ static bool _Dimension_Fault(const Profile_Record* p, double value, const char* 
     if (!std::isfinite(value))
         snprintf(reason, size, "%s = %g mm ist keine endliche Zahl", name, value);
     else if (!(value >= 0.0 && value <= DIMENSION_LIMIT))
-        snprintf(reason, size, "%s = %g mm liegt nicht zwischen 0 und %g mm", name, value, DIMENSION_LIMIT);
+        Range_Refusal(reason, size, name, value, " mm", 0.0, DIMENSION_LIMIT, RANGE_CLOSED);
     else if (value == 0.0 && std::signbit(value) && !_Subnormal(value))
         snprintf(reason, size, "%s = -0 mm ist eine negative Null, kein Maß", name);
     else if ((value > 0.0 && value < SMALLEST_DIMENSION) || _Subnormal(value))

@@ -97,7 +97,9 @@ static int _Record_End(FILE* f, long start)
 static int _Within(FILE* f, double value, const char* name, double low, double high, const char* unit)
 {
     if (value >= low && value <= high) return 1;
-    return Field_Refuse(f, "%s = %g%s liegt nicht zwischen %g und %g%s", name, value, unit, low, high, unit);
+    char reason[256];
+    Range_Refusal(reason, sizeof reason, name, value, unit, low, high, RANGE_CLOSED);
+    return Field_Refuse(f, "%s", reason);
 }
 
 static int _Length(FILE* f, double* value, const char* name, double low)

@@ -65,6 +65,7 @@ struct Profile {
     int         shape_code;
     int         series;
     float       values[PROFILDATA_VALUE_COUNT];
+    std::string where;        // its table and line ("ipe.csv:7"), as the file system holds the name
 };
 
 std::vector<std::string> Split(const std::string& line)
@@ -80,10 +81,22 @@ std::vector<std::string> Split(const std::string& line)
     return fields;
 }
 
+// A line split on ";" (a table saved with the semicolon of a German
+// spreadsheet) is one field: the reason says which separator a table takes.
+std::string Separator_Hint(const std::vector<std::string>& fields)
+{
+    for (const std::string& field : fields)
+        if (field.find(';') != std::string::npos)
+            return "; das Trennzeichen der Tabelle ist das Komma, die Zeile ist mit \";\" getrennt";
+    return "";
+}
+
 // where is a file's name as the file system holds it, with its line.
 bool Refuse(const std::string& where, const std::string& why)
 {
-    QUBConsolePrintf(stderr, "profilgen: %s: %s\n", QUBFileNameText(where.c_str()).c_str(), why.c_str());
+    // The name as the file system holds it, the reason converted.
+    fprintf(stderr, "profilgen: %s", QUBConsoleFileName(where.c_str()).c_str());
+    QUBConsolePrintf(stderr, ": %s\n", why.c_str());
     return false;
 }
 
@@ -216,7 +229,7 @@ bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::s
     // comma or a lost separator would shift each later column.
     if (f.size() != column.size())
         return Refuse(where, std::to_string(f.size()) + " Felder, die Kopfzeile nennt " +
-                                 std::to_string(column.size()) + " Spalten");
+                                 std::to_string(column.size()) + " Spalten" + Separator_Hint(f));
     auto field = [&](const char* key) -> std::string {
         auto it = column.find(key);
         return it != column.end() && it->second < (int)f.size() ? f[it->second] : "";
@@ -304,7 +317,7 @@ bool Read_Header(const std::string& where, const std::vector<std::string>& field
     for (int i = 0; i < (int)fields.size(); ++i) {
         if (!Is_Column(fields[i]))
             return Refuse(where, "Spalte \"" + fields[i] + "\" (Feld " + std::to_string(i + 1) +
-                                     ") der Kopfzeile ist keine Spalte einer Profiltabelle");
+                                     ") der Kopfzeile ist keine Spalte einer Profiltabelle" + Separator_Hint(fields));
         if (column->count(fields[i])) return Refuse(where, "Spalte \"" + fields[i] + "\" doppelt in der Kopfzeile");
         (*column)[fields[i]] = i;
     }
@@ -345,7 +358,8 @@ bool Read_Table(const char* path, std::vector<Profile>* profiles)
             continue;
         }
         Profile p;
-        ok = Read_Row(column, fields, std::string(path) + ":" + std::to_string(line_number), &p);
+        p.where = std::string(path) + ":" + std::to_string(line_number);
+        ok = Read_Row(column, fields, p.where, &p);
         if (ok) profiles->push_back(p);
         rows += ok;
     }
@@ -531,22 +545,27 @@ std::string Upper(const std::string& text)
 
 bool Write_Catalogue(const std::string& directory, std::vector<Profile>& profiles)
 {
-    std::sort(profiles.begin(), profiles.end(), [](const Profile& a, const Profile& b) {
+    // Stable: of two rows of one designation or name the earlier stays first.
+    std::stable_sort(profiles.begin(), profiles.end(), [](const Profile& a, const Profile& b) {
         return ProfilData_Compare_Names(a.designation.c_str(), b.designation.c_str()) < 0;
     });
     for (size_t i = 1; i < profiles.size(); ++i)
         if (ProfilData_Compare_Names(profiles[i - 1].designation.c_str(), profiles[i].designation.c_str()) == 0)
-            return Refuse(profiles[i].designation, "Bezeichnung doppelt vergeben");
+            return Refuse(profiles[i].where, "Bezeichnung \"" + profiles[i].designation + "\" doppelt vergeben, auch in " +
+                                                 QUBFileNameText(profiles[i - 1].where.c_str()));
     std::vector<unsigned char> database(profiles.size() * PROFILDATA_RECORD_SIZE);
     for (size_t i = 0; i < profiles.size(); ++i)
         Database_Record(profiles[i], (int)(i % 8), &database[i * PROFILDATA_RECORD_SIZE]);
 
     std::vector<const Profile*> by_name;
     for (const Profile& p : profiles) by_name.push_back(&p);
-    std::sort(by_name.begin(), by_name.end(),
+    std::stable_sort(by_name.begin(), by_name.end(),
               [](const Profile* a, const Profile* b) { return Upper(a->name) < Upper(b->name); });
     for (size_t i = 1; i < by_name.size(); ++i)
-        if (Upper(by_name[i - 1]->name) == Upper(by_name[i]->name)) return Refuse(by_name[i]->name, "Name doppelt vergeben");
+        if (Upper(by_name[i - 1]->name) == Upper(by_name[i]->name))
+            return Refuse(by_name[i]->where, "Name \"" + by_name[i]->name + "\" doppelt vergeben, auch in " +
+                                                 QUBFileNameText(by_name[i - 1]->where.c_str()) + " (\"" +
+                                                 by_name[i - 1]->name + "\")");
     std::vector<unsigned char> table(by_name.size() * PROFIL_ROW_SIZE);
     for (size_t i = 0; i < by_name.size(); ++i) Table_Row(*by_name[i], &table[i * PROFIL_ROW_SIZE]);
 

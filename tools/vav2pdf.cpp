@@ -102,8 +102,10 @@ int main(int argc, char** argv)
         printf(", %d Stelle%s nicht verstanden", result.problems, result.problems == 1 ? "" : "n");
     printf("\n");
     if (result.cut_short > 0) {
-        fprintf(stderr, "vav2pdf: Druckliste: \"%s\" endet in Zeile %d mitten in einem Eintrag, das PDF reicht bis dorthin\n",
-                input, result.cut_short);
+        fprintf(stderr,
+                "vav2pdf: Druckliste: \"%s\" endet in Zeile %d mitten in einem Eintrag (%s), das PDF reicht bis "
+                "dorthin\n",
+                input, result.cut_short, result.cut_item ? result.cut_item : "");
         return 3;
     }
     return 0;

@@ -93,7 +93,7 @@ static void _Ink(cairo_t* cr)
 
 static void _Mark(cairo_t* cr, const Vav_Event& e, const char* what)
 {
-    Viewer_Problem(e.line, "%s", what);
+    if (!e.cut) Viewer_Problem(e.line, "%s", what);
     double x = Viewer_Pt(s_map.left), y = Viewer_Pt(s_map.top) + 8.0 * (s_marks + 1);
     char text[64];
     if (e.kind == VAV_ELEMENT) snprintf(text, sizeof text, "[?%d]", e.opcode);

@@ -140,7 +140,9 @@ static bool _Next(Reader* r, std::string* line, int* number)
 static void _End_Of_File(Reader* r, const char* item)
 {
     _Unknown(r, (int)r->lines.size(), "", item);
+    r->doc->events.back().cut = true;
     r->doc->cut_short = (int)r->lines.size() > 0 ? (int)r->lines.size() : 1;
+    r->doc->cut_item = item;
 }
 
 // ---------------------------------------------------------------------------

@@ -85,11 +85,13 @@ struct Vav_Event {
     Vav_Para_Close             close;
     Vav_Table_Head             table;
     Vav_Grafic_Head            grafic;
+    bool                       cut = false;   // the item the file ends inside: said by the caller's one line
 };
 
 struct Vav_Document {
     std::vector<Vav_Event> events;
     int                    cut_short = 0;   // the last line when the file ends inside an item, else 0
+    const char*            cut_item = nullptr;   // that item ("Absatztext ohne #END_OF_TEXT")
 };
 
 // Largest embedded picture accepted (bytes).

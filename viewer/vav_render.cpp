@@ -157,9 +157,11 @@ static void _Move(double cm)
 }
 
 // A red mark in the flow for an item not understood.
+// The item a list ends inside is marked in the PDF; the one line that names
+// it is the caller's (its result's cut_short), not a problem of its own.
 static void _Flow_Mark(const Vav_Event& e)
 {
-    Viewer_Problem(e.line, "%s: %s", e.name.c_str(), e.text.c_str());
+    if (!e.cut) Viewer_Problem(e.line, "%s: %s", e.name.c_str(), e.text.c_str());
     _Need(NORMAL_LINE);
     double width = (double)(e.name.size() + 4) * STYLE_4_PITCH;
     Viewer_Draw_Marker(Viewer_Cairo(), Viewer_Pt(_Area_Left()),
@@ -940,7 +942,7 @@ int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const 
                                     const char* source, const char* pdf, const char* title,
                                     Viewer_Result* result)
 {
-    if (result) *result = {0, 0, 0};
+    if (result) *result = {0, 0, 0, nullptr};
     Vav_Document doc;
     Vav_Read_Buffer(data, size, &doc);
     // The list names itself by its entry in the table of contents; without
@@ -969,6 +971,6 @@ int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const 
     int problems = Viewer_Problem_Count();
     int pages = Viewer_Page_Close();
     if (pages < 0) return -1;
-    if (result) *result = {pages, problems, doc.cut_short};
+    if (result) *result = {pages, problems, doc.cut_short, doc.cut_item};
     return 0;
 }

@@ -7,6 +7,7 @@ struct Viewer_Result {
     int pages;      // pages of the PDF
     int problems;   // places not understood (each named on standard error)
     int cut_short = 0;   // a print list ending inside an item: its last line, else 0
+    const char* cut_item = nullptr;   // that item, a text of the program's own
 };
 
 #endif

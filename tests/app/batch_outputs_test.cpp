@@ -441,6 +441,30 @@ TEST_F(BatchOutputsTest, FullDiskKeepsThePlanFileWithThePrintList)
     EXPECT_EQ(Leftovers(), std::vector<std::string>{});
 }
 
+// A full disk that takes neither the print list nor the plan file of example
+// 04 (about 20 KB and 2 KB; the file size limit stands for the disk): one
+// line names the list with the reason and the plan file after it (before,
+// a line each), exit code 2, both as before.
+TEST_F(BatchOutputsTest, FullDiskIsOneLineForEveryOutputItFails)
+{
+    for (long limit : {1L, 4L, 16L}) {
+        SCOPED_TRACE(std::to_string(limit) + " KB");
+        Put_Example(4);
+        Put_Previous_Outputs(4);
+        const int code = Run(4, limit * 1024);
+        EXPECT_EQ(code, 2) << err;
+        const std::vector<std::string> lines = kxtest::Lines(err);
+        ASSERT_EQ(lines.size(), 1u) << err;
+        EXPECT_EQ(lines[0].rfind("kx-ec3k5: Druckliste: ", 0), 0u) << lines[0];
+        EXPECT_NE(lines[0].find(u8"Datei zu groß"), std::string::npos) << lines[0];
+        if (limit < 2) {
+            EXPECT_NE(lines[0].find("; ebenso Plandatei: "), std::string::npos) << lines[0];
+        }
+        EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(4, ".VAV"))), OLD_LIST);
+        EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+    }
+}
+
 // A plan file that cannot take its place (a folder stands at its name) ends
 // the run with exit code 2 and one line naming it; the print list stays too.
 TEST_F(BatchOutputsTest, PlanFileThatCannotBeWrittenFailsTheRun)

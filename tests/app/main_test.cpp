@@ -384,7 +384,7 @@ TEST_F(ProgramTest, BatchRunReplacesLinksAtItsOutputsAndLeavesTheirTargets)
 // A run that cannot write its outputs whole (a file size limit of 8 KB stands
 // for a full disk; example 04 writes a print list and a plan file of some
 // 22 KB each) keeps the previous print list and plan file byte for byte, says
-// so in one line per file naming it and the reason, and ends with exit code 2
+// so in one line naming both files and the reason, and ends with exit code 2
 // (README.md: the print list could not be written).
 TEST_F(ProgramTest, FailedWriteKeepsThePreviousPrintList)
 {
@@ -399,10 +399,11 @@ TEST_F(ProgramTest, FailedWriteKeepsThePreviousPrintList)
     EXPECT_TRUE(Print_List() == previous) << "the previous print list is kept byte for byte";
     EXPECT_TRUE(kxtest::Read_All(Path(PLAN_FILE)) == previous_plan) << "so is the plan file";
     const std::vector<std::string> lines = kxtest::Lines(err);
-    ASSERT_EQ(lines.size(), 2u) << err;
+    ASSERT_EQ(lines.size(), 1u) << err;
     EXPECT_NE(lines[0].find("ABCD0001_03.VAV"), std::string::npos) << lines[0];
-    EXPECT_NE(lines[1].find(PLAN_FILE), std::string::npos) << lines[1];
-    for (const std::string& line : lines) EXPECT_NE(line.find(u8"Datei zu groß"), std::string::npos) << line;
+    EXPECT_NE(lines[0].find(std::string("; ebenso Plandatei: ")), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(PLAN_FILE), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(u8"Datei zu groß"), std::string::npos) << lines[0];
     EXPECT_EQ(kxtest::Directory_Names(dir), names) << "no temporary file is left behind";
 }
 

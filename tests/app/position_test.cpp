@@ -647,6 +647,10 @@ TEST_F(PositionTest, ForceBeyondTheLimitEndsThePreparation)
         {-1e30, 0, ""},
         {1e308, 1, "Lastkombination 2: M_y = 1e+308 N·mm liegt nicht zwischen -1e+30 und 1e+30"},
         {-2e30, 1, "Lastkombination 2: M_y = -2e+30 N·mm liegt nicht zwischen -1e+30 und 1e+30"},
+        // beside the bound: the digits that put it outside, and the side
+        {1.0000001e30, 1,
+         "Lastkombination 2: M_y = 1.0000001e+30 N·mm liegt nicht zwischen -1e+30 und 1e+30 N·mm, darf höchstens "
+         "1e+30 N·mm sein"},
         {INFINITY, 1, "Lastkombination 2: M_y ist keine endliche Zahl"},
         {NAN, 1, "Lastkombination 2: M_y ist keine endliche Zahl"},
     };

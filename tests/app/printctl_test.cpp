@@ -214,6 +214,31 @@ TEST_F(PrintControlTest, RefusedBlocks)
     EXPECT_EQ(Print_Control_Write(nullptr, &r), 1);
 }
 
+// A length counting the remarks' bytes in UTF-8 (fenêtre: 8) where the file
+// is read in code page 850 (7 bytes) ran into the settings line after it; its
+// rest was refused as "Experteneinstellungen ... keine ganze Zahl". The reason
+// names the remarks; a length that ends the line, with blanks before the line
+// end as a hand-written file has them, is taken.
+TEST_F(PrintControlTest, RemarksLengthBeyondTheirLine)
+{
+    const std::string fields = " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0";
+    const struct { const char* remarks; int refused; } cases[] = {
+        {" 8 fenêtre\n 448 464 464 0 0 1 0 150 1 1\n", 1},   // UTF-8 bytes
+        {" 3 Dach\n 448 464\n", 1},                         // shorter than the remarks
+        {" 7 fenêtre\n 448 464 464 0 0 1 0 150 1 1\n", 0},   // code page 850 bytes
+        {" 4 Dach  \n", 0},
+        {" 4 Dach", 0},
+    };
+    for (const auto& c : cases) {
+        Field_Clear();
+        EXPECT_EQ(Read(fields + c.remarks), c.refused) << c.remarks;
+        if (!c.refused) continue;
+        EXPECT_EQ(r.remarks, nullptr) << c.remarks;
+        EXPECT_NE(strstr(Field_Refusal(), "Länge der Vorbemerkungen"), nullptr) << Field_Refusal();
+        EXPECT_NE(strstr(Field_Refusal(), "Codepage 850"), nullptr) << Field_Refusal();
+    }
+}
+
 TEST_F(PrintControlTest, CopyOwnsItsRemarks)
 {
     Set_Remarks("Text");

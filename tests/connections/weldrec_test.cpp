@@ -302,6 +302,9 @@ TEST_F(WeldFile, MalformedBlocksAreRefusedNamingLineFieldAndToken)
         {" 6\n 2\n 0 nan 0 0 0 0 90 100 1 0\n", "Zeile 3, Block Schweißnaht: a = nan ist keine endliche Zahl"},
         {" 6\n 2\n 0 5 0 0 0 0 90 1e999 1 0\n", "Zeile 3, Block Schweißnaht: l_w = inf ist keine endliche Zahl"},
         {" 6\n 2\n 0 -5 0 0 0 0 90 100 1 0\n", "Zeile 3, Block Schweißnaht: a = -5 liegt nicht zwischen 0 und 100000"},
+        // beside the bound: the digits that put it outside and the side
+        {" 6\n 2\n 0 100000.001 0 0 0 0 90 100 1 0\n",
+         "Zeile 3, Block Schweißnaht: a = 100000.001 liegt nicht zwischen 0 und 100000, darf höchstens 100000 sein"},
         {" 6\n 2\n 0 5 0 0 0 0 90 100 1 0 7\n", "Zeile 3, Block Schweißnaht: \"7\" steht nach Einbrandtiefe e"},
         {" 6\n 2\n 0 5 0 0 0 0 90 100 1\n 0\n", "Zeile 3, Block Schweißnaht: die Zeile endet nach volle Nahtlänge, es fehlt Einbrandtiefe e"},
         {" 6\n" + body + " 8 3 1000 2000 3000 400 10 20 30 1 2 3 40 5 0 1 9\n",

@@ -272,6 +272,10 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         {"EC3-1 token on a line of its own", at("#EC3", 16), "1.000000\n 7", "Zeile 201, Block EC3-1: \"7\" steht vor der Überschrift \"EC3-8 Parameter\""},
         {"EC3-8 heading with a token", at("#EC3", 18), "Parameter Unsinn", "Zeile 201, Block EC3-1: \"Unsinn\" steht nach der Überschrift \"EC3-8 Parameter\""},
         {"EC3-1 heading with a token", at("#EC3", 1), "Parameter 1e999", "Zeile 198, Block EC3-1: \"1e999\" steht nach der Überschrift \"EC3-1 Parameter\""},
+        // A misspelt heading names the misspelt word, not the first of its line.
+        {"EC3-1 heading misspelt", at("#EC3", 1), "Parametr", "Zeile 198, Block EC3-1: Überschrift \"EC3-1 Parameter\" erwartet, \"Parametr\" ist falsch geschrieben (statt \"Parameter\")"},
+        {"EC3-8 heading with a letter too many", at("#EC3", 18), "Parameters", "Zeile 201, Block EC3-1: Überschrift \"EC3-8 Parameter\" erwartet, \"Parameters\" ist falsch geschrieben (statt \"Parameter\")"},
+        {"EC3-1 heading without its second word", at("#EC3", 1), "", "Zeile 198, Block EC3-1: Überschrift \"EC3-1 Parameter\" erwartet, es fehlt \"Parameter\""},
         {"EC3-8 number after line 202's last", at("#EC3", 25), "1.100000 1", "Zeile 202, Block EC3-8: \"1\" steht nach gamma_M3,ser, dem letzten Feld der Zeile"},
         {"EC3-8 token after its last", at("#EC3", 32), "1.000000 0x10", "Zeile 205, Block EC3-8: \"0x10\" steht nach gamma_M,ser, dem letzten Feld der Zeile"},
         {"EC9 number after line 244's last", at("#EC9", 10), "1.000000 5", "Zeile 244, Block EC9: \"5\" steht nach gamma_Mp,ser, dem letzten Feld der Zeile"},
@@ -409,6 +413,10 @@ TEST_F(NadFile, ValuesThatScaleAResistanceAreReadWithinTheirRange)
         {"beta 0.5", BETA, "0.5", "Block EC3-1: beta = 0.50 liegt nicht zwischen 0.75 und 1.00"},
         {"f 0", F, "0", "Block EC3-1: f = 0.00 liegt nicht zwischen 0.80 und 1.00 (EN 1993-1-1 6.3.2.3(2))"},
         {"f 1.5", F, "1.5", "Block EC3-1: f = 1.50 liegt nicht"},
+        // Beside the bound: the fewest digits that put it outside (0.799999999,
+        // not 0.80), and the side.
+        {"f 0.7999999992", F, "0.7999999992", "Block EC3-1: f = 0.799999999 liegt nicht zwischen 0.80 und 1.00, muss mindestens 0.80 sein (EN 1993-1-1 6.3.2.3(2))"},
+        {"f 1.004", F, "1.004", "Block EC3-1: f = 1.004 liegt nicht zwischen 0.80 und 1.00, darf höchstens 1.00 sein"},
         {"k_c 0.1", KC, "0.1", "Block EC3-1: k_c = 0.10 liegt nicht zwischen 0.60 und 1.00 (EN 1993-1-1 Tabelle 6.6)"},
         // EN 1992-1-1 3.1.6(1)P: alpha_cc 0.8 .. 1.0
         {"alpha_cc 0", ALPHA_CC, "0", "Zeile 177, Block EC2: alpha_cc = 0.00 liegt nicht zwischen 0.80 und 1.00 (EN 1992-1-1 3.1.6(1)P)"},

@@ -516,6 +516,19 @@ TEST_F(Materials, ElasticConstantsAndCorrelationFactorHaveTheirRange)
          "Korrelationsbeiwert beta_w = 0.1 liegt nicht zwischen 0.8 und 1 (EN 1993-1-8 Tabelle 4.1)"},
         {MATERIAL_STEEL, 0.3, 80769.23, 1.0, MATERIAL_USE_WELD, MATERIAL_FIELD_NONE, ""},
         {MATERIAL_STEEL, 0.3, 80769.23, 1.01, MATERIAL_USE_WELD, MATERIAL_FIELD_BETA_W, "beta_w = 1.01"},
+        // An open bound reached reads as the bound the value must pass, and a
+        // value beside a bound prints with the fewest digits that put it outside
+        // (0.7999999992 as 0.799999999, not 0.8):
+        // G = 60000/3 is E/3 of aluminium, the lower of its open range.
+        {MATERIAL_ALUMINIUM, 0.3, 20000, 0, MATERIAL_USE_SECTION, MATERIAL_FIELD_G,
+         "Schubmodul G = 20000 N/mm² liegt nicht zwischen 20000 und 115000 N/mm², muss größer als 20000 N/mm² sein"},
+        {MATERIAL_STEEL, 0.3, 115000, 0.8, MATERIAL_USE_SECTION, MATERIAL_FIELD_G,
+         "G = 115000 N/mm² liegt nicht zwischen 20000 und 115000 N/mm², muss kleiner als 115000 N/mm² sein"},
+        {MATERIAL_STEEL, 0.5, 80769.23, 0.8, MATERIAL_USE_SECTION, MATERIAL_FIELD_NU, ", muss kleiner als 0.5 sein"},
+        {MATERIAL_STEEL, 0.3, 80769.23, 0.7999999992, MATERIAL_USE_WELD, MATERIAL_FIELD_BETA_W,
+         "beta_w = 0.799999999 liegt nicht zwischen 0.8 und 1, muss mindestens 0.8 sein"},
+        {MATERIAL_STEEL, 0.3, 80769.23, 1.0000001, MATERIAL_USE_WELD, MATERIAL_FIELD_BETA_W,
+         "beta_w = 1.0000001 liegt nicht zwischen 0.8 und 1, darf höchstens 1 sein"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -567,7 +580,8 @@ TEST_F(Materials, UltimateStrainLiesAboveTheYieldStrain)
         EXPECT_EQ(Material_Ultimate_Strain_Within(&m, c.eps_u, reason, sizeof reason), c.within);
         if (!c.within) {
             EXPECT_NE(std::string(reason).find("Bruchdehnung eps_u = "), std::string::npos) << reason;
-            EXPECT_NE(std::string(reason).find("und 1000 mm/m (0 nimmt 150 mm/m)"), std::string::npos) << reason;
+            EXPECT_NE(std::string(reason).find("und 1000 mm/m"), std::string::npos) << reason;
+            EXPECT_NE(std::string(reason).find(" (0 nimmt 150 mm/m)"), std::string::npos) << reason;
         }
     }
     char reason[256];
@@ -575,6 +589,10 @@ TEST_F(Materials, UltimateStrainLiesAboveTheYieldStrain)
     Material_Ultimate_Strain_Within(&s235, 0.5, reason, sizeof reason);
     EXPECT_STREQ(reason, "Bruchdehnung eps_u = 0.5 mm/m liegt nicht zwischen der Fließdehnung f_y/E = 1.12 mm/m und "
                          "1000 mm/m (0 nimmt 150 mm/m)");
+    // 1000.001 printed as 1000 read as the largest strain itself.
+    Material_Ultimate_Strain_Within(&s235, 1000.001, reason, sizeof reason);
+    EXPECT_STREQ(reason, "Bruchdehnung eps_u = 1000.001 mm/m liegt nicht zwischen der Fließdehnung f_y/E = 1.12 mm/m "
+                         "und 1000 mm/m, darf höchstens 1000 mm/m sein (0 nimmt 150 mm/m)");
 }
 
 TEST_F(Materials, AnnexWithNationalRulesRaisesTheWeldFactor)

@@ -498,9 +498,21 @@ TEST_F(Catalogue, GeneratorRefusals)
         {"empty file", {dir, dir + "/empty.csv"}, "", 1, "empty.csv:1: keine Kopfzeile und kein Profil: die Tabelle ist leer"},
         {"name too long", {dir, dir + "/t.csv"},
          head + "X123456789012345,X 1,D,1,100,50,5,8,0,0,0,0,0\n", 1, u8"länger als 15"},
+        // a profile twice: both rows named (before, only the name, as if it
+        // were a file)
         {"twice", {dir, dir + "/t.csv"},
          head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0\nX1,X 2,D,1,100,50,5,8,0,0,0,0,0\n", 1,
-         "Name doppelt vergeben"},
+         "t.csv:3: Name \"X1\" doppelt vergeben, auch in "},
+        {"twice, the earlier row", {dir, dir + "/t.csv"},
+         head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0\nX1,X 2,D,1,100,50,5,8,0,0,0,0,0\n", 1,
+         "t.csv:2 (\"X1\")"},
+        // a table saved with semicolons: the reason names the separator
+        {"semicolons in the header", {dir, dir + "/t.csv"},
+         "name;designation;shape;series;h;b;tw;tf;r1;r2;r3;p;q\nX1;X 1;D;1;100;50;5;8;0;0;0;0;0\n", 1,
+         "(Feld 1) der Kopfzeile ist keine Spalte einer Profiltabelle; das Trennzeichen der Tabelle ist das Komma, "
+         "die Zeile ist mit \";\" getrennt"},
+        {"semicolons in a row", {dir, dir + "/t.csv"}, head + "X1;X 1;D;1;100;50;5;8;0;0;0;0;0\n", 1,
+         "t.csv:2: 1 Felder, die Kopfzeile nennt 13 Spalten; das Trennzeichen der Tabelle ist das Komma"},
         {"name not in the catalogue's form", {dir, dir + "/t.csv"},
          head + "UPN200,UPN 200,U,15,200,75,8.5,11.5,0,0,0,0,0\n", 1, "Name nicht in Katalogform (U200)"},
         {"designation of another name", {dir, dir + "/t.csv"},
@@ -566,6 +578,34 @@ TEST_F(Catalogue, GeneratorRefusals)
     EXPECT_EQ(QUBSpawnv(0, KX_PROFILGEN, argv.data()), 0);
     EXPECT_EQ(kxtest::Read_All(dir + "/PROFIL").size(), 18u * PROFIL_ROW_SIZE);
     EXPECT_EQ(kxtest::Read_All(dir + "/ProfilData.bin").size(), 18u * PROFILDATA_RECORD_SIZE);
+}
+
+// A folder's name prints as the file system holds it on a UTF-8 terminal:
+// before, each letter code page 850 lacks became "?" ("?ód?" for Łódź).
+TEST_F(Catalogue, GeneratorNamesFoldersAsTheFileSystemHoldsThem)
+{
+    const std::string folder = dir + u8"/Łódź_ü";
+    ASSERT_EQ(mkdir(folder.c_str(), 0700), 0);
+    const std::string table = folder + "/none.csv", out = folder + "/missing";
+    const struct { std::vector<std::string> args; std::string says; } cases[] = {
+        {{folder, table}, u8"Łódź_ü/none.csv: nicht lesbar"},
+        {{out, std::string(KX_PROFILE_TABLES) + "/ipe.csv"}, u8"Łódź_ü/missing: Ausgabeverzeichnis nicht vorhanden"},
+    };
+    const char* kept = getenv("LC_ALL");
+    const std::string kept_value = kept ? kept : "";
+    setenv("LC_ALL", "C.UTF-8", 1);
+    for (const auto& c : cases) {
+        std::vector<const char*> argv = {KX_PROFILGEN};
+        for (const std::string& a : c.args) argv.push_back(a.c_str());
+        argv.push_back(nullptr);
+        testing::internal::CaptureStderr();
+        const int code = QUBSpawnv(0, KX_PROFILGEN, argv.data());
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(code, 1) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
+    }
+    if (kept) setenv("LC_ALL", kept_value.c_str(), 1);
+    else unsetenv("LC_ALL");
 }
 
 // profilgen on one table into the folder out: exit code 1 and the line says

@@ -134,6 +134,13 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
         if (c.code == 1) {
             EXPECT_EQ(err.rfind("vav2pdf: Druckliste: ", 0), 0u) << what << ": " << err;
         }
+        // A list cut short is one line naming the item it ends inside (the
+        // item's own problem line before it ended in nothing).
+        if (c.code == 3) {
+            EXPECT_EQ(err.rfind("vav2pdf: Druckliste: ", 0), 0u) << what << ": " << err;
+            EXPECT_NE(err.find("(Absatztext ohne #END_OF_TEXT)"), std::string::npos) << err;
+            EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        }
         if (std::string(c.says) == "ist die Eingabe") {
             EXPECT_EQ(err.rfind("vav2pdf: PDF ", 0), 0u) << what << ": " << err;
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
