@@ -389,7 +389,7 @@ TEST_F(KxNadedit, Ec2ValueTheReaderRefusesIsRefusedWhereTyped)
                               "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n";
     ASSERT_EQ(Run(field + "type 1e6\nkey Enter\nkey Enter\n" + save, "-c 2"), 0);
     const std::string err = Slurp(dir + "/stderr.txt");
-    EXPECT_NE(err.find("kx-nadedit: Wert = 1e+06 liegt nicht zwischen -9999.00 und 99999.00 (Eingabefelder der "
+    EXPECT_NE(err.find("kx-nadedit: Wert = 1000000.00 liegt nicht zwischen -9999.00 und 99999.00 (Eingabefelder der "
                        "Seite EN 1992) abgelehnt"),
               std::string::npos) << err;
     EXPECT_EQ(err.find("keine Zahl"), std::string::npos) << err;
