@@ -155,7 +155,9 @@ TEST_F(MaterialPanelTest, CancelledFreeDefinitionKeepsTheEarlierFreeValues)
 {
     struct Case { const char* end; int result; double fck, fyk; };
     // Earlier free values 47 and 612 MN/m²; typed 42 and 555.
-    const Case cases[] = {{"move 5 5\nkey Esc\n", 0, 47000.0, 612000.0}, {"move 5 5\nkey Enter\n", 1, 42000.0, 555000.0}};
+    // Esc asks before it drops the typed values; "j" drops them.
+    const Case cases[] = {{"move 5 5\nkey Esc\nkey j\n", 0, 47000.0, 612000.0},
+                          {"move 5 5\nkey Enter\n", 1, 42000.0, 555000.0}};
     for (const Case& c : cases) {
         Concrete_Class concrete;
         memset(&concrete, 0, sizeof concrete);

@@ -165,7 +165,10 @@ TEST_F(Hover, EndConditions)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script);
-        Page(std::string(c.script) + "move 120 120\n");
+        // A loop that the script's keys do not end takes the last move and
+        // ends at the wheel after it (with the script run out and a key
+        // waiting, the idle close would end the program instead)
+        Page(std::string(c.script) + "move 120 120\n" + (c.ends ? "" : "wheel -1\n"));
         if (c.setting == RIGHT_STOP) Set_SVA_Hover_Right_Button_Stop(area, 1);
         if (c.setting == NO_KEY_STOP) Set_SVA_Hover_Key_Stop(area, 0);
         if (c.setting == KEY_TAKEN_IN) {
