@@ -18,7 +18,6 @@
 #include "profile/plate.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 
 static const double INDENT_STEP = 0.3;
@@ -38,11 +37,11 @@ static const char* _Angle_Text(double angle)
     static int next = 0;
     char* text = texts[next];
     next = (next + 1) % 2;
-    for (int digits = 0; digits < 3; ++digits) {
-        snprintf(text, sizeof texts[0], "%.*f", digits, angle);
-        if (std::fabs(atof(text) - angle) < 1e-9) return text;
-    }
-    snprintf(text, sizeof texts[0], "%.3f", angle);
+    int digits = 0;
+    for (double scale = 1.0; digits < 3 && std::fabs(std::round(angle * scale) / scale - angle) >= 1e-9;
+         scale *= 10.0)
+        digits++;
+    snprintf(text, sizeof texts[0], "%.*f", digits, angle);
     return text;
 }
 

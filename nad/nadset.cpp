@@ -20,6 +20,8 @@
 #include "platform/qub_files.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -115,12 +117,27 @@ static int _Read_Block_Name(FILE* file, char name[QUOTED_SIZE]);
 // Entry n of the user's annexes from the header of n.NAD: the id and the name
 // in « », in code page 850 or in UTF-8 as a text editor on Linux saves it
 // (the annex's reader takes the file in either: NAD_Read_File).
-static void _Append_User_Annex(FILE* file, int n)
+// An id that is no whole number is said with the file, its line and token;
+// the entry stays in the list without a name, and the annex's own reader
+// refuses the file when it is chosen.
+static void _Append_User_Annex(FILE* file, int n, const char* path)
 {
     char line[HEADER_LINE];
     char name[QUOTED_SIZE] = "";
     int id = 0;
-    if (NAD_Read_Line(file, line, HEADER_LINE) && fscanf(file, " %d", &id) == 1) _Read_Block_Name(file, name);
+    char token[32] = "";
+    if (NAD_Read_Line(file, line, HEADER_LINE) && fscanf(file, " %31s", token) == 1) {
+        // the token by the strict number reader; the list is read beside
+        // another file's fields, so it keeps the block of that reader
+        double value = 0.0;
+        if (Field_Real_Text(token, &value) && value == std::floor(value) && value >= INT_MIN && value <= INT_MAX) {
+            id = (int)value;
+            _Read_Block_Name(file, name);
+        } else {
+            NAD_Complain("NAD: %s, Zeile %d: Kennung \"%s\" ist keine ganze Zahl", path,
+                         Field_Line_Of(file, ftell(file) - (long)strlen(token)), token);
+        }
+    }
     _Append_Entry(name, id, n);
 }
 
@@ -157,7 +174,7 @@ const char* NAD_Load_List(void)
             s_overflow_reported = 1;
             break;
         }
-        _Append_User_Annex(file, n);
+        _Append_User_Annex(file, n, path.c_str());
         fclose(file);
     }
     if (!s_active_name) _Replace_Active(NAD_NAME_GERMANY);

@@ -375,6 +375,29 @@ TEST_F(AnnexInForce, UserAnnexHeaderInUtf8AndEmptyOrUnknownNames)
               std::string::npos) << Complaints().substr(unknown);
 }
 
+// A user annex whose header holds no whole number as its id (a token
+// shifted into its place) is said with the file, its line and the token, as
+// the strict readers say a refusal; the list keeps its place without a name.
+TEST_F(AnnexInForce, UserAnnexHeaderIdThatIsNoWholeNumberIsSaid)
+{
+    User_Annex(1, "Österreich", 31, 1.25);
+    std::string text = kxtest::Read_All(Path("DRAM/NADS/1.NAD"));
+    // the id after the version line and a blank one
+    const size_t id = text.find(" 31 ") + 1;
+    ASSERT_EQ(id, text.find("\n\n") + 3) << text.substr(0, 80);
+    text.replace(id, 2, "3x1");
+    Write("DRAM/NADS/1.NAD", text);
+    const size_t before = Complaints().size();
+    NAD_Load_List();
+    int count = 0;
+    const NAD_List_Entry* list = NAD_Get_List(&count);
+    ASSERT_EQ(count, 3);
+    EXPECT_STREQ(list[2].name, "");
+    EXPECT_NE(Complaints().substr(before).find(Path("DRAM/NADS/1.NAD") + ", Zeile 3: Kennung \"3x1\" ist keine ganze Zahl"),
+              std::string::npos)
+        << Complaints().substr(before);
+}
+
 // The annex in force cannot be loaded (its folder gone): the recommended
 // values apply. Standard error says so once, however often the run activates
 // the annex (a batch run does so twice: it was said twice), and the print
