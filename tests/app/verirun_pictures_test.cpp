@@ -186,7 +186,8 @@ void Set_Imported_Polygon(Profile_Record* p)
     memcpy(p->nodes, nodes, sizeof nodes);
 }
 
-TEST_F(VerifyRunPictures, InputProtocolCarriesThePictureOfEverySection)
+// Every parametric type, a catalogue profile and both imported models.
+std::vector<Profile_Case> Every_Section()
 {
     std::vector<Profile_Case> cases;
     for (int type = PROFILE_FLAT; type <= PROFILE_TRAPEZOID; type++)
@@ -194,17 +195,25 @@ TEST_F(VerifyRunPictures, InputProtocolCarriesThePictureOfEverySection)
     cases.push_back({"catalogue IPE300", PROFILE_NONE, "IPE300", -1});
     cases.push_back({"imported line model", PROFILE_NONE, nullptr, 0});
     cases.push_back({"imported polygon", PROFILE_NONE, nullptr, 1});
-    for (const Profile_Case& c : cases) {
+    return cases;
+}
+
+// The section of a case into the profile: 0, or the catalogue's refusal.
+int Set_Section(Profile_Record* profile, const Profile_Case& c)
+{
+    if (c.catalogue) return Profile_Set_from_Manager(profile, c.catalogue);
+    if (c.imported == 0) Set_Imported_Lines(profile);
+    else if (c.imported == 1) Set_Imported_Polygon(profile);
+    else Set_Parametric(profile, c.type);
+    return 0;
+}
+
+TEST_F(VerifyRunPictures, InputProtocolCarriesThePictureOfEverySection)
+{
+    for (const Profile_Case& c : Every_Section()) {
         SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.type));
         Position_Set_Defaults(position);
-        if (c.catalogue)
-            ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.catalogue), 0);
-        else if (c.imported == 0)
-            Set_Imported_Lines(&position->profile);
-        else if (c.imported == 1)
-            Set_Imported_Polygon(&position->profile);
-        else
-            Set_Parametric(&position->profile, c.type);
+        ASSERT_EQ(Set_Section(&position->profile, c), 0);
         Picture_Only(10.0);
         remove(Plan_Path().c_str());
         const std::string list = Run();
@@ -882,23 +891,10 @@ std::string Unread_Places(const std::string& list_path, const std::string& pdf)
 // "Grafikelementzeile beschädigt: 18 6" and its picture lost in the PDF.
 TEST_F(VerifyRunPictures, EverySectionPictureReadsWholeInTheViewer)
 {
-    std::vector<Profile_Case> cases;
-    for (int type = PROFILE_FLAT; type <= PROFILE_TRAPEZOID; type++)
-        cases.push_back({"parametric", type, nullptr, -1});
-    cases.push_back({"catalogue IPE300", PROFILE_NONE, "IPE300", -1});
-    cases.push_back({"imported line model", PROFILE_NONE, nullptr, 0});
-    cases.push_back({"imported polygon", PROFILE_NONE, nullptr, 1});
-    for (const Profile_Case& c : cases) {
+    for (const Profile_Case& c : Every_Section()) {
         SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.type));
         Position_Set_Defaults(position);
-        if (c.catalogue)
-            ASSERT_EQ(Profile_Set_from_Manager(&position->profile, c.catalogue), 0);
-        else if (c.imported == 0)
-            Set_Imported_Lines(&position->profile);
-        else if (c.imported == 1)
-            Set_Imported_Polygon(&position->profile);
-        else
-            Set_Parametric(&position->profile, c.type);
+        ASSERT_EQ(Set_Section(&position->profile, c), 0);
         Picture_Only(10.0);
         position->print_control.sketches = 1;
         const std::string list = Run();
