@@ -746,6 +746,163 @@ int Outline_Form_Grid_Bounds(const Outline_Form* form, double f_d, double N, dou
 }
 
 // ---------------------------------------------------------------------------
+// The load factor by Newton's method
+// ---------------------------------------------------------------------------
+
+// The load factor is also the minimum of h(n) on the plane n.F = 1 (h is of
+// degree 1), a convex function there whose gradient is G(n), the forces of
+// the stress field f_d sign(eps), and whose second derivative is the
+// integral along the neutral axis e = 0 inside the outline,
+//   dG/dn = 2/|grad e| * integral of a a^T ds,  a = (1, z, -y),
+// for G changes only where a strip of the outline changes side. Newton's
+// method on that plane settles in a few steps from a plane near the minimum
+// where the compass search takes some 600 integrals; it ends where G is
+// parallel to F (the tangential part of G below NEWTON_SETTLED of |G|), and
+// the stress fields around its plane bound the factor from below as in
+// Outline_Form_Bounds. Where the neutral axis leaves the outline (a vertex
+// of the plastic surface, N alone) the second derivative vanishes and the
+// method gives none.
+static const int NEWTON_ROUNDS = 40;
+static const double NEWTON_SETTLED = 1e-11;       // |G tangential| / |G|
+static const double NEWTON_NOISE = 1e-13;         // relative: a step that keeps h within it is taken
+static const double NEWTON_SMALLEST_STEP = 1e-6;  // of a Newton step, halved from 1
+static const double NEWTON_STENCIL = 1e-4;        // radians: the fields that bound it from below
+static const double NEWTON_CERTIFIED = 1e-6;      // relative: upper - lower at most
+
+// dG/dn at n (3 x 3, row by row), from the neutral axis eps = 0 through the
+// outline: each loop is crossed where its points change side, entering
+// where eps grows along the loop (counter-clockwise, the inside on the
+// left). Along the axis, at s from its point nearest the origin in the
+// direction tau, a = a_0 + s a_1, and the integrals of 1, s, s² over its
+// parts inside are sums of s, s²/2, s³/3 at the crossings, outward less
+// inward. False where the axis does not cross the outline.
+static bool _Neutral_Axis_Stiffness(const Outline_Form& p, const double n[3], double H[9])
+{
+    const double n_0 = n[0], n_1 = n[1], n_2 = n[2];
+    const double g2 = n_1 * n_1 + n_2 * n_2;
+    if (!(g2 > 0)) return false;
+    const double g = std::sqrt(g2);
+    const double tau_y = -n_1 / g, tau_z = -n_2 / g;      // grad e = (-k_z, k_y) turned left
+    const double P_y = n_0 * n_2 / g2, P_z = -n_0 * n_1 / g2;
+    const double* Y = p.y.data();
+    const double* Z = p.z.data();
+    double m_0 = 0, m_1 = 0, m_2 = 0;
+    int start = 0;
+    for (int end : p.loop_end) {
+        double y_i = Y[end - 1], z_i = Z[end - 1];
+        double e_i = n_0 + n_1 * z_i - n_2 * y_i;
+        for (int j = start; j < end; ++j) {
+            const double y_j = Y[j], z_j = Z[j];
+            const double e_j = n_0 + n_1 * z_j - n_2 * y_j;
+            if ((e_i >= 0) != (e_j >= 0)) {
+                const double t = e_i / (e_i - e_j);
+                const double s = (y_i + t * (y_j - y_i)) * tau_y + (z_i + t * (z_j - z_i)) * tau_z;
+                const double sign = e_j >= 0 ? -1 : 1;
+                m_0 += sign * s, m_1 += sign * s * s / 2, m_2 += sign * s * s * s / 3;
+            }
+            y_i = y_j, z_i = z_j, e_i = e_j;
+        }
+        start = end;
+    }
+    if (!(m_0 > 0)) return false;
+    const double a_0[3] = {1, P_z, -P_y}, a_1[3] = {0, tau_z, -tau_y};
+    for (int i = 0; i < 3; ++i)
+        for (int k = 0; k < 3; ++k)
+            H[3 * i + k] = 2 / g * (m_0 * a_0[i] * a_0[k] + m_1 * (a_0[i] * a_1[k] + a_1[i] * a_0[k]) +
+                                    m_2 * a_1[i] * a_1[k]);
+    return true;
+}
+
+static double _Dot(const double a[3], const double b[3])
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// v^T H w of the 3 x 3 matrix H.
+static double _Form_Product(const double v[3], const double H[9], const double w[3])
+{
+    double sum = 0;
+    for (int i = 0; i < 3; ++i) sum += v[i] * (H[3 * i] * w[0] + H[3 * i + 1] * w[1] + H[3 * i + 2] * w[2]);
+    return sum;
+}
+
+// Newton's method on the plane n.F = 1 from n (n.F > 0, any length): n the
+// plane where G is parallel to F; false where it does not settle.
+static bool _Newton_Search(const Outline_Form& p, const double F[3], double n[3])
+{
+    double unit_F[3] = {F[0], F[1], F[2]}, t[3], u[3];
+    _Normalise(unit_F);
+    _Tangent_Plane(unit_F, t, u);
+    const double work = _Dot(n, F);
+    if (!(work > 0)) return false;
+    for (int i = 0; i < 3; ++i) n[i] /= work;
+    double G[3], H[9];
+    _Stress_Field_Forces(p, n, G);
+    double h = _Dot(n, G);
+    for (int round = 0; round < NEWTON_ROUNDS; ++round) {
+        const double g_t = _Dot(t, G), g_u = _Dot(u, G);
+        if (std::sqrt(g_t * g_t + g_u * g_u) <= NEWTON_SETTLED * _Length(G)) return true;
+        if (!_Neutral_Axis_Stiffness(p, n, H)) return false;
+        const double a_tt = _Form_Product(t, H, t), a_tu = _Form_Product(t, H, u),
+                     a_uu = _Form_Product(u, H, u);
+        const double det = a_tt * a_uu - a_tu * a_tu;
+        if (!(a_tt > 0 && det > 0)) return false;
+        const double d_t = -(a_uu * g_t - a_tu * g_u) / det, d_u = -(a_tt * g_u - a_tu * g_t) / det;
+        // h is convex on the plane: a step that does not lower it is halved.
+        bool moved = false;
+        for (double step = 1; step >= NEWTON_SMALLEST_STEP && !moved; step /= 2) {
+            double m[3], G_m[3];
+            for (int i = 0; i < 3; ++i) m[i] = n[i] + step * (d_t * t[i] + d_u * u[i]);
+            _Stress_Field_Forces(p, m, G_m);
+            const double h_m = _Dot(m, G_m);
+            if (!(h_m <= h + NEWTON_NOISE * std::fabs(h))) continue;
+            for (int i = 0; i < 3; ++i) n[i] = m[i], G[i] = G_m[i];
+            h = h_m;
+            moved = true;
+        }
+        if (!moved) return false;
+    }
+    return false;
+}
+
+int Outline_Form_Newton_Bounds(const Outline_Form* form, double f_d, double N, double M_y,
+                               double M_z, const double* start_plane, Outline_Bounds* out)
+{
+    double f, F[3];
+    if (!_Bounds_Start(form, f_d, N, M_y, M_z, out, &f, F) || !start_plane) return 0;
+    const Outline_Form& p = *form;
+    double n[3] = {start_plane[0], start_plane[1] * p.L, start_plane[2] * p.L};
+    if (!_Newton_Search(p, F, n)) return 0;
+    _Normalise(n);
+    // The fields of three planes a small turn away from it, a third of a
+    // turn apart, and its own: the minimum's field lies within the three
+    // (G is parallel to F there to rounding, so a fan about its own field
+    // would take the sign of that rounding), and their plane bounds the
+    // factor from below.
+    Search_Stencil stencil;
+    stencil.count = 0;
+    double t[3], u[3];
+    _Tangent_Plane(n, t, u);
+    const double HALF_SQRT_3 = 0.8660254037844386;
+    const double turn[3][2] = {{1, 0}, {-0.5, HALF_SQRT_3}, {-0.5, -HALF_SQRT_3}};
+    for (int k = 0; k < 4; ++k) {
+        Search_Point& q = stencil.point[stencil.count++];
+        const double c = k < 3 ? turn[k][0] : 0, s = k < 3 ? turn[k][1] : 0;
+        for (int i = 0; i < 3; ++i) q.n[i] = n[i] + NEWTON_STENCIL * (c * t[i] + s * u[i]);
+        _Normalise(q.n);
+        _Evaluate(p, F, q);
+    }
+    const double ratio = _Ratio(p, F, n), enclosing = _Enclosing_Factor(stencil, F);
+    if (!(ratio < HUGE_VAL) || !(enclosing > 0)) return 0;
+    const double scale = f * p.L * p.L;
+    const double upper = scale * ratio, lower = std::min(scale * enclosing * (1 - BOUND_SAFETY), upper);
+    if (!(upper - lower <= NEWTON_CERTIFIED * upper)) return 0;
+    out->upper = upper, out->lower = lower;
+    out->plane[0] = n[0], out->plane[1] = n[1] / p.L, out->plane[2] = n[2] / p.L;
+    return 1;
+}
+
+// ---------------------------------------------------------------------------
 // The catalogue's outline
 // ---------------------------------------------------------------------------
 

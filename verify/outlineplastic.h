@@ -101,6 +101,17 @@ int Outline_Form_Bounds(const Outline_Form* form, double f_d, double N, double M
 int Outline_Form_Grid_Bounds(const Outline_Form* form, double f_d, double N, double M_y, double M_z,
                              Outline_Bounds* out);
 
+// The load factor of (N, M_y, M_z) at f_d by Newton's method from the plane
+// given (a bound's, near the minimum), bounded as Outline_Form_Bounds bounds
+// it: upper the ratio of the plane it settles on (the minimum, as the
+// search of Outline_Form_Load_Factor finds it, to rounding), lower from the
+// stress fields around that plane, within a millionth of upper. 1, or 0
+// (all 0) where it does not settle or is not bounded so close (the neutral
+// axis outside the outline, N alone, a vertex of the plastic surface): the
+// search gives the factor there.
+int Outline_Form_Newton_Bounds(const Outline_Form* form, double f_d, double N, double M_y,
+                               double M_z, const double* start_plane, Outline_Bounds* out);
+
 // The load factor of (N, M_y, M_z) for the region at f_d: 0 for a region
 // without area, for f_d <= 0 or for forces that are all 0.
 double Outline_Load_Factor(const Outline_Region* region, double f_d, double N, double M_y,

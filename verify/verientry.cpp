@@ -161,12 +161,15 @@ static bool _Warping_Refused(const Profile_Record* p, Verify_Forces& f, int veri
 // adds) leaves the check as it is.
 // What it costs: the outline is formed once per profile (outlineplastic.h),
 // and a combination first takes bounds of U_outline from the start grid's
-// stress fields, then, where those do not decide, from a short search
-// (U_outline <= U_upper, certified by the outline's plastic stress fields;
-// any such bound decides as the load factor itself would). Where U_upper
-// shows that the check cannot be raised, the full search (and, where the
-// plates show it before the check, the model's check under the normal forces
-// alone) is not run; where it may be, both run as the rule above asks.
+// stress fields, then, where those do not decide, from Newton's method on the
+// load factor (a few stress fields and neutral axes; the short search where
+// it does not settle), U_outline <= U_upper certified by the outline's
+// plastic stress fields; any such bound decides as the load factor itself
+// would. Where U_upper shows that the check cannot be raised, the load factor
+// (and, where the plates show it before the check, the model's check under
+// the normal forces alone) is not formed; where it may be, both are, as the
+// rule above asks: the load factor Newton's method settled on where its
+// figures are the full search's (_Figures_Settled), else the full search's.
 struct Outline_Probe {
     bool formed;
     Outline_Section* outline;          // kept for the whole road
@@ -469,6 +472,38 @@ static void _Print_Outline_Check(const Outline_Plastic& o, double U_outline,
                 Compare_Sign((float)U, 1), Protocol_Verdict_Mark(U));
 }
 
+// A load factor of the outline from Newton's bounds is the search's to
+// rounding (both settle on the minimum, Newton's to its gradient, the
+// search to its last step of 1e-9); its figures are taken where every
+// figure the raise prints or stores from it, to six decimals, and its
+// decision to raise stay the same across FIGURES_BAND on either side: then
+// the search's gives them too. Elsewhere the search runs.
+static const double FIGURES_BAND = 1e-10;   // relative
+static const int FIGURES_DECIMALS = 6;
+
+static bool _Same_Digits(double a, double b)
+{
+    double scale = 1;
+    for (int k = 0; k <= FIGURES_DECIMALS; ++k, scale *= 10)
+        if (std::llround(a * scale) != std::llround(b * scale)) return false;
+    return true;
+}
+
+static bool _Figures_Settled(double load_factor, double share, double U_model)
+{
+    double f_pl[2], U_outline[2], U[2];
+    bool raised[2];
+    for (int k = 0; k < 2; ++k) {
+        f_pl[k] = load_factor * (k ? 1 + FIGURES_BAND : 1 - FIGURES_BAND);
+        U_outline[k] = 1 / f_pl[k];
+        const double u = U_outline[k] + std::max(share, 0.0);
+        raised[k] = u - U_model > OUTLINE_SURPLUS;
+        U[k] = _Rounded(u);
+    }
+    return raised[0] == raised[1] && _Same_Digits(f_pl[0], f_pl[1]) &&
+           _Same_Digits(U_outline[0], U_outline[1]) && _Same_Digits(U[0], U[1]);
+}
+
 static void _Raise_to_Outline(Outline_Probe b, int result, const Verify_Forces& f,
                               const Entry_Outputs& o, FILE* file, int level)
 {
@@ -480,14 +515,21 @@ static void _Raise_to_Outline(Outline_Probe b, int result, const Verify_Forces& 
     // from the resistance, a share below 0 counts as none.
     const double share = b.U_model_normal >= 0 ? U_model - b.U_model_normal : 0;
     // Any bound U_upper >= U_outline that keeps the check shows it: the
-    // grid's first, then the short search's closer one.
+    // grid's first, then the closer one of Newton's method from the best
+    // plane so far, or of the short search where Newton's does not settle.
     if (b.U_upper + std::max(share, 0.0) - U_model <= OUTLINE_SURPLUS - BOUND_MARGIN) return;
-    if (!b.searched && !_Searched_Bounds(b, f)) return;
+    Outline_Bounds newton;
+    const bool settled = Outline_Form_Newton_Bounds(&b.outline->form, b.outline->f_d, f.N, f.M_y,
+                                                    f.M_z, b.plane, &newton) != 0;
+    if (settled) b.U_upper = std::min(b.U_upper, 1 / newton.lower);
+    else if (!b.searched && !_Searched_Bounds(b, f)) return;
     if (b.U_upper + std::max(share, 0.0) - U_model <= OUTLINE_SURPLUS - BOUND_MARGIN) return;
     const Outline_Plastic* resistances = Outline_Section_Resistances(b.outline);
     if (!resistances) return;
     Outline_Plastic outline = *resistances;
-    outline.load_factor = Outline_Section_Load_Factor(b.outline, f.N, f.M_y, f.M_z);
+    const bool figures = settled && _Figures_Settled(newton.upper, share, U_model);
+    outline.load_factor = figures ? newton.upper
+                                  : Outline_Section_Load_Factor(b.outline, f.N, f.M_y, f.M_z);
     if (!(outline.load_factor > 0)) return;
     const double U_outline = 1 / outline.load_factor;
     const double raised = U_outline + std::max(share, 0.0);
