@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -200,6 +201,96 @@ TEST(OutlinePlastic, BoundsEncloseTheLoadFactor)
         }
         EXPECT_LE(grid.upper, 1.05 * lambda) << "grid";
     }
+}
+
+// Newton's method settles on the load factor itself, and its stress fields
+// bound it closely from below. Oracle: equilibrium of the rigid-plastic
+// stress block f_d sign(eps) (the plastic neutral axis method). A strain
+// plane whose neutral axis lies at height c carries the forces
+//   N = f (2 A_above - A),  M_y = f (2 S_above - S) - z_s N   (about the centroid),
+// a point of the plastic surface, so (N, M_y)/lambda_0 has the load factor
+// lambda_0 exactly. A tee of the plates of a T 100 (flange b 10 x t_f 1.1 on
+// a web t_w 1.1 of h_w 8.9 cm) with that axis in the web and in the flange,
+// either way round; a rectangle 6 x 20 cm under N + M_z (the axis upright)
+// and a circle under an askew moment (lambda = M_pl/|M| of d³ f/6, its
+// polygon 2e-5 weaker). Newton starts from the grid's plane, as the check
+// gives it. N alone, whose neutral axis lies outside the outline, gives none.
+TEST(OutlinePlastic, NewtonSettlesOnTheLoadFactor)
+{
+    const double b = 10, t_f = 1.1, t_w = 1.1, h_w = 8.9, h = h_w + t_f;   // tee, cm
+    const double A = b * t_f + t_w * h_w;
+    const double S = b * t_f * (h_w + t_f / 2) + t_w * h_w * h_w / 2;   // about the web's foot
+    const double z_s = S / A;
+    // The tee above the height c: its area and first moment about the foot.
+    auto above = [&](double c, double* A_c, double* S_c) {
+        const double c_w = std::min(std::max(c, 0.0), h_w), c_f = std::max(std::min(c, h), h_w);
+        *A_c = t_w * (h_w - c_w) + b * (h - c_f);
+        *S_c = t_w * (h_w * h_w - c_w * c_w) / 2 + b * (h * h - c_f * c_f) / 2;
+    };
+    struct Case {
+        const char* what;
+        int shape;          // 0 tee, 1 rectangle, 2 circle
+        double c, sign;     // tee: neutral axis (cm above the web's foot), +1 tension above it
+        double N, M_y, M_z; // rectangle, circle: kN, kNm
+        double lambda;      // rectangle, circle: closed form; tee: lambda_0
+    };
+    const double N_pl = 6 * 20 * F, M_pl_z = 20 * 6 * 6 * F / 4 * KNCM;   // rectangle 6 x 20
+    const double n = 0.6, m = 0.3;   // of N_pl, M_pl,z: lambda from n² lambda² + m lambda = 1
+    const double M_pl_circle = 10.0 * 10 * 10 / 6 * F * KNCM;
+    const Case cases[] = {
+        {"tee, axis low in the web", 0, 0.3 * h_w, 1, 0, 0, 0, 0.6},
+        {"tee, axis high in the web", 0, 0.8 * h_w, 1, 0, 0, 0, 1.7},
+        {"tee, axis high in the web, the other way round", 0, 0.8 * h_w, -1, 0, 0, 0, 2.5},
+        {"tee, axis in the flange", 0, h_w + 0.4 * t_f, 1, 0, 0, 0, 0.9},
+        {"tee, axis in the flange, the other way round", 0, h_w + 0.7 * t_f, -1, 0, 0, 0, 1.3},
+        {"rectangle, N + M_z", 1, 0, 0, -n * N_pl, 0, m * M_pl_z,
+         (-m + std::sqrt(m * m + 4 * n * n)) / (2 * n * n)},
+        {"circle, askew moment", 2, 0, 0, 0, 0.8 * M_pl_circle * std::cos(2.3),
+         0.8 * M_pl_circle * std::sin(2.3), 1 / 0.8 * (1 - 2e-5)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Outline_Region r;
+        double N = c.N, M_y = c.M_y, M_z = c.M_z;
+        if (c.shape == 0) {
+            Add_Rectangle(r, -t_w / 2, 0, t_w / 2, h_w);
+            Add_Rectangle(r, -b / 2, h_w, b / 2, h);
+            double A_c, S_c;
+            above(c.c, &A_c, &S_c);
+            const double N_c = F * (2 * A_c - A), M_c = F * (2 * S_c - S) - z_s * N_c;   // kN, kNcm
+            N = c.sign * N_c / c.lambda, M_y = c.sign * M_c * KNCM / c.lambda, M_z = 0;
+        } else if (c.shape == 1) {
+            Add_Rectangle(r, 3, -5, 9, 15);
+        } else {
+            std::vector<double> y, z;
+            for (int i = 0; i < 720; ++i) {
+                y.push_back(5 * std::cos(2 * PI * i / 720));
+                z.push_back(5 * std::sin(2 * PI * i / 720));
+            }
+            Outline_Region_Add_Loop(&r, y.data(), z.data(), (int)y.size());
+        }
+        Outline_Form form;
+        ASSERT_EQ(Outline_Form_Region(&r, 1, &form), 1);
+        Outline_Bounds grid, newton;
+        ASSERT_EQ(Outline_Form_Grid_Bounds(&form, F_D, N, M_y, M_z, &grid), 1);
+        ASSERT_EQ(Outline_Form_Newton_Bounds(&form, F_D, N, M_y, M_z, grid.plane, &newton), 1);
+        // The circle's figure is its polygon's to the digits above.
+        const double digits = c.shape == 2 ? 1e-6 : 1e-12;
+        EXPECT_NEAR(newton.upper, c.lambda, digits * c.lambda);
+        EXPECT_LE(newton.lower, newton.upper);
+        EXPECT_LE(newton.lower, c.lambda * (1 + digits));
+        EXPECT_GE(newton.lower, c.lambda * (1 - 1e-6));
+    }
+    Outline_Region r;
+    Add_Rectangle(r, 3, -5, 9, 15);
+    Outline_Form form;
+    ASSERT_EQ(Outline_Form_Region(&r, 1, &form), 1);
+    Outline_Bounds grid, newton;
+    ASSERT_EQ(Outline_Form_Grid_Bounds(&form, F_D, -0.7 * N_pl, 0, 0, &grid), 1);
+    EXPECT_EQ(Outline_Form_Newton_Bounds(&form, F_D, -0.7 * N_pl, 0, 0, grid.plane, &newton), 0);
+    EXPECT_EQ(newton.upper, 0);
+    EXPECT_EQ(newton.lower, 0);
+    EXPECT_EQ(Outline_Form_Newton_Bounds(&form, F_D, 0, 0, 0, grid.plane, &newton), 0);
 }
 
 // A region formed about the origin of its points takes the forces there: a
