@@ -20,7 +20,10 @@
 // is convex, so every convex combination of such points is carried too; the
 // points of the strain planes around the best one found therefore bound the
 // load factor from below, as that plane bounds it from above
-// (Outline_Form_Bounds).
+// (Outline_Form_Bounds). On the plane n.F = 1 the ratio is h itself, convex,
+// with the gradient G and a second derivative along the neutral axis: from
+// a plane near the minimum Newton's method settles in a few steps where the
+// compass search takes some 600 integrals (Outline_Form_Newton_Bounds).
 #include "verify/outlineplastic.h"
 
 #include "dwqb/dwqb_model.h"
