@@ -258,7 +258,17 @@ static void _Tangent_Plane(const double n[3], double t[3], double u[3])
     u[2] = n[0] * t[1] - n[1] * t[0];
 }
 
-static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], double G[3]);
+// The neutral axis eps = 0 of a strain plane, as a stress field's pass
+// crosses the outline on it: the direction tau along it and the integrals
+// of 1, s, s² (s along tau from its point nearest the origin) over its parts
+// inside the outline.
+struct Neutral_Axis {
+    double tau_y, tau_z;
+    double m_0, m_1, m_2;
+};
+
+static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], double G[3],
+                                 Neutral_Axis* axis = nullptr);
 
 // cos and sin of the searches' directions in the tangent plane, the angle
 // 2 pi k / SEARCH_DIRECTIONS for k from -SEARCH_DIRECTIONS to
@@ -473,7 +483,8 @@ int Outline_Plastic_of_Region(const Outline_Region* region, double f_d, double N
 // The gradient of the integral of |eps|, integral of sign(eps) (1, z, -y) dA,
 // in one pass over the points: the force set (N, M_y, M_z)/(f_d L², f_d L³,
 // f_d L³) of the stresses f_d sign(eps); the integral itself is n.G.
-static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], double G[3])
+static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], double G[3],
+                                 Neutral_Axis* axis)
 {
     // Twice the area and six times the first moments of the part where eps
     // >= 0: each loop clipped to it, each point summed by Green's theorem
@@ -508,6 +519,12 @@ static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], doubl
             if ((e_i >= 0) != (e_j >= 0)) {
                 const double t = e_i / (e_i - e_j);
                 const double y = y_i + t * (y_j - y_i), z = z_i + t * (z_j - z_i);
+                // Counter-clockwise, the inside lies on the left: where eps
+                // grows along the loop the axis enters it in the direction tau.
+                if (axis) {
+                    const double d = y * axis->tau_y + z * axis->tau_z, sign = e_j >= 0 ? -1 : 1;
+                    axis->m_0 += sign * d, axis->m_1 += sign * d * d / 2, axis->m_2 += sign * d * d * d / 3;
+                }
                 if (started) {
                     add(y, z);
                 } else {
@@ -772,47 +789,34 @@ static const double NEWTON_SMALLEST_STEP = 1e-6;  // of a Newton step, halved fr
 static const double NEWTON_STENCIL = 1e-4;        // radians: the fields that bound it from below
 static const double NEWTON_CERTIFIED = 1e-6;      // relative: upper - lower at most
 
-// dG/dn at n (3 x 3, row by row), from the neutral axis eps = 0 through the
-// outline: each loop is crossed where its points change side, entering
-// where eps grows along the loop (counter-clockwise, the inside on the
-// left). Along the axis, at s from its point nearest the origin in the
-// direction tau, a = a_0 + s a_1, and the integrals of 1, s, s² over its
-// parts inside are sums of s, s²/2, s³/3 at the crossings, outward less
-// inward. False where the axis does not cross the outline.
-static bool _Neutral_Axis_Stiffness(const Outline_Form& p, const double n[3], double H[9])
+// The neutral axis of the plane n for a stress field's pass: false where
+// the plane has no curvature (eps the same everywhere).
+static bool _Neutral_Axis_Start(const double n[3], Neutral_Axis& axis)
 {
-    const double n_0 = n[0], n_1 = n[1], n_2 = n[2];
-    const double g2 = n_1 * n_1 + n_2 * n_2;
+    const double g2 = n[1] * n[1] + n[2] * n[2];
     if (!(g2 > 0)) return false;
     const double g = std::sqrt(g2);
-    const double tau_y = -n_1 / g, tau_z = -n_2 / g;      // grad e = (-k_z, k_y) turned left
-    const double P_y = n_0 * n_2 / g2, P_z = -n_0 * n_1 / g2;
-    const double* Y = p.y.data();
-    const double* Z = p.z.data();
-    double m_0 = 0, m_1 = 0, m_2 = 0;
-    int start = 0;
-    for (int end : p.loop_end) {
-        double y_i = Y[end - 1], z_i = Z[end - 1];
-        double e_i = n_0 + n_1 * z_i - n_2 * y_i;
-        for (int j = start; j < end; ++j) {
-            const double y_j = Y[j], z_j = Z[j];
-            const double e_j = n_0 + n_1 * z_j - n_2 * y_j;
-            if ((e_i >= 0) != (e_j >= 0)) {
-                const double t = e_i / (e_i - e_j);
-                const double s = (y_i + t * (y_j - y_i)) * tau_y + (z_i + t * (z_j - z_i)) * tau_z;
-                const double sign = e_j >= 0 ? -1 : 1;
-                m_0 += sign * s, m_1 += sign * s * s / 2, m_2 += sign * s * s * s / 3;
-            }
-            y_i = y_j, z_i = z_j, e_i = e_j;
-        }
-        start = end;
-    }
-    if (!(m_0 > 0)) return false;
-    const double a_0[3] = {1, P_z, -P_y}, a_1[3] = {0, tau_z, -tau_y};
+    axis = Neutral_Axis{-n[1] / g, -n[2] / g, 0, 0, 0};   // grad eps = (-k_z, k_y) turned left
+    return true;
+}
+
+// dG/dn at n (3 x 3, row by row) from the neutral axis its stress field's
+// pass crossed: along it a = a_0 + s a_1, a_0 at its point P nearest the
+// origin (eps(P) = 0), and the integral of a a^T over its parts inside is
+// m_0 a_0 a_0^T + m_1 (a_0 a_1^T + a_1 a_0^T) + m_2 a_1 a_1^T. False where
+// the axis does not cross the outline.
+static bool _Neutral_Axis_Stiffness(const double n[3], const Neutral_Axis& axis, double H[9])
+{
+    const double g2 = n[1] * n[1] + n[2] * n[2];
+    if (!(g2 > 0) || !(axis.m_0 > 0)) return false;
+    const double g = std::sqrt(g2);
+    const double P_y = n[0] * n[2] / g2, P_z = -n[0] * n[1] / g2;
+    const double a_0[3] = {1, P_z, -P_y}, a_1[3] = {0, axis.tau_z, -axis.tau_y};
     for (int i = 0; i < 3; ++i)
         for (int k = 0; k < 3; ++k)
-            H[3 * i + k] = 2 / g * (m_0 * a_0[i] * a_0[k] + m_1 * (a_0[i] * a_1[k] + a_1[i] * a_0[k]) +
-                                    m_2 * a_1[i] * a_1[k]);
+            H[3 * i + k] = 2 / g * (axis.m_0 * a_0[i] * a_0[k] +
+                                    axis.m_1 * (a_0[i] * a_1[k] + a_1[i] * a_0[k]) +
+                                    axis.m_2 * a_1[i] * a_1[k]);
     return true;
 }
 
@@ -831,7 +835,7 @@ static double _Form_Product(const double v[3], const double H[9], const double w
 
 // Newton's method on the plane n.F = 1 from n (n.F > 0, any length): n the
 // plane where G is parallel to F; false where it does not settle.
-static bool _Newton_Search(const Outline_Form& p, const double F[3], double n[3])
+static bool _Newton_Search(const Outline_Form& p, const double F[3], double n[3], double G[3])
 {
     double unit_F[3] = {F[0], F[1], F[2]}, t[3], u[3];
     _Normalise(unit_F);
@@ -839,13 +843,16 @@ static bool _Newton_Search(const Outline_Form& p, const double F[3], double n[3]
     const double work = _Dot(n, F);
     if (!(work > 0)) return false;
     for (int i = 0; i < 3; ++i) n[i] /= work;
-    double G[3], H[9];
-    _Stress_Field_Forces(p, n, G);
-    double h = _Dot(n, G);
+    // Each pass forms the field and its neutral axis together: the axis of
+    // the plane taken is the next step's.
+    Neutral_Axis axis;
+    if (!_Neutral_Axis_Start(n, axis)) return false;
+    _Stress_Field_Forces(p, n, G, &axis);
+    double h = _Dot(n, G), H[9];
     for (int round = 0; round < NEWTON_ROUNDS; ++round) {
         const double g_t = _Dot(t, G), g_u = _Dot(u, G);
         if (std::sqrt(g_t * g_t + g_u * g_u) <= NEWTON_SETTLED * _Length(G)) return true;
-        if (!_Neutral_Axis_Stiffness(p, n, H)) return false;
+        if (!_Neutral_Axis_Stiffness(n, axis, H)) return false;
         const double a_tt = _Form_Product(t, H, t), a_tu = _Form_Product(t, H, u),
                      a_uu = _Form_Product(u, H, u);
         const double det = a_tt * a_uu - a_tu * a_tu;
@@ -856,10 +863,13 @@ static bool _Newton_Search(const Outline_Form& p, const double F[3], double n[3]
         for (double step = 1; step >= NEWTON_SMALLEST_STEP && !moved; step /= 2) {
             double m[3], G_m[3];
             for (int i = 0; i < 3; ++i) m[i] = n[i] + step * (d_t * t[i] + d_u * u[i]);
-            _Stress_Field_Forces(p, m, G_m);
+            Neutral_Axis axis_m;
+            if (!_Neutral_Axis_Start(m, axis_m)) return false;
+            _Stress_Field_Forces(p, m, G_m, &axis_m);
             const double h_m = _Dot(m, G_m);
             if (!(h_m <= h + NEWTON_NOISE * std::fabs(h))) continue;
             for (int i = 0; i < 3; ++i) n[i] = m[i], G[i] = G_m[i];
+            axis = axis_m;
             h = h_m;
             moved = true;
         }
@@ -874,27 +884,29 @@ int Outline_Form_Newton_Bounds(const Outline_Form* form, double f_d, double N, d
     double f, F[3];
     if (!_Bounds_Start(form, f_d, N, M_y, M_z, out, &f, F) || !start_plane) return 0;
     const Outline_Form& p = *form;
-    double n[3] = {start_plane[0], start_plane[1] * p.L, start_plane[2] * p.L};
-    if (!_Newton_Search(p, F, n)) return 0;
+    double n[3] = {start_plane[0], start_plane[1] * p.L, start_plane[2] * p.L}, G[3];
+    if (!_Newton_Search(p, F, n, G)) return 0;
     _Normalise(n);
     // The fields of three planes a small turn away from it, a third of a
-    // turn apart, and its own: the minimum's field lies within the three
-    // (G is parallel to F there to rounding, so a fan about its own field
-    // would take the sign of that rounding), and their plane bounds the
-    // factor from below.
+    // turn apart, and its own (the search's last): the minimum's field lies
+    // within the three (G is parallel to F there to rounding, so a fan about
+    // its own field alone would take the sign of that rounding), and their
+    // plane bounds the factor from below.
     Search_Stencil stencil;
     stencil.count = 0;
     double t[3], u[3];
     _Tangent_Plane(n, t, u);
     const double HALF_SQRT_3 = 0.8660254037844386;
     const double turn[3][2] = {{1, 0}, {-0.5, HALF_SQRT_3}, {-0.5, -HALF_SQRT_3}};
-    for (int k = 0; k < 4; ++k) {
+    for (int k = 0; k < 3; ++k) {
         Search_Point& q = stencil.point[stencil.count++];
-        const double c = k < 3 ? turn[k][0] : 0, s = k < 3 ? turn[k][1] : 0;
-        for (int i = 0; i < 3; ++i) q.n[i] = n[i] + NEWTON_STENCIL * (c * t[i] + s * u[i]);
+        for (int i = 0; i < 3; ++i)
+            q.n[i] = n[i] + NEWTON_STENCIL * (turn[k][0] * t[i] + turn[k][1] * u[i]);
         _Normalise(q.n);
         _Evaluate(p, F, q);
     }
+    Search_Point& own = stencil.point[stencil.count++];
+    for (int i = 0; i < 3; ++i) own.n[i] = n[i], own.G[i] = G[i];
     const double ratio = _Ratio(p, F, n), enclosing = _Enclosing_Factor(stencil, F);
     if (!(ratio < HUGE_VAL) || !(enclosing > 0)) return 0;
     const double scale = f * p.L * p.L;
