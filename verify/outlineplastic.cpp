@@ -523,7 +523,9 @@ static void _Stress_Field_Forces(const Outline_Form& p, const double n[3], doubl
                 // grows along the loop the axis enters it in the direction tau.
                 if (axis) {
                     const double d = y * axis->tau_y + z * axis->tau_z, sign = e_j >= 0 ? -1 : 1;
-                    axis->m_0 += sign * d, axis->m_1 += sign * d * d / 2, axis->m_2 += sign * d * d * d / 3;
+                    axis->m_0 += sign * d;
+                    axis->m_1 += sign * d * d / 2;
+                    axis->m_2 += sign * d * d * d / 3;
                 }
                 if (started) {
                     add(y, z);
@@ -829,7 +831,8 @@ static double _Dot(const double a[3], const double b[3])
 static double _Form_Product(const double v[3], const double H[9], const double w[3])
 {
     double sum = 0;
-    for (int i = 0; i < 3; ++i) sum += v[i] * (H[3 * i] * w[0] + H[3 * i + 1] * w[1] + H[3 * i + 2] * w[2]);
+    for (int i = 0; i < 3; ++i)
+        sum += v[i] * (H[3 * i] * w[0] + H[3 * i + 1] * w[1] + H[3 * i + 2] * w[2]);
     return sum;
 }
 
@@ -905,9 +908,11 @@ int Outline_Form_Newton_Bounds(const Outline_Form* form, double f_d, double N, d
         _Normalise(q.n);
         _Evaluate(p, F, q);
     }
+    const double ratio = _Ratio(p, F, n);
     Search_Point& own = stencil.point[stencil.count++];
     for (int i = 0; i < 3; ++i) own.n[i] = n[i], own.G[i] = G[i];
-    const double ratio = _Ratio(p, F, n), enclosing = _Enclosing_Factor(stencil, F);
+    own.r = ratio;
+    const double enclosing = _Enclosing_Factor(stencil, F);
     if (!(ratio < HUGE_VAL) || !(enclosing > 0)) return 0;
     const double scale = f * p.L * p.L;
     const double upper = scale * ratio, lower = std::min(scale * enclosing * (1 - BOUND_SAFETY), upper);
