@@ -15,6 +15,7 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_outputs.h"
 #include "viewer/viewer.h"
+#include "viewer/viewer_page.h"
 
 #include <cerrno>
 #include <clocale>
@@ -95,6 +96,9 @@ int main(int argc, char** argv)
     QUBRemoveLeftTemporaries(QUBFolderOf(pdf.c_str()).c_str(), 0);
     Viewer_Set_Console_Writer(QUBConsoleWrite);
     Viewer_Set_Error_Text(QUBErrorTextConsole);
+    // The PDF is all this program makes: the layout boxes, one a line of the
+    // list, are not kept, so that its memory follows a page, not the list.
+    Viewer_Page_Keep_Boxes(0);
     Viewer_Result result;
     if (Viewer_Render_File(input, pdf.c_str(), titled ? title.c_str() : nullptr, &result) != 0) return 1;
     printf("%s: %d Seite%s", pdf.c_str(), result.pages, result.pages == 1 ? "" : "n");
