@@ -4,7 +4,8 @@
 // the input when no output is named. Places the viewer does not understand
 // are marked in the PDF and listed on standard error; they are no failure.
 // A print list that ends inside an item (a list cut short) is converted as
-// far as it goes. An existing output that is a device, FIFO or socket is
+// far as it goes. A list of any length is converted page by page in the
+// memory of about a page; a plan file above 1 GiB is refused. An existing output that is a device, FIFO or socket is
 // never replaced, nor is the input itself (by device and inode: a wrong call).
 // Exit codes: 0 written (and --help: the usage on standard output); 1 input
 // unreadable, neither a print list nor a plan file, or PDF not writable

@@ -13,6 +13,7 @@
 #include "viewer/vav_read.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +101,14 @@ static bool _Source_Line(Reader* r, std::string* out)
     }
     if (!out->empty() && out->back() == '\r') out->pop_back();
     return any;
+}
+
+// A line's number as the events carry it: a list has no length limit, and a
+// number past the range of an int stays at its end (never negative, so a
+// list cut short there is still told as one).
+static int _Line_Number(size_t at)
+{
+    return at < (size_t)INT_MAX ? (int)at : INT_MAX;
 }
 
 // Takes the next line into r->line (line r->at); false at the end.
@@ -202,11 +211,11 @@ static bool _Next(Reader* r, std::string* line, int* number)
     while (_Take(r)) {
         const std::string& l = r->line;
         if (!l.empty() && l[0] == '@') {
-            _Record(r, l, (int)r->at);
+            _Record(r, l, _Line_Number(r->at));
             continue;
         }
         *line = l;
-        *number = (int)r->at;
+        *number = _Line_Number(r->at);
         return true;
     }
     return false;
@@ -215,9 +224,9 @@ static bool _Next(Reader* r, std::string* line, int* number)
 static void _End_Of_File(Reader* r, const char* item)
 {
     // Every line is taken: r->at is the file's last line.
-    _Unknown(r, (int)r->at, "", item);
+    _Unknown(r, _Line_Number(r->at), "", item);
     r->doc->events.back().cut = true;
-    r->doc->cut_short = r->at > 0 ? (int)r->at : 1;
+    r->doc->cut_short = r->at > 0 ? _Line_Number(r->at) : 1;
     r->doc->cut_item = item;
 }
 
@@ -253,7 +262,7 @@ static bool _Tab_List(Reader* r, Vav_Para_Desc* d)
         return true;
     }
     if (v[0] != 0.0 || v.size() < 2 || v[1] < 0 || v[1] > MAX_TABS) {
-        _Unknown(r, (int)r->at, r->line, "Kopf der Tabulatorliste erwartet");
+        _Unknown(r, _Line_Number(r->at), r->line, "Kopf der Tabulatorliste erwartet");
         return false;
     }
     int n = (int)v[1];
@@ -272,7 +281,7 @@ static bool _Descriptor(Reader* r, Vav_Para_Desc* d)
     if (!_Numeric_Line(r, &v, 1, "Schalterwort des Absatzes erwartet")) return false;
     d->flags = (uint32_t)(v[0] >= 0 && v[0] < 4294967296.0 ? v[0] : 0);
     if (d->flags & 0x3) {
-        _Unknown(r, (int)r->at, r->line, "Haken des Absatzkopfs unbekannt");
+        _Unknown(r, _Line_Number(r->at), r->line, "Haken des Absatzkopfs unbekannt");
         return false;
     }
     if (!_Numeric_Line(r, &v, 1, "Absatzformat erwartet")) return false;
@@ -298,7 +307,7 @@ static bool _Descriptor(Reader* r, Vav_Para_Desc* d)
     if ((d->flags & 0x200) && !_Numeric_Line(r, &v, 2, "Optionspaar erwartet")) return false;
     if (!_Numeric_Line(r, &v, 1, "Ende des Absatzkopfs erwartet")) return false;
     if (v[0] != -1.0) {
-        _Unknown(r, (int)r->at, r->line, "Ende des Absatzkopfs erwartet");
+        _Unknown(r, _Line_Number(r->at), r->line, "Ende des Absatzkopfs erwartet");
         return false;
     }
     return true;
@@ -332,14 +341,14 @@ static void _Paragraph(Reader* r)
 {
     while (true) {
         Vav_Para_Desc desc;
-        int head_line = (int)r->at + 1;
+        int head_line = _Line_Number(r->at + 1);
         if (!_Descriptor(r, &desc)) return;
         _Add(r, VAV_PARA_BEGIN, head_line).para = desc;
         bool ended = _Text_Lines(r);
         Vav_Para_Close close;
         std::vector<double> v;
         if (!ended || !_Numeric_Line(r, &v, 1, "Abschlusssatz erwartet")) {
-            _Add(r, VAV_PARA_END, (int)r->at).close = close;
+            _Add(r, VAV_PARA_END, _Line_Number(r->at)).close = close;
             return;
         }
         close.flags = (uint32_t)(v[0] >= 0 && v[0] < 4294967296.0 ? v[0] : 0);
@@ -348,11 +357,11 @@ static void _Paragraph(Reader* r)
             ok = _Numeric_Line(r, &v, 2, "Abstand danach erwartet");
             if (ok) close.space_after = v[1];
         }
-        _Add(r, VAV_PARA_END, (int)r->at).close = close;
+        _Add(r, VAV_PARA_END, _Line_Number(r->at)).close = close;
         if (!ok) return;
         if (close.flags & 0x4) continue;
         if (_Numeric_Line(r, &v, 1, "Ende des Absatzelements erwartet") && v[0] != -1.0)
-            _Unknown(r, (int)r->at, r->line, "Ende des Absatzelements erwartet");
+            _Unknown(r, _Line_Number(r->at), r->line, "Ende des Absatzelements erwartet");
         return;
     }
 }
@@ -389,7 +398,7 @@ static void _Table(Reader* r, int keyword_line)
     int total = 0;
     for (int i = 0; i < 3; i++) {
         if (v[i] < 0 || v[i] > MAX_CAPTIONS) {
-            _Unknown(r, (int)r->at, r->line, "Zahl der Überschriften außerhalb des Bereichs");
+            _Unknown(r, _Line_Number(r->at), r->line, "Zahl der Überschriften außerhalb des Bereichs");
             return;
         }
         head.caption_counts[i] = (int)v[i];
@@ -405,7 +414,7 @@ static void _Table(Reader* r, int keyword_line)
         int more = 0;
         for (int i = 0; i < 3; i++) {
             if (v[i] < 0 || v[i] > MAX_CAPTIONS) {
-                _Unknown(r, (int)r->at, r->line, "Zahl der Überschriften außerhalb des Bereichs");
+                _Unknown(r, _Line_Number(r->at), r->line, "Zahl der Überschriften außerhalb des Bereichs");
                 return;
             }
             more += (int)v[i];
@@ -426,7 +435,7 @@ static void _Table(Reader* r, int keyword_line)
     if (v[2] != -1.0 || v[3] != -1.0) {
         head.body = 0;
         _Add(r, VAV_TABLE_BEGIN, keyword_line).table = head;
-        _Add(r, VAV_TABLE_END, (int)r->at);
+        _Add(r, VAV_TABLE_END, _Line_Number(r->at));
         return;
     }
     head.title_rows = v[0] >= 0 && v[0] <= 3 ? (int)v[0] : 0;
@@ -457,7 +466,7 @@ static void _Table(Reader* r, int keyword_line)
         e.head = row++ < head_rows;
     }
     _End_Of_File(r, "Tabelle ohne #END_OF_TEXT");
-    _Add(r, VAV_TABLE_END, (int)r->at);
+    _Add(r, VAV_TABLE_END, _Line_Number(r->at));
 }
 
 // ---------------------------------------------------------------------------
@@ -608,7 +617,7 @@ static void _Element(Reader* r, const std::string& line, int number)
         size_t want = 3 + ((flags & 0x30) ? 1 : 0) + ((flags & 0x1) ? 2 : 0) + ((flags & 0xE) ? 2 : 0);
         ok = e.numbers.size() == want;
         if (ok && (flags & 0x1000) && !_Embedded_Bytes(r, &e)) {
-            _Unknown(r, (int)r->at, "", "Bytes des eingebetteten Bildes beschädigt");
+            _Unknown(r, _Line_Number(r->at), "", "Bytes des eingebetteten Bildes beschädigt");
             e.bytes.clear();
         }
         break;
@@ -669,7 +678,7 @@ static void _Grafic(Reader* r, int keyword_line)
     if (!_Numeric_Line(r, &v, 1, "Artzeile des Grafikblocks erwartet")) return;
     if (v[0] == -999.0) {
         if (v.size() < 3) {
-            _Unknown(r, (int)r->at, r->line, "Artzeile des Grafikblocks erwartet");
+            _Unknown(r, _Line_Number(r->at), r->line, "Artzeile des Grafikblocks erwartet");
             return;
         }
         head.flags = (uint32_t)Viewer_Clamp_Int(v[1]);
@@ -699,7 +708,7 @@ static void _Grafic(Reader* r, int keyword_line)
         _Class_Rows(r);
     }
     _End_Of_File(r, "Grafikblock ohne Endzeile");
-    _Add(r, VAV_GRAFIC_END, (int)r->at);
+    _Add(r, VAV_GRAFIC_END, _Line_Number(r->at));
 }
 
 // ---------------------------------------------------------------------------

@@ -11,12 +11,13 @@
 # both builds, pinned to one CPU (taskset -c $CPU, default 2), order
 # alternating from round to round; CPU = user + system, peak = the largest
 # resident set (/usr/bin/time). A build that refuses a list (exit code 1) is
-# shown so. Prints per list and build the medians over the rounds (range
+# shown so, with the CPU time and memory of its refusal. Prints per list and build the medians over the rounds (range
 # beside them) and t(1000)/t(100) of each build. After the first round the
 # two PDFs of each list are compared: pages (pdfinfo) and text (pdftotext).
-# Usage: bench/verirun/vav2pdf.sh BUILD_A BUILD_B [ROUNDS [large]]   (release
+# Usage: bench/verirun/vav2pdf.sh BUILD_A BUILD_B [ROUNDS [large|large-only]]   (release
 # build folders holding tools/vav2pdf; BUILD_A also app/kx-ec3k5, data/ and
-# bench/verirun/verirun_bench; default 5 rounds). LISTS=DIR keeps the lists
+# bench/verirun/verirun_bench; default 5 rounds; large-only: the large list
+# alone, whose conversion takes minutes). LISTS=DIR keeps the lists
 # there (written when missing) instead of a temporary folder. Exits 1 when the
 # PDFs of the two builds differ in pages or text.
 set -euo pipefail
@@ -65,10 +66,13 @@ make_list() {
   [ -s "$d/ABCD0001_05.VAV" ] || { echo "vav2pdf.sh: the run of $name wrote no print list" >&2; return 1; }
 }
 
-names=(e100 e1000)
-make_list e100 100
-make_list e1000 1000
-if [ "$large" = large ]; then
+names=()
+if [ "$large" != large-only ]; then
+  names+=(e100 e1000)
+  make_list e100 100
+  make_list e1000 1000
+fi
+if [ "$large" = large ] || [ "$large" = large-only ]; then
   names+=(chs1000)
   make_list chs1000 1000 tube
 fi
@@ -80,7 +84,7 @@ convert() {   # convert <build> <list name> <tag> ; prints "CPU_s peak_MB" or "r
   taskset -c "$cpu" /usr/bin/time -f "%U %S %M" -o "$work/time" \
     "$build/tools/vav2pdf" "$lists/$name/ABCD0001_05.VAV" "$pdf" >/dev/null 2>"$work/$tag.$name.err" || status=$?
   if [ "$status" -eq 0 ]; then awk 'END { printf "%.2f %.1f\n", $1 + $2, $3 / 1024 }' "$work/time"
-  elif [ "$status" -eq 1 ]; then awk 'END { printf "refused %.1f\n", $3 / 1024 }' "$work/time"
+  elif [ "$status" -eq 1 ]; then awk 'END { printf "%.2f/refused %.1f\n", $1 + $2, $3 / 1024 }' "$work/time"
   else echo "vav2pdf.sh: $build/tools/vav2pdf on $name ended with $status" >&2; cat "$work/$tag.$name.err" >&2; return 1
   fi
 }
@@ -119,17 +123,18 @@ for ((k = 1; k <= rounds; k++)); do
   done
 done
 
-median() { grep -v refused | sort -g | awk '{ v[NR] = $1 }
-  END { if (NR == 0) { printf "refused"; exit }
-        m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.2f (%.2f-%.2f)", m, v[1], v[NR] }'; }
+# Medians (range); "refused" after them when a build refused the list (the
+# CPU time is then that of the refusal).
+median() { sort -g | awk '{ refused = refused || index($1, "refused"); v[NR] = $1 + 0 }
+  END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+        printf "%.2f (%.2f-%.2f)%s", m, v[1], v[NR], refused ? " refused" : "" }'; }
 echo "Rounds: $rounds; load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 printf "%-8s | %-24s %-24s | %-24s %-24s\n" list "A CPU s" "B CPU s" "A peak MB" "B peak MB"
 for name in "${names[@]}"; do
   printf "%-8s | %-24s %-24s | %-24s %-24s\n" "$name" "$(median <"$work/t/A.$name.cpu")" \
          "$(median <"$work/t/B.$name.cpu")" "$(median <"$work/t/A.$name.mem")" "$(median <"$work/t/B.$name.mem")"
 done
-for tag in A B; do
+[ "$large" = large-only ] || for tag in A B; do
   t100=$(median <"$work/t/$tag.e100.cpu" | cut -d' ' -f1) t1000=$(median <"$work/t/$tag.e1000.cpu" | cut -d' ' -f1)
   echo "$tag: t(1000)/t(100) = $(awk -v a="$t1000" -v b="$t100" 'BEGIN { printf "%.1f", a / b }')"
 done
