@@ -115,7 +115,8 @@ for ((k = 1; k <= rounds; k++)); do
       if [ "$pa" = "$pb" ] && cmp -s "$work/A.$name.txt" "$work/B.$name.txt"; then
         echo "$name: $pa pages, the same text"
       else
-        echo "$name: A $pa pages, B $pb pages; the texts differ: $(diff "$work/A.$name.txt" "$work/B.$name.txt" | grep -c '^[<>]') lines"
+        lines=$(diff "$work/A.$name.txt" "$work/B.$name.txt" | grep -c '^[<>]' || true)
+        echo "$name: A $pa pages, B $pb pages; $lines lines of the texts differ"
         different=1
       fi
     fi
