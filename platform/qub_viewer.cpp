@@ -19,6 +19,7 @@
 #include "platform/qub_tempfile.h"
 
 #include "viewer/viewer.h"
+#include "viewer/viewer_page.h"
 #include "viewer/viewer_text.h"
 
 #include <cerrno>
@@ -101,7 +102,12 @@ static bool _Render(const char* title, const char* path)
     Viewer_Set_Console_Writer(QUBConsoleWrite);
     Viewer_Set_Error_Text(QUBErrorTextConsole);
     Viewer_Result result;
-    if (Viewer_Render_File(path, pdf.c_str(), title, &result) != 0) return false;
+    // Only the PDF is shown: the layout boxes are not kept (they would grow
+    // with the list), and whoever keeps them for another document still does.
+    const int kept = Viewer_Page_Keep_Boxes(0);
+    const int rendered = Viewer_Render_File(path, pdf.c_str(), title, &result);
+    Viewer_Page_Keep_Boxes(kept);
+    if (rendered != 0) return false;
     // A list that ends inside an item is shown up to there; one line says so
     // (the renderer leaves the item to its caller).
     if (result.cut_short > 0)

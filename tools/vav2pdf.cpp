@@ -4,7 +4,8 @@
 // the input when no output is named. Places the viewer does not understand
 // are marked in the PDF and listed on standard error; they are no failure.
 // A print list that ends inside an item (a list cut short) is converted as
-// far as it goes. An existing output that is a device, FIFO or socket is
+// far as it goes. A list of any length is converted page by page in the
+// memory of about a page; a plan file above 1 GiB is refused. An existing output that is a device, FIFO or socket is
 // never replaced, nor is the input itself (by device and inode: a wrong call).
 // Exit codes: 0 written (and --help: the usage on standard output); 1 input
 // unreadable, neither a print list nor a plan file, or PDF not writable
@@ -15,6 +16,7 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_outputs.h"
 #include "viewer/viewer.h"
+#include "viewer/viewer_page.h"
 
 #include <cerrno>
 #include <clocale>
@@ -95,6 +97,9 @@ int main(int argc, char** argv)
     QUBRemoveLeftTemporaries(QUBFolderOf(pdf.c_str()).c_str(), 0);
     Viewer_Set_Console_Writer(QUBConsoleWrite);
     Viewer_Set_Error_Text(QUBErrorTextConsole);
+    // The PDF is all this program makes: the layout boxes, one a line of the
+    // list, are not kept, so that its memory follows a page, not the list.
+    Viewer_Page_Keep_Boxes(0);
     Viewer_Result result;
     if (Viewer_Render_File(input, pdf.c_str(), titled ? title.c_str() : nullptr, &result) != 0) return 1;
     printf("%s: %d Seite%s", pdf.c_str(), result.pages, result.pages == 1 ? "" : "n");

@@ -5,9 +5,15 @@
 // does not fit where it stands becomes a VAV_UNKNOWN event; an item whose
 // structure breaks (a missing count, the end of the file) ends there, and
 // reading goes on at file level with the next line.
+// The lines come one at a time from bytes in memory or from the file in
+// blocks: the reader holds the line it took last and at most one line it
+// looked at ahead, never the list, so a caller that takes the events item by
+// item (Vav_Reader_Fill) reads a list of any length in the memory of its
+// largest item.
 #include "viewer/vav_read.h"
 
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +22,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-struct Reader {
-    std::vector<std::string> lines;
-    size_t                   at = 0;
-    Vav_Document*            doc = nullptr;
-    int                      unknown = 0;
+struct Vav_Reader {
+    // The input: bytes in memory, or an open file read block by block into
+    // `block` (data then points at it).
+    const char*       data = nullptr;
+    size_t            size = 0;        // bytes at data
+    size_t            pos = 0;         // the next of them
+    int               fd = -1;
+    std::vector<char> block;
+    bool              ended = false;   // every byte taken
+    int               error = 0;       // errno of a read that failed
+    // The lines: the one taken last (line `at`, 1-based) and the one after
+    // it when it was looked at ahead.
+    std::string       line;
+    std::string       next;
+    bool              peeked = false;
+    size_t            at = 0;
+    Vav_Document*     doc = nullptr;
+    int               unknown = 0;
 };
+typedef Vav_Reader Reader;
+
+static const size_t READ_BLOCK = (size_t)1 << 20;
 
 static const unsigned char QUOTE_OPEN = 0xAE;    // «
 static const unsigned char QUOTE_CLOSE = 0xAF;   // »
@@ -34,17 +56,79 @@ static const int MAX_CLASSES = 256;   // colour classes of a contour plot
 // Lines and numbers
 // ---------------------------------------------------------------------------
 
-static void _Split_Lines(const char* data, size_t size, std::vector<std::string>* lines)
+// The next block of the file; false at its end or after a failed read
+// (error set).
+static bool _Fill_Block(Reader* r)
 {
-    size_t from = 0;
-    for (size_t i = 0; i <= size; i++) {
-        if (i < size && data[i] != '\n') continue;
-        if (i == size && from == size) break;
-        size_t end = i;
-        if (end > from && data[end - 1] == '\r') end--;
-        lines->emplace_back(data + from, end - from);
-        from = i + 1;
+    if (r->fd < 0 || r->ended) return false;
+    r->block.resize(READ_BLOCK);
+    ssize_t n;
+    do n = read(r->fd, r->block.data(), r->block.size());
+    while (n < 0 && errno == EINTR);
+    if (n <= 0) {
+        if (n < 0) r->error = errno;
+        r->ended = true;
+        return false;
     }
+    r->data = r->block.data();
+    r->size = (size_t)n;
+    r->pos = 0;
+    return true;
+}
+
+// The next line of the input without its "\n" (and a "\r" before it); false
+// at the end. A last line without "\n" is a line; the end of a file that ends
+// with "\n" is none.
+static bool _Source_Line(Reader* r, std::string* out)
+{
+    out->clear();
+    bool any = false;
+    while (true) {
+        if (r->pos >= r->size && !_Fill_Block(r)) break;
+        const char* from = r->data + r->pos;
+        const size_t left = r->size - r->pos;
+        const char* end = static_cast<const char*>(memchr(from, '\n', left));
+        if (end) {
+            out->append(from, (size_t)(end - from));
+            r->pos += (size_t)(end - from) + 1;
+            any = true;
+            break;
+        }
+        out->append(from, left);
+        r->pos = r->size;
+        any = true;
+        if (r->fd < 0) break;
+    }
+    if (!out->empty() && out->back() == '\r') out->pop_back();
+    return any;
+}
+
+// A line's number as the events carry it: a list has no length limit, and a
+// number past the range of an int stays at its end (never negative, so a
+// list cut short there is still told as one).
+static int _Line_Number(size_t at)
+{
+    return at < (size_t)INT_MAX ? (int)at : INT_MAX;
+}
+
+// Takes the next line into r->line (line r->at); false at the end.
+static bool _Take(Reader* r)
+{
+    if (r->peeked) {
+        r->line.swap(r->next);
+        r->peeked = false;
+    } else if (!_Source_Line(r, &r->line)) {
+        return false;
+    }
+    r->at++;
+    return true;
+}
+
+// The line after the one taken last, without taking it; null at the end.
+static const std::string* _Peek(Reader* r)
+{
+    if (!r->peeked) r->peeked = _Source_Line(r, &r->next);
+    return r->peeked ? &r->next : nullptr;
 }
 
 bool Viewer_Parse_Numbers(const std::string& text, std::vector<double>* out)
@@ -124,14 +208,14 @@ static void _Record(Reader* r, const std::string& line, int number)
 // False at the end of the file.
 static bool _Next(Reader* r, std::string* line, int* number)
 {
-    while (r->at < r->lines.size()) {
-        const std::string& l = r->lines[r->at++];
+    while (_Take(r)) {
+        const std::string& l = r->line;
         if (!l.empty() && l[0] == '@') {
-            _Record(r, l, (int)r->at);
+            _Record(r, l, _Line_Number(r->at));
             continue;
         }
         *line = l;
-        *number = (int)r->at;
+        *number = _Line_Number(r->at);
         return true;
     }
     return false;
@@ -139,9 +223,10 @@ static bool _Next(Reader* r, std::string* line, int* number)
 
 static void _End_Of_File(Reader* r, const char* item)
 {
-    _Unknown(r, (int)r->lines.size(), "", item);
+    // Every line is taken: r->at is the file's last line.
+    _Unknown(r, _Line_Number(r->at), "", item);
     r->doc->events.back().cut = true;
-    r->doc->cut_short = (int)r->lines.size() > 0 ? (int)r->lines.size() : 1;
+    r->doc->cut_short = r->at > 0 ? _Line_Number(r->at) : 1;
     r->doc->cut_item = item;
 }
 
@@ -177,7 +262,7 @@ static bool _Tab_List(Reader* r, Vav_Para_Desc* d)
         return true;
     }
     if (v[0] != 0.0 || v.size() < 2 || v[1] < 0 || v[1] > MAX_TABS) {
-        _Unknown(r, (int)r->at, r->lines[r->at - 1], "Kopf der Tabulatorliste erwartet");
+        _Unknown(r, _Line_Number(r->at), r->line, "Kopf der Tabulatorliste erwartet");
         return false;
     }
     int n = (int)v[1];
@@ -196,7 +281,7 @@ static bool _Descriptor(Reader* r, Vav_Para_Desc* d)
     if (!_Numeric_Line(r, &v, 1, "Schalterwort des Absatzes erwartet")) return false;
     d->flags = (uint32_t)(v[0] >= 0 && v[0] < 4294967296.0 ? v[0] : 0);
     if (d->flags & 0x3) {
-        _Unknown(r, (int)r->at, r->lines[r->at - 1], "Haken des Absatzkopfs unbekannt");
+        _Unknown(r, _Line_Number(r->at), r->line, "Haken des Absatzkopfs unbekannt");
         return false;
     }
     if (!_Numeric_Line(r, &v, 1, "Absatzformat erwartet")) return false;
@@ -222,7 +307,7 @@ static bool _Descriptor(Reader* r, Vav_Para_Desc* d)
     if ((d->flags & 0x200) && !_Numeric_Line(r, &v, 2, "Optionspaar erwartet")) return false;
     if (!_Numeric_Line(r, &v, 1, "Ende des Absatzkopfs erwartet")) return false;
     if (v[0] != -1.0) {
-        _Unknown(r, (int)r->at, r->lines[r->at - 1], "Ende des Absatzkopfs erwartet");
+        _Unknown(r, _Line_Number(r->at), r->line, "Ende des Absatzkopfs erwartet");
         return false;
     }
     return true;
@@ -256,14 +341,14 @@ static void _Paragraph(Reader* r)
 {
     while (true) {
         Vav_Para_Desc desc;
-        int head_line = (int)r->at + 1;
+        int head_line = _Line_Number(r->at + 1);
         if (!_Descriptor(r, &desc)) return;
         _Add(r, VAV_PARA_BEGIN, head_line).para = desc;
         bool ended = _Text_Lines(r);
         Vav_Para_Close close;
         std::vector<double> v;
         if (!ended || !_Numeric_Line(r, &v, 1, "Abschlusssatz erwartet")) {
-            _Add(r, VAV_PARA_END, (int)r->at).close = close;
+            _Add(r, VAV_PARA_END, _Line_Number(r->at)).close = close;
             return;
         }
         close.flags = (uint32_t)(v[0] >= 0 && v[0] < 4294967296.0 ? v[0] : 0);
@@ -272,11 +357,11 @@ static void _Paragraph(Reader* r)
             ok = _Numeric_Line(r, &v, 2, "Abstand danach erwartet");
             if (ok) close.space_after = v[1];
         }
-        _Add(r, VAV_PARA_END, (int)r->at).close = close;
+        _Add(r, VAV_PARA_END, _Line_Number(r->at)).close = close;
         if (!ok) return;
         if (close.flags & 0x4) continue;
         if (_Numeric_Line(r, &v, 1, "Ende des Absatzelements erwartet") && v[0] != -1.0)
-            _Unknown(r, (int)r->at, r->lines[r->at - 1], "Ende des Absatzelements erwartet");
+            _Unknown(r, _Line_Number(r->at), r->line, "Ende des Absatzelements erwartet");
         return;
     }
 }
@@ -313,7 +398,7 @@ static void _Table(Reader* r, int keyword_line)
     int total = 0;
     for (int i = 0; i < 3; i++) {
         if (v[i] < 0 || v[i] > MAX_CAPTIONS) {
-            _Unknown(r, (int)r->at, r->lines[r->at - 1], "Zahl der Überschriften außerhalb des Bereichs");
+            _Unknown(r, _Line_Number(r->at), r->line, "Zahl der Überschriften außerhalb des Bereichs");
             return;
         }
         head.caption_counts[i] = (int)v[i];
@@ -323,12 +408,13 @@ static void _Table(Reader* r, int keyword_line)
     // A caption block may announce a second group of caption lines (lines 4
     // to 6) by a further line of three counts; its lines join the groups of
     // the first.
-    if (r->at < r->lines.size() && Viewer_Parse_Numbers(r->lines[r->at], &v) && v.size() == 3) {
-        r->at++;
+    const std::string* counts = _Peek(r);
+    if (counts && Viewer_Parse_Numbers(*counts, &v) && v.size() == 3) {
+        _Take(r);
         int more = 0;
         for (int i = 0; i < 3; i++) {
             if (v[i] < 0 || v[i] > MAX_CAPTIONS) {
-                _Unknown(r, (int)r->at, r->lines[r->at - 1], "Zahl der Überschriften außerhalb des Bereichs");
+                _Unknown(r, _Line_Number(r->at), r->line, "Zahl der Überschriften außerhalb des Bereichs");
                 return;
             }
             more += (int)v[i];
@@ -349,7 +435,7 @@ static void _Table(Reader* r, int keyword_line)
     if (v[2] != -1.0 || v[3] != -1.0) {
         head.body = 0;
         _Add(r, VAV_TABLE_BEGIN, keyword_line).table = head;
-        _Add(r, VAV_TABLE_END, (int)r->at);
+        _Add(r, VAV_TABLE_END, _Line_Number(r->at));
         return;
     }
     head.title_rows = v[0] >= 0 && v[0] <= 3 ? (int)v[0] : 0;
@@ -359,7 +445,7 @@ static void _Table(Reader* r, int keyword_line)
     std::string line;
     int number;
     bool have = false;
-    if (positions && r->at < r->lines.size()) {
+    if (positions && _Peek(r)) {
         have = _Next(r, &line, &number);
         if (have && (line.empty() || _Only_Numbers(line))) {
             Viewer_Parse_Numbers(line, &head.separators);
@@ -380,7 +466,7 @@ static void _Table(Reader* r, int keyword_line)
         e.head = row++ < head_rows;
     }
     _End_Of_File(r, "Tabelle ohne #END_OF_TEXT");
-    _Add(r, VAV_TABLE_END, (int)r->lines.size());
+    _Add(r, VAV_TABLE_END, _Line_Number(r->at));
 }
 
 // ---------------------------------------------------------------------------
@@ -422,8 +508,8 @@ static int _Hex_Digit(char c)
 static bool _Embedded_Bytes(Reader* r, Vav_Event* e)
 {
     bool open = false;
-    while (r->at < r->lines.size()) {
-        const std::string& l = r->lines[r->at++];
+    while (_Take(r)) {
+        const std::string& l = r->line;
         size_t i = 0;
         if (!open) {
             if (l.empty() || l[0] != '{') return false;
@@ -476,14 +562,14 @@ static bool _First_Numbers(const std::string& line, int count, std::vector<doubl
 static void _Continued_Numbers(Reader* r, std::vector<double>* numbers, size_t want)
 {
     std::vector<double> more;
-    while (numbers->size() < want && r->at < r->lines.size()) {
-        const std::string& next = r->lines[r->at];
+    const std::string* next;
+    while (numbers->size() < want && (next = _Peek(r)) != nullptr) {
         // points come in pairs: a line of an odd count is the next element
-        if (_Trim(next).empty() || !Viewer_Parse_Numbers(next, &more) || more.empty() || more.size() % 2 != 0 ||
+        if (_Trim(*next).empty() || !Viewer_Parse_Numbers(*next, &more) || more.empty() || more.size() % 2 != 0 ||
             numbers->size() + more.size() > want)
             return;
         numbers->insert(numbers->end(), more.begin(), more.end());
-        r->at++;
+        _Take(r);
     }
 }
 
@@ -531,7 +617,7 @@ static void _Element(Reader* r, const std::string& line, int number)
         size_t want = 3 + ((flags & 0x30) ? 1 : 0) + ((flags & 0x1) ? 2 : 0) + ((flags & 0xE) ? 2 : 0);
         ok = e.numbers.size() == want;
         if (ok && (flags & 0x1000) && !_Embedded_Bytes(r, &e)) {
-            _Unknown(r, (int)r->at, "", "Bytes des eingebetteten Bildes beschädigt");
+            _Unknown(r, _Line_Number(r->at), "", "Bytes des eingebetteten Bildes beschädigt");
             e.bytes.clear();
         }
         break;
@@ -592,7 +678,7 @@ static void _Grafic(Reader* r, int keyword_line)
     if (!_Numeric_Line(r, &v, 1, "Artzeile des Grafikblocks erwartet")) return;
     if (v[0] == -999.0) {
         if (v.size() < 3) {
-            _Unknown(r, (int)r->at, r->lines[r->at - 1], "Artzeile des Grafikblocks erwartet");
+            _Unknown(r, _Line_Number(r->at), r->line, "Artzeile des Grafikblocks erwartet");
             return;
         }
         head.flags = (uint32_t)Viewer_Clamp_Int(v[1]);
@@ -622,7 +708,7 @@ static void _Grafic(Reader* r, int keyword_line)
         _Class_Rows(r);
     }
     _End_Of_File(r, "Grafikblock ohne Endzeile");
-    _Add(r, VAV_GRAFIC_END, (int)r->lines.size());
+    _Add(r, VAV_GRAFIC_END, _Line_Number(r->at));
 }
 
 // ---------------------------------------------------------------------------
@@ -652,7 +738,7 @@ static void _File_Level(Reader* r, const std::string& line, int number)
         int n;
         _Add(r, VAV_CONTENTS, number);
         size_t index = r->doc->events.size() - 1;
-        if (r->at < r->lines.size() && _Next(r, &entry, &n)) r->doc->events[index].text = entry;
+        if (_Next(r, &entry, &n)) r->doc->events[index].text = entry;
     } else if (line == "#SHOWPARA") {
         _Paragraph(r);
     } else if (line == "#SHOWTABLE") {
@@ -665,34 +751,124 @@ static void _File_Level(Reader* r, const std::string& line, int number)
         _Keyword_With_Line(r, VAV_SETMARGINS, number, 2);
     } else if (line == "#SETFLAGS") {
         _Keyword_With_Line(r, VAV_SETFLAGS, number, 1);
-        if (r->at < r->lines.size() && r->lines[r->at].empty()) r->at++;
+        const std::string* next = _Peek(r);
+        if (next && next->empty()) _Take(r);
     } else {
         _Unknown(r, number, line, "Zeile auf Dateiebene nicht verstanden");
     }
 }
 
-int Vav_Read_Buffer(const char* data, size_t size, Vav_Document* doc)
+// ---------------------------------------------------------------------------
+// The reader
+// ---------------------------------------------------------------------------
+
+Vav_Reader* Vav_Reader_Open_Buffer(const char* data, size_t size)
 {
-    Reader r;
-    r.doc = doc;
-    doc->events.clear();
-    doc->cut_short = 0;
-    _Split_Lines(data, size, &r.lines);
+    Reader* r = new Reader;
+    r->data = data;
+    r->size = data ? size : 0;
+    return r;
+}
+
+// A regular file opened for reading without waiting (a pipe without a writer
+// cannot block the open); -1 with errno: as the platform tells it
+// (QUB_ENOTFILE is ENODEV), a folder by EISDIR, a device, FIFO or socket by
+// ENODEV. *st is the file's status.
+static int _Open_Regular(const char* path, struct stat* st)
+{
+    int fd = path ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    if (fd < 0) return -1;
+    const int status = fstat(fd, st) == 0 && S_ISREG(st->st_mode) ? fcntl(fd, F_GETFL) : -1;
+    if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        const int error = fstat(fd, st) != 0 ? errno : S_ISDIR(st->st_mode) ? EISDIR : ENODEV;
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+Vav_Reader* Vav_Reader_Open_File(const char* path)
+{
+    struct stat st;
+    int fd = _Open_Regular(path, &st);
+    if (fd < 0) return nullptr;
+    Reader* r = new Reader;
+    r->fd = fd;
+    return r;
+}
+
+void Vav_Reader_Close(Vav_Reader* r)
+{
+    if (!r) return;
+    if (r->fd >= 0) close(r->fd);
+    delete r;
+}
+
+bool Vav_Reader_Fill(Vav_Reader* r, Vav_Document* doc, size_t until)
+{
+    r->doc = doc;
     std::string line;
     int number;
-    while (_Next(&r, &line, &number)) _File_Level(&r, line, number);
-    return r.unknown;
+    while (doc->events.size() <= until) {
+        if (!_Next(r, &line, &number)) return false;
+        _File_Level(r, line, number);
+    }
+    return true;
+}
+
+bool Vav_Reader_Rewind(Vav_Reader* r)
+{
+    if (r->fd >= 0) {
+        if (lseek(r->fd, 0, SEEK_SET) != 0) {
+            r->error = errno;
+            return false;
+        }
+        r->size = 0;
+        r->ended = false;
+    }
+    r->pos = 0;
+    r->peeked = false;
+    r->line.clear();
+    r->at = 0;
+    r->unknown = 0;
+    return true;
+}
+
+int Vav_Reader_Unknown(const Vav_Reader* r) { return r->unknown; }
+
+int Vav_Reader_Error(const Vav_Reader* r) { return r->error; }
+
+int Vav_Read_Buffer(const char* data, size_t size, Vav_Document* doc)
+{
+    Reader* r = Vav_Reader_Open_Buffer(data, size);
+    doc->events.clear();
+    doc->cut_short = 0;
+    Vav_Reader_Fill(r, doc, SIZE_MAX);
+    const int unknown = r->unknown;
+    Vav_Reader_Close(r);
+    return unknown;
+}
+
+bool Vav_Reader_Is_Print_List(Vav_Reader* r)
+{
+    std::string line;
+    bool list = true;
+    while (_Source_Line(r, &line)) {
+        if (line.empty() || line == " ") continue;
+        list = line[0] == '#' || line[0] == '@';
+        break;
+    }
+    Vav_Reader_Rewind(r);
+    return list;
 }
 
 bool Vav_Is_Print_List(const char* data, size_t size)
 {
-    std::vector<std::string> lines;
-    _Split_Lines(data, size, &lines);
-    for (const std::string& line : lines) {
-        if (line.empty() || line == " ") continue;
-        return line[0] == '#' || line[0] == '@';
-    }
-    return true;
+    Reader* r = Vav_Reader_Open_Buffer(data, size);
+    const bool list = Vav_Reader_Is_Print_List(r);
+    Vav_Reader_Close(r);
+    return list;
 }
 
 // The rest of an open file into out, closing it; false when it cannot be
@@ -726,17 +902,14 @@ bool Viewer_Read_Whole_File(const char* path, size_t max_bytes, std::string* out
 bool Viewer_Read_Regular_File(const char* path, size_t max_bytes, std::string* out)
 {
     out->clear();
-    // Opened without waiting, so that a pipe without a writer cannot block.
-    int fd = path ? open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
-    if (fd < 0) return false;
-    // Told as the platform tells it (QUB_ENOTFILE is ENODEV): a folder by
-    // EISDIR, a device, FIFO or socket by ENODEV.
     struct stat st;
-    const int status = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) ? fcntl(fd, F_GETFL) : -1;
-    if (status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
-        const int error = fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : ENODEV;
+    int fd = _Open_Regular(path, &st);
+    if (fd < 0) return false;
+    // A file above the limit is refused by its size before a byte is read
+    // (and one that grows past it while it is read, by the bytes read).
+    if ((unsigned long long)st.st_size > (unsigned long long)max_bytes) {
         close(fd);
-        errno = error;
+        errno = EFBIG;
         return false;
     }
     FILE* f = fdopen(fd, "rb");
@@ -749,9 +922,43 @@ bool Viewer_Read_Regular_File(const char* path, size_t max_bytes, std::string* o
     return _Read_All(f, max_bytes, out);
 }
 
+bool Viewer_Read_File_Start(const char* path, size_t bytes, std::string* out)
+{
+    out->clear();
+    struct stat st;
+    int fd = _Open_Regular(path, &st);
+    if (fd < 0) return false;
+    out->resize(bytes);
+    size_t got = 0;
+    while (got < bytes) {
+        ssize_t n = read(fd, &(*out)[got], bytes - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int saved = errno;
+            close(fd);
+            errno = saved;
+            return false;
+        }
+        if (n == 0) break;
+        got += (size_t)n;
+    }
+    out->resize(got);
+    close(fd);
+    return true;
+}
+
 int Vav_Read_File(const char* path, Vav_Document* doc)
 {
-    std::string data;
-    if (!Viewer_Read_Whole_File(path, (size_t)1 << 30, &data)) return -1;
-    return Vav_Read_Buffer(data.data(), data.size(), doc);
+    Vav_Reader* r = Vav_Reader_Open_File(path);
+    if (!r) return -1;
+    doc->events.clear();
+    doc->cut_short = 0;
+    Vav_Reader_Fill(r, doc, SIZE_MAX);
+    const int unknown = r->unknown, error = r->error;
+    Vav_Reader_Close(r);
+    if (error) {
+        errno = error;
+        return -1;
+    }
+    return unknown;
 }

@@ -1,5 +1,5 @@
 // vav_read.h - reader of the print list (VAV format, docs/print-list-format.md).
-// The file is read top to bottom into a flat list of events in file order:
+// The file is read top to bottom into a list of events in file order:
 // layout records, paragraph blocks and their text lines, tables and their
 // rows, graphic blocks and their element lines. A record inside an item is an
 // event of its own at its place, so the renderer applies it there. Whatever
@@ -7,6 +7,9 @@
 // number and the reason; nothing is dropped silently.
 // The input is untrusted: counts are checked against the lines that follow,
 // embedded pictures are bounded, and a damaged item ends at the damage.
+// A list is read whole (Vav_Read_Buffer, Vav_Read_File) or item by item
+// (Vav_Reader_*), the way the renderer reads it: then only the events of the
+// items not yet drawn are held, whatever the list's length.
 #ifndef KX_VIEWER_VAV_READ_H
 #define KX_VIEWER_VAV_READ_H
 
@@ -106,8 +109,35 @@ int Vav_Read_Buffer(const char* data, size_t size, Vav_Document* doc);
 // line. A file of another kind (an input file of the program, whose lines
 // begin with a blank and a number, or a text) is no print list.
 bool Vav_Is_Print_List(const char* data, size_t size);
-// Reads the file; -1 when it cannot be read (errno tells why), else as above.
+// Reads the whole file; -1 when it cannot be read (errno tells why), else as
+// above.
 int Vav_Read_File(const char* path, Vav_Document* doc);
+
+// A print list read item by item: from bytes in memory (which must outlive
+// the reader) or from a regular file, opened as Viewer_Read_Regular_File
+// opens one (null with errno when it cannot be) and read in blocks of 1 MiB.
+struct Vav_Reader;
+Vav_Reader* Vav_Reader_Open_Buffer(const char* data, size_t size);
+Vav_Reader* Vav_Reader_Open_File(const char* path);
+void        Vav_Reader_Close(Vav_Reader* reader);
+// Appends the events of whole file-level items (a layout record at file
+// level goes with the item after it) to doc->events until it holds more than
+// `until` events; sets doc->cut_short and cut_item as Vav_Read_Buffer does.
+// False once the list has ended (events may have been appended on the way).
+// Events already in doc->events are the caller's: it may drop those it is
+// done with between two calls.
+bool Vav_Reader_Fill(Vav_Reader* reader, Vav_Document* doc, size_t until);
+// Back to the list's first line, for a second pass; false when a file cannot
+// be rewound (Vav_Reader_Error tells why).
+bool Vav_Reader_Rewind(Vav_Reader* reader);
+// As Vav_Is_Print_List, for a reader that has read nothing yet (it is
+// rewound after the look).
+bool Vav_Reader_Is_Print_List(Vav_Reader* reader);
+// The VAV_UNKNOWN events read since the open or the last rewind.
+int  Vav_Reader_Unknown(const Vav_Reader* reader);
+// The errno of a read of the file that failed (the list then ended there for
+// Vav_Reader_Fill), else 0.
+int  Vav_Reader_Error(const Vav_Reader* reader);
 
 // Every blank- or tab-separated word of the text as a number; false when a
 // word is none (flag words "0x..." are read as hexadecimal integers; "nan",
@@ -120,12 +150,16 @@ bool Viewer_Parse_Numbers(const std::string& text, std::vector<double>* out);
 int Viewer_Clamp_Int(double v);
 
 // The bytes of a whole file; false when it cannot be read. Files above
-// max_bytes are refused (errno EFBIG). Only a regular file is read, opened
+// max_bytes are refused by their size before they are read (errno EFBIG).
+// Only a regular file is read, opened
 // without waiting: a folder is refused with errno EISDIR, a device, FIFO or
 // socket (which could block or never end) with ENODEV, the platform's
 // QUB_ENOTFILE. The print list, the plan file and every file a print list
 // names are read so.
 bool Viewer_Read_Whole_File(const char* path, size_t max_bytes, std::string* out);
 bool Viewer_Read_Regular_File(const char* path, size_t max_bytes, std::string* out);
+// The first bytes (at most `bytes`) of a regular file opened so; false as
+// above.
+bool Viewer_Read_File_Start(const char* path, size_t bytes, std::string* out);
 
 #endif

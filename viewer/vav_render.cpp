@@ -13,6 +13,7 @@
 #include "viewer/vav_grafic.h"
 #include "viewer/vav_read.h"
 #include "viewer/viewer_cairo.h"
+#include "viewer/viewer_console.h"
 #include "viewer/viewer_page.h"
 #include "viewer/viewer_text.h"
 
@@ -938,21 +939,55 @@ static void _Reset(const std::string& base_dir)
     s_base_dir = base_dir;
 }
 
-int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const char* base_dir,
-                                    const char* source, const char* pdf, const char* title,
-                                    Viewer_Result* result)
+// The events are read as the pages need them and dropped once drawn. The
+// window of events held starts at the event drawn now and reaches at least
+// LOOKAHEAD events beyond it, in whole items: what the keeping of a heading
+// with what it heads looks at after its event (the heading, up to 200
+// records and one-line heading blocks of three events each, 20 events more
+// to the table or picture a line introduces: about 620 events) and what a
+// table or a graphic block takes whole (its own item) lie inside it, so the
+// pages are those of the list read whole. Drawn events go in batches of
+// LOOKAHEAD, so that each is moved a bounded number of times.
+static const size_t LOOKAHEAD = 1024;
+
+static size_t s_most_held;   // the most events the window held at once
+
+size_t Viewer_Print_List_Events_Held(void) { return s_most_held; }
+
+// The name of the list: its first entry in the table of contents (read ahead
+// to it, then the reader is rewound); "" when it has none. False when the
+// list cannot be read again.
+static bool _List_Name(Vav_Reader* reader, std::string* name)
+{
+    name->clear();
+    Vav_Document scan;
+    bool more = true, found = false;
+    while (more && !found) {
+        scan.events.clear();
+        more = Vav_Reader_Fill(reader, &scan, 0);
+        for (const Vav_Event& e : scan.events)
+            if (e.kind == VAV_CONTENTS) {
+                *name = _Trimmed(e.text);
+                found = true;
+                break;
+            }
+    }
+    return Vav_Reader_Rewind(reader);
+}
+
+int Viewer_Render_Print_List_Reader(Vav_Reader* reader, const char* base_dir, const char* source,
+                                    const char* pdf, const char* title, Viewer_Result* result)
 {
     if (result) *result = {0, 0, 0, nullptr};
-    Vav_Document doc;
-    Vav_Read_Buffer(data, size, &doc);
+    s_most_held = 0;
     // The list names itself by its entry in the table of contents; without
     // one it is named by its file's name, never by a path of this machine.
     std::string name;
-    for (const Vav_Event& e : doc.events)
-        if (e.kind == VAV_CONTENTS) {
-            name = _Trimmed(e.text);
-            break;
-        }
+    if (!_List_Name(reader, &name)) {
+        Viewer_Report("Druckliste: \"%s\" nicht lesbar: %s", source ? source : "",
+                      Viewer_Error_Text(Vav_Reader_Error(reader)));
+        return -1;
+    }
     if (name.empty() && source) {
         name = source;
         size_t slash = name.find_last_of('/');
@@ -960,17 +995,42 @@ int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const 
     }
     if (Viewer_Page_Open(pdf, title ? title : name.c_str(), source) != 0) return -1;
     _Reset(base_dir ? base_dir : ".");
+    Vav_Document doc;
     const std::vector<Vav_Event>& ev = doc.events;
-    for (size_t i = 0; i < ev.size() && !Viewer_Page_Failed(); i++) {
+    bool more = true;
+    for (size_t i = 0; !Viewer_Page_Failed(); i++) {
+        if (i >= LOOKAHEAD) {
+            doc.events.erase(doc.events.begin(), doc.events.begin() + (long)i);
+            i = 0;
+        }
+        if (more && ev.size() <= i + LOOKAHEAD) more = Vav_Reader_Fill(reader, &doc, i + LOOKAHEAD);
+        s_most_held = std::max(s_most_held, ev.size());
+        if (i >= ev.size()) break;
         Viewer_Cairo_Item(ev[i].line);
         _Keep_Heading(ev, i);
         if (ev[i].kind == VAV_TABLE_BEGIN) i = _Table(ev, i);
         else if (ev[i].kind == VAV_GRAFIC_BEGIN) i = _Grafic(ev, i);
         else _Apply(ev, i);
     }
+    if (Vav_Reader_Error(reader)) {
+        Viewer_Page_Abandon();
+        Viewer_Report("Druckliste: \"%s\" nicht lesbar: %s", source ? source : "",
+                      Viewer_Error_Text(Vav_Reader_Error(reader)));
+        return -1;
+    }
     int problems = Viewer_Problem_Count();
     int pages = Viewer_Page_Close();
     if (pages < 0) return -1;
     if (result) *result = {pages, problems, doc.cut_short, doc.cut_item};
     return 0;
+}
+
+int Viewer_Render_Print_List_Buffer(const char* data, unsigned long size, const char* base_dir,
+                                    const char* source, const char* pdf, const char* title,
+                                    Viewer_Result* result)
+{
+    Vav_Reader* reader = Vav_Reader_Open_Buffer(data, size);
+    const int status = Viewer_Render_Print_List_Reader(reader, base_dir, source, pdf, title, result);
+    Vav_Reader_Close(reader);
+    return status;
 }

@@ -24,7 +24,9 @@
 // any name), after one line on standard error saying why; Viewer_Render_File
 // also when the input is neither a plan file nor a print list
 // (Vav_Is_Print_List). A print list cut short is rendered as far as it goes
-// and answers 0 with result->cut_short its last line.
+// and answers 0 with result->cut_short its last line. A print list is read
+// item by item as its pages are drawn, whatever its size; a plan file is read
+// whole, and one above 1 GiB is refused by its size before it is read.
 int Viewer_Render_File(const char* input, const char* pdf, const char* title,
                        Viewer_Result* result);
 int Viewer_Render_Print_List(const char* input, const char* pdf, const char* title,

@@ -54,6 +54,7 @@ static std::string      s_title;
 static std::string      s_head;
 static std::vector<Viewer_Box> s_boxes;
 static std::vector<Viewer_Box> s_items;   // texts and lines inside pictures
+static bool             s_keep_boxes = true;   // whether boxes and items are kept
 static std::unordered_map<uint64_t, double> s_widths;   // proportional advances by character, style, size
 static std::string      s_source;
 static int              s_page = 1;
@@ -241,8 +242,16 @@ int  Viewer_Page_Has_Drawing(void) { return s_drawn; }
 int  Viewer_Page_Number(void) { return s_page; }
 void Viewer_Page_Set_Head(const std::string& cp850) { s_head = cp850; }
 
+int Viewer_Page_Keep_Boxes(int keep)
+{
+    const int kept = s_keep_boxes;
+    s_keep_boxes = keep != 0;
+    return kept;
+}
+
 void Viewer_Page_Box(int kind, double x0, double y0, double x1, double y1)
 {
+    if (!s_keep_boxes) return;
     s_boxes.push_back({s_page, kind, s_item_line, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
                        std::max(y0, y1)});
 }
@@ -251,6 +260,7 @@ const std::vector<Viewer_Box>& Viewer_Page_Boxes(void) { return s_boxes; }
 
 void Viewer_Page_Item(int kind, int line, double x0, double y0, double x1, double y1)
 {
+    if (!s_keep_boxes) return;
     s_items.push_back({s_page, kind, line, std::min(x0, x1), std::min(y0, y1), std::max(x0, x1),
                        std::max(y0, y1)});
 }
@@ -292,6 +302,32 @@ void Viewer_New_Page(void)
     s_drawn = 0;
 }
 
+// Ends cairo's document; the surface's status at its finish.
+static cairo_status_t _Finish_Document(void)
+{
+    Viewer_Cairo_Lib.destroy(s_cr);
+    s_cr = nullptr;
+    Viewer_Cairo_Lib.surface_finish(s_surface);
+    cairo_status_t status = Viewer_Cairo_Lib.surface_status(s_surface);
+    Viewer_Cairo_Lib.surface_destroy(s_surface);
+    s_surface = nullptr;
+    // The font caches of cairo and fontconfig are given back, so that a
+    // program that shows a print list keeps no memory of it.
+    s_widths.clear();
+    Viewer_Cairo_Lib.debug_reset_static_data();
+    FcFini();
+    return status;
+}
+
+void Viewer_Page_Abandon(void)
+{
+    if (!s_cr) return;
+    // Cairo's last output is dropped as after a failed write.
+    if (!s_write_error) s_write_error = ECANCELED;
+    _Finish_Document();
+    _Close_Replacement(false);
+}
+
 int Viewer_Page_Close(void)
 {
     if (!s_cr) return -1;
@@ -307,17 +343,7 @@ int Viewer_Page_Close(void)
         s_page--;
     }
     int pages = s_page;
-    Viewer_Cairo_Lib.destroy(s_cr);
-    s_cr = nullptr;
-    Viewer_Cairo_Lib.surface_finish(s_surface);
-    cairo_status_t status = Viewer_Cairo_Lib.surface_status(s_surface);
-    Viewer_Cairo_Lib.surface_destroy(s_surface);
-    s_surface = nullptr;
-    // The font caches of cairo and fontconfig are given back, so that a
-    // program that shows a print list keeps no memory of it.
-    s_widths.clear();
-    Viewer_Cairo_Lib.debug_reset_static_data();
-    FcFini();
+    cairo_status_t status = _Finish_Document();
     if (s_problems > MAX_LISTED_PROBLEMS)
         fprintf(stderr, "%s: %d weitere nicht verstandene Stellen\n", s_source.c_str(),
                 s_problems - MAX_LISTED_PROBLEMS);

@@ -35,6 +35,9 @@ void Viewer_Page_Set_Head(const std::string& cp850);
 // Finishes the document; the number of pages (at least 1), or -1 when the
 // PDF could not be written.
 int  Viewer_Page_Close(void);
+// Ends the document without a PDF: the new file is removed and the old PDF
+// stays; nothing is said (the caller says why in its one line).
+void Viewer_Page_Abandon(void);
 // True once a write of the PDF failed (a full disk, a file-size limit): the
 // renderers stop at their next item, and Viewer_Page_Close removes the new
 // file and says why in one line.
@@ -57,6 +60,10 @@ struct Viewer_Box {
     int    line;             // of the input
     double x0, y0, x1, y1;   // cm from the page's top left corner
 };
+// They are kept unless a program that only writes the PDF says not to
+// (keep 0): one box a line of the document, they would grow with its length.
+// Answers the setting before.
+int  Viewer_Page_Keep_Boxes(int keep);
 void Viewer_Page_Box(int kind, double x0, double y0, double x1, double y1);
 const std::vector<Viewer_Box>& Viewer_Page_Boxes(void);
 // What the viewer drew inside its pictures, kept apart from the boxes above
