@@ -19,6 +19,7 @@
 #include "profile/profgeom.h"
 #include "profile/profimport.h"
 #include "profile/qimport.h"
+#include "profile/secmodel.h"
 #include "profile/stguete.h"
 
 #include <cmath>
@@ -123,6 +124,20 @@ static void _Ring(double R, double t)
     for (int k = 1; k <= RING_NODES; ++k) _Line(k, k, k == RING_NODES ? 1 : k + 1, t);
 }
 
+// A tube takes the ring of every tube's line model (Tube_Ring_Points) on its
+// wall's midline of radius R, the first point at the top: given by its
+// dimensions it is the same model, and the same net, as the catalogue row.
+static void _Tube_Ring(double R, double t)
+{
+    double s[TUBE_RING_POINTS], c[TUBE_RING_POINTS];
+    const int n = Tube_Ring_Points(s, c, TUBE_RING_POINTS);
+    for (int k = 1; k <= n; ++k) _Set_Node(k, -R * s[k - 1], -R * c[k - 1]);
+    const int top = n / 2 + 1;
+    int line = 1;
+    for (int a = top; a >= 2; --a) _Line(line++, a, a - 1, t);
+    for (int a = top; a <= n; ++a) _Line(line++, a, a == n ? 1 : a + 1, t);
+}
+
 // Types 4, 5, 7, 10, 13: flanges as two halves meeting the web.
 static void _I_Shape(const Profile_Record* p, double top, double bottom)
 {
@@ -194,7 +209,7 @@ static int _Type_Model(const Profile_Record* p, double top, double bottom, doubl
         _Line(1, 1, 2, t_w);
         break;
     case PROFILE_ROUND: _Ring(h / 4, h / 2); break;
-    case PROFILE_TUBE: _Ring(h / 2 - t_w / 2, t_w); break;
+    case PROFILE_TUBE: _Tube_Ring(h / 2 - t_w / 2, t_w); break;
     case PROFILE_ANGLE:
         if (_Present(b, t_f)) {
             _Set_Node(1, (b - t_w) / 2, 0);

@@ -342,6 +342,18 @@ static Section_Model* _Ellipse(double H, double B, double t)
                    {2, 3, t, t, 0, 0, 0, 0, 0, 0, -arc_z}, {3, 0, t, t, 0, 0, 0, 0, 0, 0, -arc_y}});
 }
 
+int Tube_Ring_Points(double* s, double* c, int capacity)
+{
+    static const double QUARTER_TURN = 1.5707963267948966;
+    int count = 0;
+    for (int k = 0; k < TUBE_RING_POINTS && k < capacity; ++k, ++count) {
+        const double phi = k * QUARTER_TURN / (TUBE_RING_POINTS / 4);
+        s[k] = sin(phi);
+        c[k] = cos(phi);
+    }
+    return count;
+}
+
 Section_Model* Section_Model_from_ProfilData(const ProfilData_Entry* entry)
 {
     if (!entry) return nullptr;

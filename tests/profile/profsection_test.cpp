@@ -129,19 +129,26 @@ TEST_F(ProfileSection, RectangularHollowSectionRadiiRolledAndWelded)
     }
 }
 
-TEST_F(ProfileSection, TubeIsARingOf32Lines)
+// The tube is the ring of every tube's line model: 16 nodes on the mid-line
+// radius, 22.5 degrees apart, and 16 plates, from the top node 9 down both
+// sides to node 1.
+TEST_F(ProfileSection, TubeIsTheRingOfEveryTube)
 {
     Profile_Record p = Checked(Parametric(PROFILE_TUBE, 88.9, 5, 0, 0, 0, 0, 0, 0, 0));
     ASSERT_EQ(Profile_Export_Line_Model(nullptr, 5, 100, &p), 0);
-    EXPECT_EQ(Count("NODES"), 32);
-    EXPECT_EQ(Count("LINES"), 32);
-    for (int i = 0; i < 32; ++i) {
+    ASSERT_EQ(TUBE_RING_POINTS, 16);
+    EXPECT_EQ(Count("NODES"), 16);
+    EXPECT_EQ(Count("LINES"), 16);
+    for (int i = 0; i < 16; ++i) {
         const Line_Model_Node_Entry n = Node(i);
         EXPECT_NEAR(hypot(n.y, n.z), 4.195, 1e-9) << i;
+        EXPECT_NEAR(atan2(-n.y, -n.z), M_PI / 8 * (i <= 8 ? i : i - 16), 1e-12) << i;
         EXPECT_NEAR(Line(i).t_a, 0.5, 1e-12);
     }
-    EXPECT_EQ(Line(31).a, 32);
-    EXPECT_EQ(Line(31).b, 1);
+    EXPECT_EQ(Line(0).a, 9);
+    EXPECT_EQ(Line(0).b, 8);
+    EXPECT_EQ(Line(15).a, 16);
+    EXPECT_EQ(Line(15).b, 1);
 }
 
 TEST_F(ProfileSection, BoxGirderWithOneOverhang)
@@ -335,7 +342,7 @@ TEST_F(ProfileSection, SolidRoundBarAsARing)
 // has a bore: the solid round bar's ring runs its inner faces past each other
 // at the centre (a pin-hole of 0.07 mm radius, at whose rim the shear of V
 // doubled), and so does a tube whose bore is smaller than the ring's
-// polygon deviates from the circle (R (1 - cos(pi/32)) = 0.07 mm here); both
+// polygon deviates from the circle (R (1 - cos(pi/16)) = 0.29 mm here); both
 // are solid. A tube with a larger bore keeps it, as its chords give it. The
 // flat bar is one plate, one contour.
 TEST_F(ProfileSection, NetOfASolidBarIsSolidAndATubeKeepsItsBore)
@@ -352,7 +359,8 @@ TEST_F(ProfileSection, NetOfASolidBarIsSolidAndATubeKeepsItsBore)
         {"round bar 60", PROFILE_ROUND, 60, 0, 0, PI * 36 / 4},
         {"round bar 20", PROFILE_ROUND, 20, 0, 0, PI * 4 / 4},
         {"tube 60 x 29.99, bore 0.02 mm", PROFILE_TUBE, 60, 29.99, 0, PI * 36 / 4},
-        {"tube 60 x 29.9, bore 0.2 mm", PROFILE_TUBE, 60, 29.9, 1, PI * (36 - 0.0004) / 4},
+        {"tube 60 x 29.8, bore 0.4 mm", PROFILE_TUBE, 60, 29.8, 0, PI * 36 / 4},
+        {"tube 60 x 29, bore 2 mm", PROFILE_TUBE, 60, 29, 1, PI * (36 - 0.04) / 4},
         {"tube 60 x 25, bore 10 mm", PROFILE_TUBE, 60, 25, 1, PI * (36 - 1) / 4},
         {"flat bar 100 x 12", PROFILE_FLAT, 100, 12, 0, 12},
     };
@@ -375,8 +383,10 @@ TEST_F(ProfileSection, NetOfASolidBarIsSolidAndATubeKeepsItsBore)
         EXPECT_EQ(Build_Net_Contours(model, 2), 1);
         Section_Model_Free(model);
         EXPECT_EQ(Net_Area_Hole_Count(0), c.holes);
-        // The ring's 32 chords: within 0.5 % of the circle's area.
-        EXPECT_NEAR(Net_Total_Area() / c.area, 1, 0.005) << Net_Total_Area();
+        // The bar's 32 chords: within 0.5 % of the circle's area; the tube's
+        // 16 within 16 sin(pi/16)/pi = 0.9936 of the wall's, less the
+        // corners' overlap and gaps: within 1.5 %.
+        EXPECT_NEAR(Net_Total_Area() / c.area, 1, c.type == PROFILE_TUBE ? 0.015 : 0.005) << Net_Total_Area();
         Free_Net_Contours();
         DWQB_Model.outline_switch = outline;
         DWQB_Reset();
@@ -546,8 +556,8 @@ TEST_F(ProfileSection, ISectionsUnderNormalForceAndBending)
     }
 }
 
-// A tube 88.9 x 5 is the ring of 32 plates on the mid-line radius R = 41.95 mm,
-// wall length s = 64 R sin(pi/32), enclosed area A_m = 16 R² sin(pi/16), area
+// A tube 88.9 x 5 is the ring of 16 plates on the mid-line radius R = 41.95 mm,
+// wall length s = 32 R sin(pi/16), enclosed area A_m = 8 R² sin(pi/8), area
 // s t. Under N = 100 kN and T = 1 kNm: sigma = N / (s t); the cell carries
 // Bredt's tau = T / (2 A_m t) on the mid-line and the faces add +- T t / I_T
 // with I_T = 4 A_m² t / s + s t³ / 3; sigma_v = sqrt(sigma² + 3 tau²).
@@ -555,7 +565,7 @@ TEST_F(ProfileSection, TubeUnderNormalForceAndTorsion)
 {
     Profile_Record p = Checked(Parametric(PROFILE_TUBE, 88.9, 5, 0, 0, 0, 0, 0, 0, 0));
     const double R = 41.95, t = 5, N = 100e3, T = 1e6;   // mm, N
-    const double s = 64 * R * sin(M_PI / 32), A_m = 16 * R * R * sin(M_PI / 16);
+    const double s = 32 * R * sin(M_PI / 16), A_m = 8 * R * R * sin(M_PI / 8);
     const double I_T = 4 * A_m * A_m * t / s + s * t * t * t / 3;
     const double sigma = N / (s * t), tau_cell = T / (2 * A_m * t), tau = tau_cell + T * t / I_T;
     double s_max = 0, s_min = 0, t_max = 0;
@@ -711,6 +721,92 @@ TEST_F(ProfileSectionCatalogue, RolledISectionByNameHasTheEnginesWidthsOfTable52
         }
     }
     Profile_Clear(&p);
+    DWQB_Reset();
+}
+
+// One tube, one line model: a circular hollow section of EN 10210-2 from the
+// catalogue and the same tube given by its diameter and wall take the one
+// ring of Tube_Ring_Points (16 plates), so that the roads on the line model
+// and their contour plots have one net, whichever way the tube was given.
+// The values of that ring against the round tube's closed forms, d = D - 2t:
+// A = pi (D² - d²)/4, I = pi (D⁴ - d⁴)/64, W_el = 2 I/D, W_pl = (D³ - d³)/6
+// and I_t = 2 I. Sixteen chords on the mid-line radius R = (D - t)/2 hold
+// A 16 sin(pi/16)/pi = 0.9936 of the wall's and I 0.9684 of it (the thin
+// plates' (16 sin(pi/16)/pi)(cos²(pi/16) + sin²(pi/16)/3)); the engine's A,
+// I and I_t of the catalogue tube lie below the closed forms by at most 0.7,
+// 3.3 and 3.3 per cent, on the safe side of the stresses and the
+// resistances; the parametric ring, the same plates, integrated exactly.
+TEST_F(ProfileSectionCatalogue, CatalogueAndParametricTubeTakeOneRing)
+{
+    struct Tube {
+        const char* name;
+        const char* designation;
+        double D, t;   // mm
+    } const tubes[] = {{"R21.3X3.2", "R 21.3 x 3.2(w)", 21.3, 3.2},
+                       {"R219.1X8.0", "R 219.1 x 8.0(w)", 219.1, 8},
+                       {"R508.0X6.3", "R 508.0 x 6.3(w)", 508, 6.3}};
+    std::vector<kxcatalogue::Record> records;
+    for (const Tube& c : tubes) {
+        kxcatalogue::Record r;
+        r.name = c.designation;
+        r.alt = c.name;
+        r.shape_code = 5;   // K
+        r.series = 24;
+        r.values = {{0, (float)(c.D / 10)}, {1, (float)(c.D / 10)}, {2, (float)(c.t / 10)}, {3, (float)(c.t / 10)}};
+        records.push_back(r);
+    }
+    Write_Database(records);
+    Use_Database();
+    for (const Tube& c : tubes) {
+        SCOPED_TRACE(c.name);
+        const double D = c.D / 10, t = c.t / 10, d = D - 2 * t, R = (D - t) / 2;   // cm
+        const double A = M_PI * (D * D - d * d) / 4, I = M_PI * (pow(D, 4) - pow(d, 4)) / 64;
+        Profile_Record p = {};
+        Profile_Clear(&p);
+        Material_Init(&p.material);
+        p.kind = PROFILE_ROLLED;
+        p.type = PROFILE_TUBE;
+        snprintf(p.name, sizeof p.name, "%s", c.name);
+        ASSERT_NE(Profile_Build_Section(&p, 0, 0), nullptr);
+        EXPECT_EQ(Line_Model.line_count, TUBE_RING_POINTS);
+        const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+        EXPECT_LE(v.A / A, 1.0);
+        EXPECT_GE(v.A / A, 0.993) << v.A << " " << A;
+        for (double I_model : {v.I_1, v.I_2, v.I_T / 2}) {
+            EXPECT_LE(I_model / I, 1.0);
+            EXPECT_GE(I_model / I, 0.967) << I_model << " " << I;
+        }
+        EXPECT_LE(v.W_1_max / (2 * I / D), 1.0);
+        EXPECT_GE(v.W_1_max / (2 * I / D), 0.967);
+        Profile_Clear(&p);
+
+        Profile_Record q = kxprofile::Parametric(PROFILE_TUBE, c.D, c.t, 0, 0, 0, 0, 0, 0, 0);
+        ASSERT_EQ(Profile_Line_Model_Tables(&q), TUBE_RING_POINTS);
+        double A_ring = 0, I_ring = 0;
+        for (int i = 0; i < TUBE_RING_POINTS; ++i) {
+            Line_Model_Line_Entry l = {};
+            Line_Model_Node_Entry a = {}, b = {};
+            ASSERT_EQ(Line_Model_Line(i, &l), 1);
+            ASSERT_EQ(Line_Model_Node(l.a - 1, &a), 1);
+            ASSERT_EQ(Line_Model_Node(l.b - 1, &b), 1);
+            EXPECT_NEAR(hypot(a.y, a.z), R, 1e-9);
+            // A straight plate of length s: its area s t, its second moment
+            // about the axis y = 0 t s (z_a² + z_a z_b + z_b²)/3.
+            const double s = hypot(b.y - a.y, b.z - a.z);
+            A_ring += s * l.t_a;
+            I_ring += s * l.t_a * (a.y * a.y + a.y * b.y + b.y * b.y) / 3;
+        }
+        EXPECT_NEAR(A_ring / A, 16 * sin(M_PI / 16) / M_PI * (2 * M_PI * R * t) / A, 1e-9);
+        EXPECT_GE(A_ring / A, 0.993);
+        EXPECT_LE(I_ring / I, 1.0);
+        EXPECT_GE(I_ring / I, 0.967) << I_ring << " " << I;
+        // The record's own values are the closed forms.
+        EXPECT_EQ(Profile_Check_Geometry(&q, nullptr, 0, ""), 0);
+        EXPECT_NEAR(q.A, A * 100, A * 1e-6);
+        EXPECT_NEAR(q.I_y, I * 1e4, I * 1e-2);
+        EXPECT_NEAR(q.W_pl_y, (pow(c.D, 3) - pow(c.D - 2 * c.t, 3)) / 6, 1e-3);
+        EXPECT_NEAR(q.I_T, 2 * I * 1e4, I * 1e-2);
+    }
     DWQB_Reset();
 }
 
