@@ -587,19 +587,18 @@ static void _Open_Shape(int shape, const float* v, const Root_Legs& legs)
     }
 }
 
-// The points of the tube's ring (Tube_Ring_Points) on the wall's midline,
-// the first at the lowest point; the lines run from the top point down both
-// sides to point 1.
+// Sixteen points on the wall's midline, the first at the lowest point; the
+// lines run from the top point 9 down both sides to point 1.
 static void _Tube(const float* v)
 {
     const double D = v[0], t = v[2], r = (D - t) / 2;
-    double s[TUBE_RING_POINTS], c[TUBE_RING_POINTS];
-    const int n = Tube_Ring_Points(s, c, TUBE_RING_POINTS);
-    for (int k = 0; k < n; ++k) DWQB_Add_Node(k + 1, -D / 2 - r * s[k], -D / 2 - r * c[k]);
-    const int top = n / 2 + 1;
+    for (int k = 0; k < 16; ++k) {
+        const double phi = k * QUARTER_TURN / 4;
+        DWQB_Add_Node(k + 1, -D / 2 - r * sin(phi), -D / 2 - r * cos(phi));
+    }
     int id = 1;
-    for (int a = top; a >= 2; --a) _Line(id++, a, a - 1, t, PLATE_TUBE, _Ratio(D, t));
-    for (int a = top; a <= n; ++a) _Line(id++, a, a == n ? 1 : a + 1, t, PLATE_TUBE, _Ratio(D, t));
+    for (int a = 9; a >= 2; --a) _Line(id++, a, a - 1, t, PLATE_TUBE, _Ratio(D, t));
+    for (int a = 9; a <= 16; ++a) _Line(id++, a, a == 16 ? 1 : a + 1, t, PLATE_TUBE, _Ratio(D, t));
 }
 
 // The welded sections of six or eight values d1 .. d8 (v[0] .. v[7]). A

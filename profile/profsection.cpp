@@ -124,18 +124,20 @@ static void _Ring(double R, double t)
     for (int k = 1; k <= RING_NODES; ++k) _Line(k, k, k == RING_NODES ? 1 : k + 1, t);
 }
 
-// A tube takes the ring of every tube's line model (Tube_Ring_Points) on its
-// wall's midline of radius R, the first point at the top: given by its
-// dimensions it is the same model, and the same net, as the catalogue row.
-static void _Tube_Ring(double R, double t)
+// The exported model of a tube is the round one of every tube's net
+// (Tube_Net_Arcs): two half circles of the wall's midline about the origin,
+// the model the FE road meshes for the catalogue tube. The line model of the
+// verification takes the catalogue's ring (the description of the tube,
+// Profile_Build_Section).
+static void _Tube_Arcs(double D, double t)
 {
-    double s[TUBE_RING_POINTS], c[TUBE_RING_POINTS];
-    const int n = Tube_Ring_Points(s, c, TUBE_RING_POINTS);
-    for (int k = 1; k <= n; ++k) _Set_Node(k, -R * s[k - 1], -R * c[k - 1]);
-    const int top = n / 2 + 1;
-    int line = 1;
-    for (int a = top; a >= 2; --a) _Line(line++, a, a - 1, t);
-    for (int a = top; a <= n; ++a) _Line(line++, a, a == n ? 1 : a + 1, t);
+    double y[2], z[2], sagitta;
+    Tube_Net_Arcs(D, t, y, z, &sagitta);
+    _Set_Node(1, y[0] - D / 2, z[0] - D / 2);
+    _Set_Node(2, y[1] - D / 2, z[1] - D / 2);
+    const Line_Model_Line_Props arc = {t, sagitta, 0, 0, 0, 0};
+    Line_Model_Set_Line(1, 1, 2, &arc);
+    Line_Model_Set_Line(2, 2, 1, &arc);
 }
 
 // Types 4, 5, 7, 10, 13: flanges as two halves meeting the web.
@@ -209,7 +211,7 @@ static int _Type_Model(const Profile_Record* p, double top, double bottom, doubl
         _Line(1, 1, 2, t_w);
         break;
     case PROFILE_ROUND: _Ring(h / 4, h / 2); break;
-    case PROFILE_TUBE: _Tube_Ring(h / 2 - t_w / 2, t_w); break;
+    case PROFILE_TUBE: _Tube_Arcs(h, t_w); break;
     case PROFILE_ANGLE:
         if (_Present(b, t_f)) {
             _Set_Node(1, (b - t_w) / 2, 0);
@@ -458,10 +460,14 @@ static int _Set_Parametric(Profile_Description* d, int grade, const Profile_Reco
         shape = PROFDESC_TEE;
     } else if (p->type == PROFILE_Z) {
         shape = PROFDESC_ZED;
+    } else if (p->type == PROFILE_TUBE) {
+        shape = PROFDESC_CIRC_HOLLOW;
     } else {
         return 0;
     }
-    if (shape != PROFDESC_DOUBLE_T && shape != PROFDESC_I_UNEQUAL) {
+    if (shape == PROFDESC_CIRC_HOLLOW) {
+        c.c[0] = c.c[1] = h, c.c[2] = c.c[3] = t_w;
+    } else if (shape != PROFDESC_DOUBLE_T && shape != PROFDESC_I_UNEQUAL) {
         c.c[0] = h, c.c[1] = p->type == PROFILE_Z ? (p->t_w + p->b_fo) / 2 * MM_TO_CM : b;
         c.c[2] = t_w, c.c[3] = t_f;
     }
@@ -577,7 +583,7 @@ Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, in
         if (d->row < 1) return nullptr;
     } else if (p->kind == PROFILE_PARAMETRIC) {
         d->name[0] = '\0';
-        if (line_model || _Exported_Type(p->type) || export_all) {
+        if (export_all || (p->type != PROFILE_TUBE && (line_model || _Exported_Type(p->type)))) {
             if (Profile_Export_Line_Model(d, grade, DESCRIPTION_CODE, p)) return nullptr;
         } else if (!_Set_Parametric(d, grade, p)) {
             return nullptr;

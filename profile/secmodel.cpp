@@ -325,10 +325,18 @@ static Section_Model* _Zed(const Catalogue_Values& v)
                    {2, 3, t_f, t_f, 0, 0, v.r1, v.r2}});
 }
 
+void Tube_Net_Arcs(double D, double t, double y[2], double z[2], double* sagitta)
+{
+    y[0] = D - t / 2, z[0] = D / 2;
+    y[1] = t / 2, z[1] = D / 2;
+    *sagitta = -(D - t) / 2;
+}
+
 static Section_Model* _Circle(double D, double t)
 {
-    double s = -(D - t) / 2;
-    return _Build({{D - t / 2, D / 2}, {t / 2, D / 2}},
+    double y[2], z[2], s;
+    Tube_Net_Arcs(D, t, y, z, &s);
+    return _Build({{y[0], z[0]}, {y[1], z[1]}},
                   {{0, 1, t, t, 0, 0, 0, 0, 0, 0, s}, {1, 0, t, t, 0, 0, 0, 0, 0, 0, s}});
 }
 
@@ -340,18 +348,6 @@ static Section_Model* _Ellipse(double H, double B, double t)
                    {B / 2 - c, H / 2 - o}, {B / 2 + c, H / 2 - o}},
                   {{0, 1, t, t, 0, 0, 0, 0, 0, 0, -arc_z}, {1, 2, t, t, 0, 0, 0, 0, 0, 0, -arc_y},
                    {2, 3, t, t, 0, 0, 0, 0, 0, 0, -arc_z}, {3, 0, t, t, 0, 0, 0, 0, 0, 0, -arc_y}});
-}
-
-int Tube_Ring_Points(double* s, double* c, int capacity)
-{
-    static const double QUARTER_TURN = 1.5707963267948966;
-    int count = 0;
-    for (int k = 0; k < TUBE_RING_POINTS && k < capacity; ++k, ++count) {
-        const double phi = k * QUARTER_TURN / (TUBE_RING_POINTS / 4);
-        s[k] = sin(phi);
-        c[k] = cos(phi);
-    }
-    return count;
 }
 
 Section_Model* Section_Model_from_ProfilData(const ProfilData_Entry* entry)

@@ -52,18 +52,12 @@ void Section_Model_Free(Section_Model* model);
 // calculates it; the engine's result code.
 int  Section_Model_To_Engine(const Section_Model* model);
 
-// The one division of a circular hollow section's wall midline that every
-// line model of a tube takes, whether the tube is a catalogue row or given by
-// its diameter and wall: TUBE_RING_POINTS points 22.5 degrees apart, joined
-// by straight plates. Point k (from 0) lies in the direction phi = k 22.5
-// degrees; sin phi and cos phi of every point to s and c (room for capacity),
-// the caller places and scales the ring. The number of points written.
-// The 16 chords of the midline radius R hold 16 sin(pi/16)/pi = 0.9936 of the
-// ring's area 2 pi R t and (16 sin(pi/16)/pi)(cos^2(pi/16) + sin^2(pi/16)/3)
-// = 0.9684 of its second moment pi R^3 t: less, so that the line model's
-// stresses and resistances lie on the safe side of the round tube's.
-enum { TUBE_RING_POINTS = 16 };
-int Tube_Ring_Points(double* s, double* c, int capacity);
+// The one round model of a tube's net and outline, given from the catalogue
+// or by its dimensions: the wall's midline circle of radius R = (D - t)/2 as
+// two half circles of the wall t, from node 0 to node 1 and back, each the
+// arc of height -R over its chord. The nodes (y, z) on the horizontal
+// diameter, in the frame of the tube's outer square (centre (D/2, D/2)).
+void Tube_Net_Arcs(double D, double t, double y[2], double z[2], double* sagitta);
 
 // The model of a catalogue profile by its shape letter; null for a null entry
 // and for letters without a model (O and unknown letters).
