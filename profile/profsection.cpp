@@ -489,6 +489,18 @@ static bool _Exported_Type(int type)
            type == PROFILE_TRAPEZOID;
 }
 
+// Whether the build exports the record's own line model. A tube never does
+// (unless all is asked): it takes the catalogue tube's description, the ring
+// of sixteen walls with the ring's closed-form values, also where the road
+// asks for the line model, so that a tube given by its dimensions is the
+// same line model, with the same net, as the catalogue row.
+static bool _Exports_Line_Model(const Profile_Record* p, int line_model, int export_all)
+{
+    if (export_all) return true;
+    if (p->type == PROFILE_TUBE) return false;
+    return line_model || _Exported_Type(p->type);
+}
+
 // The exported model of a welded I or tee is drawn without its welds (they
 // would add area the section does not count), so the engine's c/t widths run
 // between the plates' faces. Table 5.2 measures c to the weld toe: each
@@ -583,7 +595,7 @@ Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, in
         if (d->row < 1) return nullptr;
     } else if (p->kind == PROFILE_PARAMETRIC) {
         d->name[0] = '\0';
-        if (export_all || (p->type != PROFILE_TUBE && (line_model || _Exported_Type(p->type)))) {
+        if (_Exports_Line_Model(p, line_model, export_all)) {
             if (Profile_Export_Line_Model(d, grade, DESCRIPTION_CODE, p)) return nullptr;
         } else if (!_Set_Parametric(d, grade, p)) {
             return nullptr;
