@@ -16,7 +16,8 @@
 # road and count the medians of the CPU seconds (catalogue / parametric), the
 # ratio parametric / catalogue taken within a round, and the contour records
 # (" 46" lines) of both print lists. After the first round every file the
-# runs of A and B left is compared byte for byte.
+# runs of A and B left is compared byte for byte (the parametric positions
+# differ where A is a build before the tube took the catalogue tube's model).
 # Usage: bench/verirun/tube.sh BUILD_A BUILD_B [ROUNDS]   (release build
 # folders holding app/kx-ec3k5, femsolver/tiverk and data/; BUILD_A also
 # bench/verirun/verirun_bench; default 5 rounds). Exits 1 when the two
