@@ -103,6 +103,20 @@ static int _Not_Written(const std::string& path, int error)
     return NO_SECTION_FILE;
 }
 
+// A tube given by its dimensions exports the round model of every tube's net
+// (two half circles of its midline, Tube_Net_Arcs) and is meshed at the
+// density the road takes for the catalogue tube, not at that of a line model
+// of plates (by their slenderness): one tube, one net, whichever way it is
+// given. The position's own density, where given, stays.
+static int _Run_Tube_Section_File(const std::string& path, bool* environment)
+{
+    const double density = FEM_Get_Net_Density();
+    FEM_Set_Net_Density(FEM_Net_Density_Factor(0, 0.0));
+    const int code = _Run_Section_File(path, environment);
+    FEM_Set_Net_Density(density);
+    return code;
+}
+
 // Writes the section object file and runs the road: its code, or
 // NO_SECTION_FILE when there is no file to run on; *environment tells a
 // fault of the environment (FEM_Environment_Fault, a section object file
@@ -128,6 +142,7 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path, bool
             if (!*environment) break;
             return _Not_Written(path, error);
         }
+        if (profile->type == PROFILE_TUBE) return _Run_Tube_Section_File(path, environment);
         return _Run_Section_File(path, environment);
     default:
         return NO_SECTION_FILE;

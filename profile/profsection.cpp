@@ -19,6 +19,7 @@
 #include "profile/profgeom.h"
 #include "profile/profimport.h"
 #include "profile/qimport.h"
+#include "profile/secmodel.h"
 #include "profile/stguete.h"
 
 #include <cmath>
@@ -123,6 +124,22 @@ static void _Ring(double R, double t)
     for (int k = 1; k <= RING_NODES; ++k) _Line(k, k, k == RING_NODES ? 1 : k + 1, t);
 }
 
+// The exported model of a tube is the round one of every tube's net
+// (Tube_Net_Arcs): two half circles of the wall's midline about the origin,
+// the model the FE road meshes for the catalogue tube. The line model of the
+// verification takes the catalogue's ring (the description of the tube,
+// Profile_Build_Section).
+static void _Tube_Arcs(double D, double t)
+{
+    double y[2], z[2], sagitta;
+    Tube_Net_Arcs(D, t, y, z, &sagitta);
+    _Set_Node(1, y[0] - D / 2, z[0] - D / 2);
+    _Set_Node(2, y[1] - D / 2, z[1] - D / 2);
+    const Line_Model_Line_Props arc = {t, sagitta, 0, 0, 0, 0};
+    Line_Model_Set_Line(1, 1, 2, &arc);
+    Line_Model_Set_Line(2, 2, 1, &arc);
+}
+
 // Types 4, 5, 7, 10, 13: flanges as two halves meeting the web.
 static void _I_Shape(const Profile_Record* p, double top, double bottom)
 {
@@ -194,7 +211,7 @@ static int _Type_Model(const Profile_Record* p, double top, double bottom, doubl
         _Line(1, 1, 2, t_w);
         break;
     case PROFILE_ROUND: _Ring(h / 4, h / 2); break;
-    case PROFILE_TUBE: _Ring(h / 2 - t_w / 2, t_w); break;
+    case PROFILE_TUBE: _Tube_Arcs(h, t_w); break;
     case PROFILE_ANGLE:
         if (_Present(b, t_f)) {
             _Set_Node(1, (b - t_w) / 2, 0);
@@ -443,10 +460,14 @@ static int _Set_Parametric(Profile_Description* d, int grade, const Profile_Reco
         shape = PROFDESC_TEE;
     } else if (p->type == PROFILE_Z) {
         shape = PROFDESC_ZED;
+    } else if (p->type == PROFILE_TUBE) {
+        shape = PROFDESC_CIRC_HOLLOW;
     } else {
         return 0;
     }
-    if (shape != PROFDESC_DOUBLE_T && shape != PROFDESC_I_UNEQUAL) {
+    if (shape == PROFDESC_CIRC_HOLLOW) {
+        c.c[0] = c.c[1] = h, c.c[2] = c.c[3] = t_w;
+    } else if (shape != PROFDESC_DOUBLE_T && shape != PROFDESC_I_UNEQUAL) {
         c.c[0] = h, c.c[1] = p->type == PROFILE_Z ? (p->t_w + p->b_fo) / 2 * MM_TO_CM : b;
         c.c[2] = t_w, c.c[3] = t_f;
     }
@@ -466,6 +487,18 @@ static bool _Exported_Type(int type)
     return type == PROFILE_NONE || type == PROFILE_FLAT || type == PROFILE_ROUND ||
            Profile_Is_Hollow(type) || type == PROFILE_BOX ||
            type == PROFILE_TRAPEZOID;
+}
+
+// Whether the build exports the record's own line model. A tube never does
+// (unless all is asked): it takes the catalogue tube's description, the ring
+// of sixteen walls with the ring's closed-form values, also where the road
+// asks for the line model, so that a tube given by its dimensions is the
+// same line model, with the same net, as the catalogue row.
+static bool _Exports_Line_Model(const Profile_Record* p, int line_model, int export_all)
+{
+    if (export_all) return true;
+    if (p->type == PROFILE_TUBE) return false;
+    return line_model || _Exported_Type(p->type);
 }
 
 // The exported model of a welded I or tee is drawn without its welds (they
@@ -562,7 +595,7 @@ Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, in
         if (d->row < 1) return nullptr;
     } else if (p->kind == PROFILE_PARAMETRIC) {
         d->name[0] = '\0';
-        if (line_model || _Exported_Type(p->type) || export_all) {
+        if (_Exports_Line_Model(p, line_model, export_all)) {
             if (Profile_Export_Line_Model(d, grade, DESCRIPTION_CODE, p)) return nullptr;
         } else if (!_Set_Parametric(d, grade, p)) {
             return nullptr;

@@ -325,10 +325,18 @@ static Section_Model* _Zed(const Catalogue_Values& v)
                    {2, 3, t_f, t_f, 0, 0, v.r1, v.r2}});
 }
 
+void Tube_Net_Arcs(double D, double t, double y[2], double z[2], double* sagitta)
+{
+    y[0] = D - t / 2, z[0] = D / 2;
+    y[1] = t / 2, z[1] = D / 2;
+    *sagitta = -(D - t) / 2;
+}
+
 static Section_Model* _Circle(double D, double t)
 {
-    double s = -(D - t) / 2;
-    return _Build({{D - t / 2, D / 2}, {t / 2, D / 2}},
+    double y[2], z[2], s;
+    Tube_Net_Arcs(D, t, y, z, &s);
+    return _Build({{y[0], z[0]}, {y[1], z[1]}},
                   {{0, 1, t, t, 0, 0, 0, 0, 0, 0, s}, {1, 0, t, t, 0, 0, 0, 0, 0, 0, s}});
 }
 

@@ -52,6 +52,13 @@ void Section_Model_Free(Section_Model* model);
 // calculates it; the engine's result code.
 int  Section_Model_To_Engine(const Section_Model* model);
 
+// The one round model of a tube's net and outline, given from the catalogue
+// or by its dimensions: the wall's midline circle of radius R = (D - t)/2 as
+// two half circles of the wall t, from node 0 to node 1 and back, each the
+// arc of height -R over its chord. The nodes (y, z) on the horizontal
+// diameter, in the frame of the tube's outer square (centre (D/2, D/2)).
+void Tube_Net_Arcs(double D, double t, double y[2], double z[2], double* sagitta);
+
 // The model of a catalogue profile by its shape letter; null for a null entry
 // and for letters without a model (O and unknown letters).
 Section_Model* Section_Model_from_ProfilData(const ProfilData_Entry* entry);

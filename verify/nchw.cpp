@@ -489,11 +489,12 @@ static void _Angle_Rules(const NCHW_Classify_Input* in, const Plate_Strengths& p
 // none. Table 5.2 sheet 3 classifies a tube as one part by D/t, D its outer
 // diameter. The line model of a tube is a polygon of straight walls of the
 // thickness t whose corners lie on the wall's midline circle of the radius
-// r = (D - t)/2 (sixteen walls of a catalogue tube, thirty-two of a
-// parametric one), so D/t = (2 r + t)/t. The centre is the mean of the
-// elements' ends, since around a ring every corner ends two walls; r is the
-// corners' mean distance from it. The section file keeps a parametric
-// tube's corners to a few decimals, hence the tolerance.
+// r = (D - t)/2 (the sixteen walls of the catalogue tube, which a tube given
+// by its dimensions builds too), so D/t = (2 r + t)/t. The centre is the
+// mean of the elements' ends, since around a ring every corner ends two
+// walls; r is the corners' mean distance from it. The corners of a ring read
+// from a section file (an imported tube) keep a few decimals, hence the
+// tolerance.
 static double _Ring_Ratio(void)
 {
     const int n = std::min(Line_Model.line_count, (int)LINE_MODEL_MAX_LINES);

@@ -517,10 +517,13 @@ TEST_F(DroppedForcesBatchTest, WarpingOfBarsIsNeverLeftOutAndTheTubesNeglectIsSa
 // combination vanished from the list, "Nachweis erbracht"). A thick ring
 // (r_i = 76.15, r_a = 84.15 mm) has tau_max = T r_a/I_T with I_T = pi/2
 // (r_a^4 - r_i^4) = 2.595e7 mm⁴ at its outer fibre, 4.7 % above Bredt's mean
-// value (U 1.195 and 1.434), which the elastic roads take with the peak of the
+// value (U 1.195 and 1.434), which the FE net takes with the peak of the
 // outline net besides (up to +11 %); its full plastic torque 2 pi/3 (r_a³ -
 // r_i³) tau_y is Bredt's within 0.1 %: every road lies within -1 % and +12 %
-// of the thin ring.
+// of the thin ring, but the thin-walled road. Its line model, the catalogue
+// tube's ring of sixteen walls, carries the cell's flow over the 16-gon's
+// A_m = 8 r_m² sin(pi/8), 2.6 % below the circle's, and adds T t/I_T at the
+// faces (2 pi r_m² t²/I_T = 0.0996 of Bredt's): 1.1257 of the thin ring.
 TEST_F(DroppedForcesBatchTest, TorqueOfATubeIsCarriedWhereItsWarpingIsNeglected)
 {
     const double r_m = (168.3 - 8) / 2, bredt = 2 * M_PI * r_m * r_m * 8;
@@ -551,7 +554,15 @@ TEST_F(DroppedForcesBatchTest, TorqueOfATubeIsCarriedWhereItsWarpingIsNeglected)
             EXPECT_TRUE(Has(list, "T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen")) << list;
             const double U = Value_After(Final_Result(list), "Tragfähigkeit  ╬tmax U = ");
             EXPECT_GT(U, 0.99 * U_bredt) << list;
-            EXPECT_LT(U, 1.12 * U_bredt) << list;
+            if (k == THIN_WALLED) {
+                const double A_m = 8 * r_m * r_m * sin(M_PI / 8);
+                const double I_T = M_PI / 2 * (pow(84.15, 4) - pow(76.15, 4));
+                const double ring = M_PI * r_m * r_m / A_m + bredt * 8 / I_T;
+                EXPECT_NEAR(ring, 1.1257, 1e-4);
+                EXPECT_NEAR(U, ring * U_bredt, 0.002) << list;
+            } else {
+                EXPECT_LT(U, 1.12 * U_bredt) << list;
+            }
         }
     }
 }

@@ -94,11 +94,21 @@ const Section SECTIONS[] = {
 // under V_y: the line model's τ = V S/(I_z t_w) at the web's top, S = 13.1e3
 // mm³, against S = 10.5e3 mm³ at the foot of the fillet, 0.80 of it; IPE 300
 // under M_y + V_z: σ and τ at the flange's centre line against the foot of
-// the fillet, 0.96). docs/verification-scope.md states the allowance.
+// the fillet, 0.96). A circular tube's line model, given from the
+// catalogue or by its dimensions, is the catalogue tube's ring of sixteen
+// straight walls, whose second moment (16 sin(pi/16)/pi)(cos²(pi/16) +
+// sin²(pi/16)/3) = 0.9684 of the ring's puts its bending stresses 3.3 %
+// above those of the round net; under T_t it carries the cell's flow over the
+// 16-gon's A_m = 8 r_m² sin(pi/8) (2.6 % below the circle's) and T t/I_T at
+// the faces besides, 1.102 of Bredt's thin ring for CHS 219.1 x 8, where the
+// net finds the thick ring's T r_a/I_T = 1.037 of it: 5.9 % below.
+// docs/verification-scope.md states the allowance.
 double Allowed_Below(const Section& s, const Case& c)
 {
     auto shear = [](int f) { return f == F_VY || f == F_VZ || f == F_TT || f == F_TW; };
-    if (s.catalogue && (shear(c.first) || (c.second >= 0 && shear(c.second)))) return 0.22;
+    const bool sheared = shear(c.first) || (c.second >= 0 && shear(c.second));
+    if (s.catalogue && sheared) return 0.22;
+    if (s.type == PROFILE_TUBE) return sheared ? 0.065 : 0.035;
     return 0.03;
 }
 

@@ -1,8 +1,8 @@
 // The c/t class of a circular hollow section on every road of the combination
 // check: a parametric tube is classified exactly as the catalogue tube of the
 // same dimensions, the whole ring by D/t against 50, 70, 90 eps² (EN 1993-1-1
-// Table 5.2 sheet 3, eps² = 235/f_y), although its line model is a polygon of
-// thirty-two straight walls (the catalogue tube's: sixteen). The elastic roads
+// Table 5.2 sheet 3, eps² = 235/f_y): both build one line model, the
+// catalogue tube's ring of sixteen straight walls. The elastic roads
 // check class 3, whose limit rises by f_y/sigma_com,Ed under a compression
 // below f_y (5.5.2(9), gamma_M0 = 1.0); the strain iteration class 2 where the
 // elastic stresses exceed f_y, else class 3, and it takes the elastic
@@ -181,9 +181,9 @@ TEST_F(TubeClassRoads, ParametricTubeIsClassifiedAsTheCatalogueTube)
 // The run of the built program: the parametric CHS 406.4 x 4 in S355 under N
 // = -1500 kN on the thin-walled road and the strain iteration. sigma =
 // 1500e3/(pi 402.4 4) = 296.6: D/t = 101.6 against 90 eps² 355/296.6 = 71.3
-// (5.5.2(9)): class 4, c/t 1.425 (1.427 on the line model's thirty-two
-// walls, whose area is 0.16 % below the ring's), where its walls taken one by
-// one gave 0.261 and the verdict "Nachweis erbracht" at U = 0.837.
+// (5.5.2(9)): class 4, c/t 1.425 (the line model carries the ring's closed
+// form A = pi (D - t) t, as the catalogue tube's), where its walls taken one
+// by one gave 0.261 and the verdict "Nachweis erbracht" at U = 0.837.
 class TubeClassBatchTest : public kxapp::AppTest {};
 
 TEST_F(TubeClassBatchTest, ParametricClass4TubeIsNotVerified)
@@ -200,7 +200,7 @@ TEST_F(TubeClassBatchTest, ParametricClass4TubeIsNotVerified)
         position->combinations[0].N = -1500e3;
         std::string list, err;
         ASSERT_EQ(Run_Position_Batch(run.file_id, "Rohr", &err, &list), 1) << err;
-        EXPECT_TRUE(Has(list, "U╬\\c/t╬r = 1.427  >  1")) << list;
+        EXPECT_TRUE(Has(list, "U╬\\c/t╬r = 1.425  >  1")) << list;
         EXPECT_FALSE(Has(list, "Nachweis erbracht")) << list;
     }
     Profile_Clear(&p);

@@ -884,4 +884,53 @@ TEST_F(FemUpdate, ParametricProfileRunsAsLineModel)
     for (size_t i = 0; i < r.ids.size(); i += 53) EXPECT_NEAR(r.values[i][2], r.z[i] / v->I_1, 1e-6);
 }
 
+// One tube, one net: the CHS 219.1 x 8 of EN 10210-2 by name and the same
+// tube given by its diameter and wall are meshed from one round model (the
+// two half circles of the wall's midline) at one density, the catalogue's:
+// their nets have the same nodes and triangles, and the net holds the ring's
+// A = pi (D² - d²)/4 = 53.06 cm² and I = pi (D⁴ - d⁴)/64 = 2960 cm⁴, d = D -
+// 2t, within 0.5 % (the arcs' chords of the mesh), and I_t = 2 I within
+// 0.1 %. The tube given by its dimensions was a polygon of 32 plates, solved
+// on a net of the density of a line model by its slenderness (factor 6
+// against the catalogue's 2).
+TEST_F(FemUpdate, ParametricTubeIsMeshedAsTheCatalogueTube)
+{
+    const double D = 21.91, d = D - 1.6;   // cm
+    const double A_ring = PI * (D * D - d * d) / 4, I_ring = PI * (pow(D, 4) - pow(d, 4)) / 64;
+    snprintf(profile.name, sizeof profile.name, "%-39s", "R219.1X8.0");
+    profile.type = PROFILE_TUBE;
+    ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
+    const Res_File catalogue = Read_Res(result);
+    Profile_Clear(&profile);
+    profile = kxprofile::Parametric(PROFILE_TUBE, 219.1, 8, 0, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&profile, nullptr, 0, ""), 0);
+    ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
+    const Res_File parametric = Read_Res(result);
+    ASSERT_FALSE(catalogue.ids.empty());
+    EXPECT_EQ(parametric.ids.size(), catalogue.ids.size());
+    EXPECT_EQ(parametric.triangles.size(), catalogue.triangles.size());
+    for (const Res_File* r : {&catalogue, &parametric}) {
+        double A, I_y;
+        r->Moments(&A, &I_y);
+        EXPECT_NEAR(A, A_ring, 0.005 * A_ring);
+        EXPECT_NEAR(I_y, I_ring, 0.005 * I_ring);
+        EXPECT_NEAR(r->Param("#IT="), 2 * I_ring, 0.001 * 2 * I_ring);
+    }
+    // The solver's net is the same: the same torsion constant and the same
+    // shear and torsion values at every node, to the last digits the rounding
+    // of the catalogue's single-precision dimensions leaves. A node's first
+    // four values are the normal-stress coefficients of the section values
+    // each way gives (the catalogue row's A and I, the ring's closed forms).
+    EXPECT_NEAR(parametric.Param("#IT="), catalogue.Param("#IT="), 1e-6 * 2 * I_ring);
+    ASSERT_EQ(parametric.values.size(), catalogue.values.size());
+    for (size_t i = 0; i < catalogue.values.size(); i++) {
+        ASSERT_EQ(parametric.values[i].size(), catalogue.values[i].size());
+        ASSERT_GT(catalogue.values[i].size(), 4u);
+        for (size_t k = 4; k < catalogue.values[i].size(); k++) {
+            const double v = catalogue.values[i][k];
+            ASSERT_NEAR(parametric.values[i][k], v, 1e-9 + 1e-6 * fabs(v)) << "node " << i << ", value " << k;
+        }
+    }
+}
+
 }  // namespace

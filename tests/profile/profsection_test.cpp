@@ -129,19 +129,26 @@ TEST_F(ProfileSection, RectangularHollowSectionRadiiRolledAndWelded)
     }
 }
 
-TEST_F(ProfileSection, TubeIsARingOf32Lines)
+// The exported model of a tube, the FE road's, is the round model of every
+// tube's net (Tube_Net_Arcs), the catalogue tube's: two half circles of the
+// wall's mid-line R = (D - t)/2 = 4.195 cm, from (R, 0) to (-R, 0) and back,
+// each of arc height -R, of the wall t = 0.5 cm.
+TEST_F(ProfileSection, TubeIsExportedAsTheRoundModelOfItsNet)
 {
     Profile_Record p = Checked(Parametric(PROFILE_TUBE, 88.9, 5, 0, 0, 0, 0, 0, 0, 0));
     ASSERT_EQ(Profile_Export_Line_Model(nullptr, 5, 100, &p), 0);
-    EXPECT_EQ(Count("NODES"), 32);
-    EXPECT_EQ(Count("LINES"), 32);
-    for (int i = 0; i < 32; ++i) {
-        const Line_Model_Node_Entry n = Node(i);
-        EXPECT_NEAR(hypot(n.y, n.z), 4.195, 1e-9) << i;
+    EXPECT_EQ(Count("NODES"), 2);
+    EXPECT_EQ(Count("LINES"), 2);
+    EXPECT_NEAR(Node(0).y, 4.195, 1e-12);
+    EXPECT_NEAR(Node(1).y, -4.195, 1e-12);
+    EXPECT_NEAR(Node(0).z, 0, 1e-12);
+    EXPECT_NEAR(Node(1).z, 0, 1e-12);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(Line(i).a, 1 + i);
+        EXPECT_EQ(Line(i).b, 2 - i);
         EXPECT_NEAR(Line(i).t_a, 0.5, 1e-12);
+        EXPECT_NEAR(Line(i).sagitta, -4.195, 1e-12);
     }
-    EXPECT_EQ(Line(31).a, 32);
-    EXPECT_EQ(Line(31).b, 1);
 }
 
 TEST_F(ProfileSection, BoxGirderWithOneOverhang)
@@ -334,10 +341,9 @@ TEST_F(ProfileSection, SolidRoundBarAsARing)
 // model. Its area is the section's and it has a hole only where the section
 // has a bore: the solid round bar's ring runs its inner faces past each other
 // at the centre (a pin-hole of 0.07 mm radius, at whose rim the shear of V
-// doubled), and so does a tube whose bore is smaller than the ring's
-// polygon deviates from the circle (R (1 - cos(pi/32)) = 0.07 mm here); both
-// are solid. A tube with a larger bore keeps it, as its chords give it. The
-// flat bar is one plate, one contour.
+// doubled): it is solid. A tube keeps its bore, however small: its model is
+// the round one of its net, two half circles of its mid-line. The flat bar
+// is one plate, one contour.
 TEST_F(ProfileSection, NetOfASolidBarIsSolidAndATubeKeepsItsBore)
 {
     struct Case {
@@ -351,7 +357,7 @@ TEST_F(ProfileSection, NetOfASolidBarIsSolidAndATubeKeepsItsBore)
     const Case cases[] = {
         {"round bar 60", PROFILE_ROUND, 60, 0, 0, PI * 36 / 4},
         {"round bar 20", PROFILE_ROUND, 20, 0, 0, PI * 4 / 4},
-        {"tube 60 x 29.99, bore 0.02 mm", PROFILE_TUBE, 60, 29.99, 0, PI * 36 / 4},
+        {"tube 60 x 29.99, bore 0.02 mm", PROFILE_TUBE, 60, 29.99, 1, PI * (36 - 0.000004) / 4},
         {"tube 60 x 29.9, bore 0.2 mm", PROFILE_TUBE, 60, 29.9, 1, PI * (36 - 0.0004) / 4},
         {"tube 60 x 25, bore 10 mm", PROFILE_TUBE, 60, 25, 1, PI * (36 - 1) / 4},
         {"flat bar 100 x 12", PROFILE_FLAT, 100, 12, 0, 12},
@@ -375,7 +381,8 @@ TEST_F(ProfileSection, NetOfASolidBarIsSolidAndATubeKeepsItsBore)
         EXPECT_EQ(Build_Net_Contours(model, 2), 1);
         Section_Model_Free(model);
         EXPECT_EQ(Net_Area_Hole_Count(0), c.holes);
-        // The ring's 32 chords: within 0.5 % of the circle's area.
+        // The bar's ring of 32 chords: within 0.5 % of the circle's area;
+        // the tube's arcs hold it.
         EXPECT_NEAR(Net_Total_Area() / c.area, 1, 0.005) << Net_Total_Area();
         Free_Net_Contours();
         DWQB_Model.outline_switch = outline;
@@ -546,29 +553,31 @@ TEST_F(ProfileSection, ISectionsUnderNormalForceAndBending)
     }
 }
 
-// A tube 88.9 x 5 is the ring of 32 plates on the mid-line radius R = 41.95 mm,
-// wall length s = 64 R sin(pi/32), enclosed area A_m = 16 R² sin(pi/16), area
-// s t. Under N = 100 kN and T = 1 kNm: sigma = N / (s t); the cell carries
-// Bredt's tau = T / (2 A_m t) on the mid-line and the faces add +- T t / I_T
-// with I_T = 4 A_m² t / s + s t³ / 3; sigma_v = sqrt(sigma² + 3 tau²).
+// A tube 88.9 x 5 is the catalogue tube's line model: the ring of 16 plates
+// on the mid-line radius R = 41.95 mm, enclosing A_m = 8 R² sin(pi/8), with
+// the ring's closed-form values given, A = pi (D - t) t and I_T = pi (D⁴ -
+// d⁴)/32, d = D - 2t. Under N = 100 kN and T = 1 kNm: sigma = N / A; the
+// cell carries Bredt's tau = T / (2 A_m t) on the mid-line and the faces add
+// +- T t / I_T; sigma_v = sqrt(sigma² + 3 tau²).
 TEST_F(ProfileSection, TubeUnderNormalForceAndTorsion)
 {
     Profile_Record p = Checked(Parametric(PROFILE_TUBE, 88.9, 5, 0, 0, 0, 0, 0, 0, 0));
-    const double R = 41.95, t = 5, N = 100e3, T = 1e6;   // mm, N
-    const double s = 64 * R * sin(M_PI / 32), A_m = 16 * R * R * sin(M_PI / 16);
-    const double I_T = 4 * A_m * A_m * t / s + s * t * t * t / 3;
-    const double sigma = N / (s * t), tau_cell = T / (2 * A_m * t), tau = tau_cell + T * t / I_T;
+    const double D = 88.9, d = 78.9, R = 41.95, t = 5, N = 100e3, T = 1e6;   // mm, N
+    const double A = M_PI * (D - t) * t, A_m = 8 * R * R * sin(M_PI / 8);
+    const double I_T = M_PI * (pow(D, 4) - pow(d, 4)) / 32;
+    const double sigma = N / A, tau_cell = T / (2 * A_m * t), tau = tau_cell + T * t / I_T;
     double s_max = 0, s_min = 0, t_max = 0;
     ASSERT_EQ(Profile_Max_Stresses(&p, N / 1e3, 0, 0, 0, 0, T / 1e6, 0, 0, &s_max, &s_min, &t_max,
                                    nullptr),
               0);
-    EXPECT_NEAR(DWQB_Section_Values.I_T, I_T * 1e-4, 1e-3);
-    EXPECT_NEAR(s_max, sigma, 1e-3);
-    EXPECT_NEAR(s_min, sigma, 1e-3);
-    EXPECT_NEAR(t_max, tau, 1e-3);
+    // The given values are single precision: 1e-6 of each.
+    EXPECT_NEAR(DWQB_Section_Values.I_T, I_T * 1e-4, 1e-6 * I_T * 1e-4);
+    EXPECT_NEAR(s_max, sigma, 1e-5 * sigma);
+    EXPECT_NEAR(s_min, sigma, 1e-5 * sigma);
+    EXPECT_NEAR(t_max, tau, 1e-5 * tau);
     EXPECT_NEAR(Line_Model_Stress.max_abs_sigma_v * 10, sqrt(sigma * sigma + 3 * tau * tau), 1e-3);
     // The mid-line points carry the cell's flow alone.
-    EXPECT_NEAR(fabs(Line_Model_Stress.tau[0]) * 10, tau_cell, 1e-3);
+    EXPECT_NEAR(fabs(Line_Model_Stress.tau[0]) * 10, tau_cell, 1e-5 * tau_cell);
     // The largest shear stress is a magnitude: the torsion turned the other
     // way gives the same.
     double t_back = 0;
@@ -711,6 +720,88 @@ TEST_F(ProfileSectionCatalogue, RolledISectionByNameHasTheEnginesWidthsOfTable52
         }
     }
     Profile_Clear(&p);
+    DWQB_Reset();
+}
+
+// One tube, one line model: a circular hollow section of EN 10210-2 from the
+// catalogue and the same tube given by its diameter and wall build the same
+// line model, the catalogue's ring of 16 walls on the mid-line, on the road
+// that asks for the line model and on the others, so that the roads and
+// their contour plots have one net whichever way the tube is given. The
+// values it carries are the ring's closed forms, d = D - 2t: A = pi (D² -
+// d²)/4, I = pi (D⁴ - d⁴)/64, W_el = 2 I/D and I_t = 2 I, in single
+// precision (1e-5 with the cancellation in D² - d² of a thin wall), not those
+// of the 16 straight walls (A 0.64 %, I 3.2 % below). Thick, medium and thin walls: D/t = 6.7, 27.4 and 80.6.
+TEST_F(ProfileSectionCatalogue, CatalogueAndParametricTubeBuildOneLineModel)
+{
+    struct Tube {
+        const char* name;
+        const char* designation;
+        double D, t;   // mm
+    } const tubes[] = {{"R21.3X3.2", "R 21.3 x 3.2(w)", 21.3, 3.2},
+                       {"R219.1X8.0", "R 219.1 x 8.0(w)", 219.1, 8},
+                       {"R508.0X6.3", "R 508.0 x 6.3(w)", 508, 6.3}};
+    std::vector<kxcatalogue::Record> records;
+    for (const Tube& c : tubes) {
+        kxcatalogue::Record r;
+        r.name = c.designation;
+        r.alt = c.name;
+        r.shape_code = 5;   // K
+        r.series = 24;
+        const double D = c.D / 10, d = D - 2 * c.t / 10;   // cm
+        const float A = (float)(M_PI * (D * D - d * d) / 4), I = (float)(M_PI * (pow(D, 4) - pow(d, 4)) / 64);
+        r.values = {{0, (float)D}, {1, (float)D}, {2, (float)(c.t / 10)}, {3, (float)(c.t / 10)},
+                    {4, A}, {6, (float)(D / 2)}, {7, (float)(D / 2)}, {14, I}, {19, I}};
+        records.push_back(r);
+    }
+    Write_Database(records);
+    Use_Database();
+    struct Point {
+        double y, z;
+    };
+    for (const Tube& c : tubes) {
+        SCOPED_TRACE(c.name);
+        Profile_Record p = {};
+        Profile_Clear(&p);
+        Material_Init(&p.material);
+        p.kind = PROFILE_ROLLED;
+        p.type = PROFILE_TUBE;
+        snprintf(p.name, sizeof p.name, "%s", c.name);
+        ASSERT_NE(Profile_Build_Section(&p, 0, 0), nullptr);
+        ASSERT_EQ(Line_Model.line_count, 16);
+        std::vector<Point> ring;
+        for (int j = 0; j < 16; ++j)
+            for (int end : {Line_Model.plate_start_point[j], Line_Model.plate_end_point[j]})
+                ring.push_back({Line_Model.point_y[end], Line_Model.point_z[end]});
+        Profile_Clear(&p);
+
+        const double D = c.D / 10, t = c.t / 10, d = D - 2 * t;   // cm
+        const double A = M_PI * (D * D - d * d) / 4, I = M_PI * (pow(D, 4) - pow(d, 4)) / 64;
+        for (int line_model : {0, 1}) {
+            SCOPED_TRACE(line_model);
+            Profile_Record q = kxprofile::Parametric(PROFILE_TUBE, c.D, c.t, 0, 0, 0, 0, 0, 0, 0);
+            ASSERT_NE(Profile_Build_Section(&q, line_model, 0), nullptr);
+            ASSERT_EQ(Line_Model.line_count, 16);
+            for (int j = 0; j < 16; ++j) {
+                const int ends[2] = {Line_Model.plate_start_point[j], Line_Model.plate_end_point[j]};
+                for (int k = 0; k < 2; ++k) {
+                    EXPECT_NEAR(Line_Model.point_y[ends[k]], ring[2 * j + k].y, 1e-9) << j;
+                    EXPECT_NEAR(Line_Model.point_z[ends[k]], ring[2 * j + k].z, 1e-9) << j;
+                }
+            }
+            const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+            EXPECT_NEAR(v.A, A, 1e-5 * A);
+            EXPECT_NEAR(v.I_1, I, 1e-5 * I);
+            EXPECT_NEAR(v.I_2, I, 1e-5 * I);
+            EXPECT_NEAR(v.W_1_max, 2 * I / D, 1e-5 * 2 * I / D);
+            EXPECT_NEAR(v.I_T, 2 * I, 1e-5 * 2 * I);
+            // The record's own values are the closed forms too.
+            EXPECT_EQ(Profile_Check_Geometry(&q, nullptr, 0, ""), 0);
+            EXPECT_NEAR(q.A, A * 100, 1e-5 * A * 100);
+            EXPECT_NEAR(q.I_y, I * 1e4, 1e-5 * I * 1e4);
+            Profile_Clear(&q);
+        }
+    }
     DWQB_Reset();
 }
 

@@ -826,13 +826,14 @@ TEST_F(LineModelVerification, DetailedListShowsEachPartsClassWithItsLimit)
     EXPECT_NEAR(Table_Class3_Value(r.text, web), 42 / (0.67 + 0.33 * (15.19 / -78.89)), 0.2) << r.text;
 }
 
-// A parametric tube reaches the line model as a polygon of thirty-two
-// straight walls; its c/t check is still that of the tube as a whole, D/t
-// against 50, 70, 90 eps² (EN 1993-1-1 Table 5.2 sheet 3), eps² = 235/355 in
-// S355. The class-3 limit rises by f_y/sigma_com,Ed (5.5.2(9), gamma_M0 = 1)
-// under a compression below f_y, which is uniform here and read from the
-// road's own stresses; the plastic method checks class 2 where the elastic
-// stresses exceed f_y. CHS 406.4 x 4 under N = -1500 kN: 101.6/(90 eps²
+// A parametric tube reaches the line model as the catalogue tube's ring of
+// sixteen straight walls; its c/t check is still that of the tube as a
+// whole, D/t against 50, 70, 90 eps² (EN 1993-1-1 Table 5.2 sheet 3), eps² =
+// 235/355 in S355. The class-3 limit rises by f_y/sigma_com,Ed (5.5.2(9),
+// gamma_M0 = 1) under a compression below f_y, which is uniform here: N/A
+// with the ring's closed form A = pi (D - t) t, the value the line model
+// carries; the plastic method checks class 2 where the elastic stresses
+// exceed f_y. CHS 406.4 x 4 under N = -1500 kN: 101.6/(90 eps²
 // 355/297) = 1.43, class 4 (each wall alone, c/t 9.86, would be class 1).
 // CHS 406.4 x 8 under N = -2500 kN: 50.8/(90 eps² 355/250) = 0.60, but above
 // 70 eps² = 46.3: class 3, which the plastic method marks. CHS 406.4 x 10
@@ -865,7 +866,8 @@ TEST_F(LineModelVerification, ParametricTubeIsClassifiedByDOverT)
         const Run_Result r = Run(p, c.mode, c.f);
         ASSERT_TRUE(r.result & CHECK_MADE) << r.text;
         // The compression stays below f_y where the limit is raised.
-        const double raise = c.raised ? 355 / fabs(r.s_min) : 1;
+        const double sigma = -c.f.N * 1e3 / (M_PI * (406.4 - c.t) * c.t);
+        const double raise = c.raised ? 355 / sigma : 1;
         if (c.raised) {
             ASSERT_GT(raise, 1);
         }
