@@ -80,7 +80,7 @@ for ((k = 1; k <= rounds; k++)); do
           echo "$t" >>"$work/t/$tag.$method.$count.$side"
         done
         paste -d' ' <(tail -1 "$work/t/B.$method.$count.$side") <(tail -1 "$work/t/A.$method.$count.$side") |
-          awk '{ printf "%.4f\n", $2 > 0 ? $1 / $2 : 0 }' >>"$work/t/BA.$method.$count.$side"
+          awk '{ printf "%.4f\n", ($2 > 0 ? $1 / $2 : 0) }' >>"$work/t/BA.$method.$count.$side"
         [ "$k" -eq 1 ] || continue
         a="$work/run.A.$method.$count.$side" b="$work/run.B.$method.$count.$side"
         la=$(cd "$a" && find . -type f | sort)
@@ -115,7 +115,7 @@ for method in "${roads[@]}"; do
         for tag in A B; do
           ratio[$i]=$(awk -v t="$(value <"$work/t/$tag.$method.$count.twin")" \
                           -v r="$(value <"$work/t/$tag.$method.$count.rolled")" \
-                          'BEGIN { printf "%.2f", r > 0 ? t / r : 0 }')
+                          'BEGIN { printf "%.2f", (r > 0 ? t / r : 0) }')
           i=$((i + 1))
         done
       fi
