@@ -6,6 +6,11 @@
 // appends the principal values to the position's section object file.
 // Fillet radii: the root radius r and the toe radius r2 of rolled profiles;
 // welds do not enter the line model.
+// A verification run asks for its section at every load combination: a
+// section whose inputs did not change since its build is not exported again
+// (_Same_Section), and an export writes a file only when it would change it
+// (_Still_Written): the store, the record file and the section object file
+// are written once a run, each whole by replacement.
 #include "profile/profsection.h"
 
 #include "lib/comppath.h"
@@ -26,6 +31,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 static const char OBJECT_NAME[] = "DWQB_QImport";
 static const int OBJECT_NUMBER = 14;
@@ -46,11 +52,36 @@ static double s_scale = MM_TO_CM;
 static Profile_Description s_description;
 static int s_description_ready;
 
+// The files of an export: the position's store and record file, written
+// when the description takes the exported object (Sekta_Records_Save), and
+// its section object file. A stamp tells a file from any other that came to
+// its name: a replacement by rename is a new inode, an edit in place moves
+// the size or the modification time.
+enum { SECTION_STORE, SECTION_RECORDS, SECTION_OBJECT, SECTION_FILES };
+struct Section_File_Stamp {
+    bool present;
+    dev_t device;
+    ino_t inode;
+    off_t size;
+    long seconds, nanoseconds;
+};
+// What this module last wrote to each file (its path and stamp, an empty
+// path when unknown), and the content: the store's objects as the store and
+// the record file were written from them, the section object file's text.
+struct Written_File {
+    std::string path;
+    Section_File_Stamp stamp;
+};
+static Written_File s_written[SECTION_FILES];
+static std::string s_written_store, s_written_object;
+
 // The inputs of the description's last build and the line model's generation
-// after it (Profile_Build_Section).
+// after it (Profile_Build_Section); with an export, the stamps of its files
+// after it.
 static std::string s_built_inputs;
 static unsigned s_built_generation;
-static bool s_built;
+static bool s_built, s_built_exported;
+static Section_File_Stamp s_built_files[SECTION_FILES];
 
 // ---- the tables -------------------------------------------------------------
 
@@ -296,6 +327,83 @@ static int _Type_Model(const Profile_Record* p, double top, double bottom, doubl
     return s_line_count;
 }
 
+// ---- the files of an export ----------------------------------------------------
+
+// The paths of the files, "" for one that has no name.
+static void _Section_File_Paths(std::string paths[SECTION_FILES])
+{
+    char path[COMP_PATH_SIZE];
+    paths[SECTION_STORE] = QImport_Store_Path(-1, path, sizeof path) ? path : "";
+    paths[SECTION_RECORDS] = QImport_Record_Path(path, sizeof path) ? path : "";
+    const char* suffix = QImport_Section_Object_File();
+    const char* object = suffix ? Component_File_Path(suffix) : nullptr;
+    paths[SECTION_OBJECT] = object ? object : "";
+}
+
+static Section_File_Stamp _Stamp(const std::string& path)
+{
+    struct stat info;
+    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
+    return {true, info.st_dev, info.st_ino, info.st_size, (long)info.st_mtim.tv_sec,
+            (long)info.st_mtim.tv_nsec};
+}
+
+static bool _Same_Stamp(const Section_File_Stamp& a, const Section_File_Stamp& b)
+{
+    return a.present && b.present && a.device == b.device && a.inode == b.inode &&
+           a.size == b.size && a.seconds == b.seconds && a.nanoseconds == b.nanoseconds;
+}
+
+// 1 when the file at path is the one this module last wrote there: not
+// removed, replaced or edited since.
+static bool _Still_Written(int file, const std::string& path)
+{
+    return !path.empty() && s_written[file].path == path &&
+           _Same_Stamp(s_written[file].stamp, _Stamp(path));
+}
+
+// Notes the file after a write of it: written when a new file stands at its
+// name (before: its stamp before the write; a write that failed left the old
+// file, the same inode, or none).
+static void _Note_Written(int file, const std::string& path, const Section_File_Stamp& before)
+{
+    const Section_File_Stamp after = _Stamp(path);
+    const bool written = after.present && !(before.present && before.device == after.device &&
+                                            before.inode == after.inode);
+    s_written[file] = written ? Written_File{path, after} : Written_File{};
+}
+
+// What the store and the record file are written from: every object of the
+// store with its kind, name and text, in the store's order.
+static std::string _Store_Content(void)
+{
+    std::string content;
+    for (const QImport_Object* o = QImport_First_Object(); o; o = o->next) {
+        const int head[2] = {o->kind, o->text_length};
+        content.append((const char*)head, sizeof head);
+        content.append(o->name, strnlen(o->name, sizeof o->name)).push_back('\0');
+        if (o->text && o->text_length > 0) content.append(o->text, (size_t)o->text_length);
+    }
+    return content;
+}
+
+// The store and the record file of the store as it is now, unreferenced
+// objects dropped: written (Sekta_Records_Save) unless both still hold it.
+static void _Save_Store(const std::string paths[SECTION_FILES])
+{
+    QImport_Free_Unreferenced();
+    std::string content = _Store_Content();
+    if (content == s_written_store && _Still_Written(SECTION_STORE, paths[SECTION_STORE]) &&
+        _Still_Written(SECTION_RECORDS, paths[SECTION_RECORDS]))
+        return;
+    const Section_File_Stamp store = _Stamp(paths[SECTION_STORE]);
+    const Section_File_Stamp records = _Stamp(paths[SECTION_RECORDS]);
+    Sekta_Records_Save();
+    _Note_Written(SECTION_STORE, paths[SECTION_STORE], store);
+    _Note_Written(SECTION_RECORDS, paths[SECTION_RECORDS], records);
+    s_written_store.swap(content);
+}
+
 // ---- export -----------------------------------------------------------------
 
 static int _Export_Node(void*, int index, int* number, double* y, double* z)
@@ -336,20 +444,34 @@ static void _Principal_Values(const Profile_Record* p, double* I_11, double* I_2
     *alpha = a;
 }
 
-// The section object file: the line model as the exchange file holds it, then
-// the principal values. It is written whole as a new file and renamed over the
-// old one (lib/outfile.h); 0 when in place, else the old file stays and the
-// reason is on standard error.
-static int _Write_Section_File(const char* path, const std::string& model, const Profile_Record* p)
+// The text of the section object file: the line model as the exchange file
+// holds it, then the principal values.
+static std::string _Section_File_Text(const std::string& model, const Profile_Record* p)
 {
-    FILE* f = Output_File_Open(path, "Linienmodell");
-    if (!f) return 1;
     double I_11 = 0, I_22 = 0, alpha = 0;
     _Principal_Values(p, &I_11, &I_22, &alpha);
-    fwrite(model.data(), 1, model.size(), f);
-    fprintf(f, "\nVALUES\n.EY_ %lf\n.EZ_ %lf\n.I11 %lf\n.I22 %lf\n.ALF %lf\n\n", 0.0, 0.0, I_11,
-            I_22, alpha);
-    return Output_File_Commit(f);
+    static const char VALUES[] = "\nVALUES\n.EY_ %lf\n.EZ_ %lf\n.I11 %lf\n.I22 %lf\n.ALF %lf\n\n";
+    const int size = snprintf(nullptr, 0, VALUES, 0.0, 0.0, I_11, I_22, alpha);
+    std::string values(size > 0 ? (size_t)size : 0, '\0');
+    if (size > 0) snprintf(&values[0], values.size() + 1, VALUES, 0.0, 0.0, I_11, I_22, alpha);
+    return model + values;
+}
+
+// The section object file is written whole as a new file and renamed over
+// the old one (lib/outfile.h), unless it still holds the text; 0 when in
+// place, else the old file stays and the reason is on standard error.
+static int _Write_Section_File(const std::string& path, const std::string& text)
+{
+    if (text == s_written_object && _Still_Written(SECTION_OBJECT, path)) return 0;
+    const Section_File_Stamp before = _Stamp(path);
+    s_written[SECTION_OBJECT] = {};
+    FILE* f = Output_File_Open(path.c_str(), "Linienmodell");
+    if (!f) return 1;
+    fwrite(text.data(), 1, text.size(), f);
+    if (Output_File_Commit(f)) return 1;
+    _Note_Written(SECTION_OBJECT, path, before);
+    s_written_object = text;
+    return 0;
 }
 
 int Profile_Line_Model_Tables(const Profile_Record* p)
@@ -368,9 +490,9 @@ int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
                               const Profile_Record* p)
 {
     if (!p || p->kind != PROFILE_PARAMETRIC) return 1;
-    const char* suffix = QImport_Section_Object_File();
-    const char* xpr = suffix ? Component_File_Path(suffix) : nullptr;
-    std::string path = xpr ? xpr : "";
+    std::string paths[SECTION_FILES];
+    _Section_File_Paths(paths);
+    const std::string& path = paths[SECTION_OBJECT];
     if (Profile_Line_Model_Tables(p) == 0) return 1;
     const QImport_Export record = {OBJECT_NAME, OBJECT_NUMBER, s_node_count, s_line_count,
                                    _Export_Node, _Export_Line, nullptr, nullptr};
@@ -388,7 +510,7 @@ int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
     } else {
         ProfDesc_Set_Imported(desc, grade, code, object);
         if (!desc->object) return 1;
-        Sekta_Records_Save();
+        _Save_Store(paths);
     }
     if (path.empty()) {
         QUBReport("Linienmodell: keine Querschnittsdatei der Position");
@@ -396,7 +518,7 @@ int Profile_Export_Line_Model(Profile_Description* desc, int grade, int code,
     }
     // The section object file takes the model's text (made in memory, no
     // exchange file: QImport_Write_Exchange_File) and the principal values.
-    return _Write_Section_File(path.c_str(), model, p);
+    return _Write_Section_File(path, _Section_File_Text(model, p));
 }
 
 // ---- the section of a profile ---------------------------------------------------
@@ -545,10 +667,9 @@ static void _Record_Widths(const Profile_Record* p)
 
 // Every input of a build as bytes: the whole record (dimensions, radii,
 // kind, type, name, the material with its grade and strengths, the derived
-// values) with its imported nodes and lines in place of their addresses, and
-// the two switches. The same bytes describe the same section, material and
-// options. An imported section's object is held by reference and can be
-// edited in place, so an imported record never counts as built before.
+// values) with its imported nodes and lines in place of their addresses, the
+// two switches and the paths of the files an export writes. The same bytes
+// describe the same section, material, options and files.
 static void _Build_Inputs(const Profile_Record* p, int line_model, int export_all, std::string* inputs)
 {
     Profile_Record record = *p;
@@ -562,6 +683,26 @@ static void _Build_Inputs(const Profile_Record* p, int line_model, int export_al
         inputs->append((const char*)p->lines, sizeof *p->lines * (size_t)p->line_count);
     const int switches[2] = {line_model, export_all};
     inputs->append((const char*)switches, sizeof switches);
+    std::string paths[SECTION_FILES];
+    _Section_File_Paths(paths);
+    for (const std::string& path : paths) inputs->append(path.c_str(), path.size() + 1);
+}
+
+// The one test whether a build asks for the section the description holds:
+// the last build had the same inputs and finished, no build began since
+// (each clears s_built), and every file of its export is still the one that
+// export left. An imported section's object is held by reference and can be
+// edited in place, so an imported record never counts as built before.
+static bool _Same_Section(const Profile_Record* p, const std::string& inputs)
+{
+    if (!s_description_ready || !s_built || p->kind == PROFILE_IMPORTED || inputs != s_built_inputs)
+        return false;
+    if (!s_built_exported) return true;
+    std::string paths[SECTION_FILES];
+    _Section_File_Paths(paths);
+    for (int k = 0; k < SECTION_FILES; ++k)
+        if (!_Same_Stamp(s_built_files[k], _Stamp(paths[k]))) return false;
+    return true;
 }
 
 Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, int export_all)
@@ -570,13 +711,15 @@ Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, in
     if (p->kind == PROFILE_IMPORTED && p->import_kind != 0) return nullptr;
     _Register_User_Grade(&p->material);
     // The verification run asks for the same section at every load
-    // combination: the engine keeps its model (the line model's key returns
-    // at once) while the inputs and the line model's generation are those of
-    // the last build, i.e. no other build came between; else it builds anew.
+    // combination: the description and the files of its export stay while
+    // the section is the same, and the engine keeps its model (the line
+    // model's key returns at once) while the line model's generation is that
+    // of the last build too, i.e. no other model was built between; else the
+    // engine builds anew.
     static std::string inputs;
     _Build_Inputs(p, line_model, export_all, &inputs);
-    const bool kept = s_description_ready && s_built && p->kind != PROFILE_IMPORTED &&
-                      Line_Model_Generation() == s_built_generation && inputs == s_built_inputs;
+    const bool same = _Same_Section(p, inputs);
+    const bool kept = same && Line_Model_Generation() == s_built_generation;
     s_built = false;
     if (!s_description_ready) {
         ProfDesc_Init(&s_description);
@@ -587,6 +730,7 @@ Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, in
     Line_Model_Set_Options(LINE_MODEL_OPTIONS_PROFILE);
     const int grade = Material_Grade_Code(&p->material);
     Profile_Description* d = &s_description;
+    bool exported = false;
     if (p->kind == PROFILE_ROLLED) {
         char name[PROFILE_NAME_SIZE];
         snprintf(name, sizeof name, "%s", p->name);
@@ -596,7 +740,9 @@ Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, in
     } else if (p->kind == PROFILE_PARAMETRIC) {
         d->name[0] = '\0';
         if (_Exports_Line_Model(p, line_model, export_all)) {
-            if (Profile_Export_Line_Model(d, grade, DESCRIPTION_CODE, p)) return nullptr;
+            // The same section's description holds its exported object.
+            exported = true;
+            if (!same && Profile_Export_Line_Model(d, grade, DESCRIPTION_CODE, p)) return nullptr;
         } else if (!_Set_Parametric(d, grade, p)) {
             return nullptr;
         }
@@ -606,8 +752,14 @@ Profile_Description* Profile_Build_Section(Profile_Record* p, int line_model, in
     }
     if (!ProfDesc_Build_Section(d, 0.5, nullptr, FORCES_PRINCIPAL)) return nullptr;
     if (p->kind == PROFILE_PARAMETRIC && d->object) _Record_Widths(p);
+    if (exported && !same) {
+        std::string paths[SECTION_FILES];
+        _Section_File_Paths(paths);
+        for (int k = 0; k < SECTION_FILES; ++k) s_built_files[k] = _Stamp(paths[k]);
+    }
     s_built_inputs.swap(inputs);
     s_built_generation = Line_Model_Generation();
+    s_built_exported = exported;
     s_built = true;
     return d;
 }

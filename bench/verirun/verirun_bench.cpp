@@ -40,8 +40,8 @@
 // out the larger counts, SMALLEST (default 1, after OTHER) the smaller ones.
 // verirun_bench -position WORKDIR FILE_ID METHOD COUNT writes the position
 // file ABCD0001_<FILE_ID>.INP of the folder back with COUNT combinations and
-// METHOD (elastic, plastic, partial, strain, both, or keep: the method as it is),
-// for the comparison of print lists (compare.sh). Not part of the tests.
+// METHOD (elastic, plastic, partial, strain, both, fe: the elastic check on
+// the FE road, or keep: the method as it is), for the comparison of print lists (compare.sh). Not part of the tests.
 #include "app/posfiles.h"
 #include "app/position.h"
 #include "app/startup.h"
@@ -273,6 +273,9 @@ int Write_Position(const std::string& folder, const char* method, int count)
     const char* names[] = {"elastic", "plastic", "partial", "strain", "both"};
     for (int k = 0; k < 5; k++)
         if (strcmp(method, names[k]) == 0) chosen = &METHODS[k];
+    // "fe": the elastic check on the FE road (tiverk), which no round runs.
+    static const Method FE_ROAD = {"elastic, FE", CHECK_ELASTIC, ELASTIC_FEM, 0};
+    if (strcmp(method, "fe") == 0) chosen = &FE_ROAD;
     if (!chosen && strcmp(method, "keep") != 0) return 1;
     if (chosen) {
         position->check_kind = chosen->check_kind;

@@ -33,6 +33,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -510,6 +512,76 @@ TEST_F(ProfileSection, SameInputsKeepTheModelAndEveryChangedInputBuildsAnew)
             EXPECT_FALSE(fresh_changed == first_again) << "the change shows in the model";
         }
     }
+}
+
+// The run asks for its section at every load combination, on the partial
+// internal forces by turns with and without the line model's export: a
+// section whose inputs did not change is exported once and its three files
+// (store, record file, section object file) are written once, whatever the
+// builds between and the FE road's export of the same section. A changed
+// section writes them anew with its own values, and the first one again
+// its own; a file gone since its write (the end of a session removes the
+// store and the record file) is written again, whole, before the engine
+// reads it. Oracles: I_y of the welded I from its three rectangles,
+// I_y = [b h³ - (b - t_w)(h - 2 t_f)³] / 12, for the file's .I11 (cm⁴);
+// for the engine's model, the same record's first build.
+TEST_F(ProfileSection, UnchangedSectionIsExportedAndWrittenOnce)
+{
+    const std::string files[] = {Path("_01.GRQ"), Path("ABCD0001_01.QIN"), xpr};
+    // Which file stands at each name: a replacement is a new inode.
+    auto stamps = [&files] {
+        std::vector<std::pair<long long, long long>> s;
+        for (const std::string& f : files) {
+            struct stat st;
+            if (stat(f.c_str(), &st) != 0) s.push_back({0, -1});
+            else s.push_back({(long long)st.st_ino, st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec});
+        }
+        return s;
+    };
+    auto texts = [&files] {
+        std::vector<std::string> t;
+        for (const std::string& f : files) t.push_back(kxtest::Read_All(f));
+        return t;
+    };
+    auto I_y = [](double t_w) {   // h 300, b 150, t_f 10.7 mm; cm⁴
+        return (150 * pow(300, 3) - (150 - t_w) * pow(300 - 2 * 10.7, 3)) / 12 * 1e-4;
+    };
+    Profile_Record p = Checked(Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0));
+    Profile_Record changed = Checked(Parametric(PROFILE_I, 300, 7.6, 150, 10.7, 150, 10.7, 0, 0, 0));
+
+    ASSERT_NE(Profile_Build_Section(&p, 1, 0), nullptr);
+    const Section_Snapshot model = Snapshot();
+    const auto written = stamps();
+    const std::vector<std::string> first = texts();
+    for (const auto& s : written) ASSERT_NE(s.first, 0);
+    EXPECT_NEAR(Value(".I11"), I_y(7.1), 1e-5);
+    for (int combination = 0; combination < 3; ++combination) {
+        ASSERT_NE(Profile_Build_Section(&p, 1, 0), nullptr);
+        ASSERT_NE(Profile_Build_Section(&p, 0, 0), nullptr);
+        ASSERT_NE(Profile_Build_Section(&p, 1, 0), nullptr);
+        EXPECT_TRUE(model == Snapshot());
+    }
+    ASSERT_EQ(Profile_Export_Line_Model(nullptr, 0, 0, &p), 0);
+    EXPECT_EQ(stamps(), written) << "an unchanged section's files written again";
+
+    ASSERT_NE(Profile_Build_Section(&changed, 1, 0), nullptr);
+    const auto other = stamps();
+    for (int k = 0; k < 3; ++k) EXPECT_NE(other[k].first, written[k].first) << files[k];
+    EXPECT_NEAR(Value(".I11"), I_y(7.6), 1e-5);
+    EXPECT_EQ(kxtest::Read_All(files[0]).find("@SYNC2@"), std::string::npos) << "one object stored";
+    ASSERT_NE(Profile_Build_Section(&p, 1, 0), nullptr);
+    EXPECT_EQ(texts(), first);
+    EXPECT_TRUE(model == Snapshot());
+
+    const auto before_removal = stamps();
+    ASSERT_EQ(remove(files[0].c_str()), 0);
+    ASSERT_EQ(remove(files[1].c_str()), 0);
+    ASSERT_NE(Profile_Build_Section(&p, 1, 0), nullptr);
+    EXPECT_EQ(texts(), first);
+    EXPECT_EQ(stamps()[2], before_removal[2]) << "the section object file was still in place";
+    Line_Model_Invalidate();
+    ASSERT_NE(Profile_Build_Section(&p, 1, 0), nullptr);
+    EXPECT_TRUE(model == Snapshot()) << "the engine's model from the record file written again";
 }
 
 TEST_F(ProfileSection, ISectionsUnderNormalForceAndBending)
