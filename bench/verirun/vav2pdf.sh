@@ -22,13 +22,9 @@
 # PDFs of the two builds differ in pages or text.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
-A=$(cd "$1" && pwd)
-B=$(cd "$2" && pwd)
-rounds=${3:-5}
+source "$(dirname "$0")/common.sh"
+bench_args "$@"
 large=${4:-}
-cpu=${CPU:-2}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
 lists=${LISTS:-$work/lists}
 mkdir -p "$lists"
 
@@ -37,31 +33,11 @@ make_list() {
   local name=$1 count=$2 tube=${3:-} d="$lists/$1"
   [ -s "$d/ABCD0001_05.VAV" ] && return 0
   rm -rf "$d"
-  kx_component "$d" "$A"
-  cp "$KX_ROOT/examples/kx-ec3k5/ABCD0001_05.INP" "$KX_ROOT/examples/kx-ec3k5/ABCD_05.TXT" "$d/"
-  (DATA="$d/DATA" DRAM="$d/DRAM" EXEC="$d/EXEC" TEMP="$d/TEMP" QUB_PRIVAT_DATAPATH="$d/PRIVATE" \
-     QUB_BACKEND=headless "$A/bench/verirun/verirun_bench" -position "$d" 5 elastic "$count")
-  if [ -n "$tube" ]; then
-    # the profile line before the example's name (IPE300), the name blank, r2 0
-    awk '{ line[NR] = $0 } /^ IPE300~/ { at = NR }
-      END {
-        if (!at) exit 1
-        for (i = 1; i <= NR; i++) {
-          if (i == at - 1) {
-            split(line[i], v, " ")
-            printf " 0 9 219.100000 8.000000 219.100000 8.000000 219.100000 8.000000 0 0.000000 %s %s\n", v[11], v[12]
-          } else if (i == at) {
-            s = ""; while (length(s) < 39) s = s "~"; print " " s
-          } else if (i == at + 4) {
-            split(line[i], v, " "); printf " 0.000000 %s\n", v[2]
-          } else print line[i]
-        }
-      }' "$d/ABCD0001_05.INP" >"$d/position.new"
-    mv "$d/position.new" "$d/ABCD0001_05.INP"
-  fi
+  write_position "$d" "$A" elastic "$count"
+  # a plate CHS: the profile line before the example's name (IPE300), the name blank, r2 0
+  if [ -n "$tube" ]; then set_profile "$d/ABCD0001_05.INP" 0 9 219.1 8 219.1 8 0 0 0 ""; fi
   local status=0
-  (cd "$d" && DATA="$d/DATA" DRAM="$d/DRAM" EXEC="$d/EXEC" TEMP="$d/TEMP" QUB_PRIVAT_DATAPATH="$d/PRIVATE" \
-     QUB_BACKEND=headless "$A/app/kx-ec3k5" ABCD0001 0 5 12 -refresh >/dev/null 2>"$d/run.err") || status=$?
+  (cd "$d" && in_component "$d" "$A/app/kx-ec3k5" ABCD0001 0 5 12 -refresh >/dev/null 2>"$d/run.err") || status=$?
   [ "$status" -eq 1 ] || { echo "vav2pdf.sh: the run of $name ended with $status" >&2; cat "$d/run.err" >&2; return 1; }
   [ -s "$d/ABCD0001_05.VAV" ] || { echo "vav2pdf.sh: the run of $name wrote no print list" >&2; return 1; }
 }
@@ -89,16 +65,12 @@ convert() {   # convert <build> <list name> <tag> ; prints "CPU_s peak_MB" or "r
   fi
 }
 
-echo "Machine: $(lscpu | sed -n 's/^Model name: *//p'), $(nproc) CPUs, pinned to CPU $cpu;" \
-     "load average $(cut -d' ' -f1-3 /proc/loadavg)"
+machine_line
 for name in "${names[@]}"; do
   echo "$name: $(du -m "$lists/$name/ABCD0001_05.VAV" | cut -f1) MB"
 done
-mkdir -p "$work/t"
-different=0
 for ((k = 1; k <= rounds; k++)); do
-  builds=("A $A" "B $B")
-  [ $((k % 2)) -eq 0 ] && builds=("B $B" "A $A")
+  round_builds "$k"
   for name in "${names[@]}"; do
     for bb in "${builds[@]}"; do
       read -r tag build <<<"$bb"
@@ -124,19 +96,16 @@ for ((k = 1; k <= rounds; k++)); do
   done
 done
 
-# Medians (range); "refused" after them when a build refused the list (the
-# CPU time is then that of the refusal).
-median() { sort -g | awk '{ refused = refused || index($1, "refused"); v[NR] = $1 + 0 }
-  END { m = NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
-        printf "%.2f (%.2f-%.2f)%s", m, v[1], v[NR], refused ? " refused" : "" }'; }
-echo "Rounds: $rounds; load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+# Medians (range; median of common.sh); "refused" after them when a build
+# refused the list (the CPU time is then that of the refusal).
+rounds_line
 printf "%-8s | %-24s %-24s | %-24s %-24s\n" list "A CPU s" "B CPU s" "A peak MB" "B peak MB"
 for name in "${names[@]}"; do
   printf "%-8s | %-24s %-24s | %-24s %-24s\n" "$name" "$(median <"$work/t/A.$name.cpu")" \
          "$(median <"$work/t/B.$name.cpu")" "$(median <"$work/t/A.$name.mem")" "$(median <"$work/t/B.$name.mem")"
 done
 [ "$large" = large-only ] || for tag in A B; do
-  t100=$(median <"$work/t/$tag.e100.cpu" | cut -d' ' -f1) t1000=$(median <"$work/t/$tag.e1000.cpu" | cut -d' ' -f1)
+  t100=$(value <"$work/t/$tag.e100.cpu") t1000=$(value <"$work/t/$tag.e1000.cpu")
   echo "$tag: t(1000)/t(100) = $(awk -v a="$t1000" -v b="$t100" 'BEGIN { printf "%.1f", a / b }')"
 done
 exit $different
