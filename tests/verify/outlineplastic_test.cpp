@@ -26,6 +26,17 @@ void Add_Rectangle(Outline_Region& r, double y0, double z0, double y1, double z1
     Outline_Region_Add_Loop(&r, y.data(), z.data(), 4);
 }
 
+// A solid circle of diameter d, cm, as a polygon of 720 chords about the origin.
+void Add_Circle(Outline_Region& r, double d)
+{
+    std::vector<double> y, z;
+    for (int i = 0; i < 720; ++i) {
+        y.push_back(d / 2 * std::cos(2 * PI * i / 720));
+        z.push_back(d / 2 * std::sin(2 * PI * i / 720));
+    }
+    Outline_Region_Add_Loop(&r, y.data(), z.data(), (int)y.size());
+}
+
 // Rectangle b = 6 cm, h = 20 cm away from the origin (the moments are taken
 // about its centroid): N_pl = b h f, M_pl,y = b h² f/4, M_pl,z = h b² f/4;
 // under N and one moment lambda solves n² lambda² + m lambda = 1.
@@ -96,13 +107,8 @@ TEST(OutlinePlastic, ISectionWithTheNeutralAxisInItsWeb)
 TEST(OutlinePlastic, CircleCarriesItsPlasticMomentInEveryDirection)
 {
     const double d = 10;
-    std::vector<double> y, z;
-    for (int i = 0; i < 720; ++i) {
-        y.push_back(d / 2 * std::cos(2 * PI * i / 720));
-        z.push_back(d / 2 * std::sin(2 * PI * i / 720));
-    }
     Outline_Region r;
-    Outline_Region_Add_Loop(&r, y.data(), z.data(), (int)y.size());
+    Add_Circle(r, d);
     const double M_pl = d * d * d / 6 * F * KNCM;
     for (double angle : {0.3, 1.1, 2.5, 4.0}) {
         SCOPED_TRACE(angle);
@@ -173,12 +179,7 @@ TEST(OutlinePlastic, BoundsEncloseTheLoadFactor)
         } else if (c.shape == 4) {
             Add_Rectangle(r, -5, -3, 5, 3);
         } else {
-            std::vector<double> y, z;
-            for (int i = 0; i < 720; ++i) {
-                y.push_back(5 * std::cos(2 * PI * i / 720));
-                z.push_back(5 * std::sin(2 * PI * i / 720));
-            }
-            Outline_Region_Add_Loop(&r, y.data(), z.data(), (int)y.size());
+            Add_Circle(r, 10);
         }
         ASSERT_EQ(Outline_Form_Region(&r, 1, &form), 1);
         EXPECT_EQ(Outline_Form_Load_Factor(&form, F_D, c.N, c.M_y, c.M_z),
@@ -262,12 +263,7 @@ TEST(OutlinePlastic, NewtonSettlesOnTheLoadFactor)
         } else if (c.shape == 1) {
             Add_Rectangle(r, 3, -5, 9, 15);
         } else {
-            std::vector<double> y, z;
-            for (int i = 0; i < 720; ++i) {
-                y.push_back(5 * std::cos(2 * PI * i / 720));
-                z.push_back(5 * std::sin(2 * PI * i / 720));
-            }
-            Outline_Region_Add_Loop(&r, y.data(), z.data(), (int)y.size());
+            Add_Circle(r, 10);
         }
         Outline_Form form;
         ASSERT_EQ(Outline_Form_Region(&r, 1, &form), 1);
