@@ -367,10 +367,10 @@ static int _Number_Token(FILE* file, char text[NUMBER_SIZE], const char* name)
     return length;
 }
 
-int Field_Int(FILE* file, int* value, const char* name)
+// The integer of a token: 1 with its value, 0 where it is no decimal
+// integer, -1 where it is one beyond the range of an int.
+static int _Int_Of(const char* text, int* value)
 {
-    char text[NUMBER_SIZE];
-    if (!file || !value || _Number_Token(file, text, name) < 0) return 0;
     const char* digits = text + (text[0] == '-' || text[0] == '+');
     bool ok = *digits != 0;
     // The value of the digits, in a range wide enough to tell one beyond an int.
@@ -379,11 +379,28 @@ int Field_Int(FILE* file, int* value, const char* name)
         ok = _Digit(*p);
         if (read <= (long long)INT_MAX + 1) read = 10 * read + (*p - '0');
     }
-    if (!ok) return Field_Refuse(file, "%s \"%s\" ist keine ganze Zahl", name, text);
+    if (!ok) return 0;
     if (text[0] == '-') read = -read;
-    if (read < INT_MIN || read > INT_MAX)
-        return Field_Refuse(file, "%s %s liegt außerhalb des Bereichs ganzer Zahlen", name, text);
+    if (read < INT_MIN || read > INT_MAX) return -1;
     *value = (int)read;
+    return 1;
+}
+
+int Field_Int_Text(const char* text, int* value)
+{
+    int read = 0;
+    if (!text || !value || _Int_Of(text, &read) != 1) return 0;
+    *value = read;
+    return 1;
+}
+
+int Field_Int(FILE* file, int* value, const char* name)
+{
+    char text[NUMBER_SIZE];
+    if (!file || !value || _Number_Token(file, text, name) < 0) return 0;
+    const int read = _Int_Of(text, value);
+    if (read == 0) return Field_Refuse(file, "%s \"%s\" ist keine ganze Zahl", name, text);
+    if (read < 0) return Field_Refuse(file, "%s %s liegt außerhalb des Bereichs ganzer Zahlen", name, text);
     return 1;
 }
 

@@ -22,6 +22,9 @@ int Field_Word_Cut(FILE* file, char* word, int size, const char* name);  // its 
 // A token read by a caller itself, taken as a real field takes it: 1 with its
 // value when text is a real in decimal notation (or nan, inf), else 0.
 int Field_Real_Text(const char* text, double* value);
+// The same of an integer: 1 with its value when text is a decimal integer
+// within the range of an int, as Field_Int takes it, else 0.
+int Field_Int_Text(const char* text, int* value);
 // An integer code of first to last, and a switch (0 or 1): a value outside is
 // refused naming the field, the token and the range.
 int Field_Code(FILE* file, int* value, const char* name, int first, int last);

@@ -127,11 +127,10 @@ static void _Append_User_Annex(FILE* file, int n, const char* path)
     int id = 0;
     char token[32] = "";
     if (NAD_Read_Line(file, line, HEADER_LINE) && fscanf(file, " %31s", token) == 1) {
-        // the token by the strict number reader; the list is read beside
+        // the token by the strict integer reader, the grammar the annex's own
+        // reader takes the id in (NAD_Read_File); the list is read beside
         // another file's fields, so it keeps the block of that reader
-        double value = 0.0;
-        if (Field_Real_Text(token, &value) && value == std::floor(value) && value >= INT_MIN && value <= INT_MAX) {
-            id = (int)value;
+        if (Field_Int_Text(token, &id)) {
             _Read_Block_Name(file, name);
         } else {
             NAD_Complain("NAD: %s, Zeile %d: Kennung \"%s\" ist keine ganze Zahl", path,

@@ -378,24 +378,30 @@ TEST_F(AnnexInForce, UserAnnexHeaderInUtf8AndEmptyOrUnknownNames)
 // A user annex whose header holds no whole number as its id (a token
 // shifted into its place) is said with the file, its line and the token, as
 // the strict readers say a refusal; the list keeps its place without a name.
+// The list takes the id in the grammar the annex's own reader does: a real
+// written as a whole number and an id beyond an int are refused alike.
 TEST_F(AnnexInForce, UserAnnexHeaderIdThatIsNoWholeNumberIsSaid)
 {
-    User_Annex(1, "Österreich", 31, 1.25);
-    std::string text = kxtest::Read_All(Path("DRAM/NADS/1.NAD"));
-    // the id after the version line and a blank one
-    const size_t id = text.find(" 31 ") + 1;
-    ASSERT_EQ(id, text.find("\n\n") + 3) << text.substr(0, 80);
-    text.replace(id, 2, "3x1");
-    Write("DRAM/NADS/1.NAD", text);
-    const size_t before = Complaints().size();
-    NAD_Load_List();
-    int count = 0;
-    const NAD_List_Entry* list = NAD_Get_List(&count);
-    ASSERT_EQ(count, 3);
-    EXPECT_STREQ(list[2].name, "");
-    EXPECT_NE(Complaints().substr(before).find(Path("DRAM/NADS/1.NAD") + ", Zeile 3: Kennung \"3x1\" ist keine ganze Zahl"),
-              std::string::npos)
-        << Complaints().substr(before);
+    for (const char* token : {"3x1", "31.0", "2147483648"}) {
+        SCOPED_TRACE(token);
+        User_Annex(1, "Österreich", 31, 1.25);
+        std::string text = kxtest::Read_All(Path("DRAM/NADS/1.NAD"));
+        // the id after the version line and a blank one
+        const size_t id = text.find(" 31 ") + 1;
+        ASSERT_EQ(id, text.find("\n\n") + 3) << text.substr(0, 80);
+        text.replace(id, 2, token);
+        Write("DRAM/NADS/1.NAD", text);
+        const size_t before = Complaints().size();
+        NAD_Load_List();
+        int count = 0;
+        const NAD_List_Entry* list = NAD_Get_List(&count);
+        ASSERT_EQ(count, 3);
+        EXPECT_STREQ(list[2].name, "");
+        EXPECT_NE(Complaints().substr(before).find(Path("DRAM/NADS/1.NAD") + ", Zeile 3: Kennung \"" + token +
+                                                   "\" ist keine ganze Zahl"),
+                  std::string::npos)
+            << Complaints().substr(before);
+    }
 }
 
 // The annex in force cannot be loaded (its folder gone): the recommended
