@@ -8,9 +8,11 @@
 //                (flat bar, tube);
 //   rho          (2 V_Ed/V_Rd - 1)² above V_Ed = V_Rd/2 (6.2.8), or
 //                1 - (1 - (tau_t,Ed/tau_Rd)²)^½ for torsion without shear force;
-//   N with shear A_V = A - rho_z A_w - rho_y A_f, (1 - rho) A with one shear area;
-//   M with shear W_V = W_pl - rho W_pl of the sheared plates (6.30), (1 - rho)
-//                W_pl with one shear area;
+//   N with shear A_V = A - rho_z A_vz - rho_y A_vy (+ min(rho_y, rho_z) of
+//                their common part), (1 - rho) A with one shear area;
+//   M with shear W_V = W_pl - rho_z W_pl,vz - rho_y W_pl,vy, each shear area's
+//                part of W_pl (6.2.8(3), (5)), (1 - rho) W_pl with one shear
+//                area;
 //   M with N     M_N = M f_N by 6.36 to 6.39 (n = N/N_Rd, a = (A - 2 b t_f)/A <= 0.5),
 //                flat bar 1 - n², tube 1 - n^1.7, but never above the
 //                exact plastic interaction of the annulus;
@@ -49,6 +51,20 @@ static const double MM2_TO_CM2 = 0.01, MM3_TO_CM3 = 0.001;
 
 enum Section_Family { FLAT, I_LIKE, RECT_HOLLOW, TUBE };
 
+// A part of the section that a shear force reduces: its area and its shares
+// of W_pl,y and W_pl,z.
+struct Shear_Part {
+    double A, W_y, W_z;
+};
+
+// The shear areas of a section with two (6.2.6(3)) as 6.2.8(3) reduces them:
+// V_z's (vz), V_y's (vy), and the part that lies in both (vyz: a rolled I's
+// A_vz reaches into its flanges), with the width of that part in each flange.
+struct Shear_Areas {
+    Shear_Part vz, vy, vyz;
+    double vyz_width;
+};
+
 struct Plastic_Check {
     Profile_Record* p;
     Section_Family family;
@@ -63,7 +79,8 @@ struct Plastic_Check {
     std::string sub_N, sub_My, sub_Mz, sub_Vy, sub_Vz, sub_A;
     double tau_Rd, W_t, tau_t, torsion_ratio;
     double rho_y, rho_z;
-    double A_V, A_w, A_f;
+    double A_V;
+    Shear_Areas areas;   // of a section with two (_Split_Area)
     double U;   // running plastic utilisation
 };
 
@@ -212,6 +229,86 @@ static bool _Accepted(Plastic_Check& c)
 static bool _One_Shear_Area(const Plastic_Check& c)
 {
     return c.family == FLAT || c.family == TUBE;
+}
+
+// ---------------------------------------------------------------------------
+// Shear areas (6.2.6(3), 6.2.8(3))
+// ---------------------------------------------------------------------------
+
+// The plastic moduli of the flanges about y (each flange's area times the
+// distance of its centre from the centroid) and about z (b² t/4 each); the
+// webs hold the rest of W_pl,y and W_pl,z.
+static double _Flange_Modulus_y(const Profile_Record* p)
+{
+    return (p->z_s - p->t_fo / 2) * p->t_fo * p->b_fo + p->t_fu * p->b_fu * (p->h - p->z_s - p->t_fu / 2);
+}
+
+static double _Flange_Modulus_z(const Profile_Record* p)
+{
+    return (p->b_fo * p->b_fo * p->t_fo + p->b_fu * p->b_fu * p->t_fu) / 4;
+}
+
+// The plastic modulus of a strip of thickness T that holds the area A
+// symmetrically about the axis: A²/(4 T), (6.30)'s A_w²/(4 t_w) of a web;
+// never above the section's own W_pl.
+static double _Strip_Modulus(double A, double T, double W_pl)
+{
+    return T > 0 ? std::min(A * A / (4 * T), W_pl) : W_pl;
+}
+
+// The shear areas of a section with two, where 6.2.8(3) takes (1 - rho) f_y
+// for N and both moments: the areas V_pl takes (6.2.6(3)) and their shares of
+// W_pl,y and W_pl,z. A flat bar or a tube has one shear area, the whole
+// section (_One_Shear_Area).
+//   Rectangular hollow section: A_vz (A h/(b + h), or the webs between the
+//     flanges 2 t_w h_w of walls of two thicknesses) lies in the two webs
+//     about the centroid, A_vz/(2 t_w) deep: about y its modulus is
+//     A_vz²/(8 t_w), (6.30)'s form for the two webs, and A_vy (the rest of A)
+//     holds the rest of W_pl,y; about z A_vy lies in the two flanges,
+//     A_vy/(2 t_f) wide, A_vy²/(8 t_f), and A_vz holds the rest of W_pl,z.
+//     (The flanges at their full width b, 2 b t z_f about y, left the webs
+//     less than their shear area: SHS 100 x 10 with r_o 25 and V_z
+//     0.8 V_pl,z: M_y,V,Rd 6.5 % too high.)
+//   I: A_vy is the flanges, 2 b t_f; A_vz the web with its fillets and, of a
+//     rolled I, (t_w + 2 r) t_f in the flanges (6.2.6(3)(a)), the part in
+//     both. About y V_z reduces the web with its fillets, W_pl,y less the
+//     flanges' 2 b t_f z_f, no less than (6.30)'s A_w²/(4 t_w) of 6.2.8(5);
+//     about z the web with its fillets and the flanges' part of A_vz, a strip
+//     t_w + 2 r wide in each.
+static void _Split_Area(Plastic_Check& c)
+{
+    const Profile_Record* p = c.p;
+    Shear_Areas& s = c.areas;
+    s = Shear_Areas();
+    s.vz.A = p->A_vz;
+    s.vy.A = p->A_vy;
+    if (c.family == RECT_HOLLOW) {
+        s.vz.W_y = _Strip_Modulus(s.vz.A, 2 * p->t_w, p->W_pl_y);
+        s.vy.W_y = p->W_pl_y - s.vz.W_y;
+        s.vy.W_z = _Strip_Modulus(s.vy.A, p->t_fo + p->t_fu, p->W_pl_z);
+        s.vz.W_z = p->W_pl_z - s.vy.W_z;
+        return;
+    }
+    const double A_f = p->t_fo * p->b_fo + p->t_fu * p->b_fu;
+    const double W_f_y = _Flange_Modulus_y(p), W_f_z = _Flange_Modulus_z(p);
+    double top = 0, bottom = 0;
+    Profile_Corner_Legs(p, &top, &bottom, nullptr);
+    s.vyz.A = std::max(s.vz.A - (p->A - A_f), 0.0);
+    s.vyz_width = std::min(p->t_w + top + bottom, std::min(p->b_fo, p->b_fu));
+    s.vyz.W_z = s.vyz.A * s.vyz_width / 4;
+    s.vz.W_y = p->W_pl_y - W_f_y;
+    s.vy.W_y = W_f_y;
+    s.vz.W_z = p->W_pl_z - W_f_z + s.vyz.W_z;
+    s.vy.W_z = W_f_z;
+}
+
+// A value of the whole section (A, W_pl,y or W_pl,z) with its shear areas
+// reduced: each point of a shear area keeps (1 - rho) of its strength, a
+// point of both (1 - max(rho_y, rho_z)), so Q - rho_z Q_vz - rho_y Q_vy +
+// min(rho_y, rho_z) Q_vyz, never below 0.
+static double _Reduced_Value(const Plastic_Check& c, double Q, double Q_vz, double Q_vy, double Q_vyz)
+{
+    return std::max(Q - c.rho_z * Q_vz - c.rho_y * Q_vy + std::min(c.rho_y, c.rho_z) * Q_vyz, 0.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -431,6 +528,7 @@ static void _Resistances(Plastic_Check& c)
     c.sub_N = c.sub_My = c.sub_Mz = c.sub_Vy = c.sub_Vz = "pl,";
     c.sub_A = "";
     c.A_V = p->A;
+    if (!_One_Shear_Area(c)) _Split_Area(c);
 }
 
 static void _Print_Resistances(const Plastic_Check& c)
@@ -505,15 +603,19 @@ static void _Print_Resistances(const Plastic_Check& c)
 // ---------------------------------------------------------------------------
 
 // The area A_m enclosed by the mid-line of a rectangular hollow section
-// (Bredt), its rounded corners on the mean radius.
+// (Bredt): the rectangle of the wall centres with its corners rounded on the
+// mean radius R_c = (r_o + r_i)/2, A_m = (b - t_w)(h - t_f) - (4 - pi) R_c²
+// (EN 10210-2, EN 10219-2). The corners follow the one rule of the sections
+// (Profile_Corners_Rounded): a hollow section's radii hold whatever its
+// "gewalzt" switch says, so a catalogue section and the same section given
+// by its dimensions enclose one area.
 static double _Enclosed_Area(const Profile_Record* p)
 {
     const double h = p->h - p->t_fo, b = p->b_fo - p->t_w;
-    if (!p->rolled) return h * b;
-    double outer, inner;
-    Profile_Corner_Legs(p, &outer, nullptr, &inner);
+    double outer = 0, inner = 0;
+    if (Profile_Corners_Rounded(p)) Profile_Corner_Legs(p, &outer, nullptr, &inner);
     const double r = (outer + inner) / 2;
-    return (h - 2 * r) * b + 2 * r * (b - 2 * r) + PI * r * r;
+    return h * b - (4 - PI) * r * r;
 }
 
 // Torsional modulus W_t (mm³): Bredt for the closed sections, I_T/t_max for
@@ -940,23 +1042,6 @@ static const char* _Torsion_Suffix(const Plastic_Check& c)
 // Axial resistance with shear
 // ---------------------------------------------------------------------------
 
-// Web and flange areas that carry the shear in z and in y: the flanges and
-// the rest of an I, the shear area A_vz and the rest of a rectangular hollow
-// section. A flat bar or a tube has no such split: its one shear area is the
-// whole section (_One_Shear_Area).
-static void _Split_Area(Plastic_Check& c)
-{
-    const Profile_Record* p = c.p;
-    const double A = p->A;
-    if (c.family == I_LIKE) {
-        c.A_f = p->t_fo * p->b_fo + p->t_fu * p->b_fu;
-        c.A_w = A - c.A_f;
-    } else {
-        c.A_f = A - p->A_vz;
-        c.A_w = p->A_vz;
-    }
-}
-
 // The axial resistance of a section with one shear area, N_V,Rd = (1 - rho)
 // A f_y/gamma_M0 (6.2.8(3), 6.2.10(3)).
 static void _Axial_with_Shear_One_Area(Plastic_Check& c)
@@ -998,33 +1083,43 @@ static bool _Axial_with_Shear(Plastic_Check& c)
         return false;
     }
     const bool i_like = c.family == I_LIKE;
-    _Split_Area(c);
-    const double dA_w = c.rho_z * c.A_w, dA_f = c.rho_y * c.A_f;
-    c.A_V = c.p->A - dA_w - dA_f;
+    const Shear_Areas& s = c.areas;
+    const double dA_vz = c.rho_z * s.vz.A, dA_vy = c.rho_y * s.vy.A;
+    const double dA_vyz = std::min(c.rho_y, c.rho_z) * s.vyz.A;
+    const bool common = _Reduced(c.rho_z) && _Reduced(c.rho_y) && s.vyz.A > 0;
+    c.A_V = _Reduced_Value(c, c.p->A, s.vz.A, s.vy.A, s.vyz.A);
     c.sub_A = "red";
     c.N_Rd = c.A_V * c.f;
     c.sub_N += "V,";
     if (_Detail(c) && _Reduced(c.rho_z)) {
         Para_Printf(f, "%s", Protocol_Line_Prefix);
         Para_Printf(f, "%s", i_like ? "Steg:  " : "z-Ri:  ");
-        Para_Printf(f, "úA╬\\w╬r = ╦╬\\z╬r%sA╬\\w╬r = %.2lf cm²,  A╬\\w╬r = %.2lf cm²", dot,
-                    dA_w * MM2_TO_CM2, c.A_w * MM2_TO_CM2);
+        Para_Printf(f, "úA╬\\vz╬r = ╦╬\\z╬r%sA╬\\vz╬r = %.2lf cm²,  A╬\\vz╬r = %.2lf cm²", dot,
+                    dA_vz * MM2_TO_CM2, s.vz.A * MM2_TO_CM2);
         Para_Printf(f, "\n");
     }
     if (_Detail(c) && _Reduced(c.rho_y)) {
         Para_Printf(f, "%s", Protocol_Line_Prefix);
         Para_Printf(f, "%s", i_like ? "Flansche:  " : "y-Ri:  ");
-        Para_Printf(f, "úA╬\\f╬r = ╦╬\\y╬r%sA╬\\f╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", dot,
-                    dA_f * MM2_TO_CM2, c.A_f * MM2_TO_CM2);
+        Para_Printf(f, "úA╬\\vy╬r = ╦╬\\y╬r%sA╬\\vy╬r = %.2lf cm²,  A╬\\vy╬r = %.2lf cm²", dot,
+                    dA_vy * MM2_TO_CM2, s.vy.A * MM2_TO_CM2);
         Para_Printf(f, "\n");
+    }
+    if (_Detail(c) && common) {
+        // The flanges' part of A_vz lies in both shear areas and loses the
+        // larger rho once.
+        Para_Printf(f, "%sin A╬\\vz╬r und A╬\\vy╬r:  úA╬\\v,f╬r = min(╦╬\\y╬r,╦╬\\z╬r)%sA╬\\v,f╬r = %.2lf cm²,  "
+                       "A╬\\v,f╬r = A╬\\vz╬r+A╬\\vy╬r-A = %.2lf cm²\n",
+                    Protocol_Line_Prefix, dot, dA_vyz * MM2_TO_CM2, s.vyz.A * MM2_TO_CM2);
     }
     if (_Protocol(c)) {
         Para_Printf(f, "%s  ê  N╬\\%sRd╬r = A╬\\%s╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
                     Protocol_Line_Prefix, c.sub_N.c_str(), c.sub_A.c_str(), dot, c.N_Rd * N_TO_KN);
         if (c.level > 1) {
             Para_Printf(f, ",  A╬\\%s╬r = A", c.sub_A.c_str());
-            if (_Reduced(c.rho_z)) Para_Printf(f, " - úA╬\\w╬r");
-            if (_Reduced(c.rho_y)) Para_Printf(f, " - úA╬\\f╬r");
+            if (_Reduced(c.rho_z)) Para_Printf(f, " - úA╬\\vz╬r");
+            if (_Reduced(c.rho_y)) Para_Printf(f, " - úA╬\\vy╬r");
+            if (common) Para_Printf(f, " + úA╬\\v,f╬r");
             Para_Printf(f, " = %.2lf cm²", c.A_V * MM2_TO_CM2);
         }
         Para_Printf(f, "\n");
@@ -1053,58 +1148,67 @@ static bool _Axial(Plastic_Check& c)
 // Bending with shear (6.2.8(5))
 // ---------------------------------------------------------------------------
 
-// The plastic moduli of the flanges about y (each flange's area times the
-// distance of its centre from the centroid) and about z (b² t/4 each); the
-// webs hold the rest of W_pl,y and W_pl,z.
-static double _Flange_Modulus_y(const Profile_Record* p)
-{
-    return (p->z_s - p->t_fo / 2) * p->t_fo * p->b_fo + p->t_fu * p->b_fu * (p->h - p->z_s - p->t_fu / 2);
-}
-
-static double _Flange_Modulus_z(const Profile_Record* p)
-{
-    return (p->b_fo * p->b_fo * p->t_fo + p->b_fu * p->b_fu * p->t_fu) / 4;
-}
-
-// The modulus of one axis with its walls reduced (6.2.8(3), (5)): the webs
-// by rho_z, the flanges by rho_y, whichever axis they bend about.
+// The modulus of one axis with its shear areas reduced (6.2.8(3), (5)):
+// V_z's by rho_z, V_y's by rho_y, whichever axis they bend about
+// (_Split_Area).
 static double _Reduced_Modulus(const Plastic_Check& c, bool y)
 {
-    const Profile_Record* p = c.p;
-    const double W_pl = y ? p->W_pl_y : p->W_pl_z;
-    const double W_f = y ? _Flange_Modulus_y(p) : _Flange_Modulus_z(p);
-    return W_pl - c.rho_z * (W_pl - W_f) - c.rho_y * W_f;
+    const Shear_Areas& s = c.areas;
+    if (y) return _Reduced_Value(c, c.p->W_pl_y, s.vz.W_y, s.vy.W_y, s.vyz.W_y);
+    return _Reduced_Value(c, c.p->W_pl_z, s.vz.W_z, s.vy.W_z, s.vyz.W_z);
 }
 
+// "W_V,y = W_pl,y - rho_z W_pl,.. - rho_y W_pl,.. = ..." with the shares of
+// the shear areas and their closed forms: a hollow section's
+// A_vz²/(8 t_w) about y and A_vy²/(8 t_f) about z, the other area the rest
+// of W_pl; an I's flanges 2 b_f t_f z_f and 2 b_f t_f b_f/4, its web the
+// rest, about z with the flanges' part of A_vz.
 static void _Print_Reduced_Modulus(const Plastic_Check& c, bool y, double W_V)
 {
     FILE* f = c.file;
     const char* dot = Protocol_Mult_Dot;
-    const Profile_Record* p = c.p;
-    const double W_pl = y ? p->W_pl_y : p->W_pl_z;
-    const double W_f = y ? _Flange_Modulus_y(p) : _Flange_Modulus_z(p);
+    const Shear_Areas& s = c.areas;
+    const bool i_like = c.family == I_LIKE;
+    const double W_vz = y ? s.vz.W_y : s.vz.W_z, W_vy = y ? s.vy.W_y : s.vy.W_z;
+    const double W_vyz = y ? s.vyz.W_y : s.vyz.W_z;
     const bool webs = _Reduced(c.rho_z), flanges = _Reduced(c.rho_y);
+    const bool common = webs && flanges && W_vyz > 0;
     const char* d = y ? "y" : "z";
+    // The names of the shares: an I's web about y keeps its short name W_pl,w.
+    const char* vz = i_like ? (y ? "w" : "z,w") : (y ? "y,vz" : "z,vz");
+    const char* vy = i_like ? (y ? "y,f" : "z,f") : (y ? "y,vy" : "z,vy");
     Para_Printf(f, "%s", Protocol_Line_Prefix);
-    if (webs && !flanges) Para_Printf(f, "%s", c.family == I_LIKE ? "Steg:  " : "z-Ri:  ");
-    if (flanges && !webs) Para_Printf(f, "%s", c.family == I_LIKE ? "Flansche:  " : "y-Ri:  ");
+    if (webs && !flanges) Para_Printf(f, "%s", i_like ? "Steg:  " : "z-Ri:  ");
+    if (flanges && !webs) Para_Printf(f, "%s", i_like ? "Flansche:  " : "y-Ri:  ");
     Para_Printf(f, "W╬\\V,%s╬r = W╬\\pl,%s╬r", d, d);
-    // The webs' part about y keeps its short name W_pl,w.
-    const char* w = y ? "w" : "z,w";
-    if (webs) Para_Printf(f, " - ╦╬\\z╬r%sW╬\\pl,%s╬r", dot, w);
-    if (flanges) Para_Printf(f, " - ╦╬\\y╬r%sW╬\\pl,%s,f╬r", dot, d);
+    if (webs) Para_Printf(f, " - ╦╬\\z╬r%sW╬\\pl,%s╬r", dot, vz);
+    if (flanges) Para_Printf(f, " - ╦╬\\y╬r%sW╬\\pl,%s╬r", dot, vy);
+    if (common) Para_Printf(f, " + min(╦╬\\y╬r,╦╬\\z╬r)%sW╬\\pl,z,v,f╬r", dot);
     Para_Printf(f, " = %.2lf cm·", W_V * MM3_TO_CM3);
-    if (webs) {
-        Para_Printf(f, ",  W╬\\pl,%s╬r = W╬\\pl,%s╬r-W╬\\pl,%s,f╬r = %.2lf cm·", w, d, d,
-                    (W_pl - W_f) * MM3_TO_CM3);
-    }
-    if (y) {
-        Para_Printf(f, ",  W╬\\pl,y,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r = %.2lf cm·\n", dot, dot, dot,
-                    W_f * MM3_TO_CM3);
+    // The share with a closed form first where the other is its rest.
+    if (i_like) {
+        Para_Printf(f, ",  W╬\\pl,%s╬r = W╬\\pl,%s╬r-W╬\\pl,%s╬r", vz, d, vy);
+        if (W_vyz > 0) Para_Printf(f, "+W╬\\pl,z,v,f╬r");
+        Para_Printf(f, " = %.2lf cm·", W_vz * MM3_TO_CM3);
+        if (y) {
+            Para_Printf(f, ",  W╬\\pl,y,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r = %.2lf cm·", dot, dot, dot,
+                        W_vy * MM3_TO_CM3);
+        } else {
+            Para_Printf(f, ",  W╬\\pl,z,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·", dot, dot, dot,
+                        W_vy * MM3_TO_CM3);
+        }
+        if (W_vyz > 0) {
+            Para_Printf(f, ",  W╬\\pl,z,v,f╬r = A╬\\v,f╬r%s%.1lf mm/4 = %.2lf cm·", dot, s.vyz_width,
+                        W_vyz * MM3_TO_CM3);
+        }
+    } else if (y) {
+        Para_Printf(f, ",  W╬\\pl,y,vz╬r = A╬\\vz╬r²/(8%st╬\\w╬r) = %.2lf cm·", dot, W_vz * MM3_TO_CM3);
+        Para_Printf(f, ",  W╬\\pl,y,vy╬r = W╬\\pl,y╬r-W╬\\pl,y,vz╬r = %.2lf cm·", W_vy * MM3_TO_CM3);
     } else {
-        Para_Printf(f, ",  W╬\\pl,z,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·\n", dot, dot, dot,
-                    W_f * MM3_TO_CM3);
+        Para_Printf(f, ",  W╬\\pl,z,vy╬r = A╬\\vy╬r²/(8%st╬\\f╬r) = %.2lf cm·", dot, W_vy * MM3_TO_CM3);
+        Para_Printf(f, ",  W╬\\pl,z,vz╬r = W╬\\pl,z╬r-W╬\\pl,z,vy╬r = %.2lf cm·", W_vz * MM3_TO_CM3);
     }
+    Para_Printf(f, "\n");
 }
 
 static void _Bending_with_Shear(Plastic_Check& c)
