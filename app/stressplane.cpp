@@ -34,16 +34,16 @@
 #include <cmath>
 #include <vector>
 
-static double s_outline_y[STRESS_PLANE_POINTS];
-static double s_outline_z[STRESS_PLANE_POINTS];
-
 // The arcs of the outline, three points each: first end, a point between,
 // second end (the same coordinates as the outline points).
-enum { OUTLINE_ARCS = 2000 };
+enum { OUTLINE_ARCS = 2000 };   // arcs the engine hands out at most
 struct Outline_Arcs {
-    double y[3 * OUTLINE_ARCS], z[3 * OUTLINE_ARCS];
-    int    count;
+    std::vector<double> y, z;   // 3 per arc
+    int count;
 };
+
+// The outline of the check in hand: its points and its arcs.
+static std::vector<double> s_outline_y, s_outline_z;
 static Outline_Arcs s_arcs;
 
 // A force is checked by the one rule of negligible forces (Force_Counts,
@@ -80,11 +80,9 @@ static void _Print_Check_Line(FILE* print, const char* formula, double U)
 
 static void _Add_Arc(Outline_Arcs* arcs, const double y[3], const double z[3])
 {
-    if (!arcs || arcs->count >= OUTLINE_ARCS) return;
-    for (int j = 0; j < 3; j++) {
-        arcs->y[3 * arcs->count + j] = y[j];
-        arcs->z[3 * arcs->count + j] = z[j];
-    }
+    if (!arcs) return;
+    arcs->y.insert(arcs->y.end(), y, y + 3);
+    arcs->z.insert(arcs->z.end(), z, z + 3);
     arcs->count++;
 }
 
@@ -98,7 +96,7 @@ static void _Place_Outline(double* y, double* z, int n, Outline_Arcs* arcs)
         y[i] = (y[i] - y_max) * 10;
         z[i] = (z[i] - z_min) * 10;
     }
-    for (int i = 0; arcs && i < 3 * arcs->count; i++) {
+    for (size_t i = 0; arcs && i < 3 * (size_t)arcs->count; i++) {
         arcs->y[i] = (arcs->y[i] - y_max) * 10;
         arcs->z[i] = (arcs->z[i] - z_min) * 10;
     }
@@ -127,94 +125,137 @@ static const Import_Node* _Node_Numbered(const Profile_Record* p, int number)
     return nullptr;
 }
 
-// The points inside the arc of a line with a sagitta s over its chord c:
-// the central angle θ = 4 atan(|s| / (c/2)), the radius R = (c/2) / sin(θ/2),
-// the centre where the circles of radius R about both ends meet on the side
-// of the sagitta, and Round_To_Int(θ 15/π) points in steps of θ/(n + 1)
-// from the end a; the arc itself into arcs (may be null).
-static int _Arc_Points(const Profile_Record* p, const Import_Line& l, double* y, double* z, int n,
-                       int max_points, Outline_Arcs* arcs)
+// A point of the outline.
+static void _Add_Point(std::vector<double>* y, std::vector<double>* z, double y_p, double z_p)
+{
+    y->push_back(y_p);
+    z->push_back(z_p);
+}
+
+// The faces of one plate of a line section. A straight plate from node a to
+// node b is the quadrilateral a + n t_a/2, b + n t_b/2, b - n t_b/2,
+// a - n t_a/2 (n the unit normal of its midline); a curved one, whose
+// midline is the arc of the sagitta s over the chord c (positive to the left
+// of the way from a to b: central angle θ = 4 atan(|s| / (c/2)), radius
+// R = (c²/4 + s²) / (2 |s|), the centre R - |s| behind the apex), is the band
+// between the arcs of radius R + t/2 and R - t/2 about the same centre, t
+// running linearly from t_a to b's t_b, in Round_To_Int(θ 15/π) + 1 pieces,
+// each also an arc (start, middle, end) of the outline. A linear stress is
+// largest over the plate at its corners or on its face arcs: the nodes of
+// the midline lie half a plate inside, and the fillets at a joint lie within
+// the faces of the plates they join.
+static void _Plate_Faces(const Profile_Record* p, const Import_Line& l, std::vector<double>* y,
+                         std::vector<double>* z, Outline_Arcs* arcs)
 {
     const Import_Node* a = _Node_Numbered(p, l.a);
     const Import_Node* b = _Node_Numbered(p, l.b);
-    if (!a || !b) return n;
+    if (!a || !b) return;
     const double chord = hypot(b->y - a->y, b->z - a->z);
-    if (chord < MIN_CHORD) return n;
-    const double theta = 4 * atan(fabs(l.sagitta) / (chord / 2));
-    if (theta < MIN_ANGLE) return n;
-    const double R = (chord / 2) / sin(theta / 2);
-    double y_c, z_c;
-    if (Intersect_Circles(a->y, a->z, R, b->y, b->z, R, l.sagitta < 0 ? 1 : 0, &y_c, &z_c) != 0)
-        return n;
-    const int count = Round_To_Int(theta * 15 / M_PI);
-    const double start = atan2(a->z - z_c, a->y - y_c);
-    const double step = (l.sagitta > 0 ? -theta : theta) / (count + 1);
-    const double mid = start + step * (count + 1) / 2;
-    const double arc_y[3] = {a->y, y_c + R * cos(mid), b->y}, arc_z[3] = {a->z, z_c + R * sin(mid), b->z};
-    _Add_Arc(arcs, arc_y, arc_z);
-    for (int k = 1; k <= count && n < max_points; k++) {
-        y[n] = y_c + R * cos(start + k * step);
-        z[n] = z_c + R * sin(start + k * step);
-        n++;
+    if (chord < MIN_CHORD) {
+        // No direction: the plate is a point of the outline.
+        _Add_Point(y, z, a->y, a->z);
+        return;
     }
-    return n;
+    const double n_y = -(b->z - a->z) / chord, n_z = (b->y - a->y) / chord;   // to the left
+    const double theta = 4 * atan(fabs(l.sagitta) / (chord / 2));
+    if (!(fabs(l.sagitta) > MIN_SAGITTA) || theta < MIN_ANGLE) {
+        _Add_Point(y, z, a->y + n_y * l.t_a / 2, a->z + n_z * l.t_a / 2);
+        _Add_Point(y, z, b->y + n_y * l.t_b / 2, b->z + n_z * l.t_b / 2);
+        _Add_Point(y, z, b->y - n_y * l.t_b / 2, b->z - n_z * l.t_b / 2);
+        _Add_Point(y, z, a->y - n_y * l.t_a / 2, a->z - n_z * l.t_a / 2);
+        return;
+    }
+    const double s = fabs(l.sagitta), side = l.sagitta > 0 ? 1 : -1;
+    const double R = (chord * chord / 4 + s * s) / (2 * s);
+    const double y_c = (a->y + b->y) / 2 + side * n_y * (s - R), z_c = (a->z + b->z) / 2 + side * n_z * (s - R);
+    const double start = atan2(a->z - z_c, a->y - y_c);
+    // From a through the apex (the side of the sagitta) to b.
+    const double apex = atan2((a->z + b->z) / 2 + side * n_z * s - z_c, (a->y + b->y) / 2 + side * n_y * s - y_c);
+    const double half = remainder(apex - start, 2 * M_PI);
+    const int pieces = Round_To_Int(theta * 15 / M_PI) + 1;
+    for (int face = 1; face >= -1; face -= 2) {
+        auto at = [&](double k, double* y_p, double* z_p) {
+            const double phi = start + 2 * half * k / pieces;
+            const double r = std::max(0.0, R + face * (l.t_a + (l.t_b - l.t_a) * k / pieces) / 2);
+            *y_p = y_c + r * cos(phi);
+            *z_p = z_c + r * sin(phi);
+        };
+        for (int k = 0; k <= pieces; k++) {
+            double y_p, z_p;
+            at(k, &y_p, &z_p);
+            _Add_Point(y, z, y_p, z_p);
+        }
+        for (int k = 0; arcs && k < pieces; k++) {
+            double arc_y[3], arc_z[3];
+            for (int j = 0; j < 3; j++) at(k + 0.5 * j, &arc_y[j], &arc_z[j]);
+            _Add_Arc(arcs, arc_y, arc_z);
+        }
+    }
 }
 
-// The outline points and, where arcs is not null, its arcs.
-static int _Collect_Outline(const Position_Record* position, double* y, double* z, int max_points,
+// The outline points and, where arcs is not null, its arcs; their number,
+// or -1 when the outline needs a service this version does not hold.
+static int _Collect_Outline(const Position_Record* position, std::vector<double>* y, std::vector<double>* z,
                             Outline_Arcs* arcs)
 {
     const Profile_Record* p = &position->profile;
     const Verify_Services* s = Get_Verify_Services();
-    int n = 0;
-    if (arcs) arcs->count = 0;
+    y->clear();
+    z->clear();
+    if (arcs) {
+        arcs->y.clear();
+        arcs->z.clear();
+        arcs->count = 0;
+    }
     if (p->kind == PROFILE_PARAMETRIC && p->type == PROFILE_ROUND) {
         const double r = 0.05 * p->h;   // cm
-        for (int k = 0; k < ROUND_BAR_POINTS && n < max_points; k++, n++) {
-            y[n] = r * sin(k * M_PI / 16);
-            z[n] = r * cos(k * M_PI / 16);
-        }
-        _Place_Outline(y, z, n, nullptr);
+        for (int k = 0; k < ROUND_BAR_POINTS; k++) _Add_Point(y, z, r * sin(k * M_PI / 16), r * cos(k * M_PI / 16));
+        _Place_Outline(y->data(), z->data(), (int)y->size(), nullptr);
         if (arcs) _Circle_Arcs(p, arcs);
     } else if (p->kind != PROFILE_IMPORTED) {
         if (!s->sample_section_contour) return -1;
-        n = s->sample_section_contour(y, z, max_points);
-        if (n < 0) n = 0;
-        if (n > max_points) n = max_points;
-        if (arcs && s->sample_section_arcs)
-            arcs->count = std::max(0, std::min((int)OUTLINE_ARCS, s->sample_section_arcs(arcs->y, arcs->z, OUTLINE_ARCS)));
-        _Place_Outline(y, z, n, arcs);
+        y->resize(STRESS_PLANE_POINTS);
+        z->resize(STRESS_PLANE_POINTS);
+        const int n = std::max(0, std::min((int)STRESS_PLANE_POINTS, s->sample_section_contour(y->data(), z->data(),
+                                                                                               STRESS_PLANE_POINTS)));
+        y->resize((size_t)n);
+        z->resize((size_t)n);
+        if (arcs && s->sample_section_arcs) {
+            arcs->y.resize(3 * OUTLINE_ARCS);
+            arcs->z.resize(3 * OUTLINE_ARCS);
+            arcs->count = std::max(0, std::min((int)OUTLINE_ARCS, s->sample_section_arcs(arcs->y.data(), arcs->z.data(),
+                                                                                          OUTLINE_ARCS)));
+            arcs->y.resize(3 * (size_t)arcs->count);
+            arcs->z.resize(3 * (size_t)arcs->count);
+        }
+        _Place_Outline(y->data(), z->data(), n, arcs);
         // A tube's outline is its exact circle (the engine's ring is a polygon).
         if (arcs && p->type == PROFILE_TUBE) _Circle_Arcs(p, arcs);
-    } else if (p->import_kind == 0 || p->line_count > 0) {
-        for (int i = 0; i < p->node_count && n < max_points; i++, n++) {
-            y[n] = p->nodes[i].y;
-            z[n] = p->nodes[i].z;
-        }
-        for (int i = 0; p->import_kind == 0 && i < p->line_count; i++) {
-            if (fabs(p->lines[i].sagitta) > MIN_SAGITTA)
-                n = _Arc_Points(p, p->lines[i], y, z, n, max_points, arcs);
-        }
+    } else if (p->import_kind == 0) {
+        for (int i = 0; p->lines && i < p->line_count; i++) _Plate_Faces(p, p->lines[i], y, z, arcs);
+    } else if (p->line_count > 0) {
+        for (int i = 0; p->nodes && i < p->node_count; i++) _Add_Point(y, z, p->nodes[i].y, p->nodes[i].z);
     } else {
         if (!s->get_polygon_section_points) return -1;
-        // The polygons' nodes with their arcs broken into chords: room for as
-        // many points as the collection writes, of which the first max_points
-        // are kept. The picture library's y grows to the right.
-        const size_t room = (size_t)std::max((int)POLYGON_SECTION_MAX_POINTS, max_points);
-        std::vector<double> all_y(room), all_z(room);
-        n = s->get_polygon_section_points(p, all_y.data(), all_z.data(), nullptr, nullptr);
-        n = std::max(0, std::min(n, max_points));
-        for (int i = 0; i < n; i++) {
-            y[i] = -all_y[(size_t)i];
-            z[i] = all_z[(size_t)i];
-        }
+        // The polygons' nodes with their arcs broken into chords. The
+        // picture library's y grows to the right.
+        std::vector<double> all_y(POLYGON_SECTION_MAX_POINTS), all_z(POLYGON_SECTION_MAX_POINTS);
+        const int n = std::max(0, std::min((int)POLYGON_SECTION_MAX_POINTS,
+                                           s->get_polygon_section_points(p, all_y.data(), all_z.data(), nullptr, nullptr)));
+        for (int i = 0; i < n; i++) _Add_Point(y, z, -all_y[(size_t)i], all_z[(size_t)i]);
     }
-    return n;
+    return (int)y->size();
 }
 
 int Stress_Plane_Outline(const Position_Record* position, double* y, double* z, int max_points)
 {
-    return _Collect_Outline(position, y, z, max_points, nullptr);
+    std::vector<double> all_y, all_z;
+    const int n = _Collect_Outline(position, &all_y, &all_z, nullptr);
+    if (n < 0) return -1;
+    const int kept = std::min(n, std::max(0, max_points));
+    std::copy(all_y.begin(), all_y.begin() + kept, y);
+    std::copy(all_z.begin(), all_z.begin() + kept, z);
+    return kept;
 }
 
 // ---------------------------------------------------------------------------
@@ -256,7 +297,7 @@ static void _Print_Outline_Table(FILE* print, const Plane& s, int n)
     fprintf(print, " Nr  %s%s%s\n", "     y╬\\p╬r ", "     z╬\\p╬r ", "      ╠╬\\x╬r  ");
     fprintf(print, " --  %s%s%s\n", "     mm ", "     mm ", "     N/mm²");
     for (int i = 0; i < n; i++) {
-        const double y = s_outline_y[i], z = s_outline_z[i];
+        const double y = s_outline_y[(size_t)i], z = s_outline_z[(size_t)i];
         fprintf(print, " %-4d", i + 1);
         fprintf(print, "%8.1lf%8.1lf", y - s.y_s, z - s.z_s);
         fprintf(print, "%10.2lf\n", _Sigma(s, y, z));
@@ -390,7 +431,7 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
     if (!(_Force(r->N) || _Moment(r->M_y) || _Moment(r->M_z))) return CHECK_DONE;
     int code = CHECK_DONE;
     Elastic_CT_Check(position, r, print, results_mode, &code);
-    const int n = _Collect_Outline(position, s_outline_y, s_outline_z, STRESS_PLANE_POINTS, &s_arcs);
+    const int n = _Collect_Outline(position, &s_outline_y, &s_outline_z, &s_arcs);
     if (n < 0) {
         if (print)
             Para_Printf(print,
@@ -400,10 +441,22 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
         Note_Missing_Service("der Umriss des Querschnitts");
         return Merged_Check_Code(code, CHECK_NOT_DONE);
     }
+    // An outline without a point (an engine that holds no outline of the
+    // section) has no stress to find: its maximum is no 0.
+    if (n == 0) {
+        if (print)
+            Para_Printf(print, "%sDer Umriss des Querschnitts hat keinen Punkt  ê  Nachweis nicht geführt %s\n",
+                        Print_Line_Prefix, Oli_Mark_Error());
+        if (First_Verify_Note("stress plane without outline"))
+            Report_Verify_Reason("Lk %d: Spannungsebene: der Umriss des Querschnitts hat keinen Punkt, Nachweis "
+                                 "nicht geführt",
+                                 index + 1);
+        return Merged_Check_Code(code, CHECK_NOT_DONE);
+    }
     const Plane s = _Stress_Plane(p, r);
     Plane_Extremes e = {};
-    for (int i = 0; i < n; i++) _Take_Point(s, s_outline_y[i], s_outline_z[i], &e);
-    for (int i = 0; e.found && i < s_arcs.count; i++) _Take_Arc(s, &s_arcs.y[3 * i], &s_arcs.z[3 * i], &e);
+    for (size_t i = 0; i < (size_t)n; i++) _Take_Point(s, s_outline_y[i], s_outline_z[i], &e);
+    for (size_t i = 0; e.found && i < (size_t)s_arcs.count; i++) _Take_Arc(s, &s_arcs.y[3 * i], &s_arcs.z[3 * i], &e);
     const double U_max = Resistance_Ratio(fabs(e.max), sigma_Rd);
     const double U_min = Resistance_Ratio(fabs(e.min), sigma_Rd);
     const double u_max = Stored_Result_Utilisation(r, U_max), u_min = Stored_Result_Utilisation(r, U_min);
