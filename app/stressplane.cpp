@@ -25,6 +25,8 @@
 #include "lib/ctools_geo.h"
 #include "lib/ctools_num.h"
 #include "pictures/polysection.h"
+#include "profile/secmodel.h"
+#include "dwqb/dwqb_model.h"
 #include "platform/qeltgrft.h"
 #include "profile/alhaz.h"
 #include "profile/material.h"
@@ -132,65 +134,75 @@ static void _Add_Point(std::vector<double>* y, std::vector<double>* z, double y_
     z->push_back(z_p);
 }
 
-// The faces of one plate of a line section. A straight plate from node a to
-// node b is the quadrilateral a + n t_a/2, b + n t_b/2, b - n t_b/2,
-// a - n t_a/2 (n the unit normal of its midline); a curved one, whose
-// midline is the arc of the sagitta s over the chord c (positive to the left
-// of the way from a to b: central angle θ = 4 atan(|s| / (c/2)), radius
-// R = (c²/4 + s²) / (2 |s|), the centre R - |s| behind the apex), is the band
-// between the arcs of radius R + t/2 and R - t/2 about the same centre, t
-// running linearly from t_a to b's t_b, in Round_To_Int(θ 15/π) + 1 pieces,
-// each also an arc (start, middle, end) of the outline. A linear stress is
-// largest over the plate at its corners or on its face arcs: the nodes of
-// the midline lie half a plate inside, and the fillets at a joint lie within
-// the faces of the plates they join.
-static void _Plate_Faces(const Profile_Record* p, const Import_Line& l, std::vector<double>* y,
-                         std::vector<double>* z, Outline_Arcs* arcs)
+// The plates of an imported line section as the section model (mm, in the
+// frame of the record's nodes): each line between its nodes with its
+// thicknesses, its sagitta and its fillets (start left, end left, start
+// right, end right, as the FE net takes them from the section file). Lines
+// with an unknown node are left out. Null without a line.
+static Section_Model* _Imported_Section_Model(const Profile_Record* p)
 {
-    const Import_Node* a = _Node_Numbered(p, l.a);
-    const Import_Node* b = _Node_Numbered(p, l.b);
-    if (!a || !b) return;
-    const double chord = hypot(b->y - a->y, b->z - a->z);
-    if (chord < MIN_CHORD) {
-        // No direction: the plate is a point of the outline.
-        _Add_Point(y, z, a->y, a->z);
-        return;
+    std::vector<int> a((size_t)p->line_count), b((size_t)p->line_count);
+    int known = 0;
+    for (int i = 0; i < p->line_count; i++) {
+        const Import_Node* node_a = _Node_Numbered(p, p->lines[i].a);
+        const Import_Node* node_b = _Node_Numbered(p, p->lines[i].b);
+        a[(size_t)i] = node_a ? (int)(node_a - p->nodes) : -1;
+        b[(size_t)i] = node_b ? (int)(node_b - p->nodes) : -1;
+        if (node_a && node_b) known++;
     }
-    const double n_y = -(b->z - a->z) / chord, n_z = (b->y - a->y) / chord;   // to the left
-    const double theta = 4 * atan(fabs(l.sagitta) / (chord / 2));
-    if (!(fabs(l.sagitta) > MIN_SAGITTA) || theta < MIN_ANGLE) {
-        _Add_Point(y, z, a->y + n_y * l.t_a / 2, a->z + n_z * l.t_a / 2);
-        _Add_Point(y, z, b->y + n_y * l.t_b / 2, b->z + n_z * l.t_b / 2);
-        _Add_Point(y, z, b->y - n_y * l.t_b / 2, b->z - n_z * l.t_b / 2);
-        _Add_Point(y, z, a->y - n_y * l.t_a / 2, a->z - n_z * l.t_a / 2);
-        return;
+    if (known == 0) return nullptr;
+    Section_Model* model = Section_Model_New(p->node_count, known);
+    if (!model) return nullptr;
+    for (int i = 0; i < p->node_count; i++) Section_Model_Set_Node(model, i, p->nodes[i].y, p->nodes[i].z);
+    for (int i = 0, k = 0; i < p->line_count; i++) {
+        const Import_Line& l = p->lines[i];
+        if (a[(size_t)i] < 0 || b[(size_t)i] < 0) continue;
+        Section_Model_Set_Line(model, k++, a[(size_t)i], b[(size_t)i], l.sagitta, l.t_a, l.t_b, 0, 0, l.r_al, l.r_el,
+                               l.r_ar, l.r_er);
     }
-    const double s = fabs(l.sagitta), side = l.sagitta > 0 ? 1 : -1;
-    const double R = (chord * chord / 4 + s * s) / (2 * s);
-    const double y_c = (a->y + b->y) / 2 + side * n_y * (s - R), z_c = (a->z + b->z) / 2 + side * n_z * (s - R);
-    const double start = atan2(a->z - z_c, a->y - y_c);
-    // From a through the apex (the side of the sagitta) to b.
-    const double apex = atan2((a->z + b->z) / 2 + side * n_z * s - z_c, (a->y + b->y) / 2 + side * n_y * s - y_c);
-    const double half = remainder(apex - start, 2 * M_PI);
-    const int pieces = Round_To_Int(theta * 15 / M_PI) + 1;
-    for (int face = 1; face >= -1; face -= 2) {
-        auto at = [&](double k, double* y_p, double* z_p) {
-            const double phi = start + 2 * half * k / pieces;
-            const double r = std::max(0.0, R + face * (l.t_a + (l.t_b - l.t_a) * k / pieces) / 2);
-            *y_p = y_c + r * cos(phi);
-            *z_p = z_c + r * sin(phi);
-        };
-        for (int k = 0; k <= pieces; k++) {
-            double y_p, z_p;
-            at(k, &y_p, &z_p);
-            _Add_Point(y, z, y_p, z_p);
-        }
-        for (int k = 0; arcs && k < pieces; k++) {
-            double arc_y[3], arc_z[3];
-            for (int j = 0; j < 3; j++) at(k + 0.5 * j, &arc_y[j], &arc_z[j]);
-            _Add_Arc(arcs, arc_y, arc_z);
-        }
+    return model;
+}
+
+// The outline of the thin-walled engine's current model: its points and
+// its arcs, as the services sample them (engine units).
+static int _Sample_Engine_Outline(const Verify_Services* s, std::vector<double>* y, std::vector<double>* z,
+                                  Outline_Arcs* arcs)
+{
+    y->resize(STRESS_PLANE_POINTS);
+    z->resize(STRESS_PLANE_POINTS);
+    const int n = std::max(0, std::min((int)STRESS_PLANE_POINTS,
+                                       s->sample_section_contour(y->data(), z->data(), STRESS_PLANE_POINTS)));
+    y->resize((size_t)n);
+    z->resize((size_t)n);
+    if (arcs && s->sample_section_arcs) {
+        arcs->y.resize(3 * OUTLINE_ARCS);
+        arcs->z.resize(3 * OUTLINE_ARCS);
+        arcs->count = std::max(0, std::min((int)OUTLINE_ARCS, s->sample_section_arcs(arcs->y.data(), arcs->z.data(),
+                                                                                      OUTLINE_ARCS)));
+        arcs->y.resize(3 * (size_t)arcs->count);
+        arcs->z.resize(3 * (size_t)arcs->count);
     }
+    return n;
+}
+
+// The outline of an imported line section: the exact outline of its plates
+// as the thin-walled engine builds it in its outline mode (both faces of
+// every plate, its ends, the faces of plates meeting at a node cut at their
+// intersection, fillets and curved plates as arcs), the outline its FE net
+// is meshed from. Its nodes lie on the plates' midlines, half a plate inside
+// the faces that carry the extreme stresses.
+static int _Imported_Line_Outline(const Profile_Record* p, const Verify_Services* s, std::vector<double>* y,
+                                  std::vector<double>* z, Outline_Arcs* arcs)
+{
+    Section_Model* model = _Imported_Section_Model(p);
+    if (!model) return 0;
+    const int outline_switch = DWQB_Model.outline_switch;
+    DWQB_Model.outline_switch = 1;
+    Section_Model_To_Engine(model);
+    const int n = _Sample_Engine_Outline(s, y, z, arcs);
+    DWQB_Model.outline_switch = outline_switch;
+    Section_Model_Free(model);
+    return n;
 }
 
 // The outline points and, where arcs is not null, its arcs; their number,
@@ -214,25 +226,13 @@ static int _Collect_Outline(const Position_Record* position, std::vector<double>
         if (arcs) _Circle_Arcs(p, arcs);
     } else if (p->kind != PROFILE_IMPORTED) {
         if (!s->sample_section_contour) return -1;
-        y->resize(STRESS_PLANE_POINTS);
-        z->resize(STRESS_PLANE_POINTS);
-        const int n = std::max(0, std::min((int)STRESS_PLANE_POINTS, s->sample_section_contour(y->data(), z->data(),
-                                                                                               STRESS_PLANE_POINTS)));
-        y->resize((size_t)n);
-        z->resize((size_t)n);
-        if (arcs && s->sample_section_arcs) {
-            arcs->y.resize(3 * OUTLINE_ARCS);
-            arcs->z.resize(3 * OUTLINE_ARCS);
-            arcs->count = std::max(0, std::min((int)OUTLINE_ARCS, s->sample_section_arcs(arcs->y.data(), arcs->z.data(),
-                                                                                          OUTLINE_ARCS)));
-            arcs->y.resize(3 * (size_t)arcs->count);
-            arcs->z.resize(3 * (size_t)arcs->count);
-        }
+        const int n = _Sample_Engine_Outline(s, y, z, arcs);
         _Place_Outline(y->data(), z->data(), n, arcs);
         // A tube's outline is its exact circle (the engine's ring is a polygon).
         if (arcs && p->type == PROFILE_TUBE) _Circle_Arcs(p, arcs);
     } else if (p->import_kind == 0) {
-        for (int i = 0; p->lines && i < p->line_count; i++) _Plate_Faces(p, p->lines[i], y, z, arcs);
+        if (!s->sample_section_contour) return -1;
+        if (p->nodes && p->lines) _Imported_Line_Outline(p, s, y, z, arcs);
     } else if (p->line_count > 0) {
         for (int i = 0; p->nodes && i < p->node_count; i++) _Add_Point(y, z, p->nodes[i].y, p->nodes[i].z);
     } else {

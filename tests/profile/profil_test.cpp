@@ -11,6 +11,7 @@
 #include "profile/plate.h"
 #include "profile/profgeom.h"
 #include "profile/profil.h"
+#include "profile/profile_fixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -537,6 +538,59 @@ TEST_F(ProfileRecord, DimensionsThatFormNoSectionAreRefusedOnTheirLine)
         }
         Profile_Clear(&p);
     }
+}
+
+// A parametric record of type 0 names no profile: it has no plates, and no
+// road can verify one. A dimension in its line is the remnant of a type
+// chosen before (the page keeps what was typed); it was read without a word
+// and the stress plane proved the section with sigma = 0. It is refused on
+// its field with its token; the writer writes such a record without plates,
+// so that what it writes reads back. Catalogue and imported records keep
+// their fields as before.
+TEST_F(ProfileRecord, TypeZeroHasNoPlates)
+{
+    const std::string m = Material_Text();
+    struct Case {
+        const char* what;
+        const char* line;   // kind, type and dimensions; r, a_o and a_u follow
+        const char* says;   // after "Zeile 2, Block Profil: "; "" accepted
+    } const cases[] = {
+        {"flat bar made type 0", " 0 0 100 10 0 0 0 0", "Feld h \"100\": Profiltyp 0 (kein Profil) hat keine "
+                                                        "Bleche, h muss 0 sein"},
+        {"lower flange left", " 0 0 0 0 0 0 0 12.5", "Feld t_fu \"12.5\": Profiltyp 0 (kein Profil) hat keine "
+                                                     "Bleche, t_fu muss 0 sein"},
+        {"no plates", " 0 0 0 0 0 0 0 0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = {};
+        Field_Clear();
+        const std::string text = " 10\n" + std::string(c.line) + " 0 0 0 0\n x\n" + m + " 0 0\n 0 0 0 0\n 0\n";
+        const int result = Read(text, &p);
+        if (!c.says[0]) {
+            EXPECT_EQ(result, 0) << Field_Refusal();
+            EXPECT_EQ(p.type, PROFILE_NONE);
+        } else {
+            EXPECT_EQ(result, 1);
+            EXPECT_EQ(std::string(Field_Refusal()), std::string("Zeile 2, Block Profil: ") + c.says);
+        }
+        Profile_Clear(&p);
+    }
+    // A record switched to type 0 on the page, its welded I still typed in.
+    Profile_Record typed = kxprofile::Parametric(PROFILE_I, 400, 8, 200, 12, 200, 12, 0, 0, 0);
+    typed.type = PROFILE_NONE;
+    typed.a_o = 4;
+    const std::string written = Written(typed);
+    EXPECT_NE(written.find(" 0 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0 "), std::string::npos)
+        << written;
+    Profile_Record back = {};
+    Field_Clear();
+    EXPECT_EQ(Read(written, &back), 0) << Field_Refusal();
+    EXPECT_EQ(back.type, PROFILE_NONE);
+    EXPECT_EQ(back.h, 0);
+    EXPECT_EQ(back.a_o, 4) << "the weld throat the page offers for type 0 stays";
+    Profile_Clear(&back);
+    Profile_Clear(&typed);
 }
 
 // A dimension is 0 (no such plate, radius or weld) or at least 0.001 mm, the
