@@ -9,7 +9,10 @@
 // its extremes a + b (y_0 - y_s) + c (z_0 - z_s) +- R (b² + c²)^½ in the
 // direction +-(b, c), taken where that point lies on the arc; so the
 // governing stress is never below the section's between two sampled points.
-// A polygon section's extremes are at its vertices.
+// The outline of a parametric, catalogue or imported line section is the
+// thin-walled engine's exact outline of its plates (faces, ends, the faces of
+// plates meeting at a node cut at their intersection, fillets, arcs); that of
+// a polygon section its vertices and its arcs.
 // Given section values: σx at the one given point, τ from the shear areas
 // and the torsion modulus, σv = (σx² + 3 τ²)^½ (EN 1993-1-1 6.2.1(5)).
 // The outline buffers are refilled for every check.
@@ -33,6 +36,7 @@
 #include "verify/verifyprot.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -205,6 +209,35 @@ static int _Imported_Line_Outline(const Profile_Record* p, const Verify_Services
     return n;
 }
 
+// The outline of an imported polygon section: its nodes with the points of
+// its arcs between them (the picture library's collection, whose y grows to
+// the right), and each arc whole, from its node through its middle point to
+// the next node of its polygon (the first one closes it): the plane's extreme
+// on an arc lies between the points as often as on them.
+static void _Polygon_Outline(const Profile_Record* p, const Verify_Services* s, std::vector<double>* y,
+                             std::vector<double>* z, Outline_Arcs* arcs)
+{
+    const size_t room = POLYGON_SECTION_MAX_POINTS;
+    std::vector<double> all_y(room), all_z(room);
+    std::vector<int> ids(room), numbers(room, INT_MIN);   // an arc's points leave their number alone
+    const int n = std::max(0, std::min((int)room, s->get_polygon_section_points(p, all_y.data(), all_z.data(),
+                                                                                 ids.data(), numbers.data())));
+    for (int i = 0; i < n; i++) _Add_Point(y, z, -all_y[(size_t)i], all_z[(size_t)i]);
+    for (int first = 0, end; arcs && first < n; first = end) {
+        for (end = first + 1; end < n && ids[(size_t)end] == ids[(size_t)first];) end++;
+        for (int i = first; i < end; i++) {
+            if (numbers[(size_t)i] == INT_MIN) continue;
+            int next = i + 1;
+            while (next < end && numbers[(size_t)next] == INT_MIN) next++;
+            if (next - i < 2) continue;
+            const size_t at[3] = {(size_t)i, (size_t)(i + (next - i) / 2), (size_t)(next < end ? next : first)};
+            double arc_y[3], arc_z[3];
+            for (int j = 0; j < 3; j++) arc_y[j] = (*y)[at[j]], arc_z[j] = (*z)[at[j]];
+            _Add_Arc(arcs, arc_y, arc_z);
+        }
+    }
+}
+
 // The outline points and, where arcs is not null, its arcs; their number,
 // or -1 when the outline needs a service this version does not hold.
 static int _Collect_Outline(const Position_Record* position, std::vector<double>* y, std::vector<double>* z,
@@ -237,12 +270,7 @@ static int _Collect_Outline(const Position_Record* position, std::vector<double>
         for (int i = 0; p->nodes && i < p->node_count; i++) _Add_Point(y, z, p->nodes[i].y, p->nodes[i].z);
     } else {
         if (!s->get_polygon_section_points) return -1;
-        // The polygons' nodes with their arcs broken into chords. The
-        // picture library's y grows to the right.
-        std::vector<double> all_y(POLYGON_SECTION_MAX_POINTS), all_z(POLYGON_SECTION_MAX_POINTS);
-        const int n = std::max(0, std::min((int)POLYGON_SECTION_MAX_POINTS,
-                                           s->get_polygon_section_points(p, all_y.data(), all_z.data(), nullptr, nullptr)));
-        for (int i = 0; i < n; i++) _Add_Point(y, z, -all_y[(size_t)i], all_z[(size_t)i]);
+        _Polygon_Outline(p, s, y, z, arcs);
     }
     return (int)y->size();
 }

@@ -148,6 +148,23 @@ TEST_F(VerifyTest, StressPlaneOverTheContourOfTheEngine)
     EXPECT_FALSE(Has(text, "+ -")) << text;
 }
 
+// An outline without a point (an engine that holds no outline of the
+// section hands out none) has no stress to find: the combination is not
+// verified. Its maximum was taken as 0, "U = 0.000 < 1 ok".
+TEST_F(VerifyTest, OutlineWithoutAPointIsNoProof)
+{
+    Parametric(PROFILE_FLAT, 100, 20, 0, 0);
+    Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+    Forces(0, 30e3, 2e6);
+    Verify_Services s = {};
+    s.sample_section_contour = [](double*, double*, int) { return 0; };
+    Set_Verify_Services(&s);
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_NOT_DONE);
+    EXPECT_EQ(R().U_el, 0);
+    EXPECT_TRUE(Has(Text(), "Der Umriss des Querschnitts hat keinen Punkt  ê  Nachweis nicht geführt")) << Text();
+    EXPECT_FALSE(Has(Text(), "Nachweis  U")) << Text();
+}
+
 // UPN 200 of DIN 1026-1 (flanges sloped 8 %) in S 235 over the outline of
 // the picture library. Its section values are those of the sloped flanges,
 // which the catalogue integrates: A = 32.2 cm², I_z = 148 cm⁴, W_el,y =
@@ -396,6 +413,29 @@ TEST_F(ImportedOutline, PolygonSectionWithoutLinesTakesThePicturePoints)
     Section({{1, -10, 0, 0, -1}, {2, -50, 0, 0, -1}}, {{1, 1, 2, 1, 1, 0, 0, 0, 0, 0}}, 1);
     ASSERT_EQ(Stress_Plane_Outline(position, y.data(), z.data(), STRESS_PLANE_POINTS), 2);
     EXPECT_EQ(y[1], -50);
+}
+
+// A polygon section's arc is taken whole, not at its points alone: a disk of
+// radius 50 as two half circles (two nodes, each with the arc value
+// h/c = 0.5) under a moment whose direction lies half way between two of the
+// points the arcs are drawn with (16 pieces of 11.25° a half circle) has
+// sigma = M R / I, I = pi R⁴ / 4 (the plane's extreme on a circle, R (b² +
+// c²)^½). The points alone gave cos 5.625° = 0.995 of it.
+TEST_F(ImportedOutline, PolygonArcIsTakenWhole)
+{
+    Install_Verify_Services();
+    const double radius = 50, I = PI * pow(radius, 4) / 4, M = 3e6, phi = 5.625 * PI / 180;
+    Section({{1, 0, radius, 0.5, -1}, {2, -2 * radius, radius, 0.5, -1}}, {}, 1);
+    Profile_Record& p = position->profile;
+    p.A = PI * radius * radius, p.I_y = p.I_z = I, p.I_yz = 0, p.y_s = -radius, p.z_s = radius;
+    p.material.f_y = 235;
+    Alloc_Load_Combinations(position, 1);
+    Reset_Results(position);
+    Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+    position->gamma_m.gamma_M0 = 1.0;
+    Forces(0, 0, M * cos(phi), M * sin(phi));
+    EXPECT_EQ(Check_Stress_Plane(position, 0, print, RESULTS_STANDARD, 1), CHECK_DONE) << Text();
+    EXPECT_NEAR(R().U_el, M * radius / I / 235, 1e-9) << Text();
 }
 
 TEST_F(ImportedOutline, DetailedCheckListsTheOutlineValues)
