@@ -517,6 +517,15 @@ TEST_F(ProfileRecord, DimensionsThatFormNoSectionAreRefusedOnTheirLine)
          "h = 10, t_w = 6, b_fo = 0, t_fo = 0, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 9 "},
         {"I with no lower flange", " 0 4 400 10 200 15 0 0",
          "h = 400, t_w = 10, b_fo = 200, t_fo = 15, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 4 "},
+        // A parametric record of type 0 names no profile: a plate in its line
+        // is the remnant of a type chosen before, which no road can verify;
+        // it was read without a word, and the stress plane proved the section
+        // with sigma = 0. Refused on its field with its token.
+        {"flat bar made type 0", " 0 0 100 10 0 0 0 0",
+         "Feld h \"100\": Profiltyp 0 (kein Profil) hat keine Bleche, h muss 0 sein"},
+        {"type 0, a lower flange left", " 0 0 0 0 0 0 0 12.5",
+         "Feld t_fu \"12.5\": Profiltyp 0 (kein Profil) hat keine Bleche, t_fu muss 0 sein"},
+        {"type 0 without plates", " 0 0 0 0 0 0 0 0", ""},
         // The edges that still form the section.
         {"I, flange as wide as the web", " 0 4 400 10 10 15 10 15", ""},
         {"box, flanges over both webs", " 0 16 500 10 20 20 20 20", ""},
@@ -540,42 +549,12 @@ TEST_F(ProfileRecord, DimensionsThatFormNoSectionAreRefusedOnTheirLine)
     }
 }
 
-// A parametric record of type 0 names no profile: it has no plates, and no
-// road can verify one. A dimension in its line is the remnant of a type
-// chosen before (the page keeps what was typed); it was read without a word
-// and the stress plane proved the section with sigma = 0. It is refused on
-// its field with its token; the writer writes such a record without plates,
-// so that what it writes reads back. Catalogue and imported records keep
-// their fields as before.
-TEST_F(ProfileRecord, TypeZeroHasNoPlates)
+// A parametric record of type 0 names no profile and has no plates (the
+// reader refuses one, DimensionsThatFormNoSectionAreRefusedOnTheirLine): its
+// writer writes none, so that what it writes reads back, though the page
+// keeps the plates of a type chosen before.
+TEST_F(ProfileRecord, TypeZeroIsWrittenWithoutPlates)
 {
-    const std::string m = Material_Text();
-    struct Case {
-        const char* what;
-        const char* line;   // kind, type and dimensions; r, a_o and a_u follow
-        const char* says;   // after "Zeile 2, Block Profil: "; "" accepted
-    } const cases[] = {
-        {"flat bar made type 0", " 0 0 100 10 0 0 0 0", "Feld h \"100\": Profiltyp 0 (kein Profil) hat keine "
-                                                        "Bleche, h muss 0 sein"},
-        {"lower flange left", " 0 0 0 0 0 0 0 12.5", "Feld t_fu \"12.5\": Profiltyp 0 (kein Profil) hat keine "
-                                                     "Bleche, t_fu muss 0 sein"},
-        {"no plates", " 0 0 0 0 0 0 0 0", ""},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Profile_Record p = {};
-        Field_Clear();
-        const std::string text = " 10\n" + std::string(c.line) + " 0 0 0 0\n x\n" + m + " 0 0\n 0 0 0 0\n 0\n";
-        const int result = Read(text, &p);
-        if (!c.says[0]) {
-            EXPECT_EQ(result, 0) << Field_Refusal();
-            EXPECT_EQ(p.type, PROFILE_NONE);
-        } else {
-            EXPECT_EQ(result, 1);
-            EXPECT_EQ(std::string(Field_Refusal()), std::string("Zeile 2, Block Profil: ") + c.says);
-        }
-        Profile_Clear(&p);
-    }
     // A record switched to type 0 on the page, its welded I still typed in.
     Profile_Record typed = kxprofile::Parametric(PROFILE_I, 400, 8, 200, 12, 200, 12, 0, 0, 0);
     typed.type = PROFILE_NONE;
