@@ -26,6 +26,7 @@
 #include "platform/qeltwin.h"
 #include "profile/alhaz.h"
 #include "profile/material.h"
+#include "profile/profrecord.h"
 #include "verify/buckling.h"
 #include "verify/linever.h"
 #include "verify/nodefile.h"
@@ -473,6 +474,25 @@ static bool _HAZ_Refused(Check& c, const char* road)
     return true;
 }
 
+// A section that is not there (no profile type, an imported one without its
+// model) or whose area or second moments are zero or no finite number
+// carries no force: a road that computed with it would find no stress and
+// pass it with U = 0. Every road that takes the profile's section asks the
+// one decision (Profile_Section_Refusal) and is not carried out; the given
+// section values bring their own. True when refused.
+static bool _Section_Refused(Check& c)
+{
+    const char* why = Profile_Section_Refusal(&c.position->profile);
+    if (!why) return false;
+    if (c.print)
+        Para_Printf(c.print, "%sQuerschnitt: %s  ê  Nachweis nicht geführt %s\n", Print_Line_Prefix, why,
+                    Oli_Mark_Error());
+    if (First_Verify_Note("section refused"))
+        Report_Verify_Reason("Lk %d: Querschnitt: %s, Nachweis nicht geführt", c.index + 1, why);
+    _Set_Code(c, CHECK_NOT_DONE);
+    return true;
+}
+
 static void _Elastic_Check(Check& c)
 {
     const int method = c.position->elastic_method;
@@ -482,6 +502,7 @@ static void _Elastic_Check(Check& c)
         if (method >= ELASTIC_THIN_WALLED && method <= ELASTIC_STRESS_PLANE)
             Oli_Heading_Bookmarked(c.print, s_heading_level, "╬Helastischer Spannungsnachweis");
     }
+    if (method != ELASTIC_GIVEN && _Section_Refused(c)) return;
     if (_HAZ_Refused(c, method == ELASTIC_THIN_WALLED ? "auf dem dünnwandigen Weg nicht berücksichtigt" : nullptr))
         return;
     const int flag = c.print ? 1 : 0;
@@ -612,7 +633,7 @@ static void _Plastic_Check(Check& c)
         OLI_reserveSpaceCM(c.print, 3.0);
         Oli_Heading_Bookmarked(c.print, s_heading_level, "╬Hplastischer Spannungsnachweis");
     }
-    if (_HAZ_Refused(c, "auf den plastischen Wegen nicht berücksichtigt")) return;
+    if (_Section_Refused(c) || _HAZ_Refused(c, "auf den plastischen Wegen nicht berücksichtigt")) return;
     switch (c.position->plastic_method) {
     case PLASTIC_EC3_6_2: _Plastic_EC3_6_2(c, ct); break;
     case PLASTIC_PARTIAL_FORCES:
