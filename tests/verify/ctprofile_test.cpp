@@ -273,6 +273,11 @@ TEST(CtClassifyProfile, ZedAsCompressed)
     const Classes c = Classify(p, 0, 20e6, 0);
     EXPECT_EQ(c.c3, 2);
     EXPECT_EQ(c.section, 2);
+    // Class 3 of compression too: web (300 - 24)/6 = 46 > 42 (S235, Table 5.2
+    // sheet 1): class 4, where a part with one end at zero stress (psi = 0)
+    // would have 42/0.67 = 62.69 and class 3.
+    const Profile_Record z = Checked(PROFILE_Z, 300, 6, 150, 12, 0, 0, 0, 0, 0, GRADE_S235);
+    EXPECT_EQ(Classify(z, 0, 20e6, 0).c3, 4);
 }
 
 // The overhangs of a box are classified as outstands with the compression of
@@ -294,6 +299,13 @@ TEST(CtClassifyProfile, BoxOverhang)
     const Classes r = Classify(p, 0, -50e6, 0);
     EXPECT_EQ(std::max(c.c1, r.c1), 2);
     EXPECT_EQ(std::min(c.c1, r.c1), 0);
+    // The overhang on a flange of 6.6, c/t = 99/6.6 = 15, compressed
+    // uniformly at f_y (no raised limit): 15 > 14, class 4 (Table 5.2 sheet
+    // 2), where an outstand with one end at zero stress (psi = 0) would have
+    // 21 sqrt(0.57) = 15.85.
+    p.t_fo = p.t_fu = 6.6;
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    EXPECT_EQ(Classify(p, p.A * 235, 0, 0).c1, 4);
 }
 
 // With the stability flag the class-3 limit is not raised.
