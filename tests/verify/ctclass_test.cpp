@@ -191,49 +191,34 @@ TEST(CtClassifyPlate, RatioOnALimitKeepsTheLowerClass)
 }
 
 // A part whose far end is near zero stress has the rows of its own psi on
-// both sides of psi = 0 (EN 1993-1-1 Table 5.2; k_sigma of EN 1993-1-5 Tables
-// 4.1 and 4.2), with alpha = 1/(1 - psi) for psi < 0: no band of coefficients
-// just below 1 counts as uniform compression. Internal parts: classes 1 and 2
-// 33/38 for psi >= 0, else 396/(13 alpha - 1) and 456/(13 alpha - 1) (alpha >
-// 0.5); class 3 42/(0.67 + 0.33 psi), 42 at psi = 1. Outstands with the free
-// edge the more compressed: 9/alpha, 10/alpha, 21 sqrt(0.57 - 0.21 psi + 0.07
-// psi²); with the root: 9/(alpha sqrt alpha), 10/(alpha sqrt alpha), 21
-// sqrt(k_sigma), k_sigma = 0.578/(psi + 0.34) (psi >= 0) or 1.7 - 5 psi +
-// 17.1 psi²; both 9, 10, 14 in uniform compression. The coefficient is that
-// of every road's stress state (CT_Coefficient_of_Psi). Each limit probed
-// just below and just above at S355.
+// both sides of psi = 0 (EN 1993-1-1 Table 5.2 written out in
+// Table52_Limits_of, k_sigma of EN 1993-1-5 Tables 4.1 and 4.2), alpha =
+// 1/(1 - psi) for psi < 0: no band of coefficients just below 1 counts as
+// uniform compression. The coefficient is that of every road's stress state
+// (CT_Coefficient_of_Psi). Each limit probed just below and just above at
+// S355.
 TEST(CtClassifyPlate, PsiThroughZeroTakesTheRowsOfItsPsi)
 {
-    const double psis[] = {1, 0.5, 0.01, 0, -0.005, -0.0101, -0.02};
-    for (double psi : psis) {
-        const double alpha = psi < 0 ? 1 / (1 - psi) : 1;
-        const bool uniform = psi == 1;
-        const double k_tip = 0.57 - 0.21 * psi + 0.07 * psi * psi;
-        const double k_root = psi >= 0 ? 0.578 / (psi + 0.34) : 1.7 - 5 * psi + 17.1 * psi * psi;
-        const struct {
-            const char* what;
-            int kind;
-            double sign;   // of the coefficient: negative with the root the more compressed
-            double L1, L2, L3;
-        } rows[] = {
-            {"internal", CT_INTERNAL, 1, psi >= 0 ? 33 : 396 / (13 * alpha - 1),
-             psi >= 0 ? 38 : 456 / (13 * alpha - 1), uniform ? 42 : 42 / (0.67 + 0.33 * psi)},
-            {"outstand, free edge more compressed", CT_OUTSTAND, 1, 9 / alpha, 10 / alpha,
-             uniform ? 14 : 21 * sqrt(k_tip)},
-            {"outstand, root more compressed", CT_OUTSTAND, -1, 9 / (alpha * sqrt(alpha)),
-             10 / (alpha * sqrt(alpha)), uniform ? 14 : 21 * sqrt(k_root)},
-        };
+    const struct {
+        const char* what;
+        int kind;
+        double sign;   // of the coefficient: negative with the root the more compressed
+        kxverify::Table52_Part part;
+    } rows[] = {{"internal", CT_INTERNAL, 1, kxverify::T52_INTERNAL},
+                {"outstand, free edge more compressed", CT_OUTSTAND, 1, kxverify::T52_FREE_EDGE},
+                {"outstand, root more compressed", CT_OUTSTAND, -1, kxverify::T52_ROOT}};
+    for (double psi : kxverify::PSI_THROUGH_ZERO) {
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string(row.what) + ", psi " + std::to_string(psi));
             const double coefficient = row.sign * CT_Coefficient_of_Psi(psi);
             EXPECT_NEAR(CT_Psi_of_Coefficient(coefficient), psi, 1e-12);
-            const double limit[3] = {row.L1, row.L2, row.L3};
+            const kxverify::Table52_Limits t = kxverify::Table52_Limits_of(row.part, psi);
             for (int j = 0; j < 3; j++) {
                 SCOPED_TRACE(j + 1);
-                EXPECT_EQ(CT_Classify_Plate(row.kind, 0, nullptr, (limit[j] - 0.002) * EPS_355, 355, 0,
+                EXPECT_EQ(CT_Classify_Plate(row.kind, 0, nullptr, (t.L[j] - 0.002) * EPS_355, 355, 0,
                                             coefficient, 0, 0, nullptr, 0, nullptr),
                           j + 1);
-                EXPECT_EQ(CT_Classify_Plate(row.kind, 0, nullptr, (limit[j] * 1.001 + 0.002) * EPS_355, 355,
+                EXPECT_EQ(CT_Classify_Plate(row.kind, 0, nullptr, (t.L[j] * 1.001 + 0.002) * EPS_355, 355,
                                             0, coefficient, 0, 0, nullptr, 0, nullptr),
                           j + 2);
             }

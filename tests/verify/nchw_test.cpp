@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -765,6 +766,39 @@ TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
         ASSERT_EQ(r.part_count, 2);
         EXPECT_NEAR(r.outstand[2], std::max(r.parts[0].ct / r.parts[0].limit[2], r.parts[1].ct / r.parts[1].limit[2]),
                     1e-12);
+    }
+}
+
+// The line model's element of the same end stresses has the same rows
+// (NCHW_Plate_Limits, the one stress state NCHW_Part_Stress_State): psi from
+// +1 through 0 to -0.02 against EN 1993-1-1 Table 5.2 written out
+// (Table52_Limits_of), S355, the more compressed end at -355 N/mm² (no
+// raised limit); an outstand of the kind free at its start point with the
+// start (the free edge) or the end (the root) the more compressed.
+TEST(NchwPlateLimits, PsiThroughZeroTakesTheRowsOfItsPsi)
+{
+    const struct {
+        const char* what;
+        int kind;
+        bool a_more;   // the start point the more compressed
+        kxverify::Table52_Part part;
+    } rows[] = {{"internal", PLATE_INTERNAL, true, kxverify::T52_INTERNAL},
+                {"outstand, free edge more compressed", PLATE_OUTSTAND_FREE_START, true, kxverify::T52_FREE_EDGE},
+                {"outstand, root more compressed", PLATE_OUTSTAND_FREE_START, false, kxverify::T52_ROOT}};
+    for (double psi : kxverify::PSI_THROUGH_ZERO) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + ", psi " + std::to_string(psi));
+            NCHW_Plate_Input in = NCHW_Plate_Input_Fresh();
+            in.kind = row.kind;
+            in.f_y = in.sigma_d = 355;
+            in.sigma_a = row.a_more ? -355 : -355 * psi;
+            in.sigma_b = row.a_more ? -355 * psi : -355;
+            NCHW_Plate_Limits_Result r;
+            ASSERT_EQ(NCHW_Plate_Limits(&in, &r), 1);
+            EXPECT_NEAR(r.psi, psi, 1e-12);
+            const kxverify::Table52_Limits t = kxverify::Table52_Limits_of(row.part, psi);
+            for (int j = 0; j < 3; j++) EXPECT_NEAR(r.limit[j], t.L[j] * EPS_355, 1e-9) << j + 1;
+        }
     }
 }
 
