@@ -533,10 +533,11 @@ static double _Slot_Thickness(const Profile_Record* p, int slot)
 
 // The parts of the type in the order of their protocol; returns their count.
 // An angle in compression (both legs compressed over their length,
-// NCHW_Angle_In_Compression, the one decision of every road) takes besides its legs as outstands (classes 1
-// to 3 of c/t, sheet 2) the class-3 rules of EN 1993-1-1 Table 5.2 sheet 3
-// on h/t and (b + h)/2t. Without the angle rules (aluminium) both legs of an
-// angle are outstands; each leg's c is its whole length from the heel.
+// NCHW_Angle_In_Compression, the one decision of every road) takes besides
+// its legs as outstands (classes 1 to 3 of c/t, sheet 2) the class-3 rules of
+// EN 1993-1-1 Table 5.2 sheet 3 on h/t and (b + h)/2t. Without the angle
+// rules (aluminium) both legs of an angle are outstands; each leg's c is its
+// whole length from the heel.
 static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Plate_Part parts[5])
 {
     int n = 0;

@@ -305,7 +305,8 @@ int NCHW_Plate_Limits(const NCHW_Plate_Input* in, NCHW_Plate_Limits_Result* out)
         if (out) *out = r;
         return 1;
     }
-    const NCHW_Stress_State state = NCHW_Part_Stress_State(in->sigma_a, in->sigma_b, NO_COMPRESSION * in->f_y);
+    const NCHW_Stress_State state =
+        NCHW_Part_Stress_State(in->sigma_a, in->sigma_b, NO_COMPRESSION * in->f_y);
     if (!state.a_governs) {
         if (kind == PLATE_OUTSTAND_FREE_START) {
             kind = PLATE_OUTSTAND_FREE_END;

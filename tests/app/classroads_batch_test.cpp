@@ -54,7 +54,8 @@ struct Batch_Case {
 // The welded I's forces for the web's ends at -0.9 f_y (top) and -0.9 f_y
 // psi: sigma(z) = sigma_N + kappa z, z downwards, c from -300 to +300; A =
 // 18000 mm², I_y = 10 600³/12 + 2 (300 20³/12 + 300 20 310²).
-const double WEB_A = 18000, WEB_I = 10 * 600.0 * 600 * 600 / 12 + 2 * (300 * 20.0 * 20 * 20 / 12 + 300 * 20 * 310.0 * 310);
+const double WEB_A = 18000;
+const double WEB_I = 10 * 600.0 * 600 * 600 / 12 + 2 * (300 * 20.0 * 20 * 20 / 12 + 300 * 20 * 310.0 * 310);
 double Web_N(double psi) { return -0.9 * 235 * (1 + psi) / 2 * WEB_A; }
 double Web_M(double psi) { return 0.9 * 235 * (1 - psi) / 600 * WEB_I; }
 
@@ -152,7 +153,8 @@ TEST_F(ClassRoadsBatchTest, WebWithItsFarEndNearZeroStressHasOneClassOnBothRoads
         for (int elastic : {ELASTIC_THIN_WALLED, ELASTIC_STRESS_PLANE}) {
             const Batch_Case c = {"welded I 640, web psi", id++, PROFILE_I, 640, 10, 300, 20, GRADE_S235,
                                   Web_N(w.psi), elastic, w.ct_line, Web_M(w.psi), 0};
-            SCOPED_TRACE(std::to_string(w.psi) + (elastic == ELASTIC_THIN_WALLED ? ", thin-walled" : ", stress plane"));
+            SCOPED_TRACE(std::to_string(w.psi) +
+                         (elastic == ELASTIC_THIN_WALLED ? ", thin-walled" : ", stress plane"));
             ASSERT_EQ(Run(c), 1) << err;
             const std::string list = List(c);
             EXPECT_TRUE(Has(list, c.ct_line)) << list;

@@ -320,7 +320,8 @@ TEST_F(ClassRoads, AngleLegHasOneLengthOnEveryRoad)
 // road refuses every class above 2 and names the class the list shows.
 TEST_F(ClassRoads, WebWithItsFarEndNearZeroStressHasOneClassOnEveryRoad)
 {
-    const double A = 18000, I_y = 10 * 600.0 * 600 * 600 / 12 + 2 * (300 * 20.0 * 20 * 20 / 12 + 300 * 20 * 310.0 * 310);
+    const double A = 18000;
+    const double I_y = 10 * 600.0 * 600 * 600 / 12 + 2 * (300 * 20.0 * 20 * 20 / 12 + 300 * 20 * 310.0 * 310);
     const double sigma_1 = 0.9 * 235;
     for (double psi : {1.0, 0.5, 0.01, 0.0, -0.005, -0.0101, -0.02}) {
         const double limit = (psi == 1 ? 42 : 42 / (0.67 + 0.33 * psi)) / sqrt(0.9);

@@ -764,8 +764,8 @@ TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
         const NCHW_Classify_Input din = {NCHW_DIN_STEEL, 0, c.f_y, 210000, c.f_y, 1.0, nullptr};
         ASSERT_EQ(NCHW_Classify_Line_Model(&din, &r), 1);
         ASSERT_EQ(r.part_count, 2);
-        EXPECT_NEAR(r.outstand[2], std::max(r.parts[0].ct / r.parts[0].limit[2], r.parts[1].ct / r.parts[1].limit[2]),
-                    1e-12);
+        const double own = std::max(r.parts[0].ct / r.parts[0].limit[2], r.parts[1].ct / r.parts[1].limit[2]);
+        EXPECT_NEAR(r.outstand[2], own, 1e-12);
     }
 }
 
@@ -782,9 +782,10 @@ TEST(NchwPlateLimits, PsiThroughZeroTakesTheRowsOfItsPsi)
         int kind;
         bool a_more;   // the start point the more compressed
         kxverify::Table52_Part part;
-    } rows[] = {{"internal", PLATE_INTERNAL, true, kxverify::T52_INTERNAL},
-                {"outstand, free edge more compressed", PLATE_OUTSTAND_FREE_START, true, kxverify::T52_FREE_EDGE},
-                {"outstand, root more compressed", PLATE_OUTSTAND_FREE_START, false, kxverify::T52_ROOT}};
+    } rows[] = {
+        {"internal", PLATE_INTERNAL, true, kxverify::T52_INTERNAL},
+        {"outstand, free edge more compressed", PLATE_OUTSTAND_FREE_START, true, kxverify::T52_FREE_EDGE},
+        {"outstand, root more compressed", PLATE_OUTSTAND_FREE_START, false, kxverify::T52_ROOT}};
     for (double psi : kxverify::PSI_THROUGH_ZERO) {
         for (const auto& row : rows) {
             SCOPED_TRACE(std::string(row.what) + ", psi " + std::to_string(psi));
