@@ -1006,6 +1006,11 @@ TEST_F(FemUpdate, ParametricRhsIsMeshedAsTheCatalogueRhs)
         EXPECT_NEAR(i, I_y, 0.005 * I_y);
     }
     EXPECT_NEAR(parametric.Param("#IT="), catalogue.Param("#IT="), 1e-6 * catalogue.Param("#IT="));
+    // The net is as symmetric as the section: its shear centre is the
+    // centroid, about which the nets lie (the catalogue's net had it 1.9e-6
+    // cm off).
+    EXPECT_NEAR(catalogue.Param("#YM="), 0.0, 1e-9);
+    EXPECT_NEAR(catalogue.Param("#ZM="), 0.0, 1e-9);
     for (size_t i = 0; i < catalogue.values.size(); i++) {
         EXPECT_NEAR(parametric.y[i], catalogue.y[i], 1e-5) << "node " << i;
         EXPECT_NEAR(parametric.z[i], catalogue.z[i], 1e-5) << "node " << i;
