@@ -799,6 +799,16 @@ protected:
         QImport_Set_Section_Object_File("");
         FemRoad::TearDown();
     }
+    // The road on a profile given by its dimensions (its geometry checked
+    // first, as the position does) in place of the fixture's: its result file.
+    Res_File Solved_Parametric(const Profile_Record& p)
+    {
+        Profile_Clear(&profile);
+        profile = p;
+        EXPECT_EQ(Profile_Check_Geometry(&profile, nullptr, 0, ""), 0);
+        EXPECT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
+        return Read_Res(result);
+    }
 };
 
 // An unchanged profile is not written again; a changed grade is no change,
@@ -901,11 +911,7 @@ TEST_F(FemUpdate, ParametricTubeIsMeshedAsTheCatalogueTube)
     profile.type = PROFILE_TUBE;
     ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
     const Res_File catalogue = Read_Res(result);
-    Profile_Clear(&profile);
-    profile = kxprofile::Parametric(PROFILE_TUBE, 219.1, 8, 0, 0, 0, 0, 0, 0, 0);
-    ASSERT_EQ(Profile_Check_Geometry(&profile, nullptr, 0, ""), 0);
-    ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
-    const Res_File parametric = Read_Res(result);
+    const Res_File parametric = Solved_Parametric(kxprofile::Parametric(PROFILE_TUBE, 219.1, 8, 0, 0, 0, 0, 0, 0, 0));
     ASSERT_FALSE(catalogue.ids.empty());
     EXPECT_EQ(parametric.ids.size(), catalogue.ids.size());
     EXPECT_EQ(parametric.triangles.size(), catalogue.triangles.size());
@@ -960,11 +966,7 @@ TEST_F(FemUpdate, FlatBarReadsSaintVenantsTorsionStressAtItsFace)
     const Bar bars[] = { { 100, 10 }, { 200, 10 }, { 300, 6 }, { 500, 10 } };
     for (const Bar& bar : bars) {
         SCOPED_TRACE(std::to_string(bar.h) + " x " + std::to_string(bar.t));
-        Profile_Clear(&profile);
-        profile = kxprofile::Parametric(PROFILE_FLAT, bar.h, bar.t, 0, 0, 0, 0, 0, 0, 0);
-        ASSERT_EQ(Profile_Check_Geometry(&profile, nullptr, 0, ""), 0);
-        ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
-        const Res_File r = Read_Res(result);
+        const Res_File r = Solved_Parametric(kxprofile::Parametric(PROFILE_FLAT, bar.h, bar.t, 0, 0, 0, 0, 0, 0, 0));
         ASSERT_FALSE(r.values.empty());
         double largest = 0;
         for (const std::vector<double>& v : r.values) largest = std::max(largest, v[4 + 3]);   // Tp: w, tauxy, tauxz, tau
@@ -990,12 +992,9 @@ TEST_F(FemUpdate, ParametricRhsIsMeshedAsTheCatalogueRhs)
     profile.type = PROFILE_RECT_HOLLOW;
     ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
     const Res_File catalogue = Read_Res(result);
-    Profile_Clear(&profile);
-    profile = kxprofile::Parametric(PROFILE_RECT_HOLLOW, 200, 8, 100, 8, 100, 8, 0, 12, 8);
-    profile.hot_finished = 1;
-    ASSERT_EQ(Profile_Check_Geometry(&profile, nullptr, 0, ""), 0);
-    ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
-    const Res_File parametric = Read_Res(result);
+    Profile_Record rhs = kxprofile::Parametric(PROFILE_RECT_HOLLOW, 200, 8, 100, 8, 100, 8, 0, 12, 8);
+    rhs.hot_finished = 1;
+    const Res_File parametric = Solved_Parametric(rhs);
     ASSERT_FALSE(catalogue.ids.empty());
     ASSERT_EQ(parametric.ids.size(), catalogue.ids.size());
     EXPECT_EQ(parametric.triangles, catalogue.triangles);

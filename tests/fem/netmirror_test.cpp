@@ -3,13 +3,10 @@
 // themselves, the shear centre on the axes (a doubly symmetric section's is
 // its centroid), the net as fine as the whole section's, and an unsymmetric
 // section meshed whole as before.
-#include "fem/meshgen.h"
 #include "fem/netmirror.h"
 #include "femsolver/fems_profile.h"
 #include "femsolver/fems_run.h"
 #include "femsolver/fems_section.h"
-#include "dwqb/dwqb_model.h"
-#include "profile/netcontour.h"
 #include "profile/secmodel.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +21,7 @@
 #include <vector>
 
 #include "support/kx_test_support.h"
+#include "tests/fem/net_road_fixture.h"
 #include "tests/profile/section_fixture.h"
 
 namespace {
@@ -87,23 +85,17 @@ bool Mirrored_Onto_Itself(const Net_File& net, bool about_y)
     return true;
 }
 
-class NetMirror : public kxtest::TempDirTest {
+class NetMirror : public kxfem::NetRoadTest {
 protected:
     void SetUp() override
     {
-        kxtest::TempDirTest::SetUp();
-        DWQB_Reset();
-        DWQB_Model.outline_switch = 1;
+        kxfem::NetRoadTest::SetUp();
         FEMS_Set_Temp_Directory(dir.c_str());
-        Set_Net_Mesh_Generator(Generate_Net);
     }
     void TearDown() override
     {
-        Set_Net_Mesh_Generator(nullptr);
-        Free_Net_Contours();
         FEMS_Release_Run();
-        DWQB_Reset();
-        kxtest::TempDirTest::TearDown();
+        kxfem::NetRoadTest::TearDown();
     }
     // The contours of the model (freed), in the arc mode of the road.
     void Contours(Section_Model* model)
