@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "fem/netmirror.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_outputs.h"
@@ -252,14 +253,15 @@ int FEM_Start_Solver(void)
 }
 
 // The nets of the contour writers: the reference net always with factor
-// 2 and without debug mode, the main net with the density factor. A net the
-// mesh generator did not write whole (it has said why) stops the road before
-// Tiverk: a truncated net would be solved or refused for the wrong reason.
+// 2 and without debug mode, the main net with the density factor; each
+// symmetric where the section is (netmirror.h). A net the mesh generator did
+// not write whole (it has said why) stops the road before Tiverk: a
+// truncated net would be solved or refused for the wrong reason.
 static int _Mesh_Contours_And_Solve(double density)
 {
-    const int reference = Generate_Net_from_Contours(FEM_Run_File(REFERENCE_FILE).c_str(), 2.0, 0);
-    const int net = reference && Generate_Net_from_Contours(FEM_Run_File(NET_FILE).c_str(), density,
-                                                            FEM_Get_Debug_Mode());
+    const int reference = Net_Mirror_Mesh_Contours(FEM_Run_File(REFERENCE_FILE).c_str(), 2.0, 0);
+    const int net = reference && Net_Mirror_Mesh_Contours(FEM_Run_File(NET_FILE).c_str(), density,
+                                                          FEM_Get_Debug_Mode());
     Free_Net_Contours();
     if (!net) return FEM_NO_MESH;
     return FEM_Start_Solver();

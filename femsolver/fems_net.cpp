@@ -35,7 +35,11 @@ const char* const FEMS_Result_Names[FEMS_RESULT_COUNT] = {
     "Vy_w", "Vy_tauxy", "Vy_tauxz", "Vy_tau",
     "Vz_w", "Vz_tauxy", "Vz_tauxz", "Vz_tau",
     "Tw_w", "Tw_tauxy", "Tw_tauxz", "Tw_tau",
-    "Vy_area", "Vz_area", "Tw_area"
+    "Vy_area", "Vz_area", "Tw_area",
+    "Tp_face_tauxy", "Tp_face_tauxz", "Tp_face_tau",
+    "Vy_face_tauxy", "Vy_face_tauxz", "Vy_face_tau",
+    "Vz_face_tauxy", "Vz_face_tauxz", "Vz_face_tau",
+    "Tw_face_tauxy", "Tw_face_tauxz", "Tw_face_tau"
 };
 
 static const int FIRST_CAPACITY = 8;

@@ -299,14 +299,14 @@ static int _Barycentric(const FEMS_Element* element, double y, double z, double 
     return 1;
 }
 
-static void _Blend(const FEMS_Element* element, const double l[3], double out[20])
+static void _Blend(const FEMS_Element* element, const double l[3], double out[FEMS_RESULT_COUNT])
 {
     for (int r = 0; r < FEMS_RESULT_COUNT; r++)
         out[r] = l[0] * element->nodes[0]->results[r] + l[1] * element->nodes[1]->results[r]
                + l[2] * element->nodes[2]->results[r];
 }
 
-void FEMS_Interpolate_Point(double y, double z, double out[20])
+void FEMS_Interpolate_Point(double y, double z, double out[FEMS_RESULT_COUNT])
 {
     for (int r = 0; r < FEMS_RESULT_COUNT; r++) out[r] = 0;
     FEMS_Node* nearest = FEMS_Nearest_Node(y, z);
@@ -400,11 +400,15 @@ int FEMS_Write_Reference_File(const char* net_path)
     return 0;
 }
 
-// The results of a node in the order the file holds them.
-static const int WRITTEN_RESULTS[16] = { FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU,
-                                         FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
-                                         FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
-                                         FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU };
+// The results of a node in the order the file holds them: per unit load its
+// function w and its face stresses (at a node of a free face the stress
+// along the face read from the face's edges, elsewhere the node's averaged
+// stresses).
+static const int WRITTEN_RESULTS[16] = {
+    FEMS_TP_W, FEMS_TP_FACE_TAUXY, FEMS_TP_FACE_TAUXZ, FEMS_TP_FACE_TAU,
+    FEMS_VY_W, FEMS_VY_FACE_TAUXY, FEMS_VY_FACE_TAUXZ, FEMS_VY_FACE_TAU,
+    FEMS_VZ_W, FEMS_VZ_FACE_TAUXY, FEMS_VZ_FACE_TAUXZ, FEMS_VZ_FACE_TAU,
+    FEMS_TW_W, FEMS_TW_FACE_TAUXY, FEMS_TW_FACE_TAUXZ, FEMS_TW_FACE_TAU };
 
 int FEMS_Results_Finite(void)
 {

@@ -134,10 +134,11 @@ TEST_F(ReferenceTest, NodeLinesAreWhatPrintfWrote)
         for (int r = 0; r < FEMS_RESULT_COUNT; r++) results[i][r] = awkward[(i * FEMS_RESULT_COUNT + r) % count];
         snprintf(text, sizeof text, " %d %f %f   ", node[i].id, node[i].y, node[i].z);
         expected += text;
-        static const int WRITTEN[16] = { FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU,
-                                         FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
-                                         FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
-                                         FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU };
+        // Per unit load its function w and its face stresses.
+        static const int WRITTEN[16] = { FEMS_TP_W, FEMS_TP_FACE_TAUXY, FEMS_TP_FACE_TAUXZ, FEMS_TP_FACE_TAU,
+                                         FEMS_VY_W, FEMS_VY_FACE_TAUXY, FEMS_VY_FACE_TAUXZ, FEMS_VY_FACE_TAU,
+                                         FEMS_VZ_W, FEMS_VZ_FACE_TAUXY, FEMS_VZ_FACE_TAUXZ, FEMS_VZ_FACE_TAU,
+                                         FEMS_TW_W, FEMS_TW_FACE_TAUXY, FEMS_TW_FACE_TAUXZ, FEMS_TW_FACE_TAU };
         for (int r : WRITTEN) {
             snprintf(text, sizeof text, " %.7g", results[i][r]);
             expected += text;
