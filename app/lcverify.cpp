@@ -573,7 +573,7 @@ static void _Plastic_Core(Check& c, bool ct)
     // (verify/plo.cpp): a given B is not carried, the combination not
     // verified.
     const int refused = Refuse_Dropped_Forces(c.index, Find_Dropped_Forces(c.position, c.index),
-                                              1u << DROP_WARPING_EQUILIBRIUM, c.print);
+                                              1u << DROP_WARPING_EQUILIBRIUM, c.print, c.r);
     if (refused != CHECK_DONE) {
         _Set_Code(c, refused);
         return;
@@ -686,7 +686,7 @@ int Verify_Load_Combination(Position_Record* position, int index, FILE* print, i
     Print_Tube_Warping_Note(position, index, print);
     const Dropped_Forces dropped = Find_Dropped_Forces(position, index);
     if (Dropped_Any(dropped, DROP_ALL_ROADS)) {
-        _Set_Code(c, Refuse_Dropped_Forces(index, dropped, ~0u, print));
+        _Set_Code(c, Refuse_Dropped_Forces(index, dropped, ~0u, print, c.r));
     } else if (!loaded) {
         // Counted as a combination to check by its given forces, yet with
         // no force the checks take once turned to the verified axes (or a
