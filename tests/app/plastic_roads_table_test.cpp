@@ -246,7 +246,7 @@ protected:
         double max_U = 0, U = 0;
         const int code = Verify_Plastic_EC3_6_2(&position->profile, position->gamma_m.gamma_M0, 0, 0, 1,
                                                 s * f[N_], s * f[MY], s * f[MZ], s * f[VY], s * f[VZ],
-                                                s * f[TT], 0, 0, &max_U, &U, nullptr, nullptr, 0);
+                                                s * f[TT], 0, 0, &max_U, &U, nullptr, nullptr, 0, nullptr);
         return code == PLASTIC_DONE ? U : NAN;
     }
     void Table(bool hollow);
@@ -763,7 +763,7 @@ protected:
         const int word = Verify_Section_Stresses(&position->profile, position->gamma_m.gamma_M0, 0, 0, 1,
                                                  VERIFY_ELASTIC, f[N_] / 1e3, f[MY] / 1e6, f[MZ] / 1e6, f[VY] / 1e3,
                                                  f[VZ] / 1e3, f[TT] / 1e6, 0, 0, &U, nullptr, nullptr, nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr);
         return word ? U : NAN;
     }
     template <class Road> static double Load_Factor(Road U_at)

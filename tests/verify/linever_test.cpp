@@ -62,6 +62,7 @@ struct Forces {
 struct Run_Result {
     int result;
     double U, U_sigma, U_ct, s_max, s_min, tau, sigma_v, out_8;
+    Road_Result record;
     std::string text;
 };
 
@@ -147,7 +148,7 @@ protected:
         Run_Result r = {};
         r.result = Verify_Section_Stresses(&p, 1.0, 0, 0, verification, mode, f.N, f.M_y, f.M_z, f.V_y, f.V_z,
                                            f.T_t, 0, 0, &r.U, &r.U_sigma, &r.U_ct, &r.s_max, &r.s_min, &r.tau,
-                                           &r.sigma_v, &r.out_8, print, level);
+                                           &r.sigma_v, &r.out_8, print, level, &r.record);
         r.text = kxprofile::Paragraph_Text(print);
         return r;
     }
@@ -887,7 +888,7 @@ TEST_F(LineModelVerification, SectionsThatCannotBeVerified)
     double U = -1;
     testing::internal::CaptureStderr();
     int r = Verify_Line_Model_Section(&d, &o, 1, 1.0, 0, -10, 5, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr, nullptr, nullptr, print, 2);
+                                      nullptr, nullptr, nullptr, nullptr, print, 2, nullptr);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r, 0);
     EXPECT_EQ(U, 0.0);
@@ -901,7 +902,7 @@ TEST_F(LineModelVerification, SectionsThatCannotBeVerified)
     d.parametric = 1;
     testing::internal::CaptureStderr();
     r = Verify_Line_Model_Section(&d, &o, 1, 1.0, 0, -10, 5, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr, nullptr,
-                                  nullptr, nullptr, nullptr, nullptr, print, 2);
+                                  nullptr, nullptr, nullptr, nullptr, print, 2, nullptr);
     err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r, 0);
     EXPECT_TRUE(Has(kxprofile::Paragraph_Text(print), "Nachweis wurde nicht geführt"));
