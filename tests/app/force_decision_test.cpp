@@ -277,22 +277,16 @@ TEST_F(ForceDecisionProperty, EveryForceLeftOutIsNamedInTheEchoAndTheResultTable
         for (int row = 1; row <= 3; row++) EXPECT_TRUE(R(row).unverified) << row;
         EXPECT_FALSE(R(0).unverified);
         EXPECT_FALSE(R(4).unverified);
-        if (mode == RESULTS_TABLE) {
-            EXPECT_TRUE(Has(text, "Lk 2: nicht berücksichtigt: T╬\\t╬r (einschl. Torsion nicht gewählt)  ê  kein Nachweis"))
-                << text;
-            EXPECT_TRUE(Has(text, "Lk 3: nicht berücksichtigt: T╬\\ð╬r (einschl. Torsion nicht gewählt)  ê  kein Nachweis"))
-                << text;
-            EXPECT_TRUE(Has(text, "Lk 4: nicht berücksichtigt: B (Hohlprofil ohne Wölbwiderstand"))
-                << text;
-        } else {
-            const std::string raw = Raw();
-            EXPECT_TRUE(Has(raw, "\n 2    nicht berücksichtigt: T╬\\t,Ed╬r = 8.00 kNm (einschl. Torsion nicht gewählt)\n"))
-                << raw;
-            EXPECT_TRUE(Has(raw, "\n 3    nicht berücksichtigt: T╬\\ð,Ed╬r = 8.00 kNm (einschl. Torsion nicht gewählt)\n"))
-                << raw;
-            EXPECT_TRUE(Has(raw, "\n 4    nicht berücksichtigt: B╬\\Ed╬r = 0.50 kNm² (Hohlprofil ohne Wölbwiderstand"))
-                << raw;
-        }
+        // The result table's lines below the table; the echo's table rows.
+        const char* const named[2][3] = {
+            {"Lk 2: nicht berücksichtigt: T╬\\t╬r (einschl. Torsion nicht gewählt)  ê  kein Nachweis",
+             "Lk 3: nicht berücksichtigt: T╬\\ð╬r (einschl. Torsion nicht gewählt)  ê  kein Nachweis",
+             "Lk 4: nicht berücksichtigt: B (Hohlprofil ohne Wölbwiderstand"},
+            {"\n 2    nicht berücksichtigt: T╬\\t,Ed╬r = 8.00 kNm (einschl. Torsion nicht gewählt)\n",
+             "\n 3    nicht berücksichtigt: T╬\\ð,Ed╬r = 8.00 kNm (einschl. Torsion nicht gewählt)\n",
+             "\n 4    nicht berücksichtigt: B╬\\Ed╬r = 0.50 kNm² (Hohlprofil ohne Wölbwiderstand"}};
+        const std::string list = mode == RESULTS_TABLE ? text : Raw();
+        for (const char* words : named[mode == RESULTS_TABLE ? 0 : 1]) EXPECT_TRUE(Has(list, words)) << words << "\n" << list;
     }
 }
 

@@ -643,8 +643,13 @@ TEST_F(PlasticRoadsWarpingTorque, EveryFamilyUnderTheWarpingTorqueWithEachSwitch
                 if (total && !closed) position->combinations[0].T_t = T_w;
                 const std::string list = Run(road, free_bimoment);
                 const Load_Combination_Result& result = R();
-                // the line names T_omega, or T_t where it is part of the torque
-                const size_t at = list.find("nicht berücksichtigt: ");
+                // the refusal line names T_omega, or T_t where it is part of
+                // the torque (the input protocol's echo of the forces left out
+                // stands before it, without "kein Nachweis")
+                size_t at = list.find("nicht berücksichtigt: ");
+                while (at != std::string::npos && list.substr(at, list.find('\n', at) - at).find("kein Nachweis") ==
+                                                      std::string::npos)
+                    at = list.find("nicht berücksichtigt: ", at + 1);
                 const std::string dropped = at == std::string::npos ? "" : list.substr(at, list.find('\n', at) - at);
                 const bool named = Has(dropped, "T╬\\ð╬r") || Has(dropped, "T╬\\t╬r");
                 const bool refused_6_2 = Has(list, "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich");

@@ -237,6 +237,24 @@ TEST_F(LineModelVerification, EveryProfileTypeInEveryMode)
     }
 }
 
+// The line-model road hands back its U and the same before the 1.001 rule
+// in its record: an I 300 x 150 x 7.1 x 10.7 under tension alone, whose
+// elastic U is N/(A f_y) (EN 1993-1-1 6.2.1(5), proportional to N), taken
+// at 1.0005 from a probe: judged 1, 1.0005 kept.
+TEST_F(LineModelVerification, RecordHandsBackTheUtilisationBeforeTheRule)
+{
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    const Run_Result probe = Run(p, 0, Forces{500, 0, 0, 0, 0, 0});
+    ASSERT_GT(probe.U_sigma, 0.3);
+    ASSERT_LT(probe.U_sigma, 0.9);
+    EXPECT_NEAR(probe.record.U_unrounded, probe.U_sigma, 1e-12);
+    const Run_Result over = Run(p, 0, Forces{500 * 1.0005 / probe.U_sigma, 0, 0, 0, 0, 0});
+    EXPECT_EQ(over.U_sigma, 1.0);
+    EXPECT_EQ(over.record.U, 1.0);
+    EXPECT_NEAR(over.record.U_unrounded, 1.0005, 1e-9);
+}
+
 TEST_F(LineModelVerification, PlasticMethodsOnAnISection)
 {
     Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);

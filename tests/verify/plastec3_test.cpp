@@ -86,6 +86,30 @@ protected:
 
 const double kN = 1e3, kNm = 1e6;
 
+// The check hands back its utilisation, the same before the 1.001 rule and
+// its refusal in its record, not through a module value read after the call:
+// a flat bar 100 x 10, S 235, gamma_M0 1, in tension N = 1.0005 N_pl with
+// N_pl = A f_y = 235 kN (EN 1993-1-1 6.2.3(2)) is judged 1 and keeps 1.0005;
+// a second call with the half force leaves its own record (0.50025), and a
+// refused call a reason without a utilisation.
+TEST_F(Plastic, RecordHandsBackTheUtilisationBeforeTheRuleAndTheRefusal)
+{
+    Profile_Record p = Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    const Result over = Run(p, 1.0005 * 235 * kN, 0, 0, 0, 0);
+    const Result half = Run(p, 0.50025 * 235 * kN, 0, 0, 0, 0);
+    EXPECT_EQ(over.code, PLASTIC_DONE);
+    EXPECT_EQ(over.U, 1.0);
+    EXPECT_EQ(over.record.U, 1.0);
+    EXPECT_NEAR(over.record.U_unrounded, 1.0005, 1e-9);
+    EXPECT_STREQ(over.record.refusal, "");
+    EXPECT_NEAR(half.record.U, 0.50025, 1e-9);
+    EXPECT_NEAR(half.record.U_unrounded, 0.50025, 1e-9);
+    const Result refused = Run(p, 10 * kN, 0, 0, 0, 0, 0, 0, 1e6);
+    EXPECT_EQ(refused.code, PLASTIC_NOT_POSSIBLE);
+    EXPECT_EQ(refused.record.U_unrounded, 0.0);
+    EXPECT_EQ(std::string(refused.record.refusal).find("Wölbkrafttorsion"), 0u) << refused.record.refusal;
+}
+
 TEST_F(Plastic, RolledIAgainstEn1993)
 {
     Profile_Record p = Rolled_I(300, 150, 7.1, 10.7, 15, GRADE_S235);   // IPE 300

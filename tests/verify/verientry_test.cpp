@@ -88,6 +88,29 @@ protected:
     }
 };
 
+// The entry hands back U_sigma, the same before the 1.001 rule and its
+// refusal in its record: a compact flat bar 100 x 20, S 235, gamma_M0 1, in
+// tension sigma = N/A = 1.0005 f_y (N = 470.235 kN, A = 2000 mm²,
+// EN 1993-1-1 6.2.1(5)) is judged 1 and keeps 1.0005; one under T_omega, which
+// a bar has no warping resistance for, is refused with its reason.
+TEST_F(Entry, RecordHandsBackTheUtilisationBeforeTheRuleAndTheRefusal)
+{
+    Profile_Record p = Checked(PROFILE_FLAT, 100, 20, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    const Outputs o = Run(p, 0, 1.0005 * 2000 * F / 1000, 0, 0, 0, 0);
+    EXPECT_EQ(o.word, VERIFY_ELASTIC_DONE);
+    EXPECT_EQ(o.U_sigma, 1.0);
+    EXPECT_EQ(o.record.U, 1.0);
+    EXPECT_NEAR(o.record.U_unrounded, 1.0005, 1e-9);
+    EXPECT_STREQ(o.record.refusal, "");
+    testing::internal::CaptureStderr();
+    const Outputs warping = Run(p, 0, 10, 0, 0, 0, 0, 0, 0.5);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(warping.word, 0);
+    EXPECT_EQ(warping.record.U_unrounded, 0.0);
+    EXPECT_STREQ(warping.record.refusal, "Wölbkrafttorsion: Querschnitt ohne Wölbwiderstand, kein Nachweis");
+    EXPECT_NE(err.find("Querschnitt ohne W"), std::string::npos) << err;   // the console's character set
+}
+
 TEST_F(Entry, FlatBarCombinesNormalAndShearStress)
 {
     // 100 x 20: A = 2000, I_y = 20 100³/12, I_z = 100 20³/12.
