@@ -1,6 +1,8 @@
 // loadcomb.h - the load combinations of a position: named sets of eight design
 // internal forces, their allocation, their versioned file block and their
-// table in the input protocol of the print list.
+// table in the input protocol of the print list; the one decision over the
+// forces of a combination and the result record of a combination, which
+// keeps that decision for every place that shows a force or leaves it out.
 // Forces are stored in N, N·mm and N·mm². The record keeps them in the order
 // N, M_y, M_z, V_y, V_z, T_t, T_ω, B; the file block, the print table and the
 // page use N, M_y, V_z, M_z, V_y, T_t, T_ω, B.
