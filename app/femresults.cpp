@@ -97,9 +97,12 @@ void ShowNet_Load_Res_to_Position(Position_Record* p, int variant)
     ShowNet_Set_Values_Per_Node(mesh ? SHOWNET_MESH_VALUES : SHOWNET_FEM_VALUES);
     const double scale = mesh ? MESH_FILE_SCALE : FEM_FILE_SCALE;
     FEM_Free_Position_Net(p);
+    p->net_shear_centre = FEM_Net_Shear_Centre{};
     if (p->kept_blocks) p->kept_blocks->source_size = -1;   // the kept net is overwritten
     if (!_Name_Source_File(p, variant) || !ShowNet_Read_Res()) return;
     const ShowNet_View_Net* net = ShowNet_Get_View_Net();
+    const FEM_Net_Shear_Centre& m = net->shear_centre;
+    if (m.known) p->net_shear_centre = {m.y_M * scale, m.z_M * scale, 1};
     // In the kept blocks: the next combination's net takes the same places.
     FEM_Kept_Blocks* kept = FEM_Kept(p);
     const int values = net->values_per_node;
@@ -185,11 +188,13 @@ struct Node_Values {
 };
 
 // The stresses from the twenty coefficients of the FEM solver (c4
-// already divided by I_ω); false when N acts on a section without area.
-static bool _From_Solver(const Position_Record* p, const Load_Combination_Result& r,
+// already divided by I_ω) with the St. Venant torque T_t the net carries
+// (FEM_Net_Torque, N·mm); false when N acts on a section without area.
+static bool _From_Solver(const Position_Record* p, const Load_Combination_Result& r, double T_t,
                          const double* c, Node_Values* v)
 {
-    const Scaled_Forces f = _Scaled(r);
+    Scaled_Forces f = _Scaled(r);
+    f.T_t = 0.001 * T_t;
     const double A = p->profile.A;   // mm²
     double normal = 0.0;
     if (r.N != 0.0) {
@@ -216,11 +221,19 @@ static void _From_Mesh_Elastic(const Load_Combination_Result& r, const double* c
     v->omega = c[0];
 }
 
-int FEM_Node_Stresses(Position_Record* p, int node, int combination, double* epsilon,
-                      double* sigma, double* tau, double* sigma_v, double* omega, int variant)
+double FEM_Net_Torque(const Position_Record* p, int combination)
 {
-    if (!p) return 1;
-    if (node < 0 || combination < 0 || combination >= p->result_count) return p->net_node_count;
+    if (!p || !p->results || combination < 0 || combination >= p->result_count) return 0.0;
+    const double T_t = p->results[combination].T_t;
+    const FEM_Net_Shear_Centre& m = p->net_shear_centre;
+    if (!p->total_torsion || !m.known || !p->combinations || combination >= p->combination_count) return T_t;
+    return Load_Forces_Decide_About(p, &p->combinations[combination], m.y_M, m.z_M).torque;
+}
+
+// FEM_Node_Stresses with the torque of the combination formed (FEM_Net_Torque).
+static int _Node_Stresses(Position_Record* p, int node, int combination, double T_t, double* epsilon,
+                          double* sigma, double* tau, double* sigma_v, double* omega, int variant)
+{
     double* outputs[] = {epsilon, sigma, tau, sigma_v, omega};
     for (double* o : outputs)
         if (o) *o = 0.0;
@@ -236,7 +249,7 @@ int FEM_Node_Stresses(Position_Record* p, int node, int combination, double* eps
     if (mesh && variant == FEM_VARIANT_PLASTIC) {
         v = {c[1], c[2], c[3], c[4], c[0]};
     } else {
-        if (!mesh && !_From_Solver(p, r, c, &v)) return 1;
+        if (!mesh && !_From_Solver(p, r, T_t, c, &v)) return 1;
         if (mesh) _From_Mesh_Elastic(r, c, &v);
         if (variant == FEM_VARIANT_ELASTIC) v.epsilon = _Strain(p, v.sigma);
     }
@@ -246,6 +259,15 @@ int FEM_Node_Stresses(Position_Record* p, int node, int combination, double* eps
     if (sigma_v) *sigma_v = v.sigma_v;
     if (omega) *omega = v.omega;
     return 0;
+}
+
+int FEM_Node_Stresses(Position_Record* p, int node, int combination, double* epsilon,
+                      double* sigma, double* tau, double* sigma_v, double* omega, int variant)
+{
+    if (!p) return 1;
+    if (node < 0 || combination < 0 || combination >= p->result_count) return p->net_node_count;
+    return _Node_Stresses(p, node, combination, FEM_Net_Torque(p, combination), epsilon, sigma, tau, sigma_v,
+                          omega, variant);
 }
 
 // ---------------------------------------------------------------------------
@@ -389,10 +411,10 @@ static int _Fill_Nodes(Position_Record* p, int index, int variant, const Design_
 {
     const Load_Combination_Result& r = p->results[index];
     const bool mesh = FEM_Uses_Mesh_File(p, variant);
+    const double T_t = FEM_Net_Torque(p, index);
     for (int i = 0; i < set->node_count; i++) {
         FEM_Node_Result& n = set->nodes[i];
-        if (FEM_Node_Stresses(p, i, index, &n.epsilon, &n.sigma_x, &n.tau, &n.sigma_v, &n.omega,
-                              variant) != 0)
+        if (_Node_Stresses(p, i, index, T_t, &n.epsilon, &n.sigma_x, &n.tau, &n.sigma_v, &n.omega, variant) != 0)
             return 1;
         n.number = p->net_nodes[i].number;
         if (variant == FEM_VARIANT_ELASTIC) {
@@ -527,6 +549,7 @@ static bool _Net_From_Numbers(Position_Record* p, const Node_File_Numbers& file)
     p->net_elements = elements;
     p->net_node_count = node_count;
     p->net_element_count = element_count;
+    p->net_shear_centre = FEM_Net_Shear_Centre{};   // the line model's fields
     return true;
 }
 
@@ -556,6 +579,7 @@ static void _Copy_Text(char** target, int* capacity, const char* text, int size)
 static void _Load_Net(Position_Record* p, int variant)
 {
     FEM_Free_Position_Net(p);
+    p->net_shear_centre = FEM_Net_Shear_Centre{};
     FEM_Kept_Blocks* kept = FEM_Kept(p);
     const int mesh = FEM_Uses_Mesh_File(p, variant) ? 1 : 0;
     char path[COMP_PATH_SIZE];
@@ -583,6 +607,7 @@ static void _Load_Net(Position_Record* p, int variant)
         p->net_elements = kept->net_elements;
         p->net_node_count = kept->source_node_count;
         p->net_element_count = kept->source_element_count;
+        p->net_shear_centre = kept->source_shear_centre;
         return;
     }
     if (text && text != kept->read_text && _Net_From_Numbers(p, numbers)) {
@@ -605,6 +630,7 @@ static void _Load_Net(Position_Record* p, int variant)
     kept->source_mesh = mesh;
     kept->source_node_count = p->net_node_count;
     kept->source_element_count = p->net_element_count;
+    kept->source_shear_centre = p->net_shear_centre;
 }
 
 // The position's net of the variant loaded from the result file and its node

@@ -57,13 +57,24 @@ int FEM_Build_Combination_Results(Position_Record* position, int variant, int co
 // the file gives), so the run's combinations do not count here.
 int FEM_Source_File_Reads(void);
 
+// The St. Venant torque (N·mm) the position's FEM net carries for the
+// combination: the torque of the result (the one decision over the forces),
+// except with the total-torsion flag on a net of the FEM solver, whose shear
+// forces act in the centroid while the solver's unit shear fields pass
+// through the net's own shear centre (net_shear_centre): their moment is
+// then taken about that point by the same decision (Load_Forces_Decide_About),
+// not about the line model's shear centre. 0 for a combination without a
+// result.
+double FEM_Net_Torque(const Position_Record* position, int combination);
+
 // Strain (per mille), σ, τ, σv (N/mm²) and ω of a node for a combination;
 // any output may be null. With node or combination negative, or combination
 // not below the result count: the position's FEM net node count, outputs
 // untouched. Else the outputs are zeroed first and the return is 0, or 1 when
 // there is no node array, the node is not in it or has not the values of the
 // source, the combination is not below the combination count, or the normal
-// force acts on a section without area.
+// force acts on a section without area. The solver's net takes the torque
+// of FEM_Net_Torque.
 int FEM_Node_Stresses(Position_Record* position, int node, int combination, double* epsilon,
                       double* sigma, double* tau, double* sigma_v, double* omega, int variant);
 

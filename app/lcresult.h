@@ -42,6 +42,7 @@ struct FEM_Kept_Blocks {
     char*            read_text;     // the file as read now, compared with source_text
     int              source_size, source_capacity, read_capacity, source_mesh;
     int              source_node_count, source_element_count;
+    FEM_Net_Shear_Centre source_shear_centre;
     int net_node_capacity, net_element_capacity, net_value_capacity;
     int fem_node_capacity, fem_element_capacity, fem_row_capacity;
     int set_node_capacity, node_index_capacity;

@@ -10,6 +10,7 @@
 // elastic check as its plastic utilisation (EN 1993-1-1 6.2.1(5)).
 #include "app/lcverify.h"
 
+#include "app/femresults.h"
 #include "app/lcparts.h"
 #include "app/lcresult.h"
 #include "app/position.h"
@@ -383,6 +384,20 @@ void Forget_FE_Environment_Fault(void)
     s_fe_environment_fault.clear();
 }
 
+// With the total-torsion flag the net carries the moment of the shear
+// forces about its own shear centre (FEM_Net_Torque), where the force line
+// above took it about the line model's: where the two differ in print, the
+// line names the torque the net verifies and the point it is taken about.
+static void _Print_FEM_Torque(const Check& c)
+{
+    const Position_Record* p = c.position;
+    const double T_t = FEM_Net_Torque(p, c.index);
+    if (fabs(T_t - c.r->T_t) <= PRINTED_FORCE || !p->net_shear_centre.known) return;
+    Para_Printf(c.print, "%sTorsionsmoment um den Schubmittelpunkt des FE-Netzes (y╬\\M╬r = %.1f mm, z╬\\M╬r = %.1f mm): "
+                "T╬\\t,Ed╬r = %s kNm\n",
+                Print_Line_Prefix, p->net_shear_centre.y_M, p->net_shear_centre.z_M, Oli_Force_Text(T_t * 1e-6));
+}
+
 // Elastic method 1: the stresses of the FE net of the section, whose node
 // table the FEM link fills; the utilisation is the largest of its nodes.
 static void _FEM_Road(Check& c)
@@ -434,6 +449,7 @@ static void _FEM_Road(Check& c)
     const double* row = _Largest_Node_Row(c, FEM_ROW_U_UNROUNDED);
     c.r->U_el = row ? Stored_Result_Utilisation(c.r, row[FEM_ROW_U_UNROUNDED]) : 0.0;
     if (!c.print) return;
+    if (c.mode > 0) _Print_FEM_Torque(c);
     if (c.mode == RESULTS_MINIMAL) {
         const double U = c.r->U_el;
         Para_Printf(c.print, "%sU╬\\╠╬r = %.3lf  %s  1  %s\n", Print_Line_Prefix, U,

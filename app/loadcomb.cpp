@@ -108,15 +108,18 @@ static bool _Row_Exists(const Position_Record* p, int row)
 // shear centre that St. Venant shear carries: the given T_t; with the
 // total-torsion flag the shear forces act in the centroid, so their moment
 // about the shear centre is torsion as well, T = T_t - y_M V_z + z_M V_y
-// (forces and lever arms about the section axes), less the warping torque
-// T_omega where the position carries warping. A closed hollow section
-// neglects warping (EN 1993-1-1 6.2.7(7)) and carries the whole torque T_Ed
-// = T_t,Ed + T_omega,Ed (6.2.7(2)) by St. Venant shear: its given T_omega is
-// added to T_t. With the total-torsion flag the given T may hold T_omega
+// (forces and lever arms about the section axes; y_M, z_M the shear centre
+// of the model whose shear stresses the road adds, the line model's in the
+// decision the run stores), less the warping torque T_omega where the
+// position carries warping. A closed hollow section neglects warping (EN
+// 1993-1-1 6.2.7(7)) and carries the whole torque T_Ed = T_t,Ed +
+// T_omega,Ed (6.2.7(2)) by St. Venant shear: its given T_omega is added to
+// T_t. With the total-torsion flag the given T may hold T_omega
 // already or not; the section carries the larger of both readings whatever
 // their signs, |T| + |T_omega| (signed as T, or as T_omega where T is 0), so
 // that T_omega is never taken off a torque it may not be part of.
-Force_Decision Load_Forces_Decide(const Position_Record* p, const Load_Combination* combination)
+Force_Decision Load_Forces_Decide_About(const Position_Record* p, const Load_Combination* combination,
+                                        double y_M, double z_M)
 {
     Force_Decision d{};
     if (!p || !combination) return d;
@@ -132,7 +135,7 @@ Force_Decision Load_Forces_Decide(const Position_Record* p, const Load_Combinati
     // The torque of T_t and, with the total-torsion flag, of the shear forces.
     double shear = 0;
     if (p->total_torsion)
-        shear = Shear_Centre_Moment(Position_Force_Axes_Angle(p), p->profile.y_M, p->profile.z_M, c.V_y, c.V_z);
+        shear = Shear_Centre_Moment(Position_Force_Axes_Angle(p), y_M, z_M, c.V_y, c.V_z);
     const double torque = c.T_t + shear;
     const unsigned torque_bits = _Moment(torque) ? DROP_T_T : 0;
     // The warping forces: the section's rule first, whatever the switches.
@@ -161,6 +164,12 @@ Force_Decision Load_Forces_Decide(const Position_Record* p, const Load_Combinati
     if (d.carried & DROP_T_W) d.T_w = c.T_w;
     if (d.carried & DROP_B) d.B = c.B;
     return d;
+}
+
+Force_Decision Load_Forces_Decide(const Position_Record* p, const Load_Combination* combination)
+{
+    if (!p) return Force_Decision{};
+    return Load_Forces_Decide_About(p, combination, p->profile.y_M, p->profile.z_M);
 }
 
 Force_Decision Load_Combination_Decide(const Position_Record* p, int row)

@@ -105,6 +105,13 @@ Force_Decision Load_Combination_Decide(const Position_Record* position, int row)
 // switches that is not (or not yet) one of its rows: a row of the forces
 // page as it is typed.
 Force_Decision Load_Forces_Decide(const Position_Record* position, const Load_Combination* combination);
+// The same decision with the moment of the shear forces of the total-torsion
+// flag taken about the shear centre (y_M, z_M) of another model of the
+// section (mm, section axes, from its centroid): the FE road's net, whose
+// unit shear fields pass through its own shear centre, not through the line
+// model's (profile y_M, z_M), which the decision above takes.
+Force_Decision Load_Forces_Decide_About(const Position_Record* position, const Load_Combination* combination,
+                                        double y_M, double z_M);
 // The force bit (DROP_*) of a column of the file block, the print tables and
 // the page, in their order N, M_y, V_z, M_z, V_y, T_t, T_omega, B (0 to 7).
 unsigned Force_Column_Bit(int column);

@@ -11,6 +11,7 @@
 #define KX_APP_POSRECORD_H
 
 #include "app/printctl.h"
+#include "fem/femresult.h"
 #include "profile/gammam.h"
 #include "profile/material.h"
 #include "profile/profil.h"
@@ -30,9 +31,6 @@ enum {
 
 struct Load_Combination;
 struct Load_Combination_Result;
-struct FEM_Node_Table;
-struct FEM_Net_Node;
-struct FEM_Net_Element;
 struct FEM_Kept_Blocks;
 
 struct Position_Record {
@@ -81,6 +79,9 @@ struct Position_Record {
     int              net_node_count, net_element_count;
     FEM_Net_Node*    net_nodes;
     FEM_Net_Element* net_elements;
+    // The shear centre of that net about its centroid (mm, section axes),
+    // through which the solver's unit shear fields pass (femresults.h).
+    FEM_Net_Shear_Centre net_shear_centre;
     // The blocks a run keeps from one combination to the next for the net and
     // node tables of each (lcresult.h); null until the first is made.
     FEM_Kept_Blocks* kept_blocks;

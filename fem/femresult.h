@@ -63,6 +63,17 @@ struct FEM_Net_Element {
     int corners[3];
 };
 
+// The shear centre of a FEM net about the net's own centroid, in the axes y,
+// z of the section (not mirrored as the view places the nodes): the point
+// the solver's unit shear fields V_y, V_z pass through (Tiverk's constants
+// YM, ZM, the pole about which the warping ordinate is orthogonal to y and
+// z). known 0: the net gives none (a node stress file, whose fields are the
+// line model's, or a result file without YM, ZM or without area).
+struct FEM_Net_Shear_Centre {
+    double y_M, z_M;
+    int    known;
+};
+
 // The row of a node for the combination, or null when the node holds none
 // (the combination lies outside first .. first + count - 1).
 const double* FEM_Node_Row(const FEM_Node_Table* node, int combination);

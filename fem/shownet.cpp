@@ -34,7 +34,7 @@
 // The shortest node line " 1 2 3" and triangle line " 1 2 3" take six bytes.
 enum { MIN_RECORD_BYTES = 6 };
 
-static ShowNet_View_Net s_net = {0, 0, SHOWNET_FEM_VALUES, nullptr, nullptr, {}, {}, 0, -1};
+static ShowNet_View_Net s_net = {0, 0, SHOWNET_FEM_VALUES, nullptr, nullptr, {}, {}, 0, -1, {}};
 static char s_directory[COMP_PATH_SIZE];
 static char s_name[COMP_PATH_SIZE];
 static ShowFEM_Camera s_camera;
@@ -71,6 +71,7 @@ void ShowNet_Release_Net(void)
     s_net.triangles = nullptr;
     s_net.node_count = s_net.triangle_count = 0;
     s_net.shown_combination = -1;
+    s_net.shear_centre = FEM_Net_Shear_Centre{};
 }
 
 // Releases whatever the net holds: a net with nodes but no triangles (a
@@ -135,19 +136,61 @@ static long _File_Size(FILE* f)
     return size > 0 ? size : 0;
 }
 
-// The warping constant, the number of the first key that begins with
-// "#IW" among the n key-value pairs of the parameter block; 0 without one.
-static double _Read_Warping_Constant(FILE* f)
+// The constants of the parameter block that the reader takes: the warping
+// constant and the shear centre (the net's units and axes, from its origin).
+struct Net_Params {
+    double I_w;                // 0 without one
+    double y_M, z_M;
+    bool   has_y_M, has_z_M;   // a finite number was given
+};
+
+// Of the n key-value pairs of the parameter block, the first whose key
+// begins with "#IW", "#YM", "#ZM"; the pairs end where one breaks off.
+static Net_Params _Read_Params(FILE* f)
 {
+    Net_Params params = {};
+    bool has_I_w = false;
     int n = 0;
-    if (!Find_Keyword_Line("PARAMS", f, &n)) return 0.0;
-    for (int i = 0; i < n; i++) {
+    if (!Find_Keyword_Line("PARAMS", f, &n)) return params;
+    for (int i = 0; i < n && !(has_I_w && params.has_y_M && params.has_z_M); i++) {
         char key[64];
         double value;
         if (fscanf(f, "%63s%lf", key, &value) != 2) break;
-        if (strncmp(key, "#IW", 3) == 0) return value;
+        if (!has_I_w && strncmp(key, "#IW", 3) == 0) {
+            params.I_w = value;
+            has_I_w = true;
+        } else if (!params.has_y_M && strncmp(key, "#YM", 3) == 0 && std::isfinite(value)) {
+            params.y_M = value;
+            params.has_y_M = true;
+        } else if (!params.has_z_M && strncmp(key, "#ZM", 3) == 0 && std::isfinite(value)) {
+            params.z_M = value;
+            params.has_z_M = true;
+        }
     }
-    return 0.0;
+    return params;
+}
+
+// The shear centre of the net read about its centroid: the area-weighted
+// mean of its triangles' centres (each triangle's area taken positive,
+// whichever way its corners run), found where the nodes now stand and moved
+// back to the file's axes (y = y_max - y', z = z' + z_min); none without
+// the block's YM and ZM or without area.
+static FEM_Net_Shear_Centre _Shear_Centre(const Net_Params& params, const ShowNet_Window& box)
+{
+    if (!params.has_y_M || !params.has_z_M) return {};
+    double area = 0, moment_y = 0, moment_z = 0;
+    for (int i = 0; i < s_net.triangle_count; i++) {
+        const ShowNet_Triangle& t = s_net.triangles[i];
+        if (!t.corners[0] || !t.corners[1] || !t.corners[2]) continue;
+        const ShowNet_Node &a = *t.corners[0], &b = *t.corners[1], &c = *t.corners[2];
+        const double A = 0.5 * fabs((b.y - a.y) * (c.z - a.z) - (c.y - a.y) * (b.z - a.z));
+        area += A;
+        moment_y += A * (a.y + b.y + c.y) / 3;
+        moment_z += A * (a.z + b.z + c.z) / 3;
+    }
+    if (!(area > 0) || !std::isfinite(moment_y) || !std::isfinite(moment_z)) return {};
+    const double y_c = box.y_max - moment_y / area, z_c = moment_z / area + box.z_min;
+    return {params.y_M - y_c, params.z_M - z_c, 1};
 }
 
 // Reads an int from *p; false when none stands there or it is out of range.
@@ -276,9 +319,9 @@ int ShowNet_Read_Res(void)
         return 0;
     }
     const long file_size = _File_Size(f);
-    const double I_w = _Read_Warping_Constant(f);
+    const Net_Params params = _Read_Params(f);
     ShowNet_Window box = {};
-    _Read_Nodes(f, file_size, I_w, &box);
+    _Read_Nodes(f, file_size, params.I_w, &box);
     // Mirrored in y and moved into the positive quadrant; the window frames
     // the nodes where they now stand.
     for (int i = 0; i < s_net.node_count; i++) {
@@ -287,6 +330,7 @@ int ShowNet_Read_Res(void)
     }
     _Read_Triangles(f, file_size);
     fclose(f);
+    if (s_net.values_per_node == SHOWNET_FEM_VALUES) s_net.shear_centre = _Shear_Centre(params, box);
     const ShowNet_Window moved = {0.0, box.y_max - box.y_min, 0.0, box.z_max - box.z_min};
     s_net.window = s_net.zoom_window = ShowNet_Window_With_Margin(moved);
     ShowFEM_Init_Camera();

@@ -40,6 +40,11 @@ struct ShowNet_View_Net {
     ShowNet_Window    zoom_window;  // the window of the bare mesh drawing
     int               shown_column;
     int               shown_combination;   // -1: over all combinations
+    // The net's shear centre about its centroid in the file's units and axes
+    // (before the mirroring above), from "#YM", "#ZM" of the parameter block
+    // of a FEM result file and the area of its triangles; known 0 without
+    // them and for a node stress file.
+    FEM_Net_Shear_Centre shear_centre;
 };
 
 // The module's view net (never null).
@@ -57,7 +62,10 @@ int ShowNet_Set_Values_Per_Node(int count);
 // released first): 1 when it holds nodes and triangles, else 0. The nodes
 // are mirrored in y and moved into the positive quadrant (y <- y_max - y,
 // z <- z - z_min); the fifth value is divided by the warping constant "#IW"
-// of the parameter block when that is not 0. A node record that breaks off
+// of the parameter block when that is not 0. A FEM result file's shear
+// centre is "#YM", "#ZM" of that block less the centroid of its triangles
+// (the first pair of each key among the block's pairs, finite numbers; a net
+// without area gives none). A node record that breaks off
 // (fewer than three numbers, or fewer values than a node carries, on its
 // line) ends the node list; a triangle record with fewer than three numbers
 // ends the triangle list.

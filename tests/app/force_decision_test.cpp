@@ -19,6 +19,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -78,12 +81,102 @@ const Road ROADS[] = {
     {"strain iteration without warping equilibrium", CHECK_PLASTIC, 0, PLASTIC_STRAIN_ITERATION, 0},
 };
 
+// The point the FE net's unit shear fields pass through, about the net's
+// centroid (mm, section axes), found from the position's FEM result file
+// itself: over its reference net the resultant (F_y, F_z) and the moment
+// M_x = Int (y tau_xz - z tau_xy) dA of the unit V_y and V_z fields (node
+// values linear over each triangle: the edge-midpoint rule integrates the
+// quadratic integrand exactly); their lines of action y F_z - z F_y = M_x
+// meet in the shear centre. The file is in cm; each node line holds y, z,
+// four bending coefficients and Tiverk's sixteen results (St. Venant
+// torque, V_y, V_z, secondary torque: w, tau_xy, tau_xz, tau each).
+struct Net_Shear_Centre {
+    double y_M, z_M;
+    bool read;
+};
+Net_Shear_Centre Field_Shear_Centre(const std::string& path)
+{
+    std::ifstream file(path);
+    std::string line;
+    int n = 0, m = 0;
+    while (std::getline(file, line) && sscanf(line.c_str(), "NODES %d", &n) != 1) {}
+    std::map<int, std::vector<double>> nodes;   // y, z, the twenty values
+    while ((int)nodes.size() < n && std::getline(file, line)) {
+        std::istringstream in(line);
+        int id = 0;
+        std::vector<double> v(22);
+        if (!(in >> id)) continue;
+        for (double& x : v) in >> x;
+        if (in) nodes[id] = v;
+    }
+    while (std::getline(file, line) && sscanf(line.c_str(), "ELEMENTS %d", &m) != 1) {}
+    enum { Y, Z, VY_XY = 2 + 4 + 5, VY_XZ, VZ_XY = 2 + 4 + 9, VZ_XZ };
+    const int XY[2] = {VY_XY, VZ_XY}, XZ[2] = {VY_XZ, VZ_XZ};
+    double A = 0, S_y = 0, S_z = 0, F[2][2] = {}, M[2] = {};
+    for (int e = 0; e < m && std::getline(file, line);) {
+        int corner[3];
+        if (sscanf(line.c_str(), "%d %d %d", &corner[0], &corner[1], &corner[2]) != 3) continue;
+        e++;
+        const std::vector<double>* t[3];
+        for (int k = 0; k < 3; k++) {
+            if (!nodes.count(corner[k])) return {0, 0, false};
+            t[k] = &nodes[corner[k]];
+        }
+        const std::vector<double>&a = *t[0], &b = *t[1], &c = *t[2];
+        const double area = 0.5 * fabs((b[Y] - a[Y]) * (c[Z] - a[Z]) - (c[Y] - a[Y]) * (b[Z] - a[Z]));
+        A += area;
+        S_y += area * (a[Y] + b[Y] + c[Y]) / 3;
+        S_z += area * (a[Z] + b[Z] + c[Z]) / 3;
+        for (int k = 0; k < 3; k++) {
+            const std::vector<double>&P = *t[k], &Q = *t[(k + 1) % 3];
+            const double y = (P[Y] + Q[Y]) / 2, z = (P[Z] + Q[Z]) / 2, w = area / 3;
+            for (int f = 0; f < 2; f++) {
+                const double xy = (P[XY[f]] + Q[XY[f]]) / 2, xz = (P[XZ[f]] + Q[XZ[f]]) / 2;
+                F[f][0] += w * xy;
+                F[f][1] += w * xz;
+                M[f] += w * (y * xz - z * xy);
+            }
+        }
+    }
+    const double det = F[1][0] * F[0][1] - F[0][0] * F[1][1];
+    if (!(A > 0) || det == 0) return {0, 0, false};
+    // y F_z - z F_y = M of both fields, Cramer's rule.
+    const double y = (F[1][0] * M[0] - F[0][0] * M[1]) / det;
+    const double z = (F[1][1] * M[0] - F[0][1] * M[1]) / det;
+    return {10 * (y - S_y / A), 10 * (z - S_z / A), true};
+}
+
 class ForceDecisionProperty : public InProcessRoadsTest {
 protected:
     void Section(const Family& f)
     {
         if (f.catalogue) Catalogue(f.catalogue, GRADE_S235, FORCE_COUNT + 1);
         else Parametric(f.type, f.h, f.t_w, f.b, f.t_f, GRADE_S235, FORCE_COUNT + 1);
+    }
+    // The FE road of the position's section with torsion on, the total-
+    // torsion flag as given, and the shear forces (N) and T_t (N·mm) of each
+    // row; the utilisations of the rows.
+    std::vector<double> FE_Run(int total, int principal, const std::vector<std::vector<double>>& rows)
+    {
+        Methods(CHECK_ELASTIC, ELASTIC_FEM, 0);
+        position->with_torsion = 1;
+        position->with_warping = 0;
+        position->total_torsion = total;
+        position->principal_axes = principal;
+        position->print_control.results_mode = RESULTS_STANDARD;
+        position->print_control.graphic = position->print_control.sketches = 0;
+        for (size_t k = 0; k < rows.size(); k++) {
+            Load_Combination& c = position->combinations[k];
+            c.V_y = rows[k][0], c.V_z = rows[k][1], c.T_t = rows[k][2];
+        }
+        Clear();
+        Run_Verification(position, print);
+        std::vector<double> U;
+        for (size_t k = 0; k < rows.size(); k++) {
+            EXPECT_FALSE(R((int)k).unverified) << k << "\n" << Text();
+            U.push_back(R((int)k).U);
+        }
+        return U;
     }
     // The combination's section of the list: from its heading ("Lk n" on a
     // line of its own) to the next heading or the final result.
@@ -355,6 +448,24 @@ TEST_F(ForceDecisionProperty, WarpingTorqueOfAClosedSectionCarriedWithItsSizeAnd
 // with the shear of V_z: the ratio is 1. A lever of the wrong sign gives 3 e
 // V_z against e V_z, one of twice the length 0 against 2 e V_z. The roads of
 // the line model, whose shear centre the lever is taken to.
+//
+// The FE road superposes Tiverk's unit fields, whose shear fields pass
+// through the net's own shear centre (its YM less the net's centroid), and
+// takes the lever to that point. (a) The point as the road reads it lies at
+// the closed form's e within 2 %: the thin-walled e neglects the walls'
+// thickness (t_f/b' = 0.16; the net's pole lies 0.9 % nearer the web), z_M
+// = 0 by the symmetry about y; and it is the point the net's V_z field
+// passes through, found by exact integration of that field over the result
+// file's net (Field_Shear_Centre, within 0.05 mm). (b) Statics: V_z in the
+// centroid with T_t = e_net V_z, e_net that integrated point, has no moment
+// about the point its field passes through, so the net carries the shear
+// field alone: U as for V_z with the flag off, within 1 % (the integrated
+// point lies within 0.02 mm of the solver's: 0.4 kN·mm of torque, 0.3 % of
+// U here). A lever taken to the line model's e leaves (e - e_net) V_z = 8
+// kN·mm and raises U by 6 %. The ratio 1 of the mirror torque is no
+// property of the net, whose peak lies at the web-flange junction, where
+// the St. Venant and the shear flow run parallel: T and -T give |tau_T +
+// tau_V| and |tau_T - tau_V| there (U 1.00 against 0.75, at either lever).
 TEST_F(ForceDecisionProperty, ShearForceLeverOfAChannelCarriedWithItsSizeAndSign)
 {
     const double h = 200, t_w = 8.5, b = 75, t_f = 11.5, V = 20 * kN;
@@ -385,6 +496,86 @@ TEST_F(ForceDecisionProperty, ShearForceLeverOfAChannelCarriedWithItsSizeAndSign
         ASSERT_FALSE(R(1).unverified) << Text();
         ASSERT_GT(R(0).U, 0.05) << Text();
         EXPECT_NEAR(R(1).U / R(0).U, 1.0, 0.03) << R(1).U << " against " << R(0).U;
+    }
+    SCOPED_TRACE("FE net");
+    Parametric(PROFILE_U, h, t_w, b, t_f, GRADE_S235, 1);
+    const double U_shear = FE_Run(0, 0, {{0, V, 0}})[0];
+    const FEM_Net_Shear_Centre& read = position->net_shear_centre;
+    const Net_Shear_Centre field = Field_Shear_Centre(Path("ABCD0001_03.res"));
+    ASSERT_TRUE(read.known);
+    ASSERT_TRUE(field.read);
+    EXPECT_NEAR(read.y_M, e, 0.02 * e);
+    EXPECT_NEAR(read.z_M, 0, 0.05);
+    EXPECT_NEAR(read.y_M, field.y_M, 0.05);
+    EXPECT_NEAR(read.z_M, field.z_M, 0.05);
+    ASSERT_GT(U_shear, 0.05) << Text();
+    EXPECT_EQ(Text().find("Schubmittelpunkt des FE-Netzes"), std::string::npos) << Text();
+    const double U = FE_Run(1, 0, {{0, V, field.y_M * V}})[0];
+    EXPECT_NEAR(U / U_shear, 1.0, 0.01) << U << " against " << U_shear;
+    // The list names the torque the net verifies where it differs from the
+    // line model's: V_z alone, T = -e_net V_z = -0.88 kNm against -e V_z =
+    // -0.89 kNm of the force line.
+    FE_Run(1, 0, {{0, V, 0}});
+    EXPECT_TRUE(Has(Text(), "T╬\\t,Ed╬r = -0.89 kNm\nTorsionsmoment um den Schubmittelpunkt des FE-Netzes "
+                            "(y╬\\M╬r = 44.0 mm, z╬\\M╬r = 0.0 mm): T╬\\t,Ed╬r = -0.88 kNm\n"))
+        << Text();
+}
+
+// The statics of the FE road's lever on the sections where the net's shear
+// centre lies off the line model's, for V_y and V_z about the section axes
+// and about the principal axes: shear forces in the centroid (the total-
+// torsion flag) with T_t = y_M V_z - z_M V_y, the moment that takes them to
+// the point the net's shear fields pass through (found by exact integration
+// of the fields over the result file's net, Field_Shear_Centre; forces given
+// about the principal axes turned into the section axes first, V_y = V_1 cos
+// alpha - V_2 sin alpha, V_z = V_1 sin alpha + V_2 cos alpha), leave the net
+// the shear fields alone: U as for the same forces with the flag off, within
+// 1 % (the integrated point lies within 0.02 mm of the solver's). Taken to
+// the line model's shear centre the forces leave a torque (net against line
+// model: UPN 200 38.8 against 42.5 mm, tee 50.4 against 51.1 mm, L 150 x 90
+// x 10 z_M 43.1 against 45.0 mm). The Z section is point-symmetric: both
+// centres lie in its centroid, and the flag changes nothing.
+TEST_F(ForceDecisionProperty, ShearForcesThroughTheFENetsShearCentreCarryNoTorque)
+{
+    struct Section {
+        const char* name;
+        const char* catalogue;   // or null: parametric
+        int type;
+        double h, t_w, b, t_f;
+        bool turned;             // principal axes off the section axes
+    };
+    const Section sections[] = {
+        {"UPN 200", "U200", 0, 0, 0, 0, 0, false},
+        {"L 150 x 90 x 10", "L150X90X10", 0, 0, 0, 0, 0, true},
+        {"tee 200 x 150 x 10 x 12", nullptr, PROFILE_T, 200, 10, 150, 12, false},
+        {"Z 200 x 80 x 8 x 10", nullptr, PROFILE_Z, 200, 8, 80, 10, true},
+    };
+    const double V = 20 * kN;
+    const double given[3][2] = {{0, V}, {V, 0}, {-0.75 * V, V}};   // V_y, V_z
+    for (const Section& section : sections) {
+        for (int principal : {0, 1}) {
+            if (principal && !section.turned) continue;
+            SCOPED_TRACE(std::string(section.name) + (principal ? ", principal axes" : ""));
+            if (section.catalogue) Catalogue(section.catalogue, GRADE_S235, 3);
+            else Parametric(section.type, section.h, section.t_w, section.b, section.t_f, GRADE_S235, 3);
+            std::vector<std::vector<double>> rows;
+            for (const auto& f : given) rows.push_back({f[0], f[1], 0});
+            const std::vector<double> U_shear = FE_Run(0, principal, rows);
+            const Net_Shear_Centre field = Field_Shear_Centre(Path("ABCD0001_03.res"));
+            ASSERT_TRUE(field.read);
+            const double alpha = principal ? position->profile.alpha * PI / 180 : 0;
+            for (auto& row : rows) {
+                const double V_y = row[0] * cos(alpha) - row[1] * sin(alpha);
+                const double V_z = row[0] * sin(alpha) + row[1] * cos(alpha);
+                row[2] = field.y_M * V_z - field.z_M * V_y;
+            }
+            const std::vector<double> U = FE_Run(1, principal, rows);
+            for (int k = 0; k < 3; k++) {
+                SCOPED_TRACE(k);
+                ASSERT_GT(U_shear[k], 0.05) << Text();
+                EXPECT_NEAR(U[k] / U_shear[k], 1.0, 0.01) << U[k] << " against " << U_shear[k];
+            }
+        }
     }
 }
 

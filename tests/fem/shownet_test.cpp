@@ -121,6 +121,53 @@ TEST_F(ShowNetTest, FifthValueIsDividedByTheWarpingConstant)
     }
 }
 
+// The shear centre of a FEM result file's net about its centroid, in the
+// file's axes (before the mirroring): "#YM", "#ZM" of the parameter block
+// less the centroid of the triangles. Net: the rectangle 2..6 x -1..1 (area
+// 8, centre (4, 0); one of its triangles clockwise) and the triangle (6, -1),
+// (8, -1), (6, 1) (area 2, centre (20/3, -1/3)): centroid y = (8·4 + 2·20/3)
+// / 10 = 68/15, z = 2·(-1/3) / 10 = -1/15. Without both constants (missing,
+// beyond the count, no finite number), without area, or in a node stress
+// file (whose shear fields are the line model's) there is none.
+TEST_F(ShowNetTest, ShearCentreIsTheSolversPoleLessTheNetsCentroid)
+{
+    const std::vector<Node> nodes = {{1, 2, -1}, {2, 6, -1}, {3, 6, 1}, {4, 2, 1}, {5, 8, -1}};
+    const char* elements = "\nELEMENTS 3\n 1 2 3\n 1 4 3\n 2 5 3\n";
+    const double y_c = 68.0 / 15, z_c = -1.0 / 15;
+    struct Case {
+        const char* params;
+        int values;
+        bool known;
+        double y_M, z_M;
+    };
+    const Case cases[] = {
+        {"PARAMS 4\n#YM=    7\n#ZM=    0.5\n#IT=    3\n#IW=    4\n", 20, true, 7 - y_c, 0.5 - z_c},
+        {"PARAMS 3\n#IW=    4\n#ZM=    -2\n#YM=    1e-12\n", 20, true, 1e-12 - y_c, -2 - z_c},
+        {"PARAMS 3\n#YM=    7\n#IT=    3\n#IW=    4\n", 20, false, 0, 0},    // no ZM
+        {"PARAMS 1\n#YM=    7\n#ZM=    0.5\n", 20, false, 0, 0},             // ZM beyond the count
+        {"PARAMS 2\n#YM=    nan\n#ZM=    0.5\n", 20, false, 0, 0},           // no finite number
+        {"PARAMS 2\n#YM=    7\n#ZM=    0.5\n", 9, false, 0, 0},              // a node stress file
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.params);
+        ASSERT_EQ(Read(Res_File(c.params, nodes, c.values, elements), c.values), 1);
+        const FEM_Net_Shear_Centre& m = Net().shear_centre;
+        EXPECT_EQ(m.known, c.known ? 1 : 0);
+        if (!c.known) continue;
+        EXPECT_NEAR(m.y_M, c.y_M, 1e-12);
+        EXPECT_NEAR(m.z_M, c.z_M, 1e-12);
+    }
+    // A net without area (its nodes on one line) gives none; a release
+    // forgets it.
+    const std::vector<Node> line = {{1, 0, 0}, {2, 1, 1}, {3, 2, 2}};
+    ASSERT_EQ(Read(Res_File("PARAMS 2\n#YM=    7\n#ZM=    0.5\n", line, 20, ONE_ELEMENT)), 1);
+    EXPECT_EQ(Net().shear_centre.known, 0);
+    ASSERT_EQ(Read(Res_File("PARAMS 2\n#YM=    7\n#ZM=    0.5\n", nodes, 20, elements)), 1);
+    EXPECT_EQ(Net().shear_centre.known, 1);
+    ShowFEM_Free_Net();
+    EXPECT_EQ(Net().shear_centre.known, 0);
+}
+
 TEST_F(ShowNetTest, NodeStressFileCarriesNineValues)
 {
     // The form the verification writes: "PARAMS 0", blank lines between blocks.
