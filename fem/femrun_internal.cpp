@@ -196,7 +196,8 @@ int FEM_Environment_Fault(int code)
     case FEM_CONV_NO_RESULT_FILE:
     case FEM_SOLVER_MISSING:
     case FEM_SOLVER_NOT_RUN:
-    case FEM_SOLVER_DISK_FAULT: return 1;
+    case FEM_SOLVER_DISK_FAULT:
+    case FEM_SOLVER_KILLED: return 1;
     default: return 0;
     }
 }
@@ -222,7 +223,8 @@ int FEM_Start_Solver(void)
     const std::string saved = old ? old : "";
     setenv("TEMP", s_run_directory.c_str(), 1);
     errno = 0;
-    const int status = QUBSpawnv(0, program.c_str(), argv);
+    int signal = 0;
+    const int status = QUBSpawnWait(program.c_str(), argv, &signal);
     const int start_error = status < 0 ? errno : 0;
     if (old) setenv("TEMP", saved.c_str(), 1);
     else unsetenv("TEMP");
@@ -236,6 +238,14 @@ int FEM_Start_Solver(void)
         Profile_Report(FEM_Report_Source(), program.c_str(),
                        "Tiverk konnte nicht schreiben: Datenträger voll oder Schreibfehler in TEMP (Code 5)");
         return FEM_SOLVER_DISK_FAULT;
+    }
+    // Ended by a signal (killed by a user or the OOM killer, a file size
+    // limit it did not ignore): the run was cut off from outside, which
+    // says nothing of the section, as a full disk.
+    if (status < 0 && signal) {
+        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk durch Signal %d (%s) beendet", signal,
+                       QUBSignalText(signal));
+        return FEM_SOLVER_KILLED;
     }
     if (status < 0 && start_error) {
         Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk nicht gestartet: %s", QUBErrorText(start_error));

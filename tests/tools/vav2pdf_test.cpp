@@ -92,6 +92,8 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
     // begin), which is no print list: before, it became a PDF with 38 places
     // not understood and exit code 0.
     ASSERT_TRUE(kxtest::Write_File(Path("I.INP"), " 5\n 2\n 0\n ~~~~~~~~\n 10\n"));
+    ASSERT_TRUE(kxtest::Write_File(Path("EMPTY.VAV"), ""));
+    ASSERT_TRUE(kxtest::Write_File(Path("BLANK.VAV"), "\n \n\n"));
     // The list cut off after the text line of its paragraph block: six lines,
     // the file ends inside the block (no #END_OF_TEXT, no closing record).
     ASSERT_TRUE(kxtest::Write_File(Path("CUT.VAV"), "\n#SHOWPARA\n0x0\n4\n-1\n Text der Liste\n"));
@@ -118,6 +120,10 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
         {{Path("L.VAV"), Path("L.VAV")}, 2, "ist die Eingabe", ""},
         {{Path("L.VAV"), Path("link-to-L.pdf")}, 2, "ist die Eingabe", ""},
         {{Path("I.INP")}, 1, "weder eine Druckliste noch ein Planfile", ""},
+        // A file of 0 bytes, or of blank lines only, holds neither: before, it
+        // became a blank one-page PDF and exit code 0.
+        {{Path("EMPTY.VAV")}, 1, "weder eine Druckliste noch ein Planfile", ""},
+        {{Path("BLANK.VAV")}, 1, "weder eine Druckliste noch ein Planfile", ""},
         {{Path("L.VAV"), Path("fifo.pdf")}, 1, "fifo.pdf\" ist ein Ger", ""},
         {{Path("fifo.VAV")}, 1, "fifo.VAV\" nicht lesbar: ist ein Ger", ""},
         {{Path("CUT.VAV")}, 3, "CUT.VAV\" endet in Zeile 6", Path("CUT.pdf")},
@@ -151,7 +157,7 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
     }
     alarm(0);
     EXPECT_EQ(kxtest::Read_All(Path("L.VAV")), LIST);
-    EXPECT_NE(access(Path("I.pdf").c_str(), F_OK), 0);
+    for (const char* refused : {"I.pdf", "EMPTY.pdf", "BLANK.pdf"}) EXPECT_NE(access(Path(refused).c_str(), F_OK), 0) << refused;
     struct stat info;
     ASSERT_EQ(lstat(Path("fifo.pdf").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));
