@@ -559,6 +559,7 @@ TEST_F(CrashTest, AClaimWaitsForTheRemoverOfALeftLockAndMakesItsOwn)
     const pid_t session = fork();
     if (session == 0) {
         close(answer[0]);
+        close(remover);   // the remover's description is this process's, not the session's
         long holder = 0;
         const char claimed = Claim_Position_Backup(&holder) == BACKUP_CLAIMED ? 'j' : 'n';
         (void)!write(answer[1], &claimed, 1);
