@@ -1014,7 +1014,14 @@ TEST_F(BatchOutputsTest, EveryProgramUnderAFileSizeLimitTakesItsDiskFaultPath)
                                    kxtest::Read_All(kxapp::Source_File("examples/tiverk/Profil.net"))));
     ASSERT_TRUE(kxtest::Write_File(Path("fillet_joint.txt"),
                                    kxtest::Read_All(kxapp::Source_File("examples/weldlist/fillet_joint.txt"))));
-    ASSERT_TRUE(kxtest::Write_File(Path("events.txt"), "move 40 278\nclick 40 278\nkey Enter\n"));
+    // kx-nadedit on a 400 x 300 screen: the first value of EN 1990 edited
+    // (1.50), "Speichern", Enter on the box of the failed save; the script
+    // then runs out with the edit not saved (tests/nadedit/kxnadedit_test.cpp).
+    ASSERT_TRUE(kxtest::Write_File(Path("events.txt"),
+                                   "move 290 173\nclick 290 173\nmove 291 174\nkey End\nkey Backspace\n"
+                                   "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\ntype 1.50\n"
+                                   "move 100 216\nclick 100 216\nmove 101 217\n"
+                                   "move 40 278\nclick 40 278\nkey Enter\n"));
     const std::string heb = kxapp::Source_File("data/profiles/heb.csv");
     const std::string reference = kxtest::Read_All(kxapp::Source_File("examples/tiverk/Profil.ref"));
     const std::string before = "what stands there before\n";
