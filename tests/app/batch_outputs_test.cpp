@@ -109,7 +109,7 @@ protected:
         if (error < 0 || dup2(error, 2) < 0) _exit(126);
         if (file_size_limit > 0) {
             const struct rlimit limit = {(rlim_t)file_size_limit, (rlim_t)file_size_limit};
-            signal(SIGXFSZ, SIG_IGN);
+            signal(SIGXFSZ, SIG_DFL);   // as a shell leaves it: the program ignores it itself
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
         }
         setenv("QUB_BACKEND", "headless", 1);

@@ -41,7 +41,8 @@ protected:
         return code;
     }
     // Runs vav2pdf as on a nearly full disk: no file of the child may grow
-    // beyond limit bytes (a write beyond fails with EFBIG, SIGXFSZ ignored);
+    // beyond limit bytes (a write beyond fails with EFBIG, as vav2pdf ignores
+    // SIGXFSZ from its start);
     // its exit code (128 + the signal when a signal ended it), standard error
     // in err.
     int Run_With_File_Limit(const std::vector<std::string>& args, rlim_t limit)
@@ -53,7 +54,7 @@ protected:
         if (pid == 0) {
             if (dup2(pipe_fd[1], 2) < 0) _exit(120);
             close(pipe_fd[0]);
-            signal(SIGXFSZ, SIG_IGN);
+            signal(SIGXFSZ, SIG_DFL);   // as a shell leaves it: vav2pdf ignores it itself
             struct rlimit r = {limit, limit};
             if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(121);
             std::vector<char*> argv = {const_cast<char*>(KX_VAV2PDF)};
