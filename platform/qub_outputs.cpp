@@ -403,8 +403,9 @@ int QUBCompleteLeftReplacements(const char* dir, long pid)
     std::vector<std::pair<std::string, long>> records;
     while (dirent* entry = readdir(directory)) {
         const long owner = QUBNamePid(entry->d_name, RECORD_PREFIX, '-');
-        if (owner && (pid <= 0 || owner == pid) && owner != (long)getpid())
-            records.emplace_back(folder + "/" + entry->d_name, owner);
+        // Any owner, this process's pid too (a dead writer's pid may be ours
+        // now): the lock alone tells a running writer.
+        if (owner && (pid <= 0 || owner == pid)) records.emplace_back(folder + "/" + entry->d_name, owner);
     }
     closedir(directory);
     int completed = 0;
