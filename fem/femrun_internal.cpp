@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -202,6 +203,22 @@ int FEM_Environment_Fault(int code)
     }
 }
 
+// A signal the solver raises by a fault of its own (a bad access, an abort,
+// a trap), as against one sent to it from outside.
+static bool _Crash_Signal(int signal)
+{
+    switch (signal) {
+    case SIGSEGV:
+    case SIGBUS:
+    case SIGFPE:
+    case SIGILL:
+    case SIGABRT:
+    case SIGTRAP:
+    case SIGSYS: return true;
+    default: return false;
+    }
+}
+
 // Tiverk reads TEMP for its scratch file: the run directory is set as TEMP
 // for the child, so the scratch file lies beside the net, and put back after.
 int FEM_Start_Solver(void)
@@ -239,10 +256,11 @@ int FEM_Start_Solver(void)
                        "Tiverk konnte nicht schreiben: Datenträger voll oder Schreibfehler in TEMP (Code 5)");
         return FEM_SOLVER_DISK_FAULT;
     }
-    // Ended by a signal (killed by a user or the OOM killer, a file size
-    // limit it did not ignore): the run was cut off from outside, which
-    // says nothing of the section, as a full disk.
-    if (status < 0 && signal) {
+    // Ended by a signal sent from outside (killed by a user or the OOM
+    // killer, stopped, a limit of the system): the run was cut off, which
+    // says nothing of the section, as a full disk. A crash of its own
+    // (SIGSEGV, SIGABRT, ...) is a failure of the road on this section.
+    if (status < 0 && signal && !_Crash_Signal(signal)) {
         Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk durch Signal %d (%s) beendet", signal,
                        QUBSignalText(signal));
         return FEM_SOLVER_KILLED;
@@ -252,7 +270,8 @@ int FEM_Start_Solver(void)
         return FEM_SOLVER_NOT_RUN;
     }
     if (status < 0)
-        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk ist abgebrochen");
+        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk ist abgebrochen (Signal %d, %s)", signal,
+                       QUBSignalText(signal));
     else if (status == 3)
         Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk hat nichts berechnet (Code 3)");
     else if (status == 4)

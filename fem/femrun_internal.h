@@ -42,14 +42,14 @@ enum {
     FEM_SOLVER_FAILED = 51,         // Tiverk did not end with exit code 1 (1 = it ran)
     FEM_SOLVER_NOT_RUN = 52,        // Tiverk could not be started (its file no program the system runs)
     FEM_SOLVER_DISK_FAULT = 53,     // Tiverk's disk took no scratch or reference file (its code 5: full, I/O error)
-    FEM_SOLVER_KILLED = 54          // Tiverk ended by a signal (a kill, the OOM killer): cut off from outside
+    FEM_SOLVER_KILLED = 54          // Tiverk ended by a signal sent from outside (a kill, the OOM killer)
 };
 
 // 1 when the road's code is a fault of the environment, not of the section:
 // a file or folder of the road that cannot be written or read (a full disk,
 // a folder at the result file's name, no run directory), no net written, the
-// solver missing, not run, or ended by a signal. Such a failure says nothing
-// of the section.
+// solver missing, not run, or ended by a signal sent from outside (not a
+// crash of its own). Such a failure says nothing of the section.
 int FEM_Environment_Fault(int code);
 
 // The centroid and principal axes of the section (cm, cm⁴, radians), from the

@@ -507,6 +507,8 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
         // a failure of the section, whose list replaced the previous one).
         {"killed", "kill -9 $$\n", rect, FEM_SOLVER_KILLED},
         {"ended by SIGTERM", "kill -TERM $$\n", rect, FEM_SOLVER_KILLED},
+        // A crash of its own is a failure of the road on this section.
+        {"crashed", "kill -SEGV $$\n", rect, FEM_SOLVER_FAILED},
         // Solved, but the reference file refused: nothing delivered (docs/tiverk.md).
         {"reference refused (exit code 4)", "echo 'tiverk: kein Referenznetz' >&2; exit 4\n", rect,
          FEM_SOLVER_FAILED},
