@@ -40,6 +40,24 @@ const char* const FEMS_Result_Names[FEMS_RESULT_COUNT] = {
 
 static const int FIRST_CAPACITY = 8;
 
+// The first element lists of all nodes, FIRST_CAPACITY entries each, in one
+// block (one allocation instead of one a node); a node that outgrows its list
+// takes a block of its own.
+static FEMS_Element** s_first_lists;
+
+static long _List_Bytes(int capacity) { return (long)capacity * (long)sizeof(FEMS_Element*); }
+
+static int _In_First_Lists(FEMS_Element* const* list)
+{
+    return s_first_lists && list >= s_first_lists && list < s_first_lists + (long)FEMS_Node_Count * FIRST_CAPACITY;
+}
+
+static void _Free_List(FEMS_Node* node)
+{
+    if (!_In_First_Lists(node->elements)) FEMS_Free(node->elements, _List_Bytes(node->element_capacity));
+    node->elements = nullptr;
+}
+
 static char s_read_error[256];
 
 const char* FEMS_Refusal_Reason(void) { return s_read_error; }
@@ -88,9 +106,9 @@ void FEMS_Add_Element_to_Node(FEMS_Node* node, FEMS_Element* element)
 {
     if (node->element_count == node->element_capacity) {
         int capacity = node->element_capacity + 4;
-        FEMS_Element** list = (FEMS_Element**)FEMS_Alloc((long)capacity * (long)sizeof(FEMS_Element*));
+        FEMS_Element** list = (FEMS_Element**)FEMS_Alloc(_List_Bytes(capacity));
         for (int k = 0; k < node->element_count; k++) list[k] = node->elements[k];
-        FEMS_Free(node->elements, (long)node->element_capacity * (long)sizeof(FEMS_Element*));
+        _Free_List(node);
         node->elements = list;
         node->element_capacity = capacity;
     }
@@ -115,10 +133,9 @@ FEMS_Node* FEMS_First_Node_of_Part(int part)
 
 void FEMS_Release_Net(void)
 {
-    for (int i = 0; i < FEMS_Node_Count; i++) {
-        FEMS_Node* node = &FEMS_Nodes[i];
-        FEMS_Free(node->elements, (long)node->element_capacity * (long)sizeof(FEMS_Element*));
-    }
+    for (int i = 0; i < FEMS_Node_Count; i++) _Free_List(&FEMS_Nodes[i]);
+    FEMS_Free(s_first_lists, _List_Bytes(FIRST_CAPACITY) * FEMS_Node_Count);
+    s_first_lists = nullptr;
     FEMS_Free(FEMS_Nodes, (long)FEMS_Node_Count * (long)sizeof(FEMS_Node));
     FEMS_Free(FEMS_Elements, (long)FEMS_Element_Count * (long)sizeof(FEMS_Element));
     FEMS_Nodes = nullptr;
@@ -185,10 +202,11 @@ static int _Read_Nodes(FILE* stream, long file_size)
     if (n <= 2) return FEMS_Refuse("NODES %d: ein Netz braucht mindestens 3 Knoten", n);
     FEMS_Nodes = (FEMS_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Node));
     FEMS_Node_Count = n;
+    s_first_lists = (FEMS_Element**)FEMS_Alloc(_List_Bytes(FIRST_CAPACITY) * n);
     for (int i = 0; i < n; i++) {
         FEMS_Node* node = &FEMS_Nodes[i];
         node->element_capacity = FIRST_CAPACITY;
-        node->elements = (FEMS_Element**)FEMS_Alloc(FIRST_CAPACITY * (long)sizeof(FEMS_Element*));
+        node->elements = s_first_lists + (long)i * FIRST_CAPACITY;
         node->next = i + 1 < n ? &FEMS_Nodes[i + 1] : nullptr;
     }
     for (int i = 0; i < n; i++) {

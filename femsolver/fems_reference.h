@@ -14,7 +14,7 @@ struct FEMS_Node;
 struct FEMS_Ref_Node {
     int     id;
     double  y, z;
-    double* results;   // 20 values in the order of the node results
+    double* results;   // 20 values in the order of the node results; the nodes' results lie in one block
 };
 
 struct FEMS_Ref_Triangle {
