@@ -71,15 +71,22 @@ int FEMS_Refuse(const char* format, ...)
     return 0;
 }
 
+// A block's count checked against the file's size; -1 when refused.
+static int _Checked_Count(const char* key, int count, long file_size, int min_bytes)
+{
+    if (count < 0) FEMS_Refuse("die Zeile %s nennt keine Anzahl", key);
+    else if (count > file_size / min_bytes)
+        FEMS_Refuse("%s %d: mehr Zeilen, als die Datei mit %ld Bytes fassen kann", key, count, file_size);
+    else return count;
+    return -1;
+}
+
 int FEMS_Block_Count(const char* key, FILE* stream, long file_size, int min_bytes)
 {
     int count = -1;
     if (file_size == 0) FEMS_Refuse("die Datei ist leer");
     else if (!Find_Keyword_Line(key, stream, &count)) FEMS_Refuse("keine Zeile %s", key);
-    else if (count < 0) FEMS_Refuse("die Zeile %s nennt keine Anzahl", key);
-    else if (count > file_size / min_bytes)
-        FEMS_Refuse("%s %d: mehr Zeilen, als die Datei mit %ld Bytes fassen kann", key, count, file_size);
-    else return count;
+    else return _Checked_Count(key, count, file_size, min_bytes);
     return -1;
 }
 
@@ -167,9 +174,14 @@ int FEMS_Read_Block_Count(const char* key, FILE* stream, long file_size, int min
 {
     int count = -1;
     Field_Clear();
-    if (file_size > 0 && Find_Keyword_Line(key, stream, nullptr) && !Field_Keyword_Line(stream, key, &count))
-        return FEMS_Refused_Field() - 1;
-    count = FEMS_Block_Count(key, stream, file_size, min_bytes);
+    if (file_size > 0 && Find_Keyword_Line(key, stream, nullptr)) {
+        // The strict reading of the keyword line leaves the stream at the
+        // block's first record, where finding the line again would.
+        if (!Field_Keyword_Line(stream, key, &count)) return FEMS_Refused_Field() - 1;
+        count = _Checked_Count(key, count, file_size, min_bytes);
+    } else {
+        count = FEMS_Block_Count(key, stream, file_size, min_bytes);   // says why there is none
+    }
     if (count < 0) return -1;
     Field_Clear();
     Field_Block(key);

@@ -757,6 +757,32 @@ static int _Eliminate_Pair(int i)
     return eliminated;
 }
 
+// x[r] -= row[k] xj[r] for k = 1 .. length - 1 (xj advancing by the
+// right-hand sides of a pass), for the one right-hand side of pass 1 and the
+// three of pass 2: each x[r] takes the same products in the same order as in
+// the general loop, so the numbers are the same to the bit, but the sums stay
+// in registers (x lies in the same block as xj, and the general loop must
+// store and load it for every k).
+static void _Substitute_Row_1(double* x, const double* row, const double* xj, int length)
+{
+    double x0 = x[0];
+    for (int k = 1; k < length; k++) x0 -= row[k] * xj[k - 1];
+    x[0] = x0;
+}
+
+static void _Substitute_Row_3(double* x, const double* row, const double* xj, int length)
+{
+    double x0 = x[0], x1 = x[1], x2 = x[2];
+    for (int k = 1; k < length; k++, xj += 3) {
+        x0 -= row[k] * xj[0];
+        x1 -= row[k] * xj[1];
+        x2 -= row[k] * xj[2];
+    }
+    x[0] = x0;
+    x[1] = x1;
+    x[2] = x2;
+}
+
 void FEMS_Back_Substitute(void)
 {
     for (int i = FEMS_Node_Count - 1; i >= 0; i--) {
@@ -768,8 +794,11 @@ void FEMS_Back_Substitute(void)
         if (d > SUPPORT_PIVOT) {
             // The right-hand-side rows lie in equation order in one block.
             const double* xj = s_rhs_block + (long)(i + 1) * FEMS_Rhs_Count;
-            for (int k = 1; k < node->row_length; k++, xj += FEMS_Rhs_Count)
-                for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] -= row[k] * xj[r];
+            if (FEMS_Rhs_Count == 1) _Substitute_Row_1(x, row, xj, node->row_length);
+            else if (FEMS_Rhs_Count == 3) _Substitute_Row_3(x, row, xj, node->row_length);
+            else
+                for (int k = 1; k < node->row_length; k++, xj += FEMS_Rhs_Count)
+                    for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] -= row[k] * xj[r];
             for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] /= d;
         } else {
             for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] = 0;

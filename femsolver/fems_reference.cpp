@@ -23,8 +23,8 @@
 #include "platform/qub_outputs.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -121,10 +121,16 @@ static int _Read_Ref_Triangles(FILE* stream, long file_size)
 }
 
 // A file that already holds the results of a run (its parameter block) has
-// no reference net left: its node lines carry results, not a net.
+// no reference net left: its node lines carry results, not a net. A line
+// that begins with either keyword counts, as Find_Keyword_Line finds a line
+// (in pieces of 510 bytes), in one pass over the file for both keywords.
 static int _Holds_Results(FILE* stream)
 {
-    return Find_Keyword_Line("PARAMS", stream, nullptr) || Find_Keyword_Line("RESULTS", stream, nullptr);
+    rewind(stream);
+    char piece[511];
+    while (fgets(piece, sizeof piece, stream))
+        if (strncmp(piece, "PARAMS", 6) == 0 || strncmp(piece, "RESULTS", 7) == 0) return 1;
+    return 0;
 }
 
 int FEMS_Read_Reference_Net(const char* net_path)
@@ -535,10 +541,14 @@ static char* _Put_General_7(char* p, char* end, double value)
     int exponent = 0;
     int decided = 0;
     if (a >= 1e-15 && a < 1e21) {
-        exponent = (int)floor(log10(a));   // 6 - exponent within -15 .. 22
+        // a lies in [2^(b - 1), 2^b): its decimal exponent is that of
+        // 2^(b - 1) or one more, which the scaling below finds out.
+        int b = 0;
+        frexp(a, &b);
+        exponent = (int)floor((b - 1) * 0.30102999566398120);   // log10(2); 6 - exponent within -15 .. 22
         double scaled = _Scaled(a, 6 - exponent);
-        if (scaled < 1e6 && exponent > -16) scaled = _Scaled(a, 6 - --exponent);   // log10 rounded up
-        else if (scaled >= 1e7) scaled = _Scaled(a, 6 - ++exponent);               // or down
+        if (scaled >= 1e7) scaled = _Scaled(a, 6 - ++exponent);
+        else if (scaled < 1e6 && exponent > -16) scaled = _Scaled(a, 6 - --exponent);
         decided = scaled >= 1e6 && scaled < 1e7 && _Decided_Rounding(scaled, 1e-7, &digits);
     }
     if (!decided) return _Put_Real(p, end, value, std::chars_format::general, 7);
