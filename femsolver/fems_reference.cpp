@@ -505,14 +505,17 @@ static double _Scaled(double a, int k)
 }
 
 // The integer nearest to the exact value of which scaled is the rounded
-// image, when the distance to the next halfway point is larger than the
-// rounding error bound (error < bound): 1 and *digits; 0 when the rounding
-// cannot be decided this way (the caller takes the exact road).
-static int _Decided_Rounding(double scaled, double bound, long* digits)
+// image (one correctly rounded operation, scaled < 2^52): 1 and *digits; 0
+// when scaled lies within margin of a halfway point n + 1/2 (the caller takes
+// the exact road). Rounding is monotonic and n + 1/2 is itself a double, so
+// an image on one side of it has its exact value on the same side: only an
+// image on the halfway point leaves the side open. The margin, many units of
+// the last place wide, is prudence beyond that.
+static int _Decided_Rounding(double scaled, double margin, long* digits)
 {
     double whole = floor(scaled);
-    double fraction = scaled - whole;   // exact: scaled < 2^53
-    if (fabs(fraction - 0.5) <= bound) return 0;
+    double fraction = scaled - whole;   // exact: scaled < 2^52
+    if (fabs(fraction - 0.5) <= margin) return 0;
     *digits = (long)whole + (fraction > 0.5 ? 1 : 0);
     return 1;
 }
@@ -531,7 +534,7 @@ static char* _Put_Digits(char* p, long value, int count)
 // otherwise (d.dddddde+XX), trailing zeros and a bare point removed (C11
 // 7.21.6.1, the g conversion). Where the digits follow from one scaling by an
 // exact power of ten (|value| from 1e-15 to 1e21: the scaled value lies in
-// [1e6, 1e7) within 2e-9 of its exact image, and it is not within 1e-7 of a
+// [1e6, 1e7), within 1e-9 of its exact image, and not within 1e-7 of a
 // halfway point) they are formed here; zero, extreme values and near-halfway
 // cases take std::to_chars, which is exact everywhere.
 static char* _Put_General_7(char* p, char* end, double value)
