@@ -105,6 +105,51 @@ TEST_F(ReferenceTest, ParametersAreWrittenWithTheirKeys)
     EXPECT_EQ(std::string::npos, text.find("RESULTS"));
 }
 
+// The 16 results of a node in the order the file holds them.
+const int WRITTEN[16] = { FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU,
+                          FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
+                          FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
+                          FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU };
+
+// The results block as printf wrote it (the oracle: snprintf of the C
+// library) for the nodes and one triangle of the first three.
+std::string Printf_Results(const std::vector<FEMS_Ref_Node>& node)
+{
+    std::string text = "\nRESULTS 16\n\nNODES " + std::to_string(node.size()) + "\n";
+    char line[1100];
+    for (const FEMS_Ref_Node& n : node) {
+        snprintf(line, sizeof line, " %d %f %f   ", n.id, n.y, n.z);
+        text += line;
+        for (int r : WRITTEN) {
+            snprintf(line, sizeof line, " %.7g", n.results[r]);
+            text += line;
+        }
+        text += "\n";
+    }
+    snprintf(line, sizeof line, "\nELEMENTS 1\n %d %d %d\n", node[0].id, node[1].id, node[2].id);
+    return text + line;
+}
+
+// The results block FEMS_Write_Results writes for the same nodes and triangle
+// (the test's own arrays, not the counted allocator's), through the file path.
+std::string Written_Results(std::vector<FEMS_Ref_Node>& node, const std::string& path)
+{
+    FEMS_Ref_Triangle triangle = { { &node[0], &node[1], &node[2] } };
+    FEMS_Ref_Nodes = node.data();
+    FEMS_Ref_Node_Count = (int)node.size();
+    FEMS_Ref_Triangles = &triangle;
+    FEMS_Ref_Triangle_Count = 1;
+    FILE* file = fopen(path.c_str(), "w");
+    if (file) {
+        FEMS_Write_Results(file);
+        fclose(file);
+    }
+    FEMS_Ref_Nodes = nullptr;
+    FEMS_Ref_Triangles = nullptr;
+    FEMS_Ref_Node_Count = FEMS_Ref_Triangle_Count = 0;
+    return kxtest::Read_All(path);
+}
+
 // The node lines are written without printf, yet byte for byte as printf's
 // " %d %f %f   " and " %.7g" wrote them (the oracle: snprintf of the C
 // library): zeros of both signs, denormals, the switch to the exponent form
@@ -127,42 +172,14 @@ TEST_F(ReferenceTest, NodeLinesAreWhatPrintfWrote)
     const int nodes = (int)(sizeof coordinates / sizeof coordinates[0]);
     std::vector<FEMS_Ref_Node> node(nodes);
     std::vector<std::vector<double>> results(nodes, std::vector<double>(FEMS_RESULT_COUNT));
-    std::string expected = "\nRESULTS 16\n\nNODES " + std::to_string(nodes) + "\n";
-    char text[1100];
     for (int i = 0; i < nodes; i++) {
         node[i].id = i == 0 ? -2147483647 - 1 : 1000 * i + 7;
         node[i].y = coordinates[i];
         node[i].z = -coordinates[nodes - 1 - i];
         node[i].results = results[i].data();
         for (int r = 0; r < FEMS_RESULT_COUNT; r++) results[i][r] = awkward[(i * FEMS_RESULT_COUNT + r) % count];
-        snprintf(text, sizeof text, " %d %f %f   ", node[i].id, node[i].y, node[i].z);
-        expected += text;
-        static const int WRITTEN[16] = { FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU,
-                                         FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
-                                         FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
-                                         FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU };
-        for (int r : WRITTEN) {
-            snprintf(text, sizeof text, " %.7g", results[i][r]);
-            expected += text;
-        }
-        expected += "\n";
     }
-    FEMS_Ref_Triangle triangle = { { &node[0], &node[1], &node[2] } };
-    snprintf(text, sizeof text, "\nELEMENTS 1\n %d %d %d\n", node[0].id, node[1].id, node[2].id);
-    expected += text;
-    FEMS_Ref_Nodes = node.data();
-    FEMS_Ref_Node_Count = nodes;
-    FEMS_Ref_Triangles = &triangle;
-    FEMS_Ref_Triangle_Count = 1;
-    const std::string path = Path("results.txt");
-    FILE* file = fopen(path.c_str(), "w");
-    ASSERT_NE(nullptr, file);
-    FEMS_Write_Results(file);
-    fclose(file);
-    FEMS_Ref_Nodes = nullptr;   // the test's own arrays: not the counted allocator's
-    FEMS_Ref_Triangles = nullptr;
-    FEMS_Ref_Node_Count = FEMS_Ref_Triangle_Count = 0;
-    EXPECT_EQ(expected, kxtest::Read_All(path));
+    EXPECT_EQ(Printf_Results(node), Written_Results(node, Path("results.txt")));
 }
 
 // The writer forms the digits of " %.7g" and " %f" itself where one scaling
@@ -217,42 +234,16 @@ TEST_F(ReferenceTest, FormedDigitsAreWhatPrintfWrites)
     const int nodes = (int)(values.size() + FEMS_RESULT_COUNT - 1) / FEMS_RESULT_COUNT;
     std::vector<FEMS_Ref_Node> node(nodes);
     std::vector<double> results((size_t)nodes * FEMS_RESULT_COUNT);
-    static const int WRITTEN[16] = { FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU,
-                                     FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
-                                     FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
-                                     FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU };
-    std::string expected = "\nRESULTS 16\n\nNODES " + std::to_string(nodes) + "\n";
-    char text[1100];
     size_t next = 0;
     for (int i = 0; i < nodes; i++) {
         node[i].id = i + 1;
         node[i].y = values[(7 * (size_t)i) % values.size()];
         node[i].z = values[(7 * (size_t)i + 3) % values.size()];
         node[i].results = &results[(size_t)i * FEMS_RESULT_COUNT];
-        snprintf(text, sizeof text, " %d %f %f   ", node[i].id, node[i].y, node[i].z);
-        expected += text;
-        for (int r : WRITTEN) {
-            node[i].results[r] = values[next++ % values.size()];
-            snprintf(text, sizeof text, " %.7g", node[i].results[r]);
-            expected += text;
-        }
-        expected += "\n";
+        for (int r : WRITTEN) node[i].results[r] = values[next++ % values.size()];
     }
-    FEMS_Ref_Triangle triangle = { { &node[0], &node[1], &node[2] } };
-    expected += "\nELEMENTS 1\n 1 2 3\n";
-    FEMS_Ref_Nodes = node.data();
-    FEMS_Ref_Node_Count = nodes;
-    FEMS_Ref_Triangles = &triangle;
-    FEMS_Ref_Triangle_Count = 1;
-    const std::string path = Path("results.txt");
-    FILE* file = fopen(path.c_str(), "w");
-    ASSERT_NE(nullptr, file);
-    FEMS_Write_Results(file);
-    fclose(file);
-    FEMS_Ref_Nodes = nullptr;   // the test's own arrays: not the counted allocator's
-    FEMS_Ref_Triangles = nullptr;
-    FEMS_Ref_Node_Count = FEMS_Ref_Triangle_Count = 0;
-    const std::string written = kxtest::Read_All(path);
+    const std::string expected = Printf_Results(node);
+    const std::string written = Written_Results(node, Path("results.txt"));
     if (written == expected) return;
     // The first line that differs, for the reader of a failure.
     size_t at = 0;
