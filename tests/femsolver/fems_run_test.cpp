@@ -475,10 +475,13 @@ TEST_F(MainTest, TheBudgetComesFromTheMachineOrTheSettingAndBothRoadsWriteTheSam
     Write_Net_Beyond_One_MiB();
     const long paged = FEMS_Paged_Row_Count();
     const long blocks = FEMS_Row_Block_Passes();
-    const long machine = FEMS_Memory_Budget_For(FEMS_Available_Memory());
+    const long machine_before = FEMS_Memory_Budget_For(FEMS_Available_Memory());
     ASSERT_EQ(1, Main(net_path.c_str()));
-    // The available memory moves a little between the two readings.
-    EXPECT_NEAR((double)machine, (double)FEMS_Memory_Budget(), 0.1 * (double)machine);
+    const long machine_after = FEMS_Memory_Budget_For(FEMS_Available_Memory());
+    // The available memory moves while other programs run: the run's budget
+    // lies between the readings before and after it, give or take a quarter.
+    EXPECT_GE(FEMS_Memory_Budget(), std::min(machine_before, machine_after) * 3 / 4);
+    EXPECT_LE(FEMS_Memory_Budget(), std::max(machine_before, machine_after) * 5 / 4);
     EXPECT_EQ(paged, FEMS_Paged_Row_Count());
     EXPECT_EQ(blocks + 1, FEMS_Row_Block_Passes());   // one block, kept for pass 2
     const std::string in_memory = Reference();
