@@ -150,12 +150,15 @@ static int _In_Row_Block(const double* row)
 // then no row is paged, none is allocated on its own, and the rows lie in
 // equation order, one after the other. Otherwise the rows are allocated one
 // by one and the eliminated ones page out when the budget would be passed.
+// A block is one request of the counted allocator, which serves at most
+// INT_MAX bytes at once: rows beyond that are taken one by one whatever the
+// budget (a budget above 2 GiB is the setting's).
 static void _Take_Row_Block(void)
 {
     long rows = _Profile_Bytes();
     long pass2_rhs = s_keeping ? std::max(0L, _Row_Bytes(3) * FEMS_Node_Count - s_rhs_bytes) : 0;
     long scratch = _Row_Bytes(9 + 3 * 3);
-    if (FEMS_Memory_Total() + rows + pass2_rhs + scratch > FEMS_Memory_Budget()) return;
+    if (rows > INT_MAX || FEMS_Memory_Total() + rows + pass2_rhs + scratch > FEMS_Memory_Budget()) return;
     s_row_block = (double*)FEMS_Alloc(rows);
     s_row_block_numbers = rows / _Row_Bytes(1);
     s_row_block_used = 0;
@@ -164,7 +167,7 @@ static void _Take_Row_Block(void)
 
 static void _Release_Row_Block(void)
 {
-    FEMS_Free(s_row_block, _Row_Bytes(s_row_block_numbers));
+    FEMS_Free(s_row_block, s_row_block_numbers * (long)sizeof(double));
     s_row_block = nullptr;
     s_row_block_numbers = s_row_block_used = 0;
 }
@@ -421,7 +424,6 @@ void FEMS_Set_Page_Block_Bytes(long bytes)
 }
 
 long FEMS_Room_Walk_Steps(void) { return s_walk_steps; }
-
 
 void FEMS_Alloc_Node_Rows(FEMS_Node* node)
 {
