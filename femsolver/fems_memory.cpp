@@ -12,8 +12,10 @@
 #include "lib/fieldread.h"
 #include "lib/memhelp.h"
 
+#include <cerrno>
 #include <climits>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
 #include <unistd.h>
@@ -112,16 +114,64 @@ long FEMS_Meminfo_Available(FILE* meminfo)
     return 0;
 }
 
+// One number of bytes on the first line of a control file of the memory
+// group ("536870912\n"); "max" (no limit) and anything else: -1.
+static long _Group_Bytes(FILE* file)
+{
+    char line[64];
+    if (!file || !fgets(line, sizeof line, file)) return -1;
+    char* end = nullptr;
+    errno = 0;
+    const long long bytes = strtoll(line, &end, 10);
+    if (end == line || errno || bytes < 0 || (*end != '\n' && *end != '\0')) return -1;
+    return bytes < LONG_MAX ? (long)bytes : LONG_MAX;
+}
+
+long FEMS_Group_Headroom(FILE* limit, FILE* usage)
+{
+    const long cap = _Group_Bytes(limit), used = _Group_Bytes(usage);
+    // A group without a limit writes "max" (version 2) or a number near the
+    // largest page-aligned long (version 1): no limit of its own.
+    if (cap < 0 || cap >= LONG_MAX / 2) return -1;
+    if (used < 0) return cap;
+    return used < cap ? cap - used : 0;
+}
+
+// The room left in the memory group of the process (a container's limit),
+// which MemAvailable does not see: the kernel of the group ends a process
+// that passes it. -1 without a limit.
+static long _Group_Headroom(void)
+{
+    static const char* const FILES[2][2] = {
+        { "/sys/fs/cgroup/memory.max", "/sys/fs/cgroup/memory.current" },                          // version 2
+        { "/sys/fs/cgroup/memory/memory.limit_in_bytes", "/sys/fs/cgroup/memory/memory.usage_in_bytes" },   // version 1
+    };
+    for (const auto& names : FILES) {
+        FILE* limit = fopen(names[0], "re");
+        if (!limit) continue;
+        FILE* usage = fopen(names[1], "re");
+        const long headroom = FEMS_Group_Headroom(limit, usage);
+        fclose(limit);
+        if (usage) fclose(usage);
+        return headroom;
+    }
+    return -1;
+}
+
 long FEMS_Available_Memory(void)
 {
-    FILE* meminfo = fopen("/proc/meminfo", "r");
+    FILE* meminfo = fopen("/proc/meminfo", "re");
     long available = FEMS_Meminfo_Available(meminfo);
     if (meminfo) fclose(meminfo);
-    if (available > 0) return available;
-    // Kernels before 3.14 have no MemAvailable: the free pages, which leave
-    // the caches out and so say less.
-    long pages = sysconf(_SC_AVPHYS_PAGES), page = sysconf(_SC_PAGESIZE);
-    return pages > 0 && page > 0 && pages < LONG_MAX / page ? pages * page : 0;
+    if (available <= 0) {
+        // Kernels before 3.14 have no MemAvailable: the free pages, which
+        // leave the caches out and so say less.
+        long pages = sysconf(_SC_AVPHYS_PAGES), page = sysconf(_SC_PAGESIZE);
+        available = pages > 0 && page > 0 && pages < LONG_MAX / page ? pages * page : 0;
+    }
+    const long headroom = _Group_Headroom();
+    if (headroom >= 0 && (available <= 0 || headroom < available)) return headroom;
+    return available;
 }
 
 int FEMS_Choose_Memory_Budget(const char* setting, long* budget)

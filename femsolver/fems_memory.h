@@ -42,8 +42,15 @@ long  FEMS_Memory_Budget_For(long available);
 // The MemAvailable line of a meminfo text (/proc/meminfo) in bytes; 0 when
 // the stream holds no such line.
 long  FEMS_Meminfo_Available(FILE* meminfo);
+// The room a memory group (a container's limit) leaves, from its limit and
+// usage files (version 2: memory.max, memory.current; version 1:
+// memory.limit_in_bytes, memory.usage_in_bytes), in bytes: the limit less the
+// usage, the limit where the usage cannot be read, 0 where the usage has
+// reached it; -1 for a group without a limit or a limit that cannot be read.
+long  FEMS_Group_Headroom(FILE* limit, FILE* usage);
 // The memory the machine has available now (/proc/meminfo, else the free
-// pages); 0 when neither can be read.
+// pages), no more than the room the process's memory group leaves; 0 when
+// neither can be read.
 long  FEMS_Available_Memory(void);
 // The budget of a run: setting is the value of FEMS_MEMORY_VARIABLE (null or
 // empty: not set, the budget from the available memory). 1 with *budget; 0

@@ -108,6 +108,38 @@ TEST(MemoryBudgetTest, MeminfoGivesTheAvailableMemory)
     EXPECT_GT(FEMS_Available_Memory(), 0);   // this machine's, read from /proc/meminfo
 }
 
+// A container's memory group limits what the process may take, whatever the
+// machine has free (MemAvailable counts the whole machine): the room is its
+// limit less its usage. Version 2 writes "max" for no limit, version 1 a
+// number near the largest page-aligned long.
+TEST(MemoryBudgetTest, AMemoryGroupsLimitBoundsTheAvailableMemory)
+{
+    struct Case { const char* limit; const char* usage; long bytes; };
+    const Case cases[] = {
+        { "536870912\n", "134217728\n", 402653184 },              // 512 MiB limit, 128 MiB used
+        { "536870912\n", "536870912\n", 0 },                      // the limit reached
+        { "536870912\n", "600000000\n", 0 },                      // usage past the limit
+        { "536870912\n", nullptr, 536870912 },                     // usage not readable: the limit
+        { "536870912\n", "lots\n", 536870912 },
+        { "max\n", "134217728\n", -1 },                           // version 2 without a limit
+        { "9223372036854771712\n", "134217728\n", -1 },           // version 1 without a limit
+        { "", "134217728\n", -1 },
+        { "-5\n", "0\n", -1 },
+        { "12ab\n", "0\n", -1 },
+    };
+    for (const Case& c : cases) {
+        FILE* limit = fmemopen(const_cast<char*>(c.limit), strlen(c.limit) + 1, "r");
+        FILE* usage = c.usage ? fmemopen(const_cast<char*>(c.usage), strlen(c.usage) + 1, "r") : nullptr;
+        EXPECT_EQ(c.bytes, FEMS_Group_Headroom(limit, usage)) << c.limit << " / " << (c.usage ? c.usage : "-");
+        if (limit) fclose(limit);
+        if (usage) fclose(usage);
+    }
+    EXPECT_EQ(-1, FEMS_Group_Headroom(nullptr, nullptr));
+    // The budget of a run in a group of 512 MiB with 128 MiB used: a quarter
+    // of the 384 MiB left, not of the machine's free memory.
+    EXPECT_EQ(96L * 1024 * 1024, FEMS_Memory_Budget_For(402653184));
+}
+
 // KX_TIVERK_MEMORY: a whole number of MiB from 1 on replaces the machine's
 // budget; unset or empty leaves it; anything else is refused.
 TEST(MemoryBudgetTest, TheSettingInMiBReplacesTheMachinesBudget)
