@@ -465,7 +465,8 @@ TEST_F(ForceDecisionProperty, WarpingTorqueOfAClosedSectionCarriedWithItsSizeAnd
 // kN·mm and raises U by 6 %. The ratio 1 of the mirror torque is no
 // property of the net, whose peak lies at the web-flange junction, where
 // the St. Venant and the shear flow run parallel: T and -T give |tau_T +
-// tau_V| and |tau_T - tau_V| there (U 1.00 against 0.75, at either lever).
+// tau_V| and |tau_T - tau_V| there (U 0.997 against 0.764 at the net's
+// lever, 1.011 against 0.760 at the line model's).
 TEST_F(ForceDecisionProperty, ShearForceLeverOfAChannelCarriedWithItsSizeAndSign)
 {
     const double h = 200, t_w = 8.5, b = 75, t_f = 11.5, V = 20 * kN;
