@@ -12,7 +12,12 @@
 // not the force; the moment of the shear forces about the shear centre is
 // z_M V_y - y_M V_z with forces and lever arms about one axis system, so the
 // four ways of typing a load must give equal utilisations (up to the
-// solvers' tolerances). Before, the moment took the forces about the
+// solvers' tolerances). The shear centre is that of the model whose shear
+// fields the road adds: the line model's (profile y_M, z_M) on every road
+// but the FE net, whose unit shear fields pass through the net's own shear
+// centre (FEM_Net_Shear_Centre, found by a first run of the road: angle z_M
+// 43.1 mm against 45.0 mm of the line model), so a torque typed about the
+// line model's point there would leave (e_line - e_net) V unbalanced. Before, the moment took the forces about the
 // principal axes with the shear centre about the section axes: the angle
 // under V_eta 5 + V_zeta 14.58 kN lost its whole torque.
 #include "roads_fixture.h"
@@ -80,6 +85,12 @@ protected:
         position->principal_axes = t.principal;
         position->total_torsion = t.total;
         const Profile_Record& p = position->profile;
+        double y_M = p.y_M, z_M = p.z_M;
+        if (road.elastic == ELASTIC_FEM && !t.total) {
+            const FEM_Net_Shear_Centre& m = position->net_shear_centre;
+            EXPECT_TRUE(m.known) << road.name;
+            if (m.known) y_M = m.y_M, z_M = m.z_M;
+        }
         const double a = p.alpha * PI / 180, co = cos(a), si = sin(a);
         for (int i = 0; i < LOAD_COUNT; i++) {
             const Load& l = LOADS[i];
@@ -91,7 +102,7 @@ protected:
             c.N = l.N;
             if (t.principal) c.M_y = l.M_1, c.M_z = l.M_2, c.V_y = l.V_1, c.V_z = l.V_2;
             else c.M_y = M_y, c.M_z = M_z, c.V_y = V_y, c.V_z = V_z;
-            c.T_t = t.total ? l.T : l.T + p.z_M * V_y - p.y_M * V_z;
+            c.T_t = t.total ? l.T : l.T + z_M * V_y - y_M * V_z;
         }
         Run_Verification(position, nullptr);
         std::vector<double> U;
@@ -136,6 +147,7 @@ TEST_F(AxisSystems, OneLoadGivesOneUtilisationOnEveryRoad)
             ASSERT_GT(fabs(p.y_M) * fabs(p.z_M), 100.0) << section;
         }
         for (const Road& road : ROADS) {
+            if (road.elastic == ELASTIC_FEM) Run(road, TYPINGS[1]);   // the net and its shear centre
             const std::vector<double> reference = Run(road, TYPINGS[0]);
             // Every road verifies every load, but the stress plane, which
             // refuses shear and torsion.
