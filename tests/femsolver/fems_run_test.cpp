@@ -175,12 +175,23 @@ TEST_F(MainTest, ArgumentRefusals)
         EXPECT_EQ(2, Main_Reporting(option, err)) << option;
         EXPECT_EQ(std::string(u8"tiverk: unbekanntes Argument \"") + option + u8"\" (Aufruf: tiverk NETZDATEI)\n", err);
     }
-    {
-        char program[] = "tiverk", net[] = "Profil.net", extra[] = "mehr";
-        char* argv[] = {program, net, extra, nullptr};
+    // Two arguments: the line names the one refused, the option wherever it
+    // stands, else the one after the net. Before, "-v NET" was told as
+    // "unbekanntes Argument "NET"", the net file the user meant.
+    const struct { const char* first; const char* second; const char* named; } pairs[] = {
+        {"Profil.net", "mehr", "mehr"},
+        {"-v", "Profil.net", "-v"},
+        {"Profil.net", "-v", "-v"},
+        {"--hilfe", "-v", "--hilfe"},
+    };
+    for (const auto& c : pairs) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        std::string first = c.first, second = c.second;
+        char program[] = "tiverk";
+        char* argv[] = {program, &first[0], &second[0], nullptr};
         testing::internal::CaptureStderr();
         EXPECT_EQ(2, FEMS_Main(3, argv));
-        EXPECT_EQ(u8"tiverk: unbekanntes Argument \"mehr\" (Aufruf: tiverk NETZDATEI)\n",
+        EXPECT_EQ(std::string(u8"tiverk: unbekanntes Argument \"") + c.named + u8"\" (Aufruf: tiverk NETZDATEI)\n",
                   testing::internal::GetCapturedStderr());
     }
     std::string long_path(300, 'a');

@@ -444,6 +444,67 @@ TEST_F(FileServices, WritesInPlaceNeverFollowALink)
     fclose(f);
 }
 
+// A file replaced whole takes the place of a symbolic link at its name, the
+// link's target untouched and none made where it dangles: every road of a
+// replacement (one file, files together, a copy) says so in one line naming
+// the link, its target and where the new file went, and keeps it for the
+// window's box, which takes it once. A regular file at the name is replaced
+// without a word. Before, each link went silently.
+TEST_F(FileServices, AReplacementTellsTheLinkItTakesThePlaceOf)
+{
+    Write("target", "kept\n");
+    Write("source", "copied\n");
+    QUBTakeReplacedLinks();   // what earlier tests of this process left
+    const struct { const char* road; const char* points_to; } cases[] = {
+        {"replacement", "target"}, {"replacement", "made-by-the-link"},
+        {"two together", "target"}, {"copy", "target"}, {"copy", "made-by-the-link"},
+    };
+    for (const auto& c : cases) {
+        const std::string road = c.road;
+        SCOPED_TRACE(road + " over a link to " + c.points_to);
+        const std::string link = Path("out"), second = Path("second");
+        ASSERT_EQ(symlink(Path(c.points_to).c_str(), link.c_str()), 0);
+        Write("second", "old second\n");   // a regular file beside it: no line
+        testing::internal::CaptureStderr();
+        if (road == "copy") {
+            EXPECT_EQ(QUBCopyFile(Path("source").c_str(), link.c_str(), 0), 1);
+        } else {
+            char first_temporary[512], second_temporary[512];
+            FILE* first = QUBOpenReplacement(link.c_str(), first_temporary, sizeof first_temporary);
+            ASSERT_NE(first, nullptr);
+            fputs("new\n", first);
+            if (road == "replacement") {
+                EXPECT_EQ(QUBCloseReplacement(first, first_temporary, link.c_str(), 1), 1);
+            } else {
+                FILE* other = QUBOpenReplacement(second.c_str(), second_temporary, sizeof second_temporary);
+                ASSERT_NE(other, nullptr);
+                fputs("new second\n", other);
+                ASSERT_EQ(QUBFinishReplacement(first, 1), 1);
+                ASSERT_EQ(QUBFinishReplacement(other, 1), 1);
+                const char* temporaries[] = {first_temporary, second_temporary};
+                const char* targets[] = {link.c_str(), second.c_str()};
+                EXPECT_EQ(QUBInstallReplacements(temporaries, targets, 2), 2);
+            }
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, std::string(program_invocation_short_name) + ": " + link +
+                            u8" war eine symbolische Verknüpfung auf " + Path(c.points_to) +
+                            u8": die neue Datei steht jetzt unter " + link + u8" selbst, das Ziel bleibt unverändert\n");
+        struct stat info;
+        ASSERT_EQ(lstat(link.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(Read("out"), road == "copy" ? "copied\n" : "new\n");
+        EXPECT_EQ(Read("target"), "kept\n");
+        EXPECT_NE(access(Path("made-by-the-link").c_str(), F_OK), 0);
+        const std::vector<QUB_Replaced_Link> kept = QUBTakeReplacedLinks();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].path, QUBFileNameText(link.c_str()));
+        EXPECT_EQ(kept[0].target, QUBFileNameText(Path(c.points_to).c_str()));
+        EXPECT_TRUE(QUBTakeReplacedLinks().empty()) << "taken once";
+        unlink(link.c_str());
+    }
+}
+
 // Files replaced together survive a kill together: a run killed between the
 // two renames (the stop point of the tests, as kill -9 there) leaves the
 // first target new and the second old, with its intent record; the next run
