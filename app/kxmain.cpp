@@ -63,6 +63,14 @@ static int _Refuse(const char* what)
     return EXIT_USAGE;
 }
 
+// An argument refused: its name, the token as the user typed it (taken into
+// the CP850 line as a file name is) and the rule it breaks, in one line.
+static int _Refuse_Argument(const char* name, const char* token, const char* rule)
+{
+    QUBConsolePrintf(stderr, "kx-ec3k5: %s \"%s\" %s\n", name, QUBFileNameText(token).c_str(), rule);
+    return EXIT_USAGE;
+}
+
 // A whole decimal number from low to high and nothing else in the argument.
 static bool _Number_Argument(const char* text, long low, long high, int* value)
 {
@@ -358,19 +366,17 @@ int main(int argc, char** argv)
     if (argc <= 4) return _Usage(argv[0]);
     if (argc > 6 || (argc == 6 && strcmp(argv[5], "-refresh") != 0)) {
         const char* unknown = strcmp(argv[5], "-refresh") != 0 ? argv[5] : argv[6];
-        QUBConsolePrintf(stderr, "kx-ec3k5: unbekanntes Argument \"%s\" (nach Pos-Id ist nur -refresh erlaubt)\n",
-                         unknown);
-        return EXIT_USAGE;
+        return _Refuse_Argument("unbekanntes Argument", unknown, "(nach Pos-Id ist nur -refresh erlaubt)");
     }
     if (Set_Component_Identifier(argv[1]))
-        return _Refuse("die Bauteilkennung muss 1 bis 31 Zeichen haben");
+        return _Refuse_Argument("die Bauteilkennung", argv[1], "hat nicht 1 bis 31 Zeichen");
     int icon_id, file_id, position_id;
     if (!_Number_Argument(argv[2], INT_MIN, INT_MAX, &icon_id))
-        return _Refuse("die Icon-Id ist keine ganze Zahl");
+        return _Refuse_Argument("die Icon-Id", argv[2], "ist keine ganze Zahl");
     if (!_Number_Argument(argv[3], 0, FILE_ID_LAST, &file_id))
-        return _Refuse("die File-Id ist keine ganze Zahl von 0 bis 99");
+        return _Refuse_Argument("die File-Id", argv[3], "ist keine ganze Zahl von 0 bis 99");
     if (!_Number_Argument(argv[4], 0, POSITION_ID_LAST, &position_id))
-        return _Refuse("die Pos-Id ist keine ganze Zahl von 0 bis 9999");
+        return _Refuse_Argument("die Pos-Id", argv[4], "ist keine ganze Zahl von 0 bis 9999");
     if (argc == 6) Set_Batch_Flag(1);
 
     Set_Component_Path(argv[1]);

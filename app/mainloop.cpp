@@ -493,6 +493,7 @@ static int _End(void)
             Draw_Message();
             return -1;
         }
+        Tell_Replaced_Links();   // a link at the position file's name or an output's, replaced by the save
     } else if (End_Session(0) < 0) {
         // Discarded, yet a file of the session could not be put back: said
         // in a box, and the run ends with its own code.
@@ -589,6 +590,10 @@ int Run_Main_Loop(void)
             s = s_page_state;
         }
         _Draw_Page(s);
+        // What the last action replaced by rename where a symbolic link stood
+        // (the print list, its PDF and plan file, the export file, the
+        // section files): one box over the page, naming where each file went.
+        Tell_Replaced_Links();
         // A button of the forces page sets its request at the release (the
         // action button at the drawing after it): served now, not at the
         // next event, which in the window may not come (the pointer rests

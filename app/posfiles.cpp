@@ -718,7 +718,7 @@ int Restore_Backup_Files(void)
         if (!pair.taken && pair.kind != BACKUP_INPUT) _Take_Backup(pair, true, false);
         if (!pair.taken || !_Pair_Path(pair, false, file) || !_Pair_Path(pair, true, backup)) continue;
         if (pair.saved) {
-            if (_Exists(backup) && rename(backup, file) != 0) {
+            if (_Exists(backup) && QUBRenameReplacing(backup, file) != 0) {
                 const int error = errno;
                 pair.kept = true;
                 QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht wiederhergestellt (%s); der alte Inhalt bleibt in %s\n",
@@ -748,7 +748,7 @@ int Restore_Output_Files(void)
         if (pair.kind == BACKUP_INPUT || !pair.taken || pair.kept) continue;
         if (!_Pair_Path(pair, false, file) || !_Pair_Path(pair, true, backup)) continue;
         if (pair.saved) {
-            if (_Exists(backup) && rename(backup, file) != 0) {
+            if (_Exists(backup) && QUBRenameReplacing(backup, file) != 0) {
                 QUBConsolePrintf(stderr, "kx-ec3k5: %s nicht wiederhergestellt (%s); der alte Inhalt bleibt in %s\n",
                                  QUBFileNameText(file).c_str(), QUBErrorText(errno), QUBFileNameText(backup).c_str());
                 pair.kept = true;

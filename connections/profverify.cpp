@@ -17,6 +17,7 @@
 #include "connections/profdist.h"
 #include "connections/profpic.h"
 #include "connections/weldcheck.h"
+#include "connections/weldforce.h"
 #include "connections/weldprint.h"
 #include "connections/weldrec.h"
 #include "ktools/koliwrt.h"
@@ -24,11 +25,13 @@
 #include "ktools/koliwrt_verdict.h"
 #include "lib/texttools.h"
 #include "profile/gammam.h"
+#include "profile/material.h"
 #include "profile/profprint.h"
 
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 static const double SMALL = 0.001;
@@ -450,6 +453,38 @@ static void _Print_Point_Line(const Profile_Weld_Connection* connection, const P
     Para_Printf(file, "\n");
 }
 
+// The f_u and β_w of the weaker part that the weld metal's strengths take
+// (EN 1993-1-8 4.5.3.2(6), 4.5.3.3), as the points' records hold them: one
+// line, or, where the profile's walls lie in different thickness bands of its
+// grade, one a value with the seams that take it. A welded-through butt weld
+// is rated at its parts and takes neither.
+static void _Print_Weld_Metal(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
+                              FILE* file, const Profile_Weld_Points_Result* result)
+{
+    if (connection->weld_kind == WELD_BUTT && connection->full_penetration) return;
+    struct Basis {
+        double f_u, beta_w;
+        std::string seams;
+        int last;   // the slot of the seam named last
+    };
+    std::vector<Basis> bases;
+    for (int k = 0; k < result->count; ++k) {
+        const Point_Check& c = result->point[k];
+        auto same = [&](const Basis& b) { return b.f_u == c.f_u && b.beta_w == c.beta_w; };
+        auto found = std::find_if(bases.begin(), bases.end(), same);
+        if (found == bases.end()) found = bases.insert(bases.end(), Basis{c.f_u, c.beta_w, "", -1});
+        if (found->last == c.slot) continue;
+        found->seams += (found->seams.empty() ? "" : ", ") + std::to_string(table->seam[c.slot].number);
+        found->last = c.slot;
+    }
+    for (const Basis& b : bases) {
+        Para_Printf(file, "%sSchweißgut aus dem schwächeren Teil:  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf",
+                    Print_Line_Prefix, b.f_u, b.beta_w);
+        if (bases.size() > 1) Para_Printf(file, "  (Naht %s)", b.seams.c_str());
+        Para_Printf(file, "\n");
+    }
+}
+
 static void _Print_Verification_Heading(const Profile_Weld_Connection* connection,
                                         const Profile_Weld_Table* table, FILE* file, int level,
                                         const Profile_Weld_Points_Result* result)
@@ -469,6 +504,7 @@ static void _Print_Verification_Heading(const Profile_Weld_Connection* connectio
                     "Nahtfläche wirkt, legt die Eingabe nicht fest; je Punkt ist die ungünstigere Zerlegung angesetzt.\n",
                     p, Weld_Angle_Text(2.0 * result->theta_deg), Weld_Angle_Text(result->theta_deg),
                     Weld_Angle_Text(90.0 - result->theta_deg));
+    _Print_Weld_Metal(connection, table, file, result);
     if (level == 1 && std::fabs(table->tau_T) > SMALL)
         Para_Printf(file, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", p, table->tau_T);
 }
@@ -612,6 +648,7 @@ int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Pro
             c.sigma_perp = c.tau_perp = c.tau_par = c.sigma_w_Ed = 0;
             joint.weld.a = seam->a;
             joint.plate2.t = seam->t;
+            Weld_Governing_Strength(&joint.plate1, &joint.plate2, &c.f_u, &c.beta_w);
             _Throat_Stresses(connection, r, &joint, &c);
             _Load_Point(connection, c, z_class, &joint);
             const int error = Weld_Verify_Joint_of(&joint, &c.weld);
@@ -896,7 +933,11 @@ void Print_Profile_Weld_Profile(Profile_Weld_Connection* connection, FILE* out)
         }
         Para_Printf(out, "\n");
     }
-    Para_Printf(out, "%sBlech:  t╬\\p╬r = %.1lf mm\n", p, connection->plate.t);
+    // The grades of both parts, as the joint's list names its plates'.
+    Para_Printf(out, "%sWerkstoff des Profils:  ", p);
+    Material_Print(&connection->profile.material, out, 0, 0, "");
+    Para_Printf(out, "%sBlech:  t╬\\p╬r = %.1lf mm,  ", p, connection->plate.t);
+    Material_Print(&connection->plate.material, out, 0, 0, "p");
     Para_EndText(out);
     Para_AddSpace(0.3);
 }

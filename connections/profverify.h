@@ -51,6 +51,7 @@ struct Profile_Weld_Point_Result {
     double sigma, tau_y, tau_z;                      // N/mm²
     double sigma_perp, tau_perp, tau_par, sigma_w_Ed;
     double theta_deg;                                // the angle they were resolved at (the throat's normal to sigma)
+    double f_u, beta_w;                              // the weld metal's: of the weaker part (Weld_Governing_Strength), N/mm², -
     double u;                                        // -1: the point could not be verified
     Weld_Joint_Verification weld;
 };
@@ -71,8 +72,10 @@ int  Profile_Weld_Checked_Points(const Profile_Weld_Table* table);
 // 0, or 1 when a point could not be verified (or finds no entry).
 int  Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
                                    Profile_Weld_Points_Result* result);
-// The heading, the checks of the points (level 2) or their lines (level 1)
-// and the result with the decisive point.
+// The heading with the f_u and β_w the weld metal takes (one line, or one a
+// value with its seams where the profile's walls lie in different thickness
+// bands of its grade), the checks of the points (level 2) or their lines
+// (level 1) and the result with the decisive point.
 void Print_Profile_Weld_Points_Result(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
                                       FILE* file, int level, const Profile_Weld_Points_Result* result);
 int Profile_Weld_Verify_Points(Profile_Weld_Connection* connection, const Profile_Weld_Table* table,

@@ -21,6 +21,7 @@
 #include "lib/comppath.h"
 #include "lib/memhelp.h"
 #include "lib/outfile.h"
+#include "lib/texttools.h"
 #include "platform/qub_console.h"
 #include "platform/qub_files.h"
 #include "profile/profil.h"
@@ -166,8 +167,15 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path, bool
 static int _Run_Noting_Failure(Profile_Record* profile, const std::string& path)
 {
     Profile_Forget_Report();
+    // A batch run refuses a run whose road failed for the environment in one
+    // line that carries the failing step's report (the net not written, and
+    // why): the steps' own lines are held and dropped then, so the reason is
+    // read once. Any other outcome writes them as they came.
+    const bool batch = Get_Batch_Flag() != 0;
+    if (batch) Profile_Hold_Reports();
     bool environment = false;
     const int code = _Write_And_Run(profile, path, &environment);
+    if (batch) Profile_Release_Reports(!(code != 0 && environment));
     s_remembered_failure.clear();
     s_remembered_environment = code != 0 && environment;
     if (code == 0) return 0;

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cerrno>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "fem/mesh_advance.h"
@@ -27,6 +29,7 @@
 #include "lib/progress.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_files.h"
+#include "profile/profreport.h"
 
 static const double MIN_FACTOR = 0.7;
 static const int    ATTEMPTS = 3;
@@ -543,13 +546,13 @@ int Generate_Net_Sized(const char* path, double factor, int debug, const char* s
     Free_Net();
     _Close_Net_Window();
     if (!result) {
-        // The reason is CP850 (the file name taken into it once) and
-        // reaches the terminal in its character set.
+        // One line through the report of the profile modules, so that the
+        // FE road that ends on it carries its reason (Profile_Last_Report)
+        // and a batch run says it once, in its refusal of the run.
         const char* reason = Mesh_Last_Message();
-        fprintf(stderr, "%s: ", program_invocation_short_name);
-        QUBConsolePrintf(stderr, "Netzgenerierung %s: %s", QUBFileNameText(path).c_str(),
-                         *reason ? reason : "Das Netz kann nicht erzeugt werden!");
-        fputc('\n', stderr);
+        static std::string source;
+        if (source.empty()) source = std::string(program_invocation_short_name) + ": Netzgenerierung";
+        Profile_Report(source.c_str(), path, "%s", *reason ? reason : "Das Netz kann nicht erzeugt werden!");
     }
     return result;
 }
@@ -620,11 +623,22 @@ static int _Put_Text(char* out, const char* text)
     return length;
 }
 
-// A short write leaves the stream's error flag set, which Write_Net reads.
-static void _Flush(FILE* f, const std::vector<char>& buffer, size_t* used)
+// A short write leaves the stream's error flag set, which Write_Net reads;
+// *error keeps the reason of the first one (a full disk), which the calls
+// after it may not leave in errno.
+static void _Flush(FILE* f, const std::vector<char>& buffer, size_t* used, int* error)
 {
-    if (*used) fwrite(buffer.data(), 1, *used, f);
+    if (*used && fwrite(buffer.data(), 1, *used, f) != *used && !*error) *error = errno ? errno : EIO;
     *used = 0;
+}
+
+// The net file that cannot be written, with the system's reason: the road
+// that ends on it says why ("kein Platz mehr auf dem Datenträger"), not only
+// that it failed. The file is the one the line of Generate_Net names.
+static int _Net_Not_Written(int error)
+{
+    Mesh_Message("Netzdatei nicht geschrieben: %s", QUBErrorText(error ? error : EIO));
+    return 0;
 }
 
 // The net file as fprintf would write it ("%d %f %f" a node, "%d   %d %d %d
@@ -633,12 +647,10 @@ static void _Flush(FILE* f, const std::vector<char>& buffer, size_t* used)
 int Write_Net(const char* path)
 {
     FILE* f = QUBOpenFile(path, "w");
-    if (!f) {
-        Mesh_Message("Netzdatei %s kann nicht geschrieben werden!\n", QUBFileNameText(path).c_str());
-        return 0;
-    }
+    if (!f) return _Net_Not_Written(errno);
     std::vector<char> buffer(1 << 16);
     size_t used = 0;
+    int error = 0;
     const size_t LINE_ROOM = 1024;   // two numbers of snprintf's "%f" at most, and more
     fprintf(f, "NODES %d\n", Mesh.node_count);
     for (const NODE* n = Mesh.node_head; n; n = n->next) {
@@ -650,9 +662,9 @@ int Write_Net(const char* path)
         length += Mesh_Format_Fixed6(out + length, n->y);
         out[length++] = '\n';
         used += (size_t)length;
-        if (buffer.size() - used < LINE_ROOM) _Flush(f, buffer, &used);
+        if (buffer.size() - used < LINE_ROOM) _Flush(f, buffer, &used, &error);
     }
-    _Flush(f, buffer, &used);
+    _Flush(f, buffer, &used, &error);
     fprintf(f, "\nELEMENTS %d\n", Mesh.element_count);
     for (const ELEMENT* e = Mesh.element_head; e; e = e->next) {
         char* out = buffer.data() + used;
@@ -666,14 +678,13 @@ int Write_Net(const char* path)
         length += _Format_Int(out + length, e->area->id);
         out[length++] = '\n';
         used += (size_t)length;
-        if (buffer.size() - used < LINE_ROOM) _Flush(f, buffer, &used);
+        if (buffer.size() - used < LINE_ROOM) _Flush(f, buffer, &used, &error);
     }
-    _Flush(f, buffer, &used);
-    int failed = ferror(f);
-    if (fclose(f) != 0 || failed) {
-        Mesh_Message("Netzdatei %s kann nicht geschrieben werden!\n", QUBFileNameText(path).c_str());
-        return 0;
-    }
+    _Flush(f, buffer, &used, &error);
+    if (fflush(f) != 0 && !error) error = errno;
+    const int failed = ferror(f);
+    if (fclose(f) != 0 && !error) error = errno;
+    if (failed || error) return _Net_Not_Written(error);
     return 1;
 }
 

@@ -313,19 +313,23 @@ const char* Source(void)
     return source.c_str();
 }
 
+// A file not written whole is said in the mesh generator's words, with the
+// system's reason of the first call that failed (a full disk, a file size
+// limit), which the calls after it may not leave in errno: the FE road that
+// ends on it carries that reason in its one line.
 bool Write_Text(const char* path, const std::string& text)
 {
     FILE* file = QUBOpenFile(path, "w");
-    if (!file) {
-        Profile_Report(Source(), path, "Netzdatei kann nicht geschrieben werden: %s", QUBErrorText(errno));
-        return false;
+    int error = file ? 0 : errno;
+    if (file) {
+        errno = 0;
+        if (fwrite(text.data(), 1, text.size(), file) != text.size() || fflush(file) != 0) error = errno ? errno : EIO;
+        if (ferror(file) && !error) error = EIO;
+        if (fclose(file) != 0 && !error) error = errno ? errno : EIO;
+        if (!error) return true;
     }
-    const bool whole = fwrite(text.data(), 1, text.size(), file) == text.size() && !ferror(file);
-    if (fclose(file) != 0 || !whole) {
-        Profile_Report(Source(), path, "Netzdatei unvollständig geschrieben");
-        return false;
-    }
-    return true;
+    Profile_Report(Source(), path, "Netzdatei nicht geschrieben: %s", QUBErrorText(error ? error : EIO));
+    return false;
 }
 
 // The mesh generator's input of the loops: each outer loop (positive area)

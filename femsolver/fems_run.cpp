@@ -163,6 +163,15 @@ static int _Environment_Fits(const char* name, const char* net_path)
     return 0;
 }
 
+// The argument a wrong call is refused for: the first option (Tiverk has
+// none, "-v NET" names "-v"), else the one after the net file.
+static const char* _Unknown_Argument(int argc, char** argv)
+{
+    for (int i = 1; i < argc; i++)
+        if (argv[i][0] == '-') return argv[i];
+    return argv[2];
+}
+
 int FEMS_Main(int argc, char** argv)
 {
     // "--help" alone asks for the usage (standard output, 0). A wrong call is
@@ -177,7 +186,8 @@ int FEMS_Main(int argc, char** argv)
         return FEMS_EXIT_USAGE;
     }
     if (argc > 2 || argv[1][0] == '-') {
-        FEMS_Report(nullptr, "unbekanntes Argument \"%s\" (%s)", argv[argc > 2 ? 2 : 1], USAGE);
+        FEMS_Report(nullptr, "unbekanntes Argument \"%s\" (%s)",
+                    QUBFileNameText(_Unknown_Argument(argc, argv)).c_str(), USAGE);
         return FEMS_EXIT_USAGE;
     }
     if (strlen(argv[1]) >= PATH_SIZE) {

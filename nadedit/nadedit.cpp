@@ -436,7 +436,10 @@ static int _Run(const char* path, int editable)
             break;
         } else if (code == CODE_SAVE && editable) {
             std::string why;
-            if (_Save(path, &why)) break;
+            if (_Save(path, &why)) {
+                Tell_Replaced_Links();   // a link at FILE's name, replaced by the saved file
+                break;
+            }
             _Tell_Save_Failed(path, why);
         } else if (code == CODE_CLOSE) {
             // the close button and Esc give unsaved edits up only on a clear yes

@@ -169,7 +169,7 @@ static bool _Copy_Contents(int from, int to)
 // fall back to a test before the rename.
 static bool _Install_Copy(const std::string& temporary, const char* target, bool keep_existing)
 {
-    if (!keep_existing) return rename(temporary.c_str(), target) == 0;
+    if (!keep_existing) return QUBRenameReplacing(temporary.c_str(), target) == 0;
     if (link(temporary.c_str(), target) == 0) {
         unlink(temporary.c_str());
         return true;

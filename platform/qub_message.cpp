@@ -21,6 +21,7 @@
 #include "platform/qub_font.h"
 #include "platform/qub_gfx.h"
 #include "platform/qub_input.h"
+#include "platform/qub_outputs.h"
 #include "platform/qub_screen.h"
 #include "platform/qub_script.h"
 
@@ -325,6 +326,22 @@ int Answer_of_Question(int default_answer)
     answer = _Console_Answer(default_answer);
     _Write_Answer(answer);
     return answer;
+}
+
+void Tell_Replaced_Links(void)
+{
+    const std::vector<QUB_Replaced_Link> links = QUBTakeReplacedLinks();
+    if (links.empty() || !QUBGfx_Active()) return;
+    Init_Message();
+    Set_Message_Title("Verknüpfung ersetzt");
+    for (const QUB_Replaced_Link& link : links) {
+        Fill_Message((link.path + " war eine symbolische Verknüpfung auf").c_str());
+        Fill_Message(("  " + link.target).c_str());
+    }
+    Fill_Message(links.size() == 1 ? "Die neue Datei steht jetzt unter dem Namen der Verknüpfung selbst;"
+                                   : "Die neuen Dateien stehen jetzt unter den Namen der Verknüpfungen selbst;");
+    Fill_Message("das Ziel bleibt unverändert.");
+    Draw_Message();
 }
 
 void PrintMessage(const char* format, ...)

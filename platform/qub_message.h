@@ -31,6 +31,14 @@ int  Ask_Drop_Edits(const char* title);
 // Message from a printf format; "\n" in the text separates the lines.
 void PrintMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
+// The symbolic links that replacements took the place of since the last call
+// (QUBTakeReplacedLinks, qub_outputs.h) in one box "Verknüpfung ersetzt"
+// while a graphics mode runs: each link with its target, where the new file
+// went (the link's name) and that the target stays as it was. Without a
+// graphics mode their lines on standard error have said it: nothing more.
+// A window calls it after each of its actions that write files.
+void Tell_Replaced_Links(void);
+
 // Inner face for the layer's own modules.
 void QUBGfx_Message_Reset(void);
 

@@ -69,6 +69,57 @@ int QUBSpecialFile(const char* path)
            && !S_ISDIR(info.st_mode);
 }
 
+// --- A symbolic link at a replacement's name ------------------------------
+
+enum { REPLACED_LINKS_KEPT = 32 };
+static std::vector<QUB_Replaced_Link> s_replaced_links;   // told since the last QUBTakeReplacedLinks
+
+int QUBReplacedLink(const char* path, std::string* target)
+{
+    struct stat info;
+    if (!path || lstat(path, &info) != 0 || !S_ISLNK(info.st_mode)) return 0;
+    std::string held((size_t)(info.st_size > 0 ? info.st_size : 4096) + 1, '\0');
+    const ssize_t n = readlink(path, &held[0], held.size());
+    held.resize(n > 0 ? (size_t)n : 0);
+    if (target) *target = held;
+    return 1;
+}
+
+// The path from the root (the folder of a relative one is the working
+// folder): the user looks for the file outside the program.
+static std::string _From_Root(const char* path)
+{
+    if (path[0] == '/') return path;
+    char folder[4096];
+    if (!getcwd(folder, sizeof folder)) return path;
+    return std::string(folder) + (folder[1] ? "/" : "") + path;
+}
+
+int QUBRenameReplacing(const char* temporary, const char* path)
+{
+    std::string target;
+    const int link = QUBReplacedLink(path, &target);
+    if (rename(temporary, path) != 0) return -1;
+    if (!link) return 0;
+    const QUB_Replaced_Link told = {QUBFileNameText(_From_Root(path).c_str()), QUBFileNameText(target.c_str())};
+    // Built whole, not in a fixed buffer: two names from the root may pass any
+    // buffer's length, and the line is never cut.
+    const std::string line = told.path + " war eine symbolische Verknüpfung auf " + told.target +
+                             ": die neue Datei steht jetzt unter " + told.path + " selbst, das Ziel bleibt unverändert\n";
+    fprintf(stderr, "%s: ", program_invocation_short_name);
+    QUBConsoleWrite(stderr, line.c_str());
+    fflush(stderr);
+    if (s_replaced_links.size() < REPLACED_LINKS_KEPT) s_replaced_links.push_back(told);
+    return 0;
+}
+
+std::vector<QUB_Replaced_Link> QUBTakeReplacedLinks(void)
+{
+    std::vector<QUB_Replaced_Link> taken;
+    taken.swap(s_replaced_links);
+    return taken;
+}
+
 int QUBInstallReplacement(const char* temporary, const char* path, int commit)
 {
     // A device node, FIFO or socket that came to the target's name since the
@@ -79,7 +130,7 @@ int QUBInstallReplacement(const char* temporary, const char* path, int commit)
         return 0;
     }
     if (commit) QUBTestKillPoint("before-rename");
-    if (commit && rename(temporary, path) == 0) return 1;
+    if (commit && QUBRenameReplacing(temporary, path) == 0) return 1;
     const int error = errno;
     unlink(temporary);
     errno = error;
@@ -275,7 +326,7 @@ int QUBInstallReplacements(const char* const* temporaries, const char* const* ta
     int done = failed < 0 ? 0 : failed;
     for (; failed < 0 && done < count; done++) {
         if (done == 1) QUBTestKillPoint("between-renames");
-        if (rename(temporaries[done], targets[done]) != 0) {
+        if (QUBRenameReplacing(temporaries[done], targets[done]) != 0) {
             failed = done;
             error = errno;
         }
@@ -358,7 +409,7 @@ static bool _Complete_Record(const std::string& folder, const std::string& recor
         const std::string temporary = folder + "/" + pairs[i].first, target = folder + "/" + pairs[i].second;
         bool put = i < renamed;
         if (!put && present[i] && go_on && !QUBSpecialFile(target.c_str()))
-            put = rename(temporary.c_str(), target.c_str()) == 0;
+            put = QUBRenameReplacing(temporary.c_str(), target.c_str()) == 0;   // a link told as by the writer
         if (!put && present[i]) unlink(temporary.c_str());
         (put ? made_new : kept_old).push_back(pairs[i].second);
     }

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // The name pattern of a temporary file of this process for mkostemp: the
 // prefix, the pid and "-XXXXXX" (".qubnew-4711-XXXXXX").
@@ -24,6 +25,26 @@ int QUBFinishReplacement(FILE* file, int commit);
 // commit non-zero 1 when every byte was flushed and the close succeeded.
 int QUBFinishTransientReplacement(FILE* file, int commit);
 int QUBInstallReplacement(const char* temporary, const char* path, int commit);
+// A symbolic link at the name of a file replaced whole (an output, a saved
+// file, a copy) is replaced, never followed: the new file takes the link's
+// place, the link's target stays as it was, and the user is told where the
+// file went. QUBRenameReplacing is the one rename of every replacement (the
+// ones below, the copies, the viewer's PDF through its hook): 0 when
+// temporary took path's place, else -1 with rename's errno. QUBReplacedLink
+// decides, before the rename: 1 with the link's target (as the link holds it)
+// in *target when a symbolic link stands at path, else 0. A link replaced is
+// told in one line on standard error ("<program>: <path> war eine
+// symbolische Verknüpfung auf <target>: die neue Datei steht jetzt unter
+// <path> selbst, das Ziel bleibt unverändert") and kept for the window's box
+// until QUBTakeReplacedLinks hands the kept ones over (path and target each
+// as CP850 text, at most 32) and forgets them. The path is named from the
+// root, the target as the link holds it.
+int QUBRenameReplacing(const char* temporary, const char* path);
+int QUBReplacedLink(const char* path, std::string* target);
+struct QUB_Replaced_Link {
+    std::string path, target;
+};
+std::vector<QUB_Replaced_Link> QUBTakeReplacedLinks(void);
 // 1 when a device node, a FIFO or a socket stands at path (no regular file,
 // symbolic link or folder): a replacement never takes its place (errno EPERM),
 // since the rename would turn a device such as /dev/full into a regular file.

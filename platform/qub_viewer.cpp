@@ -15,6 +15,7 @@
 #include "platform/qub_console.h"
 #include "platform/qub_env.h"
 #include "platform/qub_message.h"
+#include "platform/qub_outputs.h"
 #include "platform/qub_process.h"
 #include "platform/qub_tempfile.h"
 
@@ -101,6 +102,7 @@ static bool _Render(const char* title, const char* path)
     }
     Viewer_Set_Console_Writer(QUBConsoleWrite);
     Viewer_Set_Error_Text(QUBErrorTextConsole);
+    Viewer_Set_Rename(QUBRenameReplacing);
     Viewer_Result result;
     // Only the PDF is shown: the layout boxes are not kept (they would grow
     // with the list), and whoever keeps them for another document still does.

@@ -17,6 +17,7 @@
 #include "dwqb/dwqb_outline.h"
 #include "dwqb/dwqb_summary.h"
 #include "lib/memhelp.h"
+#include "platform/qub_console.h"
 #include "platform/qub_files.h"
 #include "profile/profreport.h"
 
@@ -905,7 +906,7 @@ int Write_Net_Contours_File(const char* path)
     if (s_area_count == 0 || !path) return 0;
     FILE* file = QUBOpenFile(path, "w");
     if (!file) {
-        Profile_Report(_Source(), path, "Netzdatei kann nicht geschrieben werden");
+        Profile_Report(_Source(), path, "Netzdatei nicht geschrieben: %s", QUBErrorText(errno));
         return 0;
     }
     int n = 0;
@@ -918,9 +919,12 @@ int Write_Net_Contours_File(const char* path)
     _Write_Lines(file);
     fprintf(file, "\nAREAS %d\n", s_area_count);
     _Write_Areas(file);
-    const int failed = ferror(file);
-    if (fclose(file) != 0 || failed) {
-        Profile_Report(_Source(), path, "Netzdatei unvollständig geschrieben");
+    // The reason of a write that failed (a full disk): the buffer's flush
+    // meets it again, the close of a clean stream its own.
+    int error = fflush(file) != 0 || ferror(file) ? (errno ? errno : EIO) : 0;
+    if (fclose(file) != 0 && !error) error = errno ? errno : EIO;
+    if (error) {
+        Profile_Report(_Source(), path, "Netzdatei unvollständig geschrieben: %s", QUBErrorText(error));
         return 0;
     }
     return 1;

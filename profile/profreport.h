@@ -14,5 +14,13 @@ void Profile_Report(const char* source, const char* file, const char* format, ..
 // road behind the results page) takes it from here.
 const char* Profile_Last_Report(void);
 void        Profile_Forget_Report(void);
+// Reports held: from Profile_Hold_Reports on, a report is kept (and is the
+// last report) but not written, until Profile_Release_Reports writes the
+// held lines (write non-zero) or drops them. A caller that says the failure
+// in a line of its own, which carries Profile_Last_Report (the batch run's
+// refusal of a run whose FE road failed for the environment), holds the
+// lines of the steps so that the user reads the reason once.
+void Profile_Hold_Reports(void);
+void Profile_Release_Reports(int write);
 
 #endif

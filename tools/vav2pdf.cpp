@@ -98,6 +98,7 @@ int main(int argc, char** argv)
     QUBRemoveLeftTemporaries(QUBFolderOf(pdf.c_str()).c_str(), 0);
     Viewer_Set_Console_Writer(QUBConsoleWrite);
     Viewer_Set_Error_Text(QUBErrorTextConsole);
+    Viewer_Set_Rename(QUBRenameReplacing);   // a link at the PDF's name is replaced and told
     // The PDF is all this program makes: the layout boxes, one a line of the
     // list, are not kept, so that its memory follows a page, not the list.
     Viewer_Page_Keep_Boxes(0);

@@ -93,6 +93,13 @@ void Viewer_Cairo_Item(int line)
     s_item_line = line;
 }
 
+static int (*s_rename)(const char* temporary, const char* target) = rename;
+
+void Viewer_Set_Rename(int (*rename_over)(const char* temporary, const char* target))
+{
+    s_rename = rename_over ? rename_over : rename;
+}
+
 // The new PDF's name carries the pid of its writer (".vavpdf-4711-XXXXXX"),
 // so that one a killed run left can be told from one of a run still going.
 static const char TEMPORARY_PREFIX[] = ".vavpdf-";
@@ -184,7 +191,7 @@ static int _Close_Replacement(bool written)
         unlink(s_pdf_temporary.c_str());
         return EPERM;
     }
-    if (written && !error && rename(s_pdf_temporary.c_str(), s_pdf_target.c_str()) == 0) return 0;
+    if (written && !error && s_rename(s_pdf_temporary.c_str(), s_pdf_target.c_str()) == 0) return 0;
     if (!error) error = written ? errno : EIO;
     unlink(s_pdf_temporary.c_str());
     return error;

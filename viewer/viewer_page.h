@@ -35,6 +35,11 @@ void Viewer_Page_Set_Head(const std::string& cp850);
 // Finishes the document; the number of pages (at least 1), or -1 when the
 // PDF could not be written.
 int  Viewer_Page_Close(void);
+// The rename that puts a finished PDF in place of its target, as rename(2)
+// (0, or -1 with errno): rename(2) itself unless the caller installs the
+// platform's, which tells a symbolic link it replaces (the viewer stands
+// below the platform and cannot call it). Null: rename(2).
+void Viewer_Set_Rename(int (*rename_over)(const char* temporary, const char* target));
 // Ends the document without a PDF: the new file is removed and the old PDF
 // stays; nothing is said (the caller says why in its one line).
 void Viewer_Page_Abandon(void);

@@ -932,6 +932,31 @@ TEST_F(BatchOutputsTest, EnvironmentFaultOfTheFERoadKeepsThePreviousOutputs)
     }
 }
 
+// A net the mesh generator cannot write whole (each file limited to 32 kB,
+// a write beyond fails with EFBIG as a full TEMP fails it with ENOSPC; the
+// section object file keeps below it, the reference net of example 08 does
+// not) is a fault of the environment: exit code 2, the previous outputs byte
+// for byte, and one line on standard error that names the net file and the
+// system's reason. Before, two lines said it: the generator's without the
+// reason, and the run's refusal with only "FE-Berechnung fehlgeschlagen
+// (Code 15)".
+TEST_F(BatchOutputsTest, NetNotWrittenIsOneLineWithItsReason)
+{
+    Put_Example(8);
+    Put_Previous_Outputs(8);
+    EXPECT_EQ(Run(8, 32 * 1024), 2) << err;
+    const std::vector<std::string> lines = kxtest::Lines(err);
+    ASSERT_EQ(lines.size(), 1u) << err;
+    EXPECT_EQ(lines[0].rfind(u8"kx-ec3k5: FE-Berechnung nicht möglich (" + Path("TEMP/kx-fem."), 0), 0u) << err;
+    EXPECT_NE(lines[0].find(u8"/Profil.ref: Netzdatei nicht geschrieben: Datei zu groß): Druckliste und Plandatei "
+                            u8"bleiben wie zuvor"),
+              std::string::npos)
+        << err;
+    EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".VAV"))), OLD_LIST);
+    EXPECT_EQ(kxtest::Read_All(Path(PLAN_FILE)), OLD_PLAN);
+    EXPECT_EQ(kxtest::Read_All(Path(Position_File_Name(8, ".res"))), OLD_RESULTS);
+}
+
 }  // namespace
 
 namespace {

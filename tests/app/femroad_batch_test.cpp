@@ -414,7 +414,8 @@ TEST_F(FemRoadBatchTest, ShippedExampleRunsTheFemRoad)
 // is replaced and what it pointed to stays as it was. The exchange file
 // XPRT.TMP is no longer written (the line model is made in memory, so that
 // two positions of one folder share no file): a link at its name stays a
-// link, and what it points to stays as it was.
+// link, and what it points to stays as it was. Each link replaced is told in
+// one line with its target (README: replaced, not followed, and said).
 TEST_F(FemRoadBatchTest, LinksAtTheSectionFilesAreReplacedNotFollowed)
 {
     Install_Tiverk();
@@ -428,10 +429,15 @@ TEST_F(FemRoadBatchTest, LinksAtTheSectionFilesAreReplacedNotFollowed)
         ASSERT_EQ(symlink(Path(std::string("victim-") + name).c_str(), Path(name).c_str()), 0);
     }
     ASSERT_EQ(Run_Program(8), 1) << err;
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(kxtest::Lines(err).size(), 3u) << err;
     for (const char* name : LINKED) {
         SCOPED_TRACE(name);
-        EXPECT_EQ(kxtest::Is_Link(Path(name)), strcmp(name, "XPRT.TMP") == 0);
+        const bool kept = strcmp(name, "XPRT.TMP") == 0;
+        EXPECT_EQ(err.find(u8" war eine symbolische Verknüpfung auf " + Path(std::string("victim-") + name)) ==
+                      std::string::npos,
+                  kept)
+            << err;
+        EXPECT_EQ(kxtest::Is_Link(Path(name)), kept);
         EXPECT_EQ(kxtest::Read_All(Path(std::string("victim-") + name)), "not the program's");
     }
     EXPECT_TRUE(kxtest::Is_Regular_File(Path("ABCD0001_08.XPR")));

@@ -228,6 +228,51 @@ TEST_F(FrameSession, WriteProtectedPositionFileIsNotReplaced)
     chmod(File(".INP").c_str(), 0644);
 }
 
+// A symbolic link at the name of a file the window replaces whole (the print
+// list, its PDF and the plan file of the preview, the export file, the
+// position file of the save) is replaced, never followed, as in the batch
+// run: the file goes to the link's own name, the link's target keeps its
+// bytes, and the user is told so in a box ("Verknüpfung ersetzt": the link,
+// its target, where the new file went) and a line on standard error each.
+// Before, every link went without a word.
+TEST_F(FrameSession, LinksAtTheWindowsOutputsAreReplacedAndToldInABox)
+{
+    Put_Example(5);
+    const std::string private_dir = Path("TEMP/KX-EC3R7." + std::to_string(geteuid()));
+    ASSERT_EQ(mkdir(private_dir.c_str(), 0700), 0);
+    const std::string position = kxtest::Read_All(File(".INP"));
+    const std::string names[] = {File(".VAV"), File(".pdf"), Path("ABCD00010012.SPF"),
+                                 private_dir + "/KX-EC3R7#export.dat", File(".INP")};
+    for (const std::string& name : names) {
+        const std::string victim = Path("victim-" + std::to_string(&name - names));
+        // the position file's link points to the position the window reads
+        ASSERT_TRUE(kxtest::Write_File(victim, name == File(".INP") ? position : "not the program's"));
+        remove(name.c_str());
+        ASSERT_EQ(symlink(victim.c_str(), name.c_str()), 0) << name;
+    }
+    Script s;
+    s.Bar(BAR_PREVIEW).Shot("preview_links.png").Key("Enter").Wait();   // the box of the preview's links
+    s.Line("move 90 231").Wait().Click(90, 231).Wait();                // "Daten exportieren"
+    s.Key("Enter").Wait().Shot("export_link.png").Key("Enter").Wait();  // exported; the box of its link
+    s.End(Script::END_CHOICE_SAVE);
+    EXPECT_EQ(Run(s), 1) << err;
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const std::string victim = Path("victim-" + std::to_string(&name - names));
+        EXPECT_EQ(kxtest::Read_All(victim), name == File(".INP") ? position : "not the program's");
+        EXPECT_TRUE(kxtest::Is_Regular_File(name));
+        EXPECT_NE(err.find(name + u8" war eine symbolische Verknüpfung auf\n  " + victim + "\n"), std::string::npos)
+            << err;
+        EXPECT_NE(err.find(name + u8" war eine symbolische Verknüpfung auf " + victim + u8": die neue Datei steht jetzt unter " +
+                           name + " selbst"),
+                  std::string::npos)
+            << err;
+    }
+    EXPECT_NE(err.find(u8"[Verknüpfung ersetzt]\n"), std::string::npos) << err;
+    EXPECT_NE(kxtest::Read_All(File(".INP")).find("Biegung"), std::string::npos);
+    EXPECT_NE(kxtest::Read_All(private_dir + "/KX-EC3R7#export.dat").find("Biegung"), std::string::npos);
+}
+
 // A session killed mid-save leaves its temporary output (".qubnew-<pid>-...")
 // and a node stress file ("_03_1e.res"); the next window start removes them,
 // as a batch run does, and a session that the script's end finishes (exit

@@ -299,19 +299,23 @@ TEST_F(ProgramTest, WrongCallsEndWithOneLineAndExitCodeTwo)
     struct Case {
         std::string arguments;
         const char* unset;
-        const char* words;
+        std::string words;
     } cases[] = {
         {"ABCD0001 7 3 12 -refresh", "EXEC", "EXEC"},
         {"ABCD0001 7 3 12 -refresh", "QUB_PRIVAT_DATAPATH", "QUB_PRIVAT_DATAPATH"},
-        {"ABCD0001 7 x 12 -refresh", "", "File-Id"},
-        {"ABCD0001 7 3x 12 -refresh", "", "File-Id"},
-        {"ABCD0001 7 100 12 -refresh", "", "File-Id"},
-        {"ABCD0001 7 -1 12 -refresh", "", "File-Id"},
-        {"ABCD0001 x 3 12 -refresh", "", "Icon-Id"},
-        {"ABCD0001 7 3 99999 -refresh", "", "Pos-Id"},
-        {"ABCD0001 7 3 -5 -refresh", "", "Pos-Id"},
-        {"ABCD0001 7 3 12.5 -refresh", "", "Pos-Id"},
-        {std::string(36, 'A') + " 7 3 12 -refresh", "", "Bauteilkennung"},
+        // The line names the argument with the token typed, so that the
+        // user sees which of the four was taken for it (before: "die
+        // File-Id ist keine ganze Zahl von 0 bis 99" for "ABCD0001 0 123 7").
+        {"ABCD0001 7 x 12 -refresh", "", "die File-Id \"x\" ist keine ganze Zahl von 0 bis 99"},
+        {"ABCD0001 7 3x 12 -refresh", "", "die File-Id \"3x\" ist"},
+        {"ABCD0001 7 100 12 -refresh", "", "die File-Id \"100\" ist"},
+        {"ABCD0001 0 123 7 -refresh", "", "die File-Id \"123\" ist keine ganze Zahl von 0 bis 99"},
+        {"ABCD0001 7 -1 12 -refresh", "", "die File-Id \"-1\" ist"},
+        {"ABCD0001 x 3 12 -refresh", "", "die Icon-Id \"x\" ist keine ganze Zahl"},
+        {"ABCD0001 7 3 99999 -refresh", "", "die Pos-Id \"99999\" ist keine ganze Zahl von 0 bis 9999"},
+        {"ABCD0001 7 3 -5 -refresh", "", "die Pos-Id \"-5\" ist"},
+        {"ABCD0001 7 3 12.5 -refresh", "", "die Pos-Id \"12.5\" ist"},
+        {std::string(36, 'A') + " 7 3 12 -refresh", "", "die Bauteilkennung \"" + std::string(36, 'A') + "\" hat nicht 1 bis 31 Zeichen"},
         {"ABCD0001 7 3 12 -refreshX", "", "\"-refreshX\""},
         // "-refresh" is compared with its case
         {"ABCD0001 7 3 12 -Refresh", "", "\"-Refresh\""},
@@ -361,7 +365,10 @@ static const char PLAN_FILE[] = "ABCD00010012.SPF";
 static const char EXAMPLE_04[] = "examples/kx-ec3k5/ABCD0001_04.INP";
 
 // A symbolic link named like an output is replaced by the output; what it
-// pointed to stays as it was.
+// pointed to stays as it was, and the user is told so, one line a link
+// naming it, its target and where the new file went (README: "a symbolic
+// link named like an output is replaced, not followed ... and said").
+// Before, the link went without a word.
 TEST_F(ProgramTest, BatchRunReplacesLinksAtItsOutputsAndLeavesTheirTargets)
 {
     ASSERT_TRUE(kxtest::Write_File(File(".INP"), kxtest::Read_All(kxapp::Source_File(EXAMPLE_03))));
@@ -371,9 +378,12 @@ TEST_F(ProgramTest, BatchRunReplacesLinksAtItsOutputsAndLeavesTheirTargets)
         ASSERT_EQ(symlink(Path("victim-" + name).c_str(), Path(name).c_str()), 0);
     }
     EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
-    EXPECT_EQ(err, "");
+    EXPECT_EQ(kxtest::Lines(err).size(), 2u) << err;
     for (const std::string& name : {std::string("ABCD0001_03.VAV"), std::string(PLAN_FILE)}) {
         SCOPED_TRACE(name);
+        EXPECT_NE(err.find(u8" war eine symbolische Verknüpfung auf " + Path("victim-" + name) +
+                           u8": die neue Datei steht jetzt unter "),
+                  std::string::npos) << err;
         EXPECT_TRUE(kxtest::Is_Regular_File(Path(name)));
         EXPECT_EQ(kxtest::Read_All(Path("victim-" + name)), "not the program's");
     }

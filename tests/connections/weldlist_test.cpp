@@ -352,6 +352,27 @@ TEST_F(WeldListRefusal, PrintListOverItsOwnDataFileIsRefused)
     }
 }
 
+// A symbolic link to another file at the print list's name: the list takes
+// the link's place (written whole and renamed), the link's target keeps its
+// bytes, and one line says so with the target and where the list went, as
+// every program says it. Before, the link went without a word.
+TEST_F(WeldListRefusal, LinkAtThePrintListIsReplacedAndTold)
+{
+    const std::string text = kxtest::Read_All(std::string(KX_SOURCE_DIR) + "/examples/weldlist/fillet_joint.txt");
+    ASSERT_FALSE(text.empty());
+    const std::string victim = Path("other.vav"), list = Path("list.vav");
+    ASSERT_TRUE(kxtest::Write_File(victim, "not the program's"));
+    ASSERT_EQ(symlink(victim.c_str(), list.c_str()), 0);
+    EXPECT_EQ(Run(text, Path("joint.txt"), list), 0) << error;
+    EXPECT_EQ(error, "weldlist: " + list + u8" war eine symbolische Verknüpfung auf " + victim +
+                         u8": die neue Datei steht jetzt unter " + list + u8" selbst, das Ziel bleibt unverändert\n");
+    EXPECT_EQ(kxtest::Read_All(victim), "not the program's");
+    struct stat st;
+    ASSERT_EQ(lstat(list.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_NE(kxtest::Read_All(list).find("#SHOWPARA"), std::string::npos);
+}
+
 // What a killed run left beside the print list (a new file of a process that
 // no longer runs) goes with the next run; a file of a running process stays.
 TEST_F(WeldListRefusal, LeftNewFilesOfKilledRunsAreRemoved)
@@ -956,6 +977,46 @@ TEST_F(WeldListData, AnnexInForceIsNamedInTheList)
         EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
         EXPECT_NE(list.find("Nationaler Anhang \"Deutschland\" nicht geladen: es gelten die empfohlenen Werte "
                             "(EC-Standardparameter)" + factors),
+                  std::string::npos);
+    }
+}
+
+// The profile weld's list names what its check takes, as the joint's list
+// does: the grade of the profile and of the plate in its head, and the f_u
+// and beta_w of the weld metal, those of the weaker part, the smaller
+// f_u/beta_w (EN 1993-1-8 4.5.3.2(6), 4.5.3.3). Oracle: EN 1993-1-1 Table 3.1
+// (t <= 40 mm) f_u = 360 N/mm² for S235, 490 N/mm² for S355; EN 1993-1-8
+// Table 4.1 beta_w = 0.80 for S235, 0.90 for S355; 360/0.80 = 450 < 490/0.90
+// = 544, so S235 governs wherever it is; f_1w,d = f_u/(beta_w gamma_M2) =
+// 360/(0.80·1.25) = 360.00 and 490/(0.90·1.25) = 435.56 N/mm². Before, the
+// list named neither the grades nor f_u and beta_w.
+TEST_F(WeldListData, ProfileWeldListNamesTheGradesAndTheWeldMetal)
+{
+    const std::string shipped = Example("profile_weld_he400a.txt");
+    const std::string material = " 0 0 0.000000 0.000000 0.800000";   // grade 0 (S235), standard values
+    const size_t plate = shipped.find(material), profile = shipped.find(material, plate + 1);
+    ASSERT_NE(profile, std::string::npos);
+    const struct { const char* plate; const char* profile; const char* plate_grade; const char* profile_grade;
+                   const char* f_u; const char* beta_w; const char* f_1w_d; } cases[] = {
+        {" 0", " 2", "S235", "S355", "360.0", "0.80", "360.00"},
+        {" 2", " 0", "S355", "S235", "360.0", "0.80", "360.00"},
+        {" 2", " 2", "S355", "S355", "490.0", "0.90", "435.56"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("plate ") + c.plate_grade + ", profile " + c.profile_grade);
+        std::string text = shipped;
+        text.replace(profile, 2, c.profile);
+        text.replace(plate, 2, c.plate);
+        EXPECT_EQ(Run(text), 0) << error;
+        EXPECT_NE(list.find(std::string("\n Werkstoff des Profils:  Stahlgüte ") + c.profile_grade + "\n"),
+                  std::string::npos)
+            << list.substr(0, 600);
+        EXPECT_NE(list.find(std::string("\n Blech:  t╬\\p╬r = 24.0 mm,  Stahlgüte ") + c.plate_grade + "\n"),
+                  std::string::npos);
+        EXPECT_NE(list.find(std::string("\n Schweißgut aus dem schwächeren Teil:  f╬\\u╬r = ") + c.f_u +
+                            " N/mm²,  ╗╬\\w╬r = " + c.beta_w + "\n"),
+                  std::string::npos);
+        EXPECT_NE(list.find(std::string("f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = ") + c.f_1w_d + " N/mm²"),
                   std::string::npos);
     }
 }

@@ -14,6 +14,7 @@
 #include "profile/profgeom.h"
 #include "profile/profil.h"
 #include "profile/profimport.h"
+#include "profile/profreport.h"
 #include "profile/profsection.h"
 #include "profile/qimport.h"
 
@@ -652,7 +653,10 @@ TEST_F(FemRoad, HolesFindTheirOuterPolygonOrStopTheRoad)
 // full disk would cut it) ends the road before the solver: the stand-in
 // solver leaves no trace, and standard error has the one line of the failed
 // write (of the net, or of the contour file the generator reads), beginning
-// with the program's name.
+// with the program's name and ending with the system's reason (EFBIG, "Datei
+// zu groß", as ENOSPC gives "kein Platz mehr auf dem Datenträger"; before,
+// "Netzdatei ... kann nicht geschrieben werden!" without one), which is the
+// road's last report, for the line of the run that it ends.
 TEST_F(FemRoad, NetNotWrittenStopsTheRoadBeforeTheSolver)
 {
     const std::string trace = Path("solver-started");
@@ -674,6 +678,7 @@ TEST_F(FemRoad, NetNotWrittenStopsTheRoadBeforeTheSolver)
         struct rlimit limit = old_limit;
         limit.rlim_cur = 1024;
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+        Profile_Forget_Report();
         const int code = FEM_Run_Section_File(section.c_str());
         setrlimit(RLIMIT_FSIZE, &old_limit);
         signal(SIGXFSZ, old_handler);
@@ -684,6 +689,8 @@ TEST_F(FemRoad, NetNotWrittenStopsTheRoadBeforeTheSolver)
         ASSERT_EQ(lines.size(), 1u) << said;
         EXPECT_EQ(lines[0].rfind(std::string(program_invocation_short_name) + ": ", 0), 0u) << said;
         EXPECT_NE(lines[0].find("geschrieben"), std::string::npos) << said;
+        EXPECT_NE(lines[0].find(u8": Datei zu groß"), std::string::npos) << said;
+        EXPECT_NE(std::string(Profile_Last_Report()).find("Datei zu gro"), std::string::npos) << Profile_Last_Report();
         EXPECT_TRUE(Temp_Is_Empty());
     }
 }

@@ -278,7 +278,7 @@ TEST_F(MeshParts, BadInputIsRefusedWithAMessageAndTheFileStays)
         EXPECT_NE(err.find("Fataler Fehler bei der Netzgenerierung!"), std::string::npos);
         // One line on standard error names the file and the reason, in the
         // terminal's character set.
-        EXPECT_NE(err.find("Netzgenerierung " + path + ": "), std::string::npos) << err;
+        EXPECT_NE(err.find("Netzgenerierung: " + path + ": "), std::string::npos) << err;
         EXPECT_NE(err.find(Console(c.message)), std::string::npos) << err;
         EXPECT_EQ(Read_All(path), c.text);
     }
@@ -297,7 +297,7 @@ TEST_F(MeshParts, RefusalOnStandardErrorIsInTheTerminalsCharacterSet)
     EXPECT_EQ(Generate_Net(path.c_str(), 1.0, 0), 0);
     testing::internal::GetCapturedStdout();
     std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_NE(err.find(u8"Netzgenerierung " + path + u8": Fläche 1: Die Ränder schneiden sich!\n"),
+    EXPECT_NE(err.find(u8"Netzgenerierung: " + path + u8": Fläche 1: Die Ränder schneiden sich!\n"),
               std::string::npos)
         << err;
 }
@@ -390,7 +390,7 @@ TEST_F(MeshParts, NeedleCornersFailWithoutSearchingTheWholeFront)
             EXPECT_NE(Read_All(path).find("\nELEMENTS 72770\n"), std::string::npos);
         } else {
             // Given up after the three attempts, the reason on standard error.
-            EXPECT_NE(err.find("Netzgenerierung " + path + ": Advance_Front: "), std::string::npos) << err;
+            EXPECT_NE(err.find("Netzgenerierung: " + path + ": Advance_Front: "), std::string::npos) << err;
             EXPECT_EQ(Read_All(path), c.text);
         }
     }
@@ -482,7 +482,7 @@ TEST_F(MeshParts, MissingInputGivesAnEmptyNetAndFails)
     std::string out = Mesh_Run_Messages();
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(out.find("ffnungsfehler: " + path), std::string::npos);
-    EXPECT_NE(err.find("Netzgenerierung " + path + ": Datei"), std::string::npos) << err;
+    EXPECT_NE(err.find("Netzgenerierung: " + path + ": Datei"), std::string::npos) << err;
     EXPECT_EQ(Read_All(path), "NODES 0\n\nELEMENTS 0\n");
 }
 
@@ -513,7 +513,7 @@ TEST_F(MeshParts, FailureIsOneLineOnStandardErrorWithTheNameAsWritten)
         EXPECT_EQ(Generate_Net(c.path.c_str(), 1.0, 0), 0);
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_NE(err.find(u8"Netzgenerierung " + c.path + ": " + c.reason + "\n"), std::string::npos) << err;
+        EXPECT_NE(err.find(u8"Netzgenerierung: " + c.path + ": " + c.reason + "\n"), std::string::npos) << err;
     }
 }
 

@@ -188,12 +188,23 @@ TEST_F(MainTest, ArgumentRefusals)
         EXPECT_EQ(2, Main_Reporting(option, err)) << option;
         EXPECT_EQ(std::string(u8"tiverk: unbekanntes Argument \"") + option + u8"\" (Aufruf: tiverk NETZDATEI)\n", err);
     }
-    {
-        char program[] = "tiverk", net[] = "Profil.net", extra[] = "mehr";
-        char* argv[] = {program, net, extra, nullptr};
+    // Two arguments: the line names the one refused, the option wherever it
+    // stands, else the one after the net. Before, "-v NET" was told as
+    // "unbekanntes Argument "NET"", the net file the user meant.
+    const struct { const char* first; const char* second; const char* named; } pairs[] = {
+        {"Profil.net", "mehr", "mehr"},
+        {"-v", "Profil.net", "-v"},
+        {"Profil.net", "-v", "-v"},
+        {"--hilfe", "-v", "--hilfe"},
+    };
+    for (const auto& c : pairs) {
+        SCOPED_TRACE(std::string(c.first) + " " + c.second);
+        std::string first = c.first, second = c.second;
+        char program[] = "tiverk";
+        char* argv[] = {program, &first[0], &second[0], nullptr};
         testing::internal::CaptureStderr();
         EXPECT_EQ(2, FEMS_Main(3, argv));
-        EXPECT_EQ(u8"tiverk: unbekanntes Argument \"mehr\" (Aufruf: tiverk NETZDATEI)\n",
+        EXPECT_EQ(std::string(u8"tiverk: unbekanntes Argument \"") + c.named + u8"\" (Aufruf: tiverk NETZDATEI)\n",
                   testing::internal::GetCapturedStderr());
     }
     std::string long_path(300, 'a');
@@ -336,6 +347,29 @@ TEST_F(MainTest, HeadlessRunWritesResultsInPlaceOfTheReferenceNet)
     ASSERT_EQ(0, stat(ref_path.c_str(), &info));
     EXPECT_EQ(0640u, info.st_mode & 0777);
     EXPECT_TRUE(Other_Files().empty());
+}
+
+// A symbolic link to another file at the reference file's name: the net's
+// reference is read through it, and the results take the link's place
+// (written whole and renamed), never written through it: the link's target
+// keeps its bytes, and one line says so with the target and where the file
+// went, as every program says it (README, "Programs and exit codes").
+// Before, the link went without a word.
+TEST_F(MainTest, ALinkAtTheReferenceFileIsReplacedAndTold)
+{
+    const std::string link = Path("Profil.ref"), victim = Path("Ziel.ref");
+    ASSERT_TRUE(kxtest::Write_File(victim, reference_text));
+    ASSERT_EQ(remove(link.c_str()), 0);
+    ASSERT_EQ(symlink(victim.c_str(), link.c_str()), 0);
+    std::string err;
+    EXPECT_EQ(1, Main_Reporting(net_path.c_str(), err));
+    EXPECT_EQ(err, std::string(program_invocation_short_name) + ": " + link + u8" war eine symbolische Verknüpfung auf " +
+                       victim + u8": die neue Datei steht jetzt unter " + link + u8" selbst, das Ziel bleibt unverändert\n");
+    EXPECT_EQ(kxtest::Read_All(victim), reference_text);
+    struct stat info;
+    ASSERT_EQ(lstat(link.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    EXPECT_NE(std::string::npos, Reference().find("RESULTS 16"));
 }
 
 // A run killed between making its new reference file and renaming it leaves

@@ -215,6 +215,37 @@ TEST_F(KxNadedit, FailedSaveIsToldAndTheEditingGoesOn)
     EXPECT_FALSE(std::filesystem::exists(dir + "/fehlt"));
 }
 
+// A symbolic link at FILE: the editor reads the annex through it, and the
+// save replaces the link by the saved file (written whole and renamed, as
+// every output), never writes through it: the link's target keeps its bytes,
+// and the user is told where the file went, in a box and a line on standard
+// error. Before, the link went without a word.
+TEST_F(KxNadedit, LinkAtTheAnnexFileIsReplacedAndTold)
+{
+    Write_Template();
+    const std::string victim = dir + "/Ziel.NAD";
+    ASSERT_EQ(rename(annex.c_str(), victim.c_str()), 0);
+    const std::string original = Slurp(victim);
+    ASSERT_EQ(symlink(victim.c_str(), annex.c_str()), 0);
+    EXPECT_EQ(Run(Edit_First_Value("1.50") + "move 40 278\nclick 40 278\n"), 0);
+    const std::string err = Slurp(dir + "/stderr.txt");
+    EXPECT_EQ(Slurp(victim), original);
+    struct stat info;
+    ASSERT_EQ(lstat(annex.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISREG(info.st_mode));
+    NAD_Set* saved = new NAD_Set;
+    EXPECT_EQ(Read_Annex(saved), 1);
+    EXPECT_DOUBLE_EQ(saved->ec0.building_gamma[0][0][0], 1.50);
+    delete saved;
+    EXPECT_NE(err.find("kx-nadedit: " + annex + u8" war eine symbolische Verknüpfung auf " + victim +
+                       u8": die neue Datei steht jetzt unter " + annex + u8" selbst, das Ziel bleibt unverändert\n"),
+              std::string::npos)
+        << err;
+    EXPECT_NE(err.find(u8"[Verknüpfung ersetzt]\n" + annex + u8" war eine symbolische Verknüpfung auf\n  " + victim),
+              std::string::npos)
+        << err;
+}
+
 // No display and no event script: nothing would be seen and nothing played,
 // so the editor refuses at once with one line and exit code 2, as the main
 // program does; so too a window asked for (QUB_BACKEND=sdl) where no display

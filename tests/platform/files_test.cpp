@@ -445,6 +445,71 @@ TEST_F(FileServices, WritesInPlaceNeverFollowALink)
     fclose(f);
 }
 
+// A file replaced whole takes the place of a symbolic link at its name, the
+// link's target untouched and none made where it dangles: every road of a
+// replacement (one file, files together, a copy) says so in one line naming
+// the link, its target and where the new file went, and keeps it for the
+// window's box, which takes it once. A regular file at the name is replaced
+// without a word. Before, each link went silently.
+TEST_F(FileServices, AReplacementTellsTheLinkItTakesThePlaceOf)
+{
+    Write("target", "kept\n");
+    Write("source", "copied\n");
+    QUBTakeReplacedLinks();   // what earlier tests of this process left
+    // A target of 1,200 characters ("./" over and over): the line is said
+    // whole, never cut at a buffer's end.
+    std::string long_way;
+    for (int i = 0; i < 600; i++) long_way += "./";
+    const struct { const char* road; std::string points_to; } cases[] = {
+        {"replacement", "target"}, {"replacement", "made-by-the-link"}, {"replacement", long_way + "made-by-the-link"},
+        {"two together", "target"}, {"copy", "target"}, {"copy", "made-by-the-link"},
+    };
+    for (const auto& c : cases) {
+        const std::string road = c.road;
+        SCOPED_TRACE(road + " over a link to " + c.points_to.substr(0, 40));
+        const std::string link = Path("out"), second = Path("second");
+        ASSERT_EQ(symlink(Path(c.points_to).c_str(), link.c_str()), 0);
+        Write("second", "old second\n");   // a regular file beside it: no line
+        testing::internal::CaptureStderr();
+        if (road == "copy") {
+            EXPECT_EQ(QUBCopyFile(Path("source").c_str(), link.c_str(), 0), 1);
+        } else {
+            char first_temporary[512], second_temporary[512];
+            FILE* first = QUBOpenReplacement(link.c_str(), first_temporary, sizeof first_temporary);
+            ASSERT_NE(first, nullptr);
+            fputs("new\n", first);
+            if (road == "replacement") {
+                EXPECT_EQ(QUBCloseReplacement(first, first_temporary, link.c_str(), 1), 1);
+            } else {
+                FILE* other = QUBOpenReplacement(second.c_str(), second_temporary, sizeof second_temporary);
+                ASSERT_NE(other, nullptr);
+                fputs("new second\n", other);
+                ASSERT_EQ(QUBFinishReplacement(first, 1), 1);
+                ASSERT_EQ(QUBFinishReplacement(other, 1), 1);
+                const char* temporaries[] = {first_temporary, second_temporary};
+                const char* targets[] = {link.c_str(), second.c_str()};
+                EXPECT_EQ(QUBInstallReplacements(temporaries, targets, 2), 2);
+            }
+        }
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(said, std::string(program_invocation_short_name) + ": " + link +
+                            u8" war eine symbolische Verknüpfung auf " + Path(c.points_to) +
+                            u8": die neue Datei steht jetzt unter " + link + u8" selbst, das Ziel bleibt unverändert\n");
+        struct stat info;
+        ASSERT_EQ(lstat(link.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(Read("out"), road == "copy" ? "copied\n" : "new\n");
+        EXPECT_EQ(Read("target"), "kept\n");
+        EXPECT_NE(access(Path("made-by-the-link").c_str(), F_OK), 0);
+        const std::vector<QUB_Replaced_Link> kept = QUBTakeReplacedLinks();
+        ASSERT_EQ(kept.size(), 1u);
+        EXPECT_EQ(kept[0].path, QUBFileNameText(link.c_str()));
+        EXPECT_EQ(kept[0].target, QUBFileNameText(Path(c.points_to).c_str()));
+        EXPECT_TRUE(QUBTakeReplacedLinks().empty()) << "taken once";
+        unlink(link.c_str());
+    }
+}
+
 // A file written in place is one this program made: a regular file with one
 // name, or one new by exclusive creation. A second name (a hard link) of
 // another file at the name is refused for every mode and flag that writes,
@@ -495,38 +560,67 @@ TEST_F(FileServices, WritesInPlaceTouchOnlyAFileWithOneName)
 // first target new and the second old, with its intent record; the next run
 // on the folder (QUBRemoveLeftTemporaries, which every program calls before
 // it reads or replaces such files) completes the second rename, so both are
-// new and nothing of the killed run is left.
+// new and nothing of the killed run is left. A symbolic link at the second
+// target's name is replaced by the completing rename as by the writer's own,
+// its target kept, and said in the one line of a replaced link (before, the
+// completion replaced it without a word).
 TEST_F(FileServices, FilesReplacedTogetherSurviveAKillBetweenTheRenames)
 {
-    Write("list", "old list");
-    Write("plan", "old plan");
-    fflush(nullptr);
-    const pid_t child = fork();
-    if (child == 0) {
-        char temporaries[2][512];
-        const char* names[2] = {"plan", "list"};
-        std::string targets[2];
-        for (int i = 0; i < 2; i++) {
-            targets[i] = Path(names[i]);
-            FILE* file = QUBOpenReplacement(targets[i].c_str(), temporaries[i], 512);
-            if (!file || fputs((std::string("new ") + names[i]).c_str(), file) < 0 || !QUBFinishReplacement(file, 1))
-                _exit(3);
+    for (const bool link_at_list : {false, true}) {
+        SCOPED_TRACE(link_at_list ? "the list a link" : "the list a file");
+        unlink(Path("list").c_str());
+        Write("plan", "old plan");
+        if (link_at_list) {
+            Write("victim", "old list");
+            ASSERT_EQ(symlink(Path("victim").c_str(), Path("list").c_str()), 0);
+        } else {
+            Write("list", "old list");
         }
-        const char* t[2] = {temporaries[0], temporaries[1]};
-        const char* p[2] = {targets[0].c_str(), targets[1].c_str()};
-        setenv("QUB_TEST_KILL_AT", "between-renames", 1);
-        QUBInstallReplacements(t, p, 2);
-        _exit(4);   // not reached: killed after the first rename
+        QUBTakeReplacedLinks();
+        fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            char temporaries[2][512];
+            const char* names[2] = {"plan", "list"};
+            std::string targets[2];
+            for (int i = 0; i < 2; i++) {
+                targets[i] = Path(names[i]);
+                FILE* file = QUBOpenReplacement(targets[i].c_str(), temporaries[i], 512);
+                if (!file || fputs((std::string("new ") + names[i]).c_str(), file) < 0 || !QUBFinishReplacement(file, 1))
+                    _exit(3);
+            }
+            const char* t[2] = {temporaries[0], temporaries[1]};
+            const char* p[2] = {targets[0].c_str(), targets[1].c_str()};
+            setenv("QUB_TEST_KILL_AT", "between-renames", 1);
+            QUBInstallReplacements(t, p, 2);
+            _exit(4);   // not reached: killed after the first rename
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
+        EXPECT_EQ(Read("plan"), "new plan") << "the kill fell after the first rename";
+        EXPECT_EQ(Read("list"), "old list") << "and before the second";
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(QUBRemoveLeftTemporaries(dir.c_str(), 0), 0) << "nothing left to remove: the pair was completed";
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Read("plan"), "new plan");
+        EXPECT_EQ(Read("list"), "new list");
+        if (!link_at_list) {
+            EXPECT_EQ(said, "");
+            EXPECT_EQ(Entries(), (std::set<std::string>{"list", "plan"}));
+            continue;
+        }
+        EXPECT_EQ(said, std::string(program_invocation_short_name) + ": " + Path("list") +
+                            u8" war eine symbolische Verknüpfung auf " + Path("victim") +
+                            u8": die neue Datei steht jetzt unter " + Path("list") +
+                            u8" selbst, das Ziel bleibt unverändert\n");
+        struct stat info;
+        ASSERT_EQ(lstat(Path("list").c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+        EXPECT_EQ(Read("victim"), "old list");
+        EXPECT_EQ(QUBTakeReplacedLinks().size(), 1u);
+        EXPECT_EQ(Entries(), (std::set<std::string>{"list", "plan", "victim"}));
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status;
-    EXPECT_EQ(Read("plan"), "new plan") << "the kill fell after the first rename";
-    EXPECT_EQ(Read("list"), "old list") << "and before the second";
-    EXPECT_EQ(QUBRemoveLeftTemporaries(dir.c_str(), 0), 0) << "nothing left to remove: the pair was completed";
-    EXPECT_EQ(Read("plan"), "new plan");
-    EXPECT_EQ(Read("list"), "new list");
-    EXPECT_EQ(Entries(), (std::set<std::string>{"list", "plan"}));
 }
 
 // An intent record is completed when its writer has ended, known by the lock

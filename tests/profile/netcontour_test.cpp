@@ -368,7 +368,10 @@ TEST_F(NetContours, MeshGeneratorHook)
     EXPECT_EQ(seen_factor, 2.5);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Generate_Net_from_Contours(Path("missing/dir/Profil.net").c_str(), 1, 0), 0);
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("Netzdatei kann nicht geschrieben werden"), std::string::npos);
+    // with the system's reason of the failed open (ENOENT: the folder is not there)
+    EXPECT_NE(testing::internal::GetCapturedStderr().find(
+                  "Netzdatei nicht geschrieben: Datei oder Verzeichnis nicht vorhanden"),
+              std::string::npos);
     Free_Net_Contours();
     EXPECT_EQ(Generate_Net_from_Contours(path.c_str(), 1, 0), 0);
 }

@@ -719,6 +719,39 @@ TEST_F(Catalogue, GeneratorKilledBetweenItsRenamesLeavesACatalogueTheNextReaderC
     EXPECT_EQ(system(("test $(ls -A '" + out + "' | wc -l) -eq 2").c_str()), 0) << "nothing left beside them";
 }
 
+// Symbolic links to other files at the names of both catalogue files: the
+// new files take the links' places together, the links' targets keep their
+// bytes, and one line each says so with the target and where the file went.
+// Before, the links went without a word.
+TEST_F(Catalogue, LinksAtTheCatalogueFilesAreReplacedAndTold)
+{
+    const std::string ipe = std::string(KX_PROFILE_TABLES) + "/ipe.csv", out = dir + "/out";
+    ASSERT_EQ(mkdir(out.c_str(), 0700), 0);
+    for (const char* name : {"ProfilData.bin", "PROFIL"}) {
+        const std::string victim = dir + "/victim-" + name;
+        ASSERT_TRUE(kxtest::Write_File(victim, "not the generator's"));
+        ASSERT_EQ(symlink(victim.c_str(), (out + "/" + name).c_str()), 0);
+    }
+    std::vector<const char*> argv = {KX_PROFILGEN, out.c_str(), ipe.c_str(), nullptr};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(QUBSpawnv(0, KX_PROFILGEN, argv.data()), 0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    for (const char* name : {"ProfilData.bin", "PROFIL"}) {
+        SCOPED_TRACE(name);
+        const std::string victim = dir + "/victim-" + name, file = out + "/" + name;
+        EXPECT_NE(err.find("profilgen: " + file + u8" war eine symbolische Verknüpfung auf " + victim +
+                           u8": die neue Datei steht jetzt unter " + file + " selbst"),
+                  std::string::npos)
+            << err;
+        EXPECT_EQ(kxtest::Read_All(victim), "not the generator's");
+        struct stat info;
+        ASSERT_EQ(lstat(file.c_str(), &info), 0);
+        EXPECT_TRUE(S_ISREG(info.st_mode));
+    }
+    EXPECT_EQ(kxtest::Read_All(out + "/ProfilData.bin").size(), 18u * PROFILDATA_RECORD_SIZE);
+}
+
 // A catalogue file that is one of the tables read (a link from PROFIL to the
 // table, a second name of it as ProfilData.bin) is a wrong call: one line,
 // exit code 2, the table byte for byte as it was.

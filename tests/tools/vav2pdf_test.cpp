@@ -130,8 +130,14 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
         {{Path("CUT.VAV")}, 3, "CUT.VAV\" endet in Zeile 6", Path("CUT.pdf")},
         {{Path("L.VAV")}, 0, "", Path("L.pdf")},
         {{Path("L.VAV"), Path("named.pdf")}, 0, "", Path("named.pdf")},
+        // A link to another file at the PDF's name: replaced by the PDF, its
+        // target untouched, and said in one line (before: without a word).
+        {{Path("L.VAV"), Path("link-to-other.pdf")}, 0,
+         u8"link-to-other.pdf war eine symbolische Verknüpfung auf", Path("link-to-other.pdf")},
     };
     ASSERT_EQ(symlink(Path("L.VAV").c_str(), Path("link-to-L.pdf").c_str()), 0);
+    ASSERT_TRUE(kxtest::Write_File(Path("other.pdf"), "not the program's"));
+    ASSERT_EQ(symlink(Path("other.pdf").c_str(), Path("link-to-other.pdf").c_str()), 0);
     alarm(120);
     for (const Case& c : cases) {
         std::string what = c.args.empty() ? "(none)" : c.args[0] + " ...";
@@ -158,6 +164,7 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
     }
     alarm(0);
     EXPECT_EQ(kxtest::Read_All(Path("L.VAV")), LIST);
+    EXPECT_EQ(kxtest::Read_All(Path("other.pdf")), "not the program's");
     for (const char* refused : {"I.pdf", "EMPTY.pdf", "BLANK.pdf"}) EXPECT_NE(access(Path(refused).c_str(), F_OK), 0) << refused;
     struct stat info;
     ASSERT_EQ(lstat(Path("fifo.pdf").c_str(), &info), 0);
