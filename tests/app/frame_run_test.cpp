@@ -148,6 +148,40 @@ TEST_F(FrameSession, DiscardKeepsThePositionFile)
     EXPECT_EQ(Leftovers(), "");
 }
 
+// The switch "Vorgabe" alone changes no strength and no verdict: the flat bar
+// 100 x 50 mm of S 235 (example 06, 50 mm thick, N = 1100 kN in its second
+// combination) keeps f_y = 215 N/mm² of EN 1993-1-1 Table 3.1 (40 < t <= 80
+// mm), so N_pl,Rd = A f_y / gamma_M0 = 5000 mm² · 215 N/mm² = 1075 kN
+// (EN 1993-1-1 6.2.3) and U = 1100 / 1075 = 1.023, "nicht ok", after the tick
+// and the save as before. Before, the tick put the t <= 40 mm pair in force:
+// f_y 235, U = 0.936, "ok".
+TEST_F(FrameSession, VorgabeAloneKeepsTheThickPlatesStrengthAndVerdict)
+{
+    Put_Example(6);
+    std::string text = kxtest::Read_All(File(".INP"));
+    const struct { std::string from, to; } changes[] = {
+        {" 0 1 100.000000 10.000000", " 0 1 100.000000 50.000000"},   // t = 50 mm
+        {" 300000.000000 0.000000", " 1100000.000000 0.000000"},     // Lk 2: N = 1100 kN
+    };
+    for (const auto& change : changes) {
+        const size_t at = text.find(change.from);
+        ASSERT_NE(at, std::string::npos) << change.from;
+        text.replace(at, change.from.size(), change.to);
+    }
+    ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
+    Script s;
+    s.Click(258, 105).Shot("vorgabe.png").End(Script::END_CHOICE_SAVE);
+    EXPECT_EQ(Run(s), 1) << err;
+    Read_Saved();
+    EXPECT_EQ(position->material.user_defined, 1);
+    EXPECT_DOUBLE_EQ(position->material.f_y1, 215.0);
+    EXPECT_DOUBLE_EQ(position->material.f_u1, 360.0);
+    Position_Free(position);
+    const std::string vav = kxtest::Read_All(File(".VAV"), "<none>");   // code page 850, as the literals
+    EXPECT_NE(vav.find("f╬\\y╬r = 215.0 N/mm²"), std::string::npos) << vav.substr(0, 6000);
+    EXPECT_NE(vav.find("max U = 1.023  >  1"), std::string::npos) << vav.substr(0, 6000);
+}
+
 // The window's close button asks whether to throw the session away; only a
 // clear yes does. Enter (the box's default) and Esc go on editing, and a
 // second close request while the question is open adds no question of its
