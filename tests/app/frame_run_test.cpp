@@ -182,6 +182,32 @@ TEST_F(FrameSession, VorgabeAloneKeepsTheThickPlatesStrengthAndVerdict)
     EXPECT_NE(vav.find("max U = 1.023  >  1"), std::string::npos) << vav.substr(0, 6000);
 }
 
+// A value that fails only together with another field is taken where it is
+// typed, and the page names the rule it breaks, the same text the save's
+// read-back then names: the flat bar of example 06 without height, the
+// welded I of example 08 with a web wider than its flanges. Before, the page
+// said only "Fehler bei der Querschnittsbeschreibung".
+TEST_F(FrameSession, PageNamesTheRuleTheSaveNames)
+{
+    const struct { int example; int field_y; const char* typed; const char* rule; } cases[] = {
+        {6, 357, "0", u8"h = 0 mm: das Maß fehlt, das Profil braucht h > 0"},   // standard error: UTF-8
+        {8, 375, "500", u8"b_fo = 200 mm ist schmaler als der Steg t_w = 500 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Put_Example(c.example);
+        Script s;
+        s.Click(253, c.field_y).Key("End");
+        for (int i = 0; i < 8; i++) s.Key("Backspace");
+        s.Line(std::string("type ") + c.typed).Click(400, 860).End(Script::END_CHOICE_SAVE).Key("Enter").Wait();
+        EXPECT_EQ(Run(s), 3) << err;
+        EXPECT_NE(err.find(std::string("Profileingabe: ") + c.rule + ", der Querschnitt kann nicht nachgewiesen werden"),
+                  std::string::npos) << err;
+        EXPECT_NE(err.find(std::string("Block Profil: ") + c.rule), std::string::npos) << err;
+        for (const char* ending : {".bak", ".VAV", ".pdf", ".cmp", ".bak.lock"}) remove(File(ending).c_str());
+    }
+}
+
 // The window's close button asks whether to throw the session away; only a
 // clear yes does. Enter (the box's default) and Esc go on editing, and a
 // second close request while the question is open adds no question of its
