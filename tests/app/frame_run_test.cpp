@@ -10,7 +10,10 @@
 
 #include "platform/gfx_fixture.h"
 
+#include "app/position.h"
 #include "app/posrecord.h"
+#include "lib/fieldclamp.h"
+#include "profile/material.h"
 #include "dlgkit/posbackup.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_charset.h"
@@ -472,6 +475,69 @@ TEST(HelpFile, EveryTopicTheProgramAsksForIsShipped)
         EXPECT_EQ(Helpview(topic.c_str()), 1) << topic;
         testing::internal::GetCapturedStderr();
     }
+}
+
+// The help of the cross-section page states the ranges its fields take, as
+// the functions the fields and the run call judge them: a partial factor
+// 1.0 to 2.0 (it said "muss größer als 0 sein", where 0.5 is refused), the
+// user's strengths and moduli of each family, the mesh density factor and
+// the ultimate strain. Each stated bound is taken, a step beyond it refused.
+TEST_F(FrameSession, CrossSectionHelpStatesTheRangesTheFieldsTake)
+{
+    const std::string text = kxtest::Read_All(kxapp::Source_File("data/KRBT_508.HLP"), "<none>");
+    const size_t at = text.find("\n[ec3k5_register1]\n");
+    ASSERT_NE(at, std::string::npos);
+    std::string section = text.substr(at, text.find("\n[", at + 1) - at);
+    for (char& c : section)
+        if (c == '\n') c = ' ';   // a stated range may run over a line's end
+    EXPECT_EQ(section.find("größer als 0"), std::string::npos);
+
+    Material_Record steel, aluminium;
+    Material_Set_Defaults(&steel);
+    Material_Set_Defaults(&aluminium);
+    steel.family = MATERIAL_STEEL;
+    aluminium.family = MATERIAL_ALUMINIUM;
+    const double step = 0.01;
+    const struct { const char* said; const Material_Record* m; int quantity; double low, high; } materials[] = {
+        {"f_y 150 bis 750", &steel, MATERIAL_VALUE_YIELD, 150, 750},
+        {"f_u bis 1000", &steel, MATERIAL_VALUE_TENSILE, 150, 1000},
+        {"E 180000 bis 230000 N/mm²", &steel, MATERIAL_VALUE_MODULUS, 180000, 230000},
+        {"f_o 20 bis 400", &aluminium, MATERIAL_VALUE_YIELD, 20, 400},
+        {"f_u bis 600", &aluminium, MATERIAL_VALUE_TENSILE, 20, 600},
+        {"E 60000 bis 80000 N/mm²", &aluminium, MATERIAL_VALUE_MODULUS, 60000, 80000},
+    };
+    for (const auto& c : materials) {
+        SCOPED_TRACE(c.said);
+        EXPECT_NE(section.find(c.said), std::string::npos) << section;
+        EXPECT_TRUE(Material_User_Value_Within(c.m, c.quantity, c.low, "", nullptr, 0));
+        EXPECT_TRUE(Material_User_Value_Within(c.m, c.quantity, c.high, "", nullptr, 0));
+        EXPECT_FALSE(Material_User_Value_Within(c.m, c.quantity, c.low - step, "", nullptr, 0));
+        EXPECT_FALSE(Material_User_Value_Within(c.m, c.quantity, c.high + step, "", nullptr, 0));
+    }
+    EXPECT_NE(section.find("Teilsicherheitsbeiwert liegt zwischen 1.0 und 2.0"), std::string::npos) << section;
+    for (double gamma : {1.0, 2.0}) EXPECT_TRUE(Resistance_Factor_Usable(gamma)) << gamma;
+    for (double gamma : {1.0 - step, 2.0 + step, 0.5}) EXPECT_FALSE(Resistance_Factor_Usable(gamma)) << gamma;
+    EXPECT_NE(section.find("bis 25 Zeichen"), std::string::npos);
+    EXPECT_EQ(MATERIAL_LABEL_WIDTH, 25);
+
+    // the expert settings as the run takes them: a density factor above 0 is
+    // held within 1.5 .. 6.0; the ultimate strain ends at 1000 mm/m
+    EXPECT_NE(section.find("0: angepasst, sonst 1.5 bis 6.0"), std::string::npos) << section;
+    EXPECT_NE(section.find("höchstens 1000 mm/m"), std::string::npos) << section;
+    Put_Example(5);
+    Reset_Position_Files_State();
+    ASSERT_EQ(Read_Position_Input(), 0);
+    position = The_Position();
+    position->expert = 1;
+    const struct { double given, taken; } densities[] = {{1.0, 1.5}, {1.5, 1.5}, {6.0, 6.0}, {7.0, 6.0}};
+    for (const auto& d : densities) {
+        position->mesh_density = d.given;
+        Prepare_Position_Data(position, nullptr, 0);
+        EXPECT_DOUBLE_EQ(position->mesh_density, d.taken) << d.given;
+    }
+    EXPECT_TRUE(Position_Ultimate_Strain_Within(position, 1000.0, nullptr, 0));
+    EXPECT_FALSE(Position_Ultimate_Strain_Within(position, 1000.0 + step, nullptr, 0));
+    Position_Free(position);
 }
 
 // A save on a full disk (no file may grow beyond 512 bytes, the position file
