@@ -451,7 +451,9 @@ static int _Left_Column(const Page_Frame& f, int y)
     const int note_colour = f.enabled ? f.col.brown : f.col.light_grey;
     char text[96];
     const double t = Profile_Max_Thickness(&p->profile);
-    if (t > 0 && f.aluminium && !p->material.user_defined)
+    if (t > 0 && p->material.thickness_refused)
+        snprintf(text, sizeof text, ": keine Zeile der Güte für max t = %.1lf mm", t);   // no strength in force
+    else if (t > 0 && f.aluminium && !p->material.user_defined)
         snprintf(text, sizeof text, "= %.1lf N/mm²  kleinster Wert der Bleche", p->material.f_y);
     else if (t > 0)
         snprintf(text, sizeof text, "= %.1lf N/mm²  für max t = %.1lf mm", p->material.f_y, t);
@@ -459,7 +461,7 @@ static int _Left_Column(const Page_Frame& f, int y)
         snprintf(text, sizeof text, "= %.1lf N/mm²", p->material.f_y);
     Add_Text_to_SVA(f.area, f.x + 20, y, "f", STYLE_TEXT, note_colour, 0);
     Add_Text_to_SVA(f.area, f.x + 25, y + 2, f.aluminium ? "o" : "y", STYLE_NOTE, note_colour, 0);
-    Add_Text_to_SVA(f.area, f.x + 33, y, text, STYLE_TEXT, note_colour, 0);
+    Add_Text_to_SVA(f.area, f.x + (text[0] == ':' ? 31 : 33), y, text, STYLE_TEXT, note_colour, 0);
     y += f.c + 5;
     GammaM_Input_Page(&p->gamma_m, f.area, f.x, &y, f.b, f.enabled, PAGE_GAMMA_SELECTION, 1);
     y += 15;

@@ -100,7 +100,9 @@ static void _Text(int area, int x, int y, const char* text, int style, int colou
 // the readers of the files apply). A value beyond them is refused as a
 // partial factor's is: said, and left as no number, which the evaluation of
 // the position refuses until a value within the bounds is typed.
-static const Material_Record* s_drawn;
+static Material_Record* s_drawn;
+// The switch of user values as that block was drawn, and its mode.
+static int s_drawn_user_defined, s_drawn_by_thickness;
 
 static void _Refuse_Beyond(double* value, int quantity, const char* symbol)
 {
@@ -115,7 +117,9 @@ static void _Refuse_Beyond(double* value, int quantity, const char* symbol)
 // A strength of a band judged with its partner as the readers judge the pair
 // (Material_User_Value_Fault: a tensile strength below the yield strength is
 // refused): the value just typed is refused when the pair fails. The pair is
-// put into every band, so that only it is judged.
+// put into every band, so that only it is judged. A partner not given yet
+// (beyond its own bounds, as the 0 of a switch on a thickness no row holds)
+// leaves the value to be judged alone, so that either can be typed first.
 static void _Refuse_Pair(double* value)
 {
     const Material_Record* m = s_drawn;
@@ -123,7 +127,11 @@ static void _Refuse_Pair(double* value)
     const double* const bands[3][2] = {{&m->f_y1, &m->f_u1}, {&m->f_y2, &m->f_u2}, {&m->f_y3, &m->f_u3}};
     for (const auto& band : bands) {
         if (value != band[0] && value != band[1]) continue;
-        if (!std::isfinite(*band[0]) || !std::isfinite(*band[1])) return;
+        const bool yield = value == band[0];
+        const double partner = yield ? *band[1] : *band[0];
+        if (!Material_User_Value_Within(m, yield ? MATERIAL_VALUE_TENSILE : MATERIAL_VALUE_YIELD, partner, "",
+                                        nullptr, 0))
+            return;
         Material_Record judged = *m;
         judged.f_y = judged.f_y1 = judged.f_y2 = judged.f_y3 = *band[0];
         judged.f_u = judged.f_u1 = judged.f_u2 = judged.f_u3 = *band[1];
@@ -155,6 +163,21 @@ static void _Refuse_Correlation(double* value)
 {
     _Refuse_Beyond(value, MATERIAL_VALUE_CORRELATION, "beta_w");
     if (value && !std::isnan(*value)) Clamp_Float_0_1(value);
+}
+
+// The switch "Vorgabe" turned on: the one pair of every thickness starts
+// from the strengths in force for the section's thickness as last evaluated
+// (Material_Start_User_Values), not from the t <= 40 mm pair, which the
+// drawing puts into every band: S235 of a 50 mm plate kept f_y 215 N/mm²
+// (EN 1993-1-1 Table 3.1) until the switch, and took 235 with it. By
+// thickness, the bands keep the grade's values of each band.
+static void _Switch_User_Values(int on)
+{
+    Material_Record* m = s_drawn;
+    if (!m || !on || s_drawn_user_defined || !m->user_defined) return;
+    s_drawn_user_defined = 1;
+    const int banded = s_drawn_by_thickness && m->family != MATERIAL_ALUMINIUM && m->grade <= LAST_BANDED_GRADE;
+    if (!banded) Material_Start_User_Values(m);
 }
 
 // One strength row: label, symbol f with its index, the field and the unit.
@@ -241,6 +264,9 @@ static int* _Material_Block(Material_Record* m, int area, int x, int* y, int c, 
     slot = Next_Field_Enable_Slot(enabled ? Screen_Colors.enabled : Screen_Colors.disabled);
     Add_Check_Box_to_SVA(area, x + (aluminium ? 265 : 242), *y, "Vorgabe", STYLE_NORMAL, label,
                          &m->user_defined, slot);
+    Set_SVA_Change_Callback(area, _Switch_User_Values);
+    s_drawn_user_defined = m->user_defined;
+    s_drawn_by_thickness = s_by_thickness;
     if (!aluminium && m->grade > LAST_BANDED_GRADE)
         _Text(area, x + 312, *y, "Edelstahl", STYLE_SMALL, enabled ? _Brown() : light_grey);
     // 5. the designation

@@ -259,6 +259,7 @@ int Print_Control_Dialog(Print_Control_Record* record)
         event = Edit_Prop_Sheet();
         if (event == CODE_CLOSE) {
             if (!_Changed(record, &work) || Ask_Drop_Edits("Ausdrucksteuerung")) break;
+            Resume_SVA_Editing();   // the field the close ended, typed on where it stood
             continue;
         }
         if (event == CODE_OK || event == CODE_BREAK || (event == 0 && !QUBGfx_Sheet_Defined())) break;

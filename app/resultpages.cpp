@@ -181,8 +181,15 @@ void Draw_Results_Page(int area, int, int, int, int)
     Add_Line_to_SVA(area, 120, last + 20, 570, last + 20, black);
     Add_Line_to_SVA(area, COLUMN_RULE_X, last + 20, COLUMN_RULE_X, last + 40, black);
     Add_Text_to_SVA(area, 120, last + 40, "Gesamt", 0x11000, black, 0);
-    if (M > -0.1) _Percent(area, PERCENT_RIGHT, last + 40, M, 0x10000);
-    Draw_Utilisation_Bar(area, BAR_LEFT, last + 40, M);
+    if (verdict.none_computed || !(M > -0.1)) {
+        // nothing verified: as a combination without proof, never "0 %" with
+        // an empty bar, which reads as a passing total
+        Add_Text_to_SVA(area, PERCENT_RIGHT, last + 40, "ohne Nachweis", 0x1000, red, 1);
+        Draw_Utilisation_Bar(area, BAR_LEFT, last + 40, -1.0);
+    } else {
+        _Percent(area, PERCENT_RIGHT, last + 40, M, 0x10000);
+        Draw_Utilisation_Bar(area, BAR_LEFT, last + 40, M);
+    }
     if (verdict.none_computed)
         Add_Text_to_SVA(area, 120, last + 70, "keine Ausnutzung berechnet, Nachweise nicht geführt", 0x11000,
                         red, 0);

@@ -133,7 +133,10 @@ void Insert_SVA_Special_Character(int a, int b)
     if (c >= 0 && state) SVA_Editor_Insert_Character(state, c);
 }
 
-int Run_SVA_Text_Editor(int L, int T, int R, int B, int X0, int Y0, int X1, int Y1, SVA_Item* item)
+// The editing loop of both entries: the caret at the pointer (a click) or
+// where the last editing left it (taken up again after the dialog's question).
+static int _Edit_Text(int L, int T, int R, int B, int X0, int Y0, int X1, int Y1, SVA_Item* item,
+                      bool at_pointer)
 {
     SVA_Editor_State* state = item ? item->editor : nullptr;
     if (!state || !item->text) return 0;
@@ -160,19 +163,28 @@ int Run_SVA_Text_Editor(int L, int T, int R, int B, int X0, int Y0, int X1, int 
     s_position_colour = Nearest_RGB_Color(88, 199, 143);
 
     _Redraw(state);
-    SVA_Editor_Place_Caret(state, M_XPOS, M_YPOS, SVA_Editor_Width);
+    if (at_pointer) SVA_Editor_Place_Caret(state, M_XPOS, M_YPOS, SVA_Editor_Width);
+    else if (SVA_Editor_Keep_Caret_Visible(state)) _Redraw(state);
     Draw_SVA_Editor_Caret(state);
     _Draw_Bars(state);
+    int dialogs = 0;   // Esc or the window's close ended it: the dialog's
     for (;;) {
         // the window is to close (also a request that came while the
         // special-character menu or its grid was open): as a click outside,
         // at once, not at the next key or click, which would be eaten
-        if (QUBSheet_Close_Pending()) break;
+        if (QUBSheet_Close_Pending()) {
+            dialogs = 1;
+            break;
+        }
         QUB_Message message;
         InitQUBMessage(&message);
         int kind = GetQUBMessage(EDIT_EVENTS, &message);
         // nothing more can come, or the window is to close: as a click outside
-        if (kind == 0 || QUBSheet_Close_Pending()) break;
+        if (kind == 0) break;
+        if (QUBSheet_Close_Pending()) {
+            dialogs = 1;
+            break;
+        }
         if (kind == QUB_MSG_WHEEL || (M_SCROLL != 0 && kind != QUB_MSG_KEY)) {
             _Wheel(state);
         } else if (kind == QUB_MSG_DOWN && M_LEFT) {
@@ -196,6 +208,7 @@ int Run_SVA_Text_Editor(int L, int T, int R, int B, int X0, int Y0, int X1, int 
             getkey();
             QUB_Event escape = {QUB_EVENT_KEY, 0, 0, 0, KEY_ESC, 0, {0}};
             QUBGfx_Return_Event(escape);
+            dialogs = 1;
             break;
         } else if (kind == QUB_MSG_KEY && hitkey() != -1) {
             if (SVA_Editor_Key(state, getkey(), SVA_Editor_Width) == SVA_EDITOR_KEY_REDRAW) _Refresh(state);
@@ -212,5 +225,15 @@ int Run_SVA_Text_Editor(int L, int T, int R, int B, int X0, int Y0, int X1, int 
     _Redraw(state);
     pxView(outer[0], outer[1], outer[2], outer[3]);
     Set_SVA_Current_Editor(nullptr);
-    return 0;
+    return dialogs;
+}
+
+int Run_SVA_Text_Editor(int L, int T, int R, int B, int X0, int Y0, int X1, int Y1, SVA_Item* item)
+{
+    return _Edit_Text(L, T, R, B, X0, Y0, X1, Y1, item, true);
+}
+
+int Resume_SVA_Text_Editor(int L, int T, int R, int B, int X0, int Y0, int X1, int Y1, SVA_Item* item)
+{
+    return _Edit_Text(L, T, R, B, X0, Y0, X1, Y1, item, false);
 }

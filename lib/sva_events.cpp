@@ -109,6 +109,33 @@ static int _Short_Key(const Scrollable_View_Area* a)
     return 0;
 }
 
+// --- the editing a close ended -------------------------------------------------
+
+// The editing that the dialog's close ended (the window's close request in a
+// field's editor, Esc or the close request in the text editor): its area
+// and, to find its item again in a list built anew, its type and what it
+// edits. The dialog asks before it drops its edits; on "Nein" the editing is
+// taken up again (Resume_SVA_Editing). The next press in an area forgets it;
+// a key does not, since the Esc that ended the text editor reaches the area
+// once more on its way to the dialog.
+static struct {
+    int           index = -1;
+    int           type = 0;
+    const void*   edited = nullptr;
+} s_ended;
+
+static const void* _Edited(const SVA_Item* item)
+{
+    return item->type == SVA_FLOAT_FIELD ? (const void*)item->number : (const void*)item->text;
+}
+
+static void _Note_Ended(int index, const SVA_Item* item)
+{
+    s_ended.index = index;
+    s_ended.type = item->type;
+    s_ended.edited = _Edited(item);
+}
+
 // --- fields -------------------------------------------------------------------
 
 // Opens the editor of a field at its screen point and hands the result back:
@@ -166,6 +193,9 @@ static int _Edit_Field(const Event_View& v, SVA_Item* item)
     default:
         break;
     }
+    // the window's close ended the field's editor: the dialog's question comes next
+    if ((item->type == SVA_FLOAT_FIELD || item->type == SVA_STRING_FIELD) && QUBSheet_Close_Pending())
+        _Note_Ended(v.index, item);
     M_XPOS = X;
     M_YPOS = Y - 8;
     return go_on;
@@ -338,7 +368,7 @@ static int _Hit(Event_View& v, SVA_Item* item, int mx, int my)
         return _Click_Field(v, item);
     case SVA_TEXT_EDITOR:
         if (!_Inside(mx, my, X, Y, X1, Y1)) return -1;
-        Run_SVA_Text_Editor(v.L, v.T, v.R, v.B, X, Y, X1, Y1, item);
+        if (Run_SVA_Text_Editor(v.L, v.T, v.R, v.B, X, Y, X1, Y1, item)) _Note_Ended(v.index, item);
         return 0;   // at once: the click that ended the editor belongs to the page
     default:
         return -1;   // texts, lines, bitmaps, images, boxes and marks take no click
@@ -347,6 +377,7 @@ static int _Hit(Event_View& v, SVA_Item* item, int mx, int my)
 
 static int _Click(int index, Scrollable_View_Area* a)
 {
+    s_ended.index = -1;   // a new press: what a close ended before is over
     Event_View v;
     _Read_View(index, a, &v);
     bool reset = false;
@@ -373,4 +404,36 @@ int Edit_Scrollable_View_Area(int index)
     if (getkeymask() == 1) return 0;
     if (M_LEFT) return _Click(index, a);
     return _Short_Key(a);
+}
+
+int Resume_SVA_Editing(void)
+{
+    const int index = s_ended.index;
+    s_ended.index = -1;
+    Scrollable_View_Area* a = index >= 0 ? SVA_Area_Record(index) : nullptr;
+    if (!a || a->state != 1) return 0;
+    SVA_Item* item = a->first_item;
+    while (item && !(item->type == s_ended.type && _Edited(item) == s_ended.edited)) item = item->next;
+    if (!item || (item->type != SVA_TEXT_EDITOR && !_Opens_On_Going_On(item))) return 0;
+    Event_View v;
+    _Read_View(index, a, &v);
+    if (item->type == SVA_TEXT_EDITOR) {
+        const int X = v.L + item->x0 - v.sx, Y = v.T + item->y0 - v.sy;
+        const int X1 = v.L + item->x1 - v.sx, Y1 = v.T + item->y1 - v.sy;
+        if (Resume_SVA_Text_Editor(v.L, v.T, v.R, v.B, X, Y, X1, Y1, item)) _Note_Ended(index, item);
+        return 1;
+    }
+    // the field scrolled into view, as the go-on chain shows it, and edited
+    int nx = 0, ny = 0;
+    _Field_Scroll(v, item, &nx, &ny);
+    if (nx != v.sx || ny != v.sy) {
+        a->scroll_x = v.sx = nx;
+        a->scroll_y = v.sy = ny;
+        Set_Scrollable_Area_PS(a->area_handle, nx, ny);
+        Switch_SVA_Sliders(index);
+    }
+    _Redraw(v);
+    if (_Edit_Field(v, item)) return _Go_On(v, item);
+    _Redraw(v);
+    return 1;
 }

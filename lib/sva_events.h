@@ -13,4 +13,14 @@
 // slot.
 int Edit_Scrollable_View_Area(int index);
 
+// After the dialog's question "Aktuelle Bearbeitung abbrechen?" was answered
+// "Nein": takes up again the editing that the dialog's close ended in its
+// area (the window's close request in a number or text field, Esc or the
+// close request in the text editor), so that the next key lands where the
+// user typed: the text editor with the caret where it stood, a field with
+// its editor (a go-on key goes on to the next field). 1 when an editing was
+// taken up (a value may have changed, as Edit_Scrollable_View_Area says),
+// 0 when none was ended so, or its area or item is gone.
+int Resume_SVA_Editing(void);
+
 #endif

@@ -4,7 +4,8 @@
 // dialog is a framed sheet with one view area of the form engine: a picture,
 // three lines of explanation, three bitmap buttons and the text editor on a
 // buffer of its own; the caller's text is replaced only when confirmed. The
-// window's close button and Esc drop typed lines only after the question.
+// window's close button and Esc drop typed lines only after the question;
+// when it keeps them, the editing goes on where it stood.
 #include "lib/usercomment.h"
 
 #include "lib/sva_area.h"
@@ -102,9 +103,11 @@ char* Edit_User_Comment(char* text, const char* title)
     for (;;) {
         int code = Edit_Prop_Sheet();
         if (area < 0) break;
-        // The close button and Esc give typed lines up only on a clear yes.
+        // The close button and Esc give typed lines up only on a clear yes;
+        // on "Nein" the caret goes back into the text, where the next key lands.
         if (code == CODE_CLOSE) {
             if (shown == buffer || Ask_Drop_Edits(title)) break;
+            Resume_SVA_Editing();
             continue;
         }
         if (code != CODE_AREA) continue;

@@ -229,6 +229,7 @@ static int _Run_Selection_Sheet(void)
             const char* chosen = NAD_Get_Active_Name();
             const bool changed = kept != (chosen ? chosen : NAD_NAME_GERMANY);
             event = !changed || Ask_Drop_Edits("Nationale Anwendungsdokumente") ? EV_CANCEL : 0;
+            if (event == 0) Resume_SVA_Editing();
         } else if (event == EV_LIST) {
             if (Edit_Scrollable_View_Area(list)) NAD_Draw_List(list);
         } else if (event == EV_EDITOR) {

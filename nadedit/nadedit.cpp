@@ -442,8 +442,13 @@ static int _Run(const char* path, int editable)
             }
             _Tell_Save_Failed(path, why);
         } else if (code == CODE_CLOSE) {
-            // the close button and Esc give unsaved edits up only on a clear yes
+            // the close button and Esc give unsaved edits up only on a clear yes;
+            // on "Nein" the field the close ended is typed on where it stood
             if (!editable || !_Edited() || Ask_Drop_Edits("KX-NADEDIT")) break;
+            if (Resume_SVA_Editing() == 1) {
+                _Apply_Fixed_Values();
+                _Build_Page(area, editable);
+            }
         } else if (code == CODE_CANCEL || code == 0) {
             break;
         }

@@ -113,6 +113,7 @@ int NAD_Display_Options(void)
             // the close button and Esc give a changed choice up only on a clear yes
             const bool changed = s->current != before.current || s->optimise != before.optimise;
             if (!changed || Ask_Drop_Edits("Darstellungsoptionen")) break;
+            Resume_SVA_Editing();
         }
     }
 

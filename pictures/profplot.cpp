@@ -21,6 +21,7 @@
 #include "profile/profil.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 int Plot_Max_Height = 5;
@@ -34,6 +35,13 @@ static const double DIMENSION_TEXT = 0.1;
 static const int    DIMENSION_SIDE = -2;
 static const int    MARKER_FILLING = 64;
 static const double MARKER_LABEL = 0.2;   // cm, the box of a marker's letter
+static const double AXIS_LENGTH = 0.5;    // cm, the arrows of the axis cross with letters
+// cm beyond an arrow's tip that its letter takes, and its height: the axis
+// cross writes its letters 0.1875 cm high, centred 0.15 cm beside the tip
+static const double AXIS_LETTER_ROOM = 0.25;
+static const double AXIS_LETTER_HALF = 0.1;    // cm, half the box of an axis letter
+static const double AXIS_LETTER_GAP = 0.05;    // cm between a letter and a wall
+static const double AXIS_MIN_LENGTH = 0.2;     // cm, the shortest arrows
 #define INNER_MAX 30
 
 static double s_outline_y[PROFILE_OUTLINE_MAX], s_outline_z[PROFILE_OUTLINE_MAX];
@@ -79,8 +87,21 @@ Section_Plot_Desc* Init_Section_Plot_Desc(Section_Plot_Desc* desc)
 
 void Set_Max_Plot_Height(double cm) { Plot_Max_Height = (int)std::trunc(cm); }
 
+// A dimension whose label does not fit between its ends with their marks
+// stands beyond an end on the same hand: the label's digits 0.13 cm each
+// (2.1 times the text size of 0.1 cm, six tenths of it wide), the raised
+// tenths three quarters of one, and 0.1 cm for each end's mark. A flat bar's
+// height of 20 mm at 1:5 (0.4 cm) wrote its "20" over both marks.
 static void _Dimension(double y1, double z1, double y2, double z2, int side = DIMENSION_SIDE)
 {
+    double sx = 0, sy = 0;
+    Grafic_Get_Scales(&sx, &sy);
+    const double length = std::hypot(y2 - y1, z2 - z1);
+    const double rounded = std::round(length * 10) / 10, whole = std::trunc(rounded + 0.0001);
+    char digits[32];
+    snprintf(digits, sizeof digits, "%.0f", whole);
+    const double label = (std::strlen(digits) + (rounded - whole >= 0.05 ? 0.75 : 0.0)) * 0.13;
+    if ((side == 2 || side == -2) && std::isfinite(sx) && length * std::fabs(sx) < label + 0.2) side /= 2;
     Grafic_Dimension_Line(y1, z1, y2, z2, DIMENSION_TEXT, side);
 }
 
@@ -381,9 +402,17 @@ static bool _Flanges_Differ(const Profile_Record* p)
 int Plot_Dimension_Below(const Profile_Record* p)
 {
     if (!p) return 0;
-    if (p->type == PROFILE_RECT_HOLLOW) return 1;
+    if (p->type == PROFILE_RECT_HOLLOW || p->type == PROFILE_FLAT) return 1;
     if (p->type == PROFILE_BOX) return _Box_Lower_Chain(p);
     return Profile_Is_I_Like(p->type) && _Flanges_Differ(p);
+}
+
+// How far the axis cross reaches from the centroid (cm on paper), its
+// letters included: the arrows of 0.5 cm with their letters (axes 1), the
+// long ones of 1.0 cm (2), none (a dot, or no axes).
+static double _Axis_Reach(int axes)
+{
+    return axes == 1 ? AXIS_LENGTH + AXIS_LETTER_ROOM : axes == 2 ? 1.0 + 0.1 : 0.0;
 }
 
 // The dimensions of each family in its unmirrored picture; the mirrors
@@ -409,10 +438,21 @@ static void _Dimensions(const Plot_Run& r)
         return;
     }
     switch (p->type) {
-    case PROFILE_FLAT:
-        _Mirrored_Dimension(r, y0 - 0.48 * S, z0, y0 - 0.48 * S, z0 + h);
-        _Mirrored_Dimension(r, y0 + p->t_w, z0 + h - 0.4 * S, y0, z0 + h - 0.4 * S);
+    case PROFILE_FLAT: {
+        // The height beside the bar, clear of the axis cross, whose y arrow
+        // and its letter stand out of the bar's face towards it (a thin bar:
+        // the letter sat on the dimension); the thickness below the bar,
+        // outside its outline (it was drawn across the bar near its foot).
+        bool about_y0, about_z0;
+        _Mirrors(r, &about_y0, &about_z0);
+        double yd = y0 - 0.48 * S;
+        if (!about_y0) yd = std::fmin(yd, y0 + p->t_w / 2 - _Axis_Reach(r.axes) * S);
+        _Mirrored_Dimension(r, yd, z0, yd, z0 + h);
+        // below the z arrow too, where it stands out of a low bar's foot
+        const double zb = std::fmax(z0 + h + 0.24 * S, z0 + h / 2 + _Axis_Reach(r.axes) * S);
+        _Mirrored_Dimension(r, y0, zb, y0 + p->t_w, zb);
         break;
+    }
     case PROFILE_ROUND: _Dimension(y0 - h / 2 - 0.6 * S, z0, y0 - h / 2 - 0.6 * S, z0 + h); break;
     case PROFILE_TUBE:
         _Dimension(y0 + h / 2 + 0.6 * S, z0, y0 + h / 2 + 0.6 * S, z0 + h);
@@ -540,6 +580,40 @@ void Profile_Block_Marker_Points(const Profile_Record* p, double ref_y, double r
     _Marker_Points(p, ref_y, ref_z, p->type == PROFILE_ANGLE ? -1 : 1, sy, sz, my, mz);
 }
 
+// The length of the arrows with letters (cm): 0.5, but in a hollow section
+// the arrows and their letters stay inside the bore, clear of the walls (a
+// narrow rectangular hollow section's "y" sat on its wall): the y arrow runs
+// from the centroid (sy, sz) to the left web, the z arrow down to the lower
+// flange, the centre line at y0 and the top at z0. Each letter is centred
+// 0.3 arrow lengths beside its tip (the cross's own layout): in a tube it
+// stands 1.044 arrow lengths from the centre.
+static double _Axis_Length(const Plot_Run& r, double sy, double sz)
+{
+    const Profile_Record* p = r.p;
+    double length = AXIS_LENGTH;
+    if (p->type == PROFILE_RECT_HOLLOW || p->type == PROFILE_BOX) {
+        const double half = std::fmin(p->b_fo, p->type == PROFILE_BOX ? p->b_fu : p->b_fo) / 2;
+        const double lower = p->type == PROFILE_BOX ? p->t_fu : p->t_fo;
+        const double across = (sy - (r.y0 - half + p->t_w)) / r.S, down = (r.z0 + p->h - lower - sz) / r.S;
+        length = std::fmin(across, down) - AXIS_LETTER_HALF - AXIS_LETTER_GAP;
+    } else if (p->type == PROFILE_TUBE) {
+        length = ((p->h / 2 - p->t_w) / r.S - AXIS_LETTER_HALF - AXIS_LETTER_GAP) / std::hypot(1.0, 0.3);
+    }
+    return std::fmax(AXIS_MIN_LENGTH, std::fmin(AXIS_LENGTH, length));
+}
+
+// The letters of the axis cross kept clear of the markers' letters: the z
+// letter beside the tip of the downward arrow, the y letter above the tip of
+// the one to the left (the cross's own layout, 0.3 arrow lengths beside the
+// tip), each with a letter's box of room around its own, so that "M" beside
+// the "y" of a channel (0.12 cm apart) no longer read "My".
+static void _Keep_Axis_Letters_Clear(double sy, double sz, double length_cm, double S)
+{
+    const double L = length_cm * S, side = 0.3 * L, room = 3 * AXIS_LETTER_HALF * S;
+    _Keep_Out(sy + side - room, sz + L - room, sy + side + room, sz + L + room);
+    _Keep_Out(sy - L - room, sz - side - room, sy - L + room, sz - side + room);
+}
+
 static void _Axes(const Plot_Run& r)
 {
     const Profile_Record* p = r.p;
@@ -557,9 +631,12 @@ static void _Axes(const Plot_Run& r)
     }
     Select_Plot_Colour((unsigned)Plot_Green);
     switch (r.axes) {
-    case 1:
-        Grafic_Axis_Cross(sy, sz, angle ? "y" : "z", angle ? "z" : "y", 0.5, HALF_PI);
+    case 1: {
+        const double length = _Axis_Length(r, sy, sz);
+        Grafic_Axis_Cross(sy, sz, angle ? "y" : "z", angle ? "z" : "y", length, HALF_PI);
+        _Keep_Axis_Letters_Clear(sy, sz, length, r.S);
         break;
+    }
     case 2: Grafic_Axis_Cross(sy, sz, "", "", 1.0, HALF_PI); break;
     case 3: Grafic_Filled_Circle(sy, sz, 0.1 * r.S); break;
     default: break;

@@ -612,6 +612,7 @@ int Material_Values_for_Thickness(Material_Record* m, double t, FILE* print, int
     } else if (m->family == MATERIAL_STEEL) {
         result = _Standard_Family0(m, w, t, c);
     }
+    m->thickness_refused = s_thickness_refusal[0] != 0;
     if (m->family >= MATERIAL_STEEL && m->family <= MATERIAL_ALUMINIUM) {
         m->nu = 0.3;
         m->G = m->E * G_FACTOR;
@@ -643,6 +644,15 @@ void Material_Copy_for_Thickness(const Material_Record* source, Material_Record*
     if (!destination) return;
     Material_Copy(source, destination);
     _Take_Band(destination, t);
+}
+
+void Material_Start_User_Values(Material_Record* m)
+{
+    if (!m) return;
+    const double f_y = m->thickness_refused ? 0.0 : m->f_y;
+    const double f_u = m->thickness_refused ? 0.0 : m->f_u;
+    m->f_y = m->f_y1 = m->f_y2 = m->f_y3 = f_y;
+    m->f_u = m->f_u1 = m->f_u2 = m->f_u3 = f_u;
 }
 
 static int _Differ(double a, double b)

@@ -51,6 +51,8 @@ struct Material_Record {
     double alpha_T;                      // in 1e-5 per K
     int    product_form;                 // MATERIAL_FORM_... (stainless grades)
     int    cold_formed;                  // 1: a cold-formed hollow section (EN 10219), set like product_form
+    int    thickness_refused;            // 1: no row of the grade held the thickness of the last evaluation
+                                         // (Material_Thickness_Refusal): f_y, f_u are then no strength in force
 };
 
 void Material_Set_Defaults(Material_Record* material);
@@ -77,6 +79,13 @@ void Material_Copy(const Material_Record* source, Material_Record* destination);
 void Material_Copy_for_Thickness(const Material_Record* source, Material_Record* destination,
                                  double t);
 int  Material_Equal(const Material_Record* a, const Material_Record* b);
+// The user's strengths as the switch of user values goes on: every band takes
+// the pair in force for the thickness of the last evaluation (f_y, f_u), so
+// that the switch alone changes no strength, whatever band the t <= 40 mm
+// pair would give. Where no row held that thickness (thickness_refused), no
+// strength is in force: the pair starts at 0, which the evaluation refuses
+// until the user gives both values.
+void Material_Start_User_Values(Material_Record* material);
 // The bounds of a user's material, the same wherever values are given (the
 // position file with its profile's copy, the weld joint's plates and packing
 // plate, the profile weld's plate and profile, the input page, the

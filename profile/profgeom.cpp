@@ -489,17 +489,52 @@ static void _No_Corners(Profile_Record* p)
     p->through_o = p->through_u = 0;
 }
 
+// The rule a type's dimensions break, said once for the page where the
+// value is typed, the geometry check and the position reader (the save's
+// read-back): "<field> = <value> mm ist kleiner als <what it needs>". The
+// fields are named as the reader names them (h, t_w, b_fo, t_fo, b_fu, t_fu,
+// b_uo, b_uu). A rule that holds writes nothing.
+struct Rule_Text {
+    char*  what;
+    size_t size;
+};
+
+// value >= limit, or the rule said with the limit's formula (null: the
+// smallest size, a plate or length that is missing) and its value (shown,
+// where the limit carries a tolerance: the limit).
+static bool _Breaks(const Rule_Text& r, const char* name, double value, double limit, const char* formula,
+                    double shown = NAN)
+{
+    if (!_Below(value, limit)) return false;
+    if (r.what && r.size) {
+        if (!std::isfinite(value))
+            snprintf(r.what, r.size, "%s = %g mm ist keine endliche Zahl", name, value);
+        else if (formula)
+            snprintf(r.what, r.size, "%s = %g mm ist kleiner als %s = %g mm", name, value, formula,
+                     std::isnan(shown) ? limit : shown);
+        else
+            snprintf(r.what, r.size, "%s = %g mm: das Maß fehlt, das Profil braucht %s > 0", name, value, name);
+    }
+    return true;
+}
+
 // The inclined webs of a trapezoid fit below its top when
 // b_fo >= b_min = 2 (t_w / cos alpha - t_fo tan alpha), and its foot is at
 // most h wider than its top (webs no flatter than 1 : 2). The top was widened
 // to b_min and the foot cut to h + b_fo without a word, so that the page drew
 // and computed another section than the one given. 1 when they do not fit.
-static int _Trapezoid_Misfit(const Profile_Record* p)
+static int _Trapezoid_Misfit(const Profile_Record* p, const Rule_Text& r)
 {
-    if (p->b_fu - p->b_fo > p->h + MIN_SIZE) return 1;
+    if (p->b_fu - p->b_fo > p->h + MIN_SIZE) {
+        if (r.what && r.size)
+            snprintf(r.what, r.size, "b_fu - b_fo = %g mm ist größer als h = %g mm (Stege flacher als 1 : 2)",
+                     p->b_fu - p->b_fo, p->h);
+        return 1;
+    }
     const double alpha = Profile_Web_Inclination(p);
     const double b_min = 2 * (p->t_w / cos(alpha) - p->t_fo * tan(alpha));
-    return p->b_fo < b_min - MIN_SIZE;
+    return _Breaks(r, "b_fo", p->b_fo, b_min - MIN_SIZE, "die Breite der geneigten Stege 2 (t_w / cos a - t_fo tan a)",
+                   b_min);
 }
 
 // A flange narrower than the web it carries forms no section of the type:
@@ -535,29 +570,38 @@ static int _Flange_Narrower_Than_Webs(const Profile_Record* p, char* what, size_
     return 0;
 }
 
-// The corrections of the type, then 1 when its dimensions cannot be used.
-static int _Correct_Dimensions(Profile_Record* p)
+// The corrections of the type, then 1 when its dimensions cannot be used,
+// with the rule they break in r; a type out of the list is said as such.
+static int _Correct_Dimensions(Profile_Record* p, const Rule_Text& r = {nullptr, 0})
 {
+    if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT) {
+        if (r.what && r.size)
+            snprintf(r.what, r.size, "Profiltyp %d liegt nicht zwischen 0 und %d", p->type, PROFILE_TYPE_COUNT - 1);
+        return 1;
+    }
     switch (p->type) {
     case PROFILE_FLAT:
         _Clear_Flanges(p);
         _No_Corners(p);
         p->rolled = 1;
-        return _Below(p->t_w, MIN_SIZE) || _Below(p->h, MIN_SIZE);
+        return _Breaks(r, "t_w", p->t_w, MIN_SIZE, nullptr) || _Breaks(r, "h", p->h, MIN_SIZE, nullptr);
     case PROFILE_ROUND:
         _Clear_Flanges(p);
         _No_Corners(p);
         p->rolled = 1;
         p->t_w = 0;
-        return _Below(p->h, MIN_SIZE);
+        return _Breaks(r, "h", p->h, MIN_SIZE, nullptr);
     case PROFILE_ANGLE:
     case PROFILE_C:
     case PROFILE_U:
-    case PROFILE_Z:
+    case PROFILE_Z: {
         p->b_fu = p->t_fu = 0;
         p->through_o = p->through_u = 0;
-        return _Below(p->t_fo, MIN_SIZE) || _Below(p->b_fo, p->t_w) || _Below(p->t_w, MIN_SIZE) ||
-               _Below(p->h, p->type == PROFILE_ANGLE ? p->t_fo : 2 * p->t_fo);
+        const bool angle = p->type == PROFILE_ANGLE;
+        return _Breaks(r, "t_fo", p->t_fo, MIN_SIZE, nullptr) || _Breaks(r, "b_fo", p->b_fo, p->t_w, "t_w") ||
+               _Breaks(r, "t_w", p->t_w, MIN_SIZE, nullptr) ||
+               _Breaks(r, "h", p->h, angle ? p->t_fo : 2 * p->t_fo, angle ? "t_fo" : "2 t_fo");
+    }
     case PROFILE_RECT_HOLLOW:
         p->b_fu = p->b_fo;
         p->t_fu = p->t_fo;
@@ -567,47 +611,48 @@ static int _Correct_Dimensions(Profile_Record* p)
         // b h - (b - 2 t_w)(h - 2 t_f), exceeds the solid rectangle's or turns
         // negative, and I_y and I_z with it. As for the tube, a hollow section
         // whose walls meet is the solid one.
-        return _Below(p->t_w, MIN_SIZE) || _Below(p->b_fo, MIN_SIZE) || _Below(p->t_fo, MIN_SIZE) ||
-               _Below(p->h, MIN_SIZE) || _Below(p->h, 2 * p->t_fo) || _Below(p->b_fo, 2 * p->t_w);
+        return _Breaks(r, "t_w", p->t_w, MIN_SIZE, nullptr) || _Breaks(r, "b_fo", p->b_fo, MIN_SIZE, nullptr) ||
+               _Breaks(r, "t_fo", p->t_fo, MIN_SIZE, nullptr) || _Breaks(r, "h", p->h, MIN_SIZE, nullptr) ||
+               _Breaks(r, "h", p->h, 2 * p->t_fo, "2 t_fo") || _Breaks(r, "b_fo", p->b_fo, 2 * p->t_w, "2 t_w");
     case PROFILE_TUBE:
         _Clear_Flanges(p);
         p->rolled = 1;
         p->a_o = p->a_u = p->r2 = 0;
-        return _Below(p->t_w, MIN_SIZE) || _Below(p->h, 2 * p->t_w);
+        return _Breaks(r, "t_w", p->t_w, MIN_SIZE, nullptr) || _Breaks(r, "h", p->h, 2 * p->t_w, "2 t_w");
     case PROFILE_T:
     case PROFILE_HALF_I:
-        if (_Flange_Narrower_Than_Webs(p, nullptr, 0)) return 1;
+        if (_Flange_Narrower_Than_Webs(p, r.what, r.size)) return 1;
         if (p->r2 < MIN_SIZE) p->r2 = 0;
         p->b_fu = p->t_fu = 0;
         p->through_u = 0;
-        return _Below(p->t_fo, MIN_SIZE) || _Below(p->t_w, MIN_SIZE) || _Below(p->b_fo, MIN_SIZE) ||
-               _Below(p->h, p->t_fo);
+        return _Breaks(r, "t_fo", p->t_fo, MIN_SIZE, nullptr) || _Breaks(r, "t_w", p->t_w, MIN_SIZE, nullptr) ||
+               _Breaks(r, "b_fo", p->b_fo, MIN_SIZE, nullptr) || _Breaks(r, "h", p->h, p->t_fo, "t_fo");
     case PROFILE_BOX:
-        if (_Flange_Narrower_Than_Webs(p, nullptr, 0)) return 1;
+        if (_Flange_Narrower_Than_Webs(p, r.what, r.size)) return 1;
         if (p->t_fo < MIN_SIZE) p->t_fo = p->t_fu;
         if (p->t_fu < MIN_SIZE) p->t_fu = p->t_fo;
         _No_Corners(p);
-        return _Below(p->t_fo, MIN_SIZE) || _Below(p->t_fu, MIN_SIZE) ||
-               _Below(p->b_fo, MIN_SIZE) || _Below(p->b_fu, MIN_SIZE) ||
-               _Below(p->t_w, MIN_SIZE) || _Below(p->h, p->t_fo + p->t_fu) ||
-               _Below(p->b_fo / 2, p->b_uo) || _Below(p->b_fu / 2, p->b_uu) ||
-               _Below(p->h, 3 * fabs(p->b_fo - p->b_fu));
+        return _Breaks(r, "t_fo", p->t_fo, MIN_SIZE, nullptr) || _Breaks(r, "t_fu", p->t_fu, MIN_SIZE, nullptr) ||
+               _Breaks(r, "b_fo", p->b_fo, MIN_SIZE, nullptr) || _Breaks(r, "b_fu", p->b_fu, MIN_SIZE, nullptr) ||
+               _Breaks(r, "t_w", p->t_w, MIN_SIZE, nullptr) || _Breaks(r, "h", p->h, p->t_fo + p->t_fu, "t_fo + t_fu") ||
+               _Breaks(r, "b_fo/2", p->b_fo / 2, p->b_uo, "b_uo") || _Breaks(r, "b_fu/2", p->b_fu / 2, p->b_uu, "b_uu") ||
+               _Breaks(r, "h", p->h, 3 * fabs(p->b_fo - p->b_fu), "3 |b_fo - b_fu|");
     case PROFILE_TRAPEZOID:
-        if (_Trapezoid_Misfit(p)) return 1;
+        if (_Trapezoid_Misfit(p, r)) return 1;
         _No_Corners(p);
         // A foot narrower than the top is no trapezoid of this type.
-        return _Below(p->b_fo, MIN_SIZE) || _Below(p->t_fo, MIN_SIZE) || _Below(p->t_w, MIN_SIZE) ||
-               _Below(p->b_fu, MIN_SIZE) || _Below(p->h, p->t_fo) ||
-               _Below(p->b_fu, p->b_fo - MIN_SIZE);
+        return _Breaks(r, "b_fo", p->b_fo, MIN_SIZE, nullptr) || _Breaks(r, "t_fo", p->t_fo, MIN_SIZE, nullptr) ||
+               _Breaks(r, "t_w", p->t_w, MIN_SIZE, nullptr) || _Breaks(r, "b_fu", p->b_fu, MIN_SIZE, nullptr) ||
+               _Breaks(r, "h", p->h, p->t_fo, "t_fo") || _Breaks(r, "b_fu", p->b_fu, p->b_fo - MIN_SIZE, "b_fo", p->b_fo);
     default:
         if (!Profile_Is_I_Like(p->type)) return 1;
-        if (_Flange_Narrower_Than_Webs(p, nullptr, 0)) return 1;
+        if (_Flange_Narrower_Than_Webs(p, r.what, r.size)) return 1;
         if (p->t_fo < MIN_SIZE) p->t_fo = p->t_fu;
         if (p->t_fu < MIN_SIZE) p->t_fu = p->t_fo;
         p->r2 = 0;
-        return _Below(p->t_fo, MIN_SIZE) || _Below(p->t_fu, MIN_SIZE) ||
-               _Below(p->b_fo, MIN_SIZE) || _Below(p->b_fu, MIN_SIZE) ||
-               _Below(p->t_w, MIN_SIZE) || _Below(p->h, p->t_fo + p->t_fu);
+        return _Breaks(r, "t_fo", p->t_fo, MIN_SIZE, nullptr) || _Breaks(r, "t_fu", p->t_fu, MIN_SIZE, nullptr) ||
+               _Breaks(r, "b_fo", p->b_fo, MIN_SIZE, nullptr) || _Breaks(r, "b_fu", p->b_fu, MIN_SIZE, nullptr) ||
+               _Breaks(r, "t_w", p->t_w, MIN_SIZE, nullptr) || _Breaks(r, "h", p->h, p->t_fo + p->t_fu, "t_fo + t_fu");
     }
 }
 
@@ -942,10 +987,8 @@ int Profile_Dimensions_Misfit(const Profile_Record* p, char* what, size_t size)
 {
     if (what && size) what[0] = 0;
     if (!p || p->kind == PROFILE_IMPORTED || p->type == PROFILE_NONE) return 0;
-    if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT) return 1;
-    if (_Flange_Narrower_Than_Webs(p, what, size)) return 1;
     Profile_Record copy = *p;
-    return _Correct_Dimensions(&copy);
+    return _Correct_Dimensions(&copy, {what, size});
 }
 
 const char* Profile_Check_Refusal(void)
@@ -976,9 +1019,10 @@ int Profile_Check_Geometry(Profile_Record* p, FILE* print, int show, const char*
         Profil_Catalogue_Entry(name, &state, why, (int)sizeof why);
         if (state == PROFILDATA_DAMAGED) return _Report_Error(out, Profil_Catalogue_Refusal(name, why));
     }
-    if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT || _Correct_Dimensions(p)) {
-        return _Report_Error(out, "Fehler bei der Querschnittsbeschreibung");
-    }
+    // the rule the dimensions break, as the page and the reader say it
+    char rule[200] = "";
+    if (_Correct_Dimensions(p, {rule, sizeof rule}))
+        return _Report_Error(out, rule[0] ? rule : "Fehler bei der Querschnittsbeschreibung");
     // Radii the plates cannot hold (profile of no rolling mill) are refused by name.
     const char* refusal = p->kind == PROFILE_PARAMETRIC && Profile_Corners_Rounded(p) ? _Radii_Refusal(p) : nullptr;
     if (refusal) return _Report_Error(out, refusal);

@@ -34,9 +34,11 @@ const char* Profile_Check_Refusal(void);
 // (and for every other profile). The text stays until the next call.
 const char* Profile_Radii_Refusal(const Profile_Record* profile);
 // Whether the dimensions as given form the section of the profile's type
-// (the first step of the check, on a copy): 1 when they do not, with the
-// fields and values at fault in what when a flange is narrower than its webs
-// (else what is empty), 0 when they do. Imported sections and no profile: 0.
+// (the first step of the check, on a copy): 1 when they do not, with the rule
+// they break in what, its fields and values ("b_fo = 4 mm ist schmaler als
+// der Steg t_w = 8 mm", "h = 300 mm ist kleiner als t_fo + t_fu = 400 mm"),
+// as the geometry check and the position reader say it; 0 when they do.
+// Imported sections and no profile: 0.
 int  Profile_Dimensions_Misfit(const Profile_Record* profile, char* what, size_t size);
 // The product form of the profile for the stainless grades: sections and
 // bars for a catalogue or rolled profile, a flat and a round bar; plate for a

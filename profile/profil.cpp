@@ -663,24 +663,18 @@ long Profile_Dimension_Mark(void)
     return s_dimension_mark;
 }
 
-// Dimensions that form no section of their type are refused on their line:
-// the geometry check refused them only in the print list, and a flange
-// narrower than its web was widened without a word.
+// Dimensions that form no section of their type are refused on their line
+// with the rule they break, as the page where they are typed says it
+// (Profile_Dimensions_Misfit): the geometry check refused them only in the
+// print list, and a flange narrower than its web was widened without a word.
 static int _Dimensions_Form_Type(FILE* f, const Profile_Record* p)
 {
     // A type out of range (the last type of versions 0 and 1, moved up) is
     // the geometry check's to refuse.
     if (p->type < 0 || p->type >= PROFILE_TYPE_COUNT) return 1;
-    char what[160];
+    char what[200];
     if (!Profile_Dimensions_Misfit(p, what, sizeof what)) return 1;
-    if (what[0]) return Field_Refuse_At_Mark(f, s_dimension_mark, "Profil", "%s", what);
-    char type[PROFILE_NAME_SIZE];
-    snprintf(type, sizeof type, "%s", Profile_Type_Name(p->type));
-    Trim_Blanks_In_Place(type);
-    return Field_Refuse_At_Mark(f, s_dimension_mark, "Profil",
-                                "h = %g, t_w = %g, b_fo = %g, t_fo = %g, b_fu = %g, t_fu = %g mm bilden "
-                                "kein Profil vom Typ %d (%s)",
-                                p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->type, type);
+    return Field_Refuse_At_Mark(f, s_dimension_mark, "Profil", "%s", what);
 }
 
 // A parametric record of type 0 is no profile: it has no plates, and its

@@ -232,6 +232,7 @@ static double _Next_Tab(double x, double origin, double pitch)
 struct Placed {
     size_t              from, to;   // items of one printed line
     std::vector<double> x;          // cm of each item
+    double              rest_x;     // cm: where what the line leaves goes on
 };
 
 // The units a value is written with in the list: a blank between a number
@@ -272,15 +273,26 @@ static bool _Joins_Value_And_Unit(const std::vector<Text_Item>& items, size_t bl
     return false;
 }
 
+// True when the blank at items[blank] stands beside an equals sign: a
+// quantity, its sign and its value ("M_z,Ed = -10.00 kNm") stay on one line.
+static bool _Joins_Equation(const std::vector<Text_Item>& items, size_t blank)
+{
+    const auto is_equals = [&](size_t k) { return items[k].kind == TEXT_CHAR && items[k].cp == '='; };
+    return (blank > 0 && is_equals(blank - 1)) || (blank + 1 < items.size() && is_equals(blank + 1));
+}
+
 // Lays the items out from x0, breaking the line where it would pass the right
 // edge: after its last blank, or before the tab that opens the cell that
-// would pass it, whichever comes later; the rest goes on at x_rest. A tab
-// whose stop lies at or beyond the right edge breaks the line before it, so
-// its cell starts the next line (and one that opens a line leaves its cell
-// where the line starts): no text is set beyond the edge. A value and its
-// unit are never parted. (Lines
-// narrower than ten characters are never broken, so a mark beyond the line
-// end stays whole.)
+// would pass it, whichever comes later. The rest goes on at x_rest, or where
+// the cell it breaks in began at its tab stop, so that a cell's text wraps
+// under itself (the forces of a combination beside a picture stay in their
+// column); a stop that leaves less than ten characters before the edge
+// leaves the rest at x_rest. A tab whose stop lies at or beyond the right
+// edge breaks the line before it, so its cell starts the next line (and one
+// that opens a line leaves its cell where the line starts): no text is set
+// beyond the edge. A value and its unit are never parted, nor a quantity
+// from its equals sign and value. (Lines narrower than ten characters are
+// never broken, so a mark beyond the line end stays whole.)
 static void _Place(const std::vector<Text_Item>& items, const std::vector<double>& widths, double x0,
                    double x_rest, double right, double pitch, double origin, std::vector<Placed>* lines)
 {
@@ -289,8 +301,10 @@ static void _Place(const std::vector<Text_Item>& items, const std::vector<double
     while (true) {
         Placed p;
         p.from = start;
+        p.rest_x = x_rest;
         double x = x_start;
         size_t blank = std::string::npos, tab = std::string::npos;
+        double cell_x = x_rest;   // where the cell after the last tab began
         size_t i = start;
         size_t cut = std::string::npos;
         const bool breakable = right - x_start >= 10 * pitch;
@@ -307,9 +321,10 @@ static void _Place(const std::vector<Text_Item>& items, const std::vector<double
                         cut = i;
                         break;
                     }
+                    cell_x = x;
                     continue;   // first on its line: its cell starts where the line does
                 }
-                x = next;
+                x = cell_x = next;
                 continue;
             }
             if (t.kind == TEXT_CHAR && x + w > right + 1e-6 && breakable) {
@@ -320,7 +335,8 @@ static void _Place(const std::vector<Text_Item>& items, const std::vector<double
                     break;
                 }
             }
-            if (t.kind == TEXT_CHAR && t.cp == ' ' && !_Joins_Value_And_Unit(items, i)) blank = i;
+            if (t.kind == TEXT_CHAR && t.cp == ' ' && !_Joins_Value_And_Unit(items, i) && !_Joins_Equation(items, i))
+                blank = i;
             p.x.push_back(x);
             x += w;
         }
@@ -329,6 +345,10 @@ static void _Place(const std::vector<Text_Item>& items, const std::vector<double
             lines->push_back(p);
             return;
         }
+        // broken at a blank in the cell of a tab of this line: the rest under the cell
+        if (tab != std::string::npos && items[cut].kind != TEXT_TAB && cut > tab && right - cell_x >= 10 * pitch)
+            x_rest = std::max(x_rest, cell_x);
+        p.rest_x = x_rest;
         p.to = cut;
         p.x.resize(cut - start);
         lines->push_back(p);
@@ -406,6 +426,7 @@ static void _Text_Line(const Vav_Event& e)
     // writer indents a block by stepping the first indent, and every line of
     // the block stands so (the lines after "Stahlparameter:" as the first).
     double x = origin + s_para.indent_1;
+    double x_rest = origin + s_para.indent_2;
     // Line by line, each broken at the edge it has at its height: the right
     // margin, or the left edge of a picture that stands beside it.
     size_t start = 0;
@@ -414,8 +435,7 @@ static void _Text_Line(const Vav_Event& e)
         std::vector<Text_Item> rest(items.begin() + (long)start, items.end());
         std::vector<double> rest_widths(widths.begin() + (long)start, widths.end());
         std::vector<Placed> lines;
-        _Place(rest, rest_widths, x, origin + s_para.indent_2, _Right_Beside(x, s_y, height), m.pitch, origin,
-               &lines);
+        _Place(rest, rest_widths, x, x_rest, _Right_Beside(x, s_y, height), m.pitch, origin, &lines);
         Placed p = lines.front();
         p.from += start;
         p.to += start;
@@ -425,7 +445,7 @@ static void _Text_Line(const Vav_Event& e)
         if (_Drawn_Extent(items, widths, p, frame, &x0, &x1)) _Placed(VIEWER_BOX_TEXT, x0, s_y, x1, s_y + height);
         s_y += height;
         start = p.to < items.size() ? p.to + 1 : items.size();   // the blank or tab broken at is not drawn
-        x = origin + s_para.indent_2;
+        x = x_rest = p.rest_x;
     } while (start < items.size());
 }
 
@@ -467,7 +487,7 @@ static void _Table_Row(const std::string& text, const Table_Layout& t, const Vav
     // that what follows it keeps its column.
     std::vector<Placed> cells;
     for (size_t i = 0; i < items.size(); i++)
-        if (items[i].kind != TEXT_TAB) cells.push_back({i, i + 1, {p.x[i]}});
+        if (items[i].kind != TEXT_TAB) cells.push_back({i, i + 1, {p.x[i]}, p.x[i]});
     for (const Placed& c : cells) _Draw_Placed(items, c, t.size_pt, frame);
     double x0, x1;
     std::vector<double> widths;

@@ -223,8 +223,8 @@ const Batch_Case CASES[] = {
     {"welded I lower than its flanges",
      {{LINE_PROFILE, " 0 4 20.000000 8.000000 200.000000 12.000000 200.000000 12.000000 0 0.000000 0.000000 "
                      "0.000000"}},
-     2, "Zeile 9, Block Profil: h = 20, t_w = 8, b_fo = 200, t_fo = 12, b_fu = 200, t_fu = 12 mm bilden kein "
-        "Profil vom Typ 4", nullptr, "08"},
+     // refused with the rule it breaks (h >= t_fo + t_fu), as the page says it
+     2, "Zeile 9, Block Profil: h = 20 mm ist kleiner als t_fo + t_fu = 24 mm", nullptr, "08"},
     // A dimension of 1e-320 (subnormal) or a negative zero passed the range
     // 0 .. 100 m and was refused only in the print list, exit 1.
     {"web 1e-320 thick",

@@ -10,7 +10,10 @@
 
 #include "platform/gfx_fixture.h"
 
+#include "app/position.h"
 #include "app/posrecord.h"
+#include "lib/fieldclamp.h"
+#include "profile/material.h"
 #include "dlgkit/posbackup.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_charset.h"
@@ -146,6 +149,66 @@ TEST_F(FrameSession, DiscardKeepsThePositionFile)
     EXPECT_EQ(kxtest::Read_All(File(".INP")), before);
     EXPECT_FALSE(Exists(".VAV"));
     EXPECT_EQ(Leftovers(), "");
+}
+
+// The switch "Vorgabe" alone changes no strength and no verdict: the flat bar
+// 100 x 50 mm of S 235 (example 06, 50 mm thick, N = 1100 kN in its second
+// combination) keeps f_y = 215 N/mm² of EN 1993-1-1 Table 3.1 (40 < t <= 80
+// mm), so N_pl,Rd = A f_y / gamma_M0 = 5000 mm² · 215 N/mm² = 1075 kN
+// (EN 1993-1-1 6.2.3) and U = 1100 / 1075 = 1.023, "nicht ok", after the tick
+// and the save as before. Before, the tick put the t <= 40 mm pair in force:
+// f_y 235, U = 0.936, "ok".
+TEST_F(FrameSession, VorgabeAloneKeepsTheThickPlatesStrengthAndVerdict)
+{
+    Put_Example(6);
+    std::string text = kxtest::Read_All(File(".INP"));
+    const struct { std::string from, to; } changes[] = {
+        {" 0 1 100.000000 10.000000", " 0 1 100.000000 50.000000"},   // t = 50 mm
+        {" 300000.000000 0.000000", " 1100000.000000 0.000000"},     // Lk 2: N = 1100 kN
+    };
+    for (const auto& change : changes) {
+        const size_t at = text.find(change.from);
+        ASSERT_NE(at, std::string::npos) << change.from;
+        text.replace(at, change.from.size(), change.to);
+    }
+    ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
+    Script s;
+    s.Click(258, 105).Shot("vorgabe.png").End(Script::END_CHOICE_SAVE);
+    EXPECT_EQ(Run(s), 1) << err;
+    Read_Saved();
+    EXPECT_EQ(position->material.user_defined, 1);
+    EXPECT_DOUBLE_EQ(position->material.f_y1, 215.0);
+    EXPECT_DOUBLE_EQ(position->material.f_u1, 360.0);
+    Position_Free(position);
+    const std::string vav = kxtest::Read_All(File(".VAV"), "<none>");   // code page 850, as the literals
+    EXPECT_NE(vav.find("f╬\\y╬r = 215.0 N/mm²"), std::string::npos) << vav.substr(0, 6000);
+    EXPECT_NE(vav.find("max U = 1.023  >  1"), std::string::npos) << vav.substr(0, 6000);
+}
+
+// A value that fails only together with another field is taken where it is
+// typed, and the page names the rule it breaks, the same text the save's
+// read-back then names: the flat bar of example 06 without height, the
+// welded I of example 08 with a web wider than its flanges. Before, the page
+// said only "Fehler bei der Querschnittsbeschreibung".
+TEST_F(FrameSession, PageNamesTheRuleTheSaveNames)
+{
+    const struct { int example; int field_y; const char* typed; const char* rule; } cases[] = {
+        {6, 357, "0", u8"h = 0 mm: das Maß fehlt, das Profil braucht h > 0"},   // standard error: UTF-8
+        {8, 375, "500", u8"b_fo = 200 mm ist schmaler als der Steg t_w = 500 mm"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rule);
+        Put_Example(c.example);
+        Script s;
+        s.Click(253, c.field_y).Key("End");
+        for (int i = 0; i < 8; i++) s.Key("Backspace");
+        s.Line(std::string("type ") + c.typed).Click(400, 860).End(Script::END_CHOICE_SAVE).Key("Enter").Wait();
+        EXPECT_EQ(Run(s), 3) << err;
+        EXPECT_NE(err.find(std::string("Profileingabe: ") + c.rule + ", der Querschnitt kann nicht nachgewiesen werden"),
+                  std::string::npos) << err;
+        EXPECT_NE(err.find(std::string("Block Profil: ") + c.rule), std::string::npos) << err;
+        for (const char* ending : {".bak", ".VAV", ".pdf", ".cmp", ".bak.lock"}) remove(File(ending).c_str());
+    }
 }
 
 // The window's close button asks whether to throw the session away; only a
@@ -457,6 +520,69 @@ TEST(HelpFile, EveryTopicTheProgramAsksForIsShipped)
         EXPECT_EQ(Helpview(topic.c_str()), 1) << topic;
         testing::internal::GetCapturedStderr();
     }
+}
+
+// The help of the cross-section page states the ranges its fields take, as
+// the functions the fields and the run call judge them: a partial factor
+// 1.0 to 2.0 (it said "muss größer als 0 sein", where 0.5 is refused), the
+// user's strengths and moduli of each family, the mesh density factor and
+// the ultimate strain. Each stated bound is taken, a step beyond it refused.
+TEST_F(FrameSession, CrossSectionHelpStatesTheRangesTheFieldsTake)
+{
+    const std::string text = kxtest::Read_All(kxapp::Source_File("data/KRBT_508.HLP"), "<none>");
+    const size_t at = text.find("\n[ec3k5_register1]\n");
+    ASSERT_NE(at, std::string::npos);
+    std::string section = text.substr(at, text.find("\n[", at + 1) - at);
+    for (char& c : section)
+        if (c == '\n') c = ' ';   // a stated range may run over a line's end
+    EXPECT_EQ(section.find("größer als 0"), std::string::npos);
+
+    Material_Record steel, aluminium;
+    Material_Set_Defaults(&steel);
+    Material_Set_Defaults(&aluminium);
+    steel.family = MATERIAL_STEEL;
+    aluminium.family = MATERIAL_ALUMINIUM;
+    const double step = 0.01;
+    const struct { const char* said; const Material_Record* m; int quantity; double low, high; } materials[] = {
+        {"f_y 150 bis 750", &steel, MATERIAL_VALUE_YIELD, 150, 750},
+        {"f_u bis 1000", &steel, MATERIAL_VALUE_TENSILE, 150, 1000},
+        {"E 180000 bis 230000 N/mm²", &steel, MATERIAL_VALUE_MODULUS, 180000, 230000},
+        {"f_o 20 bis 400", &aluminium, MATERIAL_VALUE_YIELD, 20, 400},
+        {"f_u bis 600", &aluminium, MATERIAL_VALUE_TENSILE, 20, 600},
+        {"E 60000 bis 80000 N/mm²", &aluminium, MATERIAL_VALUE_MODULUS, 60000, 80000},
+    };
+    for (const auto& c : materials) {
+        SCOPED_TRACE(c.said);
+        EXPECT_NE(section.find(c.said), std::string::npos) << section;
+        EXPECT_TRUE(Material_User_Value_Within(c.m, c.quantity, c.low, "", nullptr, 0));
+        EXPECT_TRUE(Material_User_Value_Within(c.m, c.quantity, c.high, "", nullptr, 0));
+        EXPECT_FALSE(Material_User_Value_Within(c.m, c.quantity, c.low - step, "", nullptr, 0));
+        EXPECT_FALSE(Material_User_Value_Within(c.m, c.quantity, c.high + step, "", nullptr, 0));
+    }
+    EXPECT_NE(section.find("Teilsicherheitsbeiwert liegt zwischen 1.0 und 2.0"), std::string::npos) << section;
+    for (double gamma : {1.0, 2.0}) EXPECT_TRUE(Resistance_Factor_Usable(gamma)) << gamma;
+    for (double gamma : {1.0 - step, 2.0 + step, 0.5}) EXPECT_FALSE(Resistance_Factor_Usable(gamma)) << gamma;
+    EXPECT_NE(section.find("bis 25 Zeichen"), std::string::npos);
+    EXPECT_EQ(MATERIAL_LABEL_WIDTH, 25);
+
+    // the expert settings as the run takes them: a density factor above 0 is
+    // held within 1.5 .. 6.0; the ultimate strain ends at 1000 mm/m
+    EXPECT_NE(section.find("0: angepasst, sonst 1.5 bis 6.0"), std::string::npos) << section;
+    EXPECT_NE(section.find("höchstens 1000 mm/m"), std::string::npos) << section;
+    Put_Example(5);
+    Reset_Position_Files_State();
+    ASSERT_EQ(Read_Position_Input(), 0);
+    position = The_Position();
+    position->expert = 1;
+    const struct { double given, taken; } densities[] = {{1.0, 1.5}, {1.5, 1.5}, {6.0, 6.0}, {7.0, 6.0}};
+    for (const auto& d : densities) {
+        position->mesh_density = d.given;
+        Prepare_Position_Data(position, nullptr, 0);
+        EXPECT_DOUBLE_EQ(position->mesh_density, d.taken) << d.given;
+    }
+    EXPECT_TRUE(Position_Ultimate_Strain_Within(position, 1000.0, nullptr, 0));
+    EXPECT_FALSE(Position_Ultimate_Strain_Within(position, 1000.0 + step, nullptr, 0));
+    Position_Free(position);
 }
 
 // A save on a full disk (no file may grow beyond 512 bytes, the position file

@@ -604,6 +604,39 @@ TEST_F(MainLoop, CombinationWithoutProofIsMarkedAndItsButtonShown)
     Undefine_Scrollable_View_Area(area);
 }
 
+// A position of which nothing was verified (no combination got a computed
+// utilisation) shows its total "Gesamt" as it shows such a combination:
+// "ohne Nachweis" over a crossed-out bar, never "0 %" with an empty bar,
+// which reads as a passing total.
+TEST_F(MainLoop, TotalOfAPositionWithNothingVerifiedSaysSo)
+{
+    Open(Script{});
+    const int area = Define_Scrollable_View_Area(9, 55, 1266, 886, 1, 1);
+    ASSERT_GE(area, 0);
+    Set_Results(2, 0.0, 1);
+    for (int i = 0; i < 2; i++) {
+        position->results[i].U = position->results[i].U_el = 0.0;
+        position->results[i].unverified = 1;
+    }
+    position->governing_utilisation = 0.0;
+    Draw_Results_Page(area, 0, 0, SCREEN_W_LAST, SCREEN_H_LAST);
+    const std::vector<std::string> texts = Texts(area);
+    EXPECT_EQ(Count(texts, "0 %"), 0);
+    EXPECT_EQ(Count(texts, "ohne Nachweis"), 3);   // the two combinations and the total
+    EXPECT_EQ(Count(texts, "xxxxxxxxxxxx"), 3);    // their bars crossed out
+    const SVA_Item* total = nullptr;
+    const SVA_Item* said = nullptr;
+    for (const SVA_Item* item = SVA_Slot(area)->first_item; item; item = item->next) {
+        if (!item->text) continue;
+        if (std::string(item->text) == "Gesamt") total = item;
+        if (std::string(item->text) == "ohne Nachweis") said = item;   // the last one
+    }
+    ASSERT_NE(total, nullptr);
+    ASSERT_NE(said, nullptr);
+    EXPECT_EQ(said->y0, total->y0);
+    Undefine_Scrollable_View_Area(area);
+}
+
 // No text of the results table crosses its column rule: "ohne Nachweis" and
 // a utilisation of four digits ("1142 %", bold) stood over the rule between
 // the labels and the percentages. Nine combinations (the most that show
@@ -703,7 +736,7 @@ static void Run_FEM_Road(Position_Record* position, std::string* err, std::strin
 // The FE road failed (the window's position here has no section object file
 // to run it on; the batch run's test has the solver missing): the print list
 // and the results page name what the failing step said, and every
-// combination is marked without proof.
+// combination is marked without proof, and so is the total.
 TEST_F(MainLoop, FailedFemRoadIsNamedOnTheResultsPage)
 {
     Open(Script{});
@@ -723,7 +756,8 @@ TEST_F(MainLoop, FailedFemRoadIsNamedOnTheResultsPage)
         if (t.rfind("Nachweis: Lk 1: FE-Berechnung nicht möglich: die Position hat keine Querschnittsdatei", 0) == 0)
             reasons++;
     EXPECT_EQ(reasons, 1) << err;
-    EXPECT_EQ(Count(texts, "ohne Nachweis"), position->combination_count);
+    // every combination, and the total of a position with nothing verified
+    EXPECT_EQ(Count(texts, "ohne Nachweis"), position->combination_count + 1);
     EXPECT_EQ(Count(texts, "Fehler, Lk anzeigen"), 1);
     Undefine_Scrollable_View_Area(area);
     Set_Verify_Services(nullptr);

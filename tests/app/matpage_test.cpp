@@ -87,6 +87,64 @@ TEST_F(MaterialBlock, VorgabeShowsTheGradesStrengthsAndMarksFuBelowFy)
     EXPECT_DOUBLE_EQ(material.f_y3, 355);
 }
 
+// "Vorgabe" ticked on the plate of t mm starts the user's pair from the
+// strengths in force for that thickness, so that the tick alone changes no
+// strength: the evaluation of the pair gives the value before the tick.
+// Before, the t <= 40 mm pair went into every band (S235 of 50 mm: 215 ->
+// 235 N/mm²). EN 1993-1-1 Table 3.1: S235 40 < t <= 80 mm f_y 215, f_u 360;
+// S355 40 < t <= 80 mm 335, 470; no row beyond 80 mm. EN 1993-1-4 Table 2.1:
+// 1.4301 bars and sections 190, 500 up to 250 mm, hot rolled plate 210, 520
+// up to 75 mm. Where no row holds the plate, no strength is in force: the
+// pair starts at 0, which the evaluation refuses as it refused the grade,
+// and either value can be typed first.
+TEST_F(MaterialBlock, VorgabeStartsFromTheStrengthsInForceForTheThickness)
+{
+    struct Case {
+        const char* what;
+        int grade, form;
+        double t, f_y, f_u;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"S235, 50 mm", 0, MATERIAL_FORM_SECTION, 50, 215, 360, false},
+        {"S355, 60 mm", 2, MATERIAL_FORM_PLATE, 60, 335, 470, false},
+        {"S235, 90 mm", 0, MATERIAL_FORM_SECTION, 90, 0, 0, true},
+        {"1.4301 bar, 50 mm", 26, MATERIAL_FORM_SECTION, 50, 190, 500, false},
+        {"1.4301 bar, 90 mm", 26, MATERIAL_FORM_SECTION, 90, 190, 500, false},
+        {"1.4301 plate, 90 mm", 26, MATERIAL_FORM_PLATE, 90, 0, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Material_Set_Defaults(&material);
+        material.family = MATERIAL_STEEL;
+        material.grade = c.grade;
+        material.product_form = c.form;
+        EXPECT_EQ(Material_Values_for_Thickness(&material, c.t, nullptr, 0, ""), c.refused ? 1 : 0);
+        if (!c.refused) {
+            EXPECT_DOUBLE_EQ(material.f_y, c.f_y);
+            EXPECT_DOUBLE_EQ(material.f_u, c.f_u);
+        }
+        Draw();
+        Run(Click_Box(Item_On(SVA_CHECK_BOX, &material.user_defined)));
+        ASSERT_EQ(material.user_defined, 1);
+        EXPECT_DOUBLE_EQ(material.f_y1, c.f_y);
+        EXPECT_DOUBLE_EQ(material.f_u1, c.f_u);
+        EXPECT_EQ(Material_Values_for_Thickness(&material, c.t, nullptr, 0, ""), c.refused ? 1 : 0);
+        EXPECT_DOUBLE_EQ(material.f_y, c.f_y);
+        EXPECT_DOUBLE_EQ(material.f_u, c.f_u);
+        if (c.refused) {
+            // f_u first, then f_y: neither is refused for its partner's 0
+            Run(Type_Into(Item_On(SVA_FLOAT_FIELD, &material.f_u1), "340") +
+                Type_Into(Item_On(SVA_FLOAT_FIELD, &material.f_y1), "195"));
+            EXPECT_DOUBLE_EQ(material.f_u1, 340);
+            EXPECT_DOUBLE_EQ(material.f_y1, 195);
+            EXPECT_EQ(Material_Values_for_Thickness(&material, c.t, nullptr, 0, ""), 0);
+            EXPECT_DOUBLE_EQ(material.f_y, 195);
+        }
+        Clear_Scrollable_View_Area(area);
+    }
+}
+
 // The block by thickness: the three bands of EN 10025-2 Table 7 for S355,
 // f_y 355 / 335 N/mm² for t <= 40 / 40 < t <= 80 mm (f_u 490 / 470).
 TEST_F(MaterialBlock, ByThicknessShowsTheBandsOfTheGrade)

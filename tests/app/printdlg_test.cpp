@@ -326,6 +326,22 @@ TEST_F(PrintDialog, CloseRequestAsksBeforeAChangedChoiceIsDropped)
     }
 }
 
+// A close request while the tolerance is typed asks first; after "Nein" the
+// field's editor is open again, so that the next keys land in it (the
+// tolerance typed "1" becomes "7" by three Backspaces and the 7, which OK
+// keeps). Before, the dialog waited on its sheet and dropped the keys.
+TEST_F(PrintDialog, KeysAfterNoToTheQuestionLandInTheFieldTyped)
+{
+    std::string script = "move " + At(195, 475) + "\nclick " + At(195, 475) + "\nmove " + At(195, 475) + "\nkey End\n";
+    for (int i = 0; i < 6; i++) script += "key Backspace\n";
+    script += "type 1\nclose\nkey n\nkey Backspace\nkey Backspace\nkey Backspace\ntype 7\n";
+    testing::internal::CaptureStderr();
+    Run(script + OK);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << err;
+    EXPECT_DOUBLE_EQ(record.tolerance, 7.0);
+}
+
 // OK after the same kind of edits keeps them; the remarks come back wrapped.
 TEST_F(PrintDialog, OkKeepsTheEditsAndTheWrappedRemarks)
 {

@@ -191,40 +191,61 @@ TEST_F(ProfilePage, TypedNameTheCatalogueLacksIsToldInABox)
 
 // One case per parametrised type: valid dimensions, then one dimension that
 // makes the section impossible, typed into its field; the check refuses it
-// with its message, shown in red beside the picture instead of the section,
-// and the verification refuses the position; the corrected value takes the
-// complaint away and brings the picture back.
+// naming the rule of the type it breaks (the reader's text of the same
+// dimensions, which a save's read-back names), shown in red beside the
+// picture instead of the section, and the verification refuses the
+// position; the corrected value takes the complaint away and brings the
+// picture back. Before, the page said only "Fehler bei der
+// Querschnittsbeschreibung" where the save named the rule.
 struct Bad_Dimension {
     int type;
     double h, t_w, b_fo, t_fo, b_fu, t_fu, b_uo;
     double Profile_Record::*field;
     const char* bad;
     const char* good;
-    const char* why;   // the geometric reason the section is impossible
+    const char* why;    // the geometric reason the section is impossible
+    const char* rule;   // as the page and the reader say it
 };
 
 const Bad_Dimension BAD_DIMENSIONS[] = {
-    {1, 100, 10, 0, 0, 0, 0, 0, &Profile_Record::t_w, "0", "10", "a flat without thickness"},
-    {2, 50, 0, 0, 0, 0, 0, 0, &Profile_Record::h, "0", "50", "a round bar without diameter"},
-    {3, 100, 10, 80, 10, 0, 0, 0, &Profile_Record::t_w, "0", "10", "a leg without thickness"},
-    {4, 300, 10, 150, 15, 150, 15, 0, &Profile_Record::h, "20", "300",
-     "h < t_fo + t_fu leaves no web"},
+    {1, 100, 10, 0, 0, 0, 0, 0, &Profile_Record::t_w, "0", "10", "a flat without thickness",
+     "t_w = 0 mm: das Maß fehlt, das Profil braucht t_w > 0"},
+    {1, 100, 10, 0, 0, 0, 0, 0, &Profile_Record::h, "0", "100", "a flat without height",
+     "h = 0 mm: das Maß fehlt, das Profil braucht h > 0"},
+    {2, 50, 0, 0, 0, 0, 0, 0, &Profile_Record::h, "0", "50", "a round bar without diameter",
+     "h = 0 mm: das Maß fehlt, das Profil braucht h > 0"},
+    {3, 100, 10, 80, 10, 0, 0, 0, &Profile_Record::t_w, "0", "10", "a leg without thickness",
+     "t_w = 0 mm: das Maß fehlt, das Profil braucht t_w > 0"},
+    {4, 300, 10, 150, 15, 150, 15, 0, &Profile_Record::h, "20", "300", "h < t_fo + t_fu leaves no web",
+     "h = 20 mm ist kleiner als t_fo + t_fu = 30 mm"},
     // A flange narrower than the web it carries (b_f < t_w; a box b_f < 2 t_w)
     // was widened to the web without a word and verified a section nobody meant.
-    {4, 300, 10, 150, 15, 150, 15, 0, &Profile_Record::b_fo, "5", "150", "a flange narrower than the web"},
-    {6, 200, 8, 80, 12, 0, 0, 0, &Profile_Record::h, "20", "200", "h < 2 t_f leaves no web"},
-    {8, 200, 8, 100, 8, 0, 0, 0, &Profile_Record::b_fo, "0", "100", "a tube without width"},
-    {9, 100, 6, 0, 0, 0, 0, 0, &Profile_Record::h, "10", "100", "d < 2 t leaves no bore"},
-    {11, 200, 10, 150, 15, 0, 0, 0, &Profile_Record::h, "10", "200", "h < t_f leaves no web"},
-    {11, 200, 10, 150, 15, 0, 0, 0, &Profile_Record::b_fo, "8", "150", "a tee's flange narrower than its web"},
-    {12, 200, 8, 80, 12, 0, 0, 0, &Profile_Record::h, "20", "200", "h < 2 t_f leaves no web"},
-    {14, 200, 8, 80, 10, 0, 0, 0, &Profile_Record::b_fo, "5", "80", "a flange narrower than the web"},
-    {16, 400, 10, 300, 20, 300, 20, 50, &Profile_Record::b_uo, "160", "50",
-     "an overhang beyond half the flange"},
-    {16, 1000, 10, 300, 20, 300, 20, 0, &Profile_Record::b_fo, "15", "300",
-     "a box flange narrower than its two webs"},
-    {17, 100, 10, 100, 10, 150, 0, 0, &Profile_Record::b_fu, "50", "150",
-     "a foot narrower than the top"},
+    {4, 300, 10, 150, 15, 150, 15, 0, &Profile_Record::b_fo, "5", "150", "a flange narrower than the web",
+     "b_fo = 5 mm ist schmaler als der Steg t_w = 10 mm"},
+    {4, 300, 10, 150, 15, 150, 15, 0, &Profile_Record::t_w, "500", "10", "a web wider than the flange",
+     "b_fo = 150 mm ist schmaler als der Steg t_w = 500 mm"},
+    {4, 300, 10, 150, 15, 150, 15, 0, &Profile_Record::t_fo, "290", "15", "flanges deeper than the section",
+     "h = 300 mm ist kleiner als t_fo + t_fu = 305 mm"},
+    {6, 200, 8, 80, 12, 0, 0, 0, &Profile_Record::h, "20", "200", "h < 2 t_f leaves no web",
+     "h = 20 mm ist kleiner als 2 t_fo = 24 mm"},
+    {8, 200, 8, 100, 8, 0, 0, 0, &Profile_Record::b_fo, "0", "100", "a tube without width",
+     "b_fo = 0 mm: das Maß fehlt, das Profil braucht b_fo > 0"},
+    {9, 100, 6, 0, 0, 0, 0, 0, &Profile_Record::h, "10", "100", "d < 2 t leaves no bore",
+     "h = 10 mm ist kleiner als 2 t_w = 12 mm"},
+    {11, 200, 10, 150, 15, 0, 0, 0, &Profile_Record::h, "10", "200", "h < t_f leaves no web",
+     "h = 10 mm ist kleiner als t_fo = 15 mm"},
+    {11, 200, 10, 150, 15, 0, 0, 0, &Profile_Record::b_fo, "8", "150", "a tee's flange narrower than its web",
+     "b_fo = 8 mm ist schmaler als der Steg t_w = 10 mm"},
+    {12, 200, 8, 80, 12, 0, 0, 0, &Profile_Record::h, "20", "200", "h < 2 t_f leaves no web",
+     "h = 20 mm ist kleiner als 2 t_fo = 24 mm"},
+    {14, 200, 8, 80, 10, 0, 0, 0, &Profile_Record::b_fo, "5", "80", "a flange narrower than the web",
+     "b_fo = 5 mm ist kleiner als t_w = 8 mm"},
+    {16, 400, 10, 300, 20, 300, 20, 50, &Profile_Record::b_uo, "160", "50", "an overhang beyond half the flange",
+     "b_fo/2 = 150 mm ist kleiner als b_uo = 160 mm"},
+    {16, 1000, 10, 300, 20, 300, 20, 0, &Profile_Record::b_fo, "15", "300", "a box flange narrower than its two webs",
+     "b_fo = 15 mm ist schmaler als die beiden Stege 2 t_w = 20 mm"},
+    {17, 100, 10, 100, 10, 150, 0, 0, &Profile_Record::b_fu, "50", "150", "a foot narrower than the top",
+     "b_fu = 50 mm ist kleiner als b_fo = 100 mm"},
 };
 
 TEST_F(ProfilePage, EveryParametrisedTypeRefusesAnImpossibleDimensionAndTakesItsCorrection)
@@ -243,9 +264,12 @@ TEST_F(ProfilePage, EveryParametrisedTypeRefusesAnImpossibleDimensionAndTakesIts
         Run(Type_Into(field, c.bad));
         char message[PROFILE_PAGE_MESSAGE_SIZE];
         EXPECT_EQ(Profile_Geometry_Message(&profile, message), 1);
-        EXPECT_STREQ(message, "Fehler bei der Querschnittsbeschreibung");
+        EXPECT_STREQ(message, c.rule);
+        char read[200];
+        EXPECT_EQ(Profile_Dimensions_Misfit(&profile, read, sizeof read), 1);
+        EXPECT_STREQ(read, c.rule);   // the reader's refusal of the saved file
         SVA_Item* shown = nullptr;
-        EXPECT_EQ(Reason_Shown(&shown), "Fehler bei der Querschnittsbeschreibung");
+        EXPECT_EQ(Reason_Shown(&shown), c.rule);
         ASSERT_NE(shown, nullptr);
         EXPECT_EQ(Rgb(shown->colour), 0xFF0000u);
         EXPECT_GE(shown->x0, 420);   // beside the picture's place, not in the rows
@@ -645,7 +669,7 @@ TEST_F(ProfilePage, PictureOrTheComplaintBesideIt)
     profile.h = 20;
     Draw();
     EXPECT_EQ(Count_Items(SVA_DRAW_FUNCTION), 0);
-    EXPECT_EQ(Reason_Shown(), "Fehler bei der Querschnittsbeschreibung");
+    EXPECT_EQ(Reason_Shown(), "h = 20 mm ist kleiner als t_fo + t_fu = 30 mm");
     EXPECT_EQ(Count(300, 20, 600, 320, fill), 0);
 }
 

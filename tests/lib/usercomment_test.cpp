@@ -201,6 +201,35 @@ TEST_F(Comment, EscAsksAndOneClickConfirmsWhileTheEditorHoldsTheCaret)
     }
 }
 
+// After "Nein" to the question that Esc or the window's close button asks,
+// the caret is back in the text where it stood: the next keys land there,
+// with no click first ("neu" typed after "alt", then "XYZ" after the
+// question and "-" three places left of its end: "altneu-XYZ").
+// Before, the dialog waited on its sheet and dropped every key until a click.
+TEST_F(Comment, KeysAfterNoToTheQuestionLandInTheText)
+{
+    const std::string type = "move 300 300\nclick 300 300\nmove 301 300\ntype neu\n";
+    const struct { const char* what; std::string ask; } cases[] = {
+        {"Esc", "key Esc\n"},
+        {"close button", "close\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Open(type + c.ask + "key n\ntype XYZ\nkey Left\nkey Left\nkey Left\ntype -\n" + CONFIRM);
+        char* old = strdup("alt\n");
+        testing::internal::CaptureStderr();
+        char* result = Edit_User_Comment(old, "Vorbemerkungen");
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_NE(err.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << err;
+        ASSERT_NE(result, nullptr);
+        EXPECT_STREQ(result, "altneu-XYZ\n");
+        free(result);
+        Undefine_All_Scrollable_View_Areas();
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+    }
+}
+
 TEST_F(Comment, BufferHoldsFourTimesALongText)
 {
     EXPECT_EQ(User_Comment_Buffer_Size(nullptr), 5000);

@@ -184,6 +184,27 @@ TEST_F(KxNadedit, CloseWithUnsavedEditsAsksAndTheDefaultKeepsThem)
     }
 }
 
+// A close request while a value is typed asks first; after "Nein" the field's
+// editor is open again and the next keys land in it: "1.40" typed, the
+// question answered, four Backspaces and "1.45", which "Speichern" writes.
+// Before, the editor waited on its sheet and dropped the keys (1.40 saved).
+TEST_F(KxNadedit, KeysAfterNoToTheQuestionLandInTheFieldTyped)
+{
+    Write_Template();
+    const std::string script = "move 290 173\nclick 290 173\nmove 291 174\n"
+                               "key End\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n"
+                               "type 1.40\nclose\nkey n\n"
+                               "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\ntype 1.45\n"
+                               "move 40 278\nclick 40 278\n";
+    EXPECT_EQ(Run(script), 0);
+    const std::string err = Slurp(dir + "/stderr.txt");
+    EXPECT_NE(err.find("Aktuelle Bearbeitung abbrechen?"), std::string::npos) << err;
+    NAD_Set* after = new NAD_Set;
+    ASSERT_EQ(Read_Annex(after), 1);
+    EXPECT_DOUBLE_EQ(after->ec0.building_gamma[0][0][0], 1.45);
+    delete after;
+}
+
 // A save that fails or is refused is told in a box with its reason, the file
 // stays as it was and the editing goes on with the edits (a close then asks
 // before giving them up): a write-protected file (mode 0444 in a writable

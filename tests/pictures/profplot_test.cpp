@@ -5,6 +5,7 @@
 
 #include "pictures/plotcol.h"
 #include "pictures/profoutl.h"
+#include "profile/profgeom.h"
 #include "profile/profil.h"
 
 #include "pictures_fixture.h"
@@ -386,7 +387,9 @@ TEST_F(ProfilePlotTest, OwnBlockChoosesItsScaleAndWindow)
         // Flanges of different widths: the lower one's width stands below
         // the section, so the block reaches 1 cm (83.81 mm) below it, not 0.4.
         {I_Profile(301.7, 10, 153.1, 16, 141.9, 16), 83.81, -83.81, 385.51, 236.91, -83.81},
-        {Parametric(PROFILE_FLAT, {100, 20}), 23.81, -23.81, 109.524, 43.81, -9.524},
+        // A flat bar's thickness stands below it too (it was drawn across the
+        // bar): 1 cm below the section, the scale as before.
+        {Parametric(PROFILE_FLAT, {100, 20}), 23.81, -23.81, 123.81, 43.81, -9.524},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p.type);
@@ -625,5 +628,160 @@ TEST_F(ProfilePlotTest, MarkerLettersKeepClearOfTheWeldsAndEachOther)
         for (const Box& t : letters)
             for (const Box& w : welds) EXPECT_FALSE(meets(t, w)) << t.y0 << " " << t.z0 << " weld " << w.y0 << " " << w.z0;
         EXPECT_FALSE(meets(letters[0], letters[1]));
+    }
+}
+
+namespace {
+
+// A letter of the picture (marker or axis) as a box of 0.2 cm per character
+// on the side its alignment gives (cm, the own block's units), and the
+// dimension segments of a length.
+struct Letter_Box {
+    std::string text;
+    double y0, z0, y1, z1;
+};
+
+class ProfilePlotLetters : public ProfilePlotTest {
+protected:
+    // The picture at 1 : (S / 10) in a block of the input protocol's kind:
+    // 1/S cm per mm, z downward on the paper; what it writes is in cm.
+    void Plot_At(const Profile_Record& p, double S)
+    {
+        Grafic_Open_Block(out, -500, 500, 500, -500, 1.0 / S, 1.0 / S, 0, nullptr);
+        Clear();
+        desc.scale = S;
+        Plot(p, 0, 1, 1);
+    }
+    std::vector<Letter_Box> Letters(std::initializer_list<const char*> texts)
+    {
+        std::vector<Letter_Box> v;
+        for (const std::string& l : Lines_With(" 9 ")) {
+            for (const char* t : texts) {
+                if (l.find(std::string("«") + t + "»") == std::string::npos) continue;
+                const std::vector<double> n = Numbers(l);
+                const int across = ((int)n[4] - 200) & 7;   // 1 from the anchor on, 2 centred, 4 up to it
+                const double w = 0.2 * strlen(t);
+                const double y0 = across == 1 ? n[0] : across == 4 ? n[0] - w : n[0] - w / 2;
+                v.push_back({t, y0, n[1] - 0.1, y0 + w, n[1] + 0.1});
+            }
+        }
+        return v;
+    }
+    // The dimension lines (pen 1; the outline is drawn with pen 2) of the
+    // measured length (cm; the line runs on 0.1 cm past each end) that run
+    // along y or along z.
+    std::vector<std::vector<double>> Dimension_Lines(double length, bool along_z)
+    {
+        std::vector<std::vector<double>> v;
+        int pen = 0;
+        for (const std::string& l : Lines()) {
+            if (Starts(l, " 4 ")) pen = (int)Numbers(l)[0];
+            if (!Starts(l, " 1  ") || pen != 1) continue;
+            const std::vector<double> g = Numbers(l);
+            const double dy = std::fabs(g[2] - g[0]), dz = std::fabs(g[3] - g[1]);
+            if (std::fabs((along_z ? dz : dy) - length - 0.2) < 1e-3 && (along_z ? dy : dz) < 1e-6) v.push_back(g);
+        }
+        return v;
+    }
+    // The section's outline: the first fill.
+    std::vector<Pt> Outline()
+    {
+        const std::vector<std::string> fills = Lines_With(" 18 ");
+        return fills.empty() ? std::vector<Pt>() : Polygon_Points(fills.front());
+    }
+};
+
+double Gap(const Letter_Box& a, const Letter_Box& b)
+{
+    return std::max(std::max(a.y0 - b.y1, b.y0 - a.y1), std::max(a.z0 - b.z1, b.z0 - a.z1));
+}
+
+}  // namespace
+
+// A flat bar of 20 x 10 mm at 1:5: the thickness dimension stands
+// below the bar and below the axis cross's z letter (it was drawn across the
+// bar near its foot), the height dimension left of the y letter (which sat on
+// it), and the height's label, which does not fit between its ends with
+// their marks (0.4 cm for "20" of 0.26 cm and 0.2 cm of marks), stands beyond
+// an end (it was written over both marks).
+TEST_F(ProfilePlotLetters, FlatBarDimensionsStandClearOfTheBarAndTheAxisCross)
+{
+    Profile_Record p = Parametric(PROFILE_FLAT, {20, 10});
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);   // its centroid
+    const double S = 50;   // 1:5, as the input protocol drew it
+    Plot_At(p, S);
+    const std::vector<Pt> outline = Outline();
+    ASSERT_FALSE(outline.empty());
+    double y_lo = 1e9, z_hi = -1e9;
+    for (const Pt& q : outline) y_lo = std::min(y_lo, q.y), z_hi = std::max(z_hi, q.z);
+    const std::vector<Letter_Box> letters = Letters({"y", "z"});
+    ASSERT_EQ(letters.size(), 2u);
+    const Letter_Box& y = letters[0].text == "y" ? letters[0] : letters[1];
+    const Letter_Box& z = letters[0].text == "z" ? letters[0] : letters[1];
+    const std::vector<std::vector<double>> thickness = Dimension_Lines(10 / S, false),
+                                                 height = Dimension_Lines(20 / S, true);
+    ASSERT_FALSE(thickness.empty());
+    ASSERT_FALSE(height.empty());
+    for (const auto& g : thickness) {
+        EXPECT_GT(g[1], z_hi + 1e-6) << "the thickness across the bar";
+        EXPECT_GT(g[1], z.z1) << "the thickness through the z letter";
+    }
+    const std::vector<double>& h = height.front();
+    EXPECT_LT(h[0], std::min(y_lo, y.y0)) << "the height through the y letter";
+    int labels = 0;
+    for (const std::string& l : Lines()) {
+        if (l.find("«20»") == std::string::npos) continue;
+        labels++;
+        const double at = Numbers(l)[1];
+        EXPECT_TRUE(at < std::min(h[1], h[3]) || at > std::max(h[1], h[3])) << "the label between the ends: " << l;
+    }
+    EXPECT_EQ(labels, 1);
+}
+
+// The letters of the markers and of the axis cross stand a letter's box
+// apart (0.2 cm): a channel whose shear centre lies 1 cm left of its
+// centroid wrote "M" 0.12 cm before the "y" of the axis, read "My"; the
+// letters of a narrow rectangular hollow section stand inside its bore,
+// clear of its walls (the "y" sat on the wall).
+TEST_F(ProfilePlotLetters, LettersStandApartAndInsideAHollowSectionsBore)
+{
+    // the section values of the check: the channel's shear centre lies
+    // about 1 cm (at 1:5) left of its centroid
+    Profile_Record channel = Parametric(PROFILE_C, {200, 8, 80, 12});
+    Profile_Record rhs = Parametric(PROFILE_RECT_HOLLOW, {200, 4, 40, 4});
+    for (Profile_Record* p : {&channel, &rhs}) ASSERT_EQ(Profile_Check_Geometry(p, nullptr, 0, ""), 0);
+    const struct { const char* what; const Profile_Record* p; } cases[] = {{"channel", &channel}, {"RHS", &rhs}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const double S = 50;   // 1:5
+        Plot_At(*c.p, S);
+        const std::vector<Letter_Box> letters = Letters({"S", "M", "y", "z"});
+        ASSERT_GE(letters.size(), 3u);
+        // each marker letter apart from every other letter (the cross's own
+        // two stand at the tips of its arrows, one across from the other)
+        for (size_t i = 0; i < letters.size(); i++)
+            for (size_t j = i + 1; j < letters.size(); j++) {
+                const bool cross = (letters[i].text == "y" || letters[i].text == "z") &&
+                                   (letters[j].text == "y" || letters[j].text == "z");
+                if (cross) continue;
+                EXPECT_GE(Gap(letters[i], letters[j]), 0.2 - 1e-9) << letters[i].text << " and " << letters[j].text;
+            }
+        if (c.p->type != PROFILE_RECT_HOLLOW) continue;
+        const std::vector<Pt> outline = Outline();
+        ASSERT_FALSE(outline.empty());
+        double y_lo = 1e9, y_hi = -1e9, z_lo = 1e9, z_hi = -1e9;
+        for (const Pt& q : outline) {
+            y_lo = std::min(y_lo, q.y), y_hi = std::max(y_hi, q.y);
+            z_lo = std::min(z_lo, q.z), z_hi = std::max(z_hi, q.z);
+        }
+        // the bore: the walls of 4 mm inside the outer faces
+        const double wall = 4 / S;
+        for (const Letter_Box& b : Letters({"y", "z"})) {
+            const double middle_y = (b.y0 + b.y1) / 2;   // a letter 0.12 cm wide about it
+            EXPECT_GT(middle_y - 0.06, y_lo + wall) << b.text;   // the letter 0.12 cm wide
+            EXPECT_LT(middle_y + 0.06, y_hi - wall) << b.text;
+            EXPECT_GT(b.z0, z_lo + wall) << b.text;
+            EXPECT_LT(b.z1, z_hi - wall) << b.text;
+        }
     }
 }

@@ -570,54 +570,75 @@ TEST(ProfileShearAreas, FollowTheStandard)
 // Corrections and refusals
 // ---------------------------------------------------------------------------
 
-struct Refusal_Case {
-    const char* what;
-    Profile_Record p;
-};
-
 struct Refusal_Case_Text {
     const char* what;
     Profile_Record p;
     const char* line;   // the refusal
 };
 
+// Each refusal names the rule its type's dimensions break, with the fields
+// as the position reader names them (the same text the page shows where the
+// value is typed, Profile_Dimensions_Misfit). Before, every one of them said
+// only "Fehler bei der Querschnittsbeschreibung".
 TEST(ProfileCheck, RefusesDimensionsThatCannotBeUsed)
 {
     Profile_Record box_overhang = Parametric(16, 500, 10, 100, 20, 100, 20, 0, 0, 0);
     box_overhang.b_uo = 60;
     Profile_Record box_steep = Parametric(16, 100, 10, 200, 10, 250, 10, 0, 0, 0);
     Profile_Record nan_height = Parametric(1, NAN, 10, 0, 0, 0, 0, 1, 0, 0);
-    const Refusal_Case cases[] = {
-        {"angle leg narrower than its thickness", Parametric(3, 100, 10, 8, 10, 0, 0, 1, 0, 0)},
-        {"angle without second leg thickness", Parametric(3, 100, 10, 100, 0, 0, 0, 1, 0, 0)},
-        {"I without flanges", Parametric(4, 300, 7, 150, 0, 150, 0, 1, 0, 0)},
-        {"I lower than its flanges", Parametric(4, 20, 7, 150, 12, 150, 12, 1, 0, 0)},
-        {"channel lower than two flanges", Parametric(6, 20, 6, 80, 11, 0, 0, 1, 0, 0)},
-        {"tube thicker than its radius", Parametric(9, 20, 11, 0, 0, 0, 0, 1, 0, 0)},
-        {"tee without web", Parametric(11, 100, 0, 100, 10, 0, 0, 1, 0, 0)},
-        {"flat bar without thickness", Parametric(1, 100, 0, 0, 0, 0, 0, 1, 0, 0)},
-        {"round bar without diameter", Parametric(2, 0, 0, 0, 0, 0, 0, 1, 0, 0)},
-        {"hollow section without wall", Parametric(8, 100, 0, 100, 5, 0, 0, 1, 0, 0)},
+    const Refusal_Case_Text cases[] = {
+        {"angle leg narrower than its thickness", Parametric(3, 100, 10, 8, 10, 0, 0, 1, 0, 0),
+         "b_fo = 8 mm ist kleiner als t_w = 10 mm"},
+        {"angle without second leg thickness", Parametric(3, 100, 10, 100, 0, 0, 0, 1, 0, 0),
+         "t_fo = 0 mm: das Maß fehlt, das Profil braucht t_fo > 0"},
+        {"I without flanges", Parametric(4, 300, 7, 150, 0, 150, 0, 1, 0, 0),
+         "t_fo = 0 mm: das Maß fehlt, das Profil braucht t_fo > 0"},
+        {"I lower than its flanges", Parametric(4, 20, 7, 150, 12, 150, 12, 1, 0, 0),
+         "h = 20 mm ist kleiner als t_fo + t_fu = 24 mm"},
+        {"I flange narrower than its web", Parametric(4, 300, 8, 4, 12, 4, 12, 1, 0, 0),
+         "b_fo = 4 mm ist schmaler als der Steg t_w = 8 mm"},
+        {"channel lower than two flanges", Parametric(6, 20, 6, 80, 11, 0, 0, 1, 0, 0),
+         "h = 20 mm ist kleiner als 2 t_fo = 22 mm"},
+        {"tube thicker than its radius", Parametric(9, 20, 11, 0, 0, 0, 0, 1, 0, 0),
+         "h = 20 mm ist kleiner als 2 t_w = 22 mm"},
+        {"tee without web", Parametric(11, 100, 0, 100, 10, 0, 0, 1, 0, 0),
+         "t_w = 0 mm: das Maß fehlt, das Profil braucht t_w > 0"},
+        {"flat bar without thickness", Parametric(1, 100, 0, 0, 0, 0, 0, 1, 0, 0),
+         "t_w = 0 mm: das Maß fehlt, das Profil braucht t_w > 0"},
+        {"flat bar without height", Parametric(1, 0, 10, 0, 0, 0, 0, 1, 0, 0),
+         "h = 0 mm: das Maß fehlt, das Profil braucht h > 0"},
+        {"round bar without diameter", Parametric(2, 0, 0, 0, 0, 0, 0, 1, 0, 0),
+         "h = 0 mm: das Maß fehlt, das Profil braucht h > 0"},
+        {"hollow section without wall", Parametric(8, 100, 0, 100, 5, 0, 0, 1, 0, 0),
+         "t_w = 0 mm: das Maß fehlt, das Profil braucht t_w > 0"},
         // The old check took these and gave A = -269.4 cm² and a negative I_y.
-        {"hollow section walls deeper than half its height", Parametric(8, 3, 40, 71, 1510, 0, 0, 0, 0, 0)},
-        {"hollow section walls wider than half its width", Parametric(8, 200, 60, 100, 10, 0, 0, 1, 0, 0)},
-        {"box overhang wider than half the flange", box_overhang},
-        {"box flanges too different for its height", box_steep},
-        {"trapezoid lower than its flange", Parametric(17, 5, 5, 100, 10, 120, 0, 0, 0, 0)},
-        {"height that is no number", nan_height},
-        {"type beyond 17", Parametric(18, 100, 10, 100, 10, 100, 10, 1, 0, 0)},
-        {"negative type", Parametric(-1, 100, 10, 100, 10, 100, 10, 1, 0, 0)},
+        {"hollow section walls deeper than half its height", Parametric(8, 3, 40, 71, 1510, 0, 0, 0, 0, 0),
+         "h = 3 mm ist kleiner als 2 t_fo = 3020 mm"},
+        {"hollow section walls wider than half its width", Parametric(8, 200, 60, 100, 10, 0, 0, 1, 0, 0),
+         "b_fo = 100 mm ist kleiner als 2 t_w = 120 mm"},
+        {"box overhang wider than half the flange", box_overhang, "b_fo/2 = 50 mm ist kleiner als b_uo = 60 mm"},
+        {"box flanges too different for its height", box_steep,
+         "h = 100 mm ist kleiner als 3 |b_fo - b_fu| = 150 mm"},
+        {"trapezoid foot wider than its top by more than its height", Parametric(17, 5, 5, 100, 10, 120, 0, 0, 0, 0),
+         "b_fu - b_fo = 20 mm ist größer als h = 5 mm (Stege flacher als 1 : 2)"},
+        {"height that is no number", nan_height, "h = nan mm ist keine endliche Zahl"},
+        {"type beyond 17", Parametric(18, 100, 10, 100, 10, 100, 10, 1, 0, 0),
+         "Profiltyp 18 liegt nicht zwischen 0 und 17"},
+        {"negative type", Parametric(-1, 100, 10, 100, 10, 100, 10, 1, 0, 0),
+         "Profiltyp -1 liegt nicht zwischen 0 und 17"},
     };
-    for (Refusal_Case c : cases) {
+    for (Refusal_Case_Text c : cases) {
+        SCOPED_TRACE(c.what);
+        char misfit[200];
+        EXPECT_EQ(Profile_Dimensions_Misfit(&c.p, misfit, sizeof misfit), 1);
+        EXPECT_STREQ(misfit, c.line);
         c.p.A = 123;
         FILE* print = tmpfile();
         Para_Reset();
-        EXPECT_EQ(Profile_Check_Geometry(&c.p, print, 0, "Stütze: "), 1) << c.what;
-        EXPECT_EQ(c.p.A, 123) << c.what << ": derived values keep their contents";
+        EXPECT_EQ(Profile_Check_Geometry(&c.p, print, 0, "Stütze: "), 1);
+        EXPECT_EQ(c.p.A, 123) << "derived values keep their contents";
         EXPECT_EQ(kxprofile::Paragraph_Text(print),
-                  std::string("Stütze: Fehler bei der Querschnittsbeschreibung" OLI_NO_BREAK_SPACE) + Oli_Mark_Error() +
-                      "\n")
-            << c.what;
+                  std::string("Stütze: ") + c.line + OLI_NO_BREAK_SPACE + Oli_Mark_Error() + "\n");
         fclose(print);
     }
 }
@@ -1199,12 +1220,12 @@ TEST(ProfileCheck, FlangeNarrowerThanItsWebs)
             EXPECT_EQ(p.b_fo, c.p.b_fo) << c.what << ": the flange is not widened";
         }
     }
-    // The other dimensions that form no section: refused without a flange
-    // text (the reader names them all).
+    // The other dimensions that form no section: refused with the rule they
+    // break (RefusesDimensionsThatCannotBeUsed has one of each).
     Profile_Record shallow = Parametric(4, 20, 10, 100, 15, 100, 15, 0, 0, 0);
     char what[160] = "x";
     EXPECT_EQ(Profile_Dimensions_Misfit(&shallow, what, sizeof what), 1);
-    EXPECT_STREQ(what, "");
+    EXPECT_STREQ(what, "h = 20 mm ist kleiner als t_fo + t_fu = 30 mm");
 }
 
 }  // namespace

@@ -502,21 +502,19 @@ TEST_F(ProfileRecord, DimensionsThatFormNoSectionAreRefusedOnTheirLine)
         {"tee", " 0 11 100 100 11 11 0 0", "b_fo = 11 mm ist schmaler als der Steg t_w = 100 mm"},
         {"half I", " 0 15 150 20 7.1 10.7 0 0", "b_fo = 7.1 mm ist schmaler als der Steg t_w = 20 mm"},
         {"box", " 0 16 500 10 15 20 100 20", "b_fo = 15 mm ist schmaler als die beiden Stege 2 t_w = 20 mm"},
-        // The conditions the geometry check had refused in the print list:
+        // The conditions the geometry check had refused in the print list,
+        // each named by the rule of its type (as the page says it):
         // flanges deeper than the section (h < t_fo + t_fu), a hollow
         // section's walls over half its outline (b < 2 t_w), an angle's leg
-        // narrower than the other's thickness, a tube thinner than its wall.
-        {"I lower than its flanges", " 0 4 20 10 100 15 100 15",
-         "h = 20, t_w = 10, b_fo = 100, t_fo = 15, b_fu = 100, t_fu = 15 mm bilden kein Profil vom Typ 4 "
-         "(I-Profil)"},
+        // narrower than the other's thickness, a tube thinner than its wall,
+        // an I without its lower flange.
+        {"I lower than its flanges", " 0 4 20 10 100 15 100 15", "h = 20 mm ist kleiner als t_fo + t_fu = 30 mm"},
         {"hollow section walls over half its width", " 0 8 200 60 100 10 0 0",
-         "h = 200, t_w = 60, b_fo = 100, t_fo = 10, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 8 "},
-        {"angle leg narrower than the web", " 0 3 100 10 8 10 0 0",
-         "h = 100, t_w = 10, b_fo = 8, t_fo = 10, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 3 "},
-        {"tube thinner than twice its wall", " 0 9 10 6 0 0 0 0",
-         "h = 10, t_w = 6, b_fo = 0, t_fo = 0, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 9 "},
+         "b_fo = 100 mm ist kleiner als 2 t_w = 120 mm"},
+        {"angle leg narrower than the web", " 0 3 100 10 8 10 0 0", "b_fo = 8 mm ist kleiner als t_w = 10 mm"},
+        {"tube thinner than twice its wall", " 0 9 10 6 0 0 0 0", "h = 10 mm ist kleiner als 2 t_w = 12 mm"},
         {"I with no lower flange", " 0 4 400 10 200 15 0 0",
-         "h = 400, t_w = 10, b_fo = 200, t_fo = 15, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 4 "},
+         "b_fu = 0 mm: das Maß fehlt, das Profil braucht b_fu > 0"},
         // A parametric record of type 0 names no profile: a plate in its line
         // is the remnant of a type chosen before, which no road can verify;
         // it was read without a word, and the stress plane proved the section

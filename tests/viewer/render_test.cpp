@@ -1053,6 +1053,42 @@ TEST_F(RenderTest, RowsKeptTogetherStayOnOnePageUnderTheirHead)
     }
 }
 
+// The forces of a combination beside the section symbol, as the input
+// protocol writes them (the symbol at the right margin, the forces after a
+// tab): a line that wraps at the symbol's edge goes on under its column, at
+// the tab stop, and never parts a quantity from its equals sign and value.
+// Before, "M_z,Ed =" ended the line and "-10.00 kNm" went on at the margin.
+TEST_F(RenderTest, ForceLineBesideTheSymbolWrapsUnderItsColumn)
+{
+    const std::string vav =
+        "@OLI STOREYPOS 1\n@OLI MARGINS 1 14 0\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.500000 0 2.500000\n"
+        "27 0 2.500000 %FONT%\\querschnitt_1.ocm\n-1\n@OLI RESTOREYPOS 1\n@OLI MARGINS 1 0 0\n"
+        "\n#SHOWPARA\n0x0\n4\n-1\n Schnittgrößen bezogen auf die Querschnittsachsen\n"
+        "#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n2 5\n-1\n"
+        " Lk 1: ╬t╬{C 1 110 110 110}Biegung╬{C 768}\n"
+        "  ╬tN╬\\Ed╬r = -100.00 kN, M╬\\y,Ed╬r = 100.00 kNm, V╬\\z,Ed╬r = 50.00 kN, M╬\\z,Ed╬r = -10.00 kNm, "
+        "V╬\\y,Ed╬r = 5.00 kN\n"
+        "#END_OF_TEXT\n0x0\n-1\n";
+    testing::internal::CaptureStderr();
+    Viewer_Result r = Render_Text(vav, Pdf("forces.pdf"));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.problems, 0) << err;
+    const std::string text = Layout_Text(Pdf("forces.pdf"));
+    std::string first, wrapped;
+    for (const std::string& line : kxtest::Lines(text)) {
+        if (line.find("-100.00 kN") != std::string::npos) first = line;
+        if (line.find("-10.00 kNm") != std::string::npos) wrapped = line;
+    }
+    ASSERT_FALSE(first.empty()) << text;
+    ASSERT_FALSE(wrapped.empty()) << text;
+    EXPECT_NE(first, wrapped) << "the line does not wrap beside the symbol:\n" << text;
+    EXPECT_NE(wrapped.find("z,Ed = -10.00 kNm"), std::string::npos) << text;   // quantity, sign and value together
+    // the wrapped part under the column of the first force, not at the margin
+    const size_t column = first.find("NEd"), under = wrapped.find_first_not_of(' ');
+    ASSERT_NE(column, std::string::npos) << first;
+    EXPECT_NEAR((double)under, (double)column, 2.0) << text;
+}
+
 // A value and its unit never part at a wrap: a long check line with values
 // in N/mm², kNm and cm² (the superscript written as the writer does) broken
 // at every place along the line by a prefix of growing length. No printed
