@@ -510,7 +510,7 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
     // Shear forces, torsion and warping have no share in the plane: a
     // combination with them is not verified here.
     const int dropped = Refuse_Dropped_Forces(index, Find_Dropped_Forces(position, index),
-                                              1u << DROP_STRESS_PLANE, print);
+                                              1u << DROP_STRESS_PLANE, print, r);
     if (dropped != CHECK_DONE) return dropped;
     if (!(_Force(r->N) || _Moment(r->M_y) || _Moment(r->M_z))) return CHECK_DONE;
     int code = CHECK_DONE;
@@ -755,7 +755,7 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
     missing |= _Exclude_Missing(notes, &f.T_t, position->given_W_T,
                                 "W╬\\t╬r = 0: Torsionsmoment T╬\\t╬r wird nicht nachgewiesen", DROP_T_T);
     if (detailed && results_mode != RESULTS_STANDARD) _Print_Checked_Forces(print, f);
-    const int refused = Refuse_Dropped_Forces(index, dropped, 1u << DROP_GIVEN_VALUES, print);
+    const int refused = Refuse_Dropped_Forces(index, dropped, 1u << DROP_GIVEN_VALUES, print, r);
     if (refused != CHECK_DONE) return refused;
 
     bool normal = false, shear = false;

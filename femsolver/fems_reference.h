@@ -15,7 +15,8 @@
 struct FEMS_Ref_Node {
     int     id;
     double  y, z;
-    double* results;   // FEMS_RESULT_COUNT values in the order of the node results
+    double* results;   // FEMS_RESULT_COUNT values in the order of the node results; the nodes' results
+                       // lie in one block
 };
 
 struct FEMS_Ref_Triangle {

@@ -502,7 +502,13 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
         {"exit code 0", "exit 0\n", rect, FEM_SOLVER_FAILED},
         {"nothing computed (exit code 3)", "echo 'tiverk: keine Auslagerungsdatei' >&2; exit 3\n", rect,
          FEM_SOLVER_FAILED},
-        {"killed", "kill -9 $$\n", rect, FEM_SOLVER_FAILED},
+        // Ended by a signal (SIGKILL of a user or the OOM killer): cut off
+        // from outside, a fault of the environment as a full disk (before,
+        // a failure of the section, whose list replaced the previous one).
+        {"killed", "kill -9 $$\n", rect, FEM_SOLVER_KILLED},
+        {"ended by SIGTERM", "kill -TERM $$\n", rect, FEM_SOLVER_KILLED},
+        // A crash of its own is a failure of the road on this section.
+        {"crashed", "kill -SEGV $$\n", rect, FEM_SOLVER_FAILED},
         // Solved, but the reference file refused: nothing delivered (docs/tiverk.md).
         {"reference refused (exit code 4)", "echo 'tiverk: kein Referenznetz' >&2; exit 4\n", rect,
          FEM_SOLVER_FAILED},
@@ -552,7 +558,7 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
         ASSERT_TRUE(kxtest::Write_File(result, "PARAMS 0\n"));
         EXPECT_EQ(Run(c.object), c.code);
         EXPECT_EQ(FEM_Environment_Fault(c.code) != 0,
-                  c.code == FEM_SOLVER_MISSING || c.code == FEM_SOLVER_DISK_FAULT);
+                  c.code == FEM_SOLVER_MISSING || c.code == FEM_SOLVER_DISK_FAULT || c.code == FEM_SOLVER_KILLED);
         EXPECT_EQ(kxtest::Read_All(result), "PARAMS 0\n");
         EXPECT_TRUE(Temp_Is_Empty());
     }
