@@ -796,6 +796,21 @@ TEST_F(ProfileSectionCatalogue, RolledISectionByNameHasTheEnginesWidthsOfTable52
     DWQB_Reset();
 }
 
+// The section of the catalogue row of the name, a record of the type as the
+// verification hands it over: true when built.
+bool Build_Catalogue_Section(const char* name, int type)
+{
+    Profile_Record p = {};
+    Profile_Clear(&p);
+    Material_Init(&p.material);
+    p.kind = PROFILE_ROLLED;
+    p.type = type;
+    snprintf(p.name, sizeof p.name, "%s", name);
+    const bool built = Profile_Build_Section(&p, 0, 0) != nullptr;
+    Profile_Clear(&p);
+    return built;
+}
+
 // One tube, one line model: a circular hollow section of EN 10210-2 from the
 // catalogue and the same tube given by its diameter and wall build the same
 // line model, the catalogue's ring of 16 walls on the mid-line, on the road
@@ -841,30 +856,25 @@ TEST_F(ProfileSectionCatalogue, CatalogueAndParametricTubeBuildOneLineModel)
     };
     for (const Tube& c : tubes) {
         SCOPED_TRACE(c.name);
-        Profile_Record p = {};
-        Profile_Clear(&p);
-        Material_Init(&p.material);
-        p.kind = PROFILE_ROLLED;
-        p.type = PROFILE_TUBE;
-        snprintf(p.name, sizeof p.name, "%s", c.name);
-        ASSERT_NE(Profile_Build_Section(&p, 0, 0), nullptr);
+        ASSERT_TRUE(Build_Catalogue_Section(c.name, PROFILE_TUBE));
         ASSERT_EQ(Line_Model.line_count, 16);
         std::vector<Point> ring;
         for (int j = 0; j < 16; ++j)
             for (int end : {Line_Model.plate_start_point[j], Line_Model.plate_end_point[j]})
                 ring.push_back({Line_Model.point_y[end], Line_Model.point_z[end]});
-        Profile_Clear(&p);
 
         const double D = c.D / 10, t = c.t / 10, d = D - 2 * t;   // cm
         const double A = M_PI * (D * D - d * d) / 4, I = M_PI * (pow(D, 4) - pow(d, 4)) / 64;
-        {
+        // The engine's values of the last build are the ring's closed forms.
+        const auto ring_values = [&]() {
             const DWQB_Section_Values_Record& v = DWQB_Section_Values;
             EXPECT_NEAR(v.A, A, 1e-5 * A);
             EXPECT_NEAR(v.I_1, I, 1e-5 * I);
             EXPECT_NEAR(v.I_2, I, 1e-5 * I);
             EXPECT_NEAR(v.W_1_max, 2 * I / D, 1e-5 * 2 * I / D);
             EXPECT_NEAR(v.I_T, 2 * I, 1e-5 * 2 * I);
-        }
+        };
+        ring_values();
         for (int line_model : {0, 1}) {
             SCOPED_TRACE(line_model);
             Profile_Record q = kxprofile::Parametric(PROFILE_TUBE, c.D, c.t, 0, 0, 0, 0, 0, 0, 0);
@@ -877,12 +887,7 @@ TEST_F(ProfileSectionCatalogue, CatalogueAndParametricTubeBuildOneLineModel)
                     EXPECT_NEAR(Line_Model.point_z[ends[k]], ring[2 * j + k].z, 1e-9) << j;
                 }
             }
-            const DWQB_Section_Values_Record& v = DWQB_Section_Values;
-            EXPECT_NEAR(v.A, A, 1e-5 * A);
-            EXPECT_NEAR(v.I_1, I, 1e-5 * I);
-            EXPECT_NEAR(v.I_2, I, 1e-5 * I);
-            EXPECT_NEAR(v.W_1_max, 2 * I / D, 1e-5 * 2 * I / D);
-            EXPECT_NEAR(v.I_T, 2 * I, 1e-5 * 2 * I);
+            ring_values();
             // The record's own values are the closed forms too.
             EXPECT_EQ(Profile_Check_Geometry(&q, nullptr, 0, ""), 0);
             EXPECT_NEAR(q.A, A * 100, 1e-5 * A * 100);
@@ -973,14 +978,7 @@ TEST_F(ProfileSectionCatalogue, CatalogueAndParametricRectHollowBuildOneLineMode
     for (size_t n = 0; n < 2; ++n) {
         const Section& c = sections[n];
         SCOPED_TRACE(c.name);
-        Profile_Record p = {};
-        Profile_Clear(&p);
-        Material_Init(&p.material);
-        p.kind = PROFILE_ROLLED;
-        p.type = PROFILE_RECT_HOLLOW;
-        snprintf(p.name, sizeof p.name, "%s", c.name);
-        ASSERT_NE(Profile_Build_Section(&p, 0, 0), nullptr);
-        Profile_Clear(&p);
+        ASSERT_TRUE(Build_Catalogue_Section(c.name, PROFILE_RECT_HOLLOW));
         static Line_Model_Tables catalogue;
         catalogue = Line_Model;
         ASSERT_EQ(catalogue.line_count, 4);
