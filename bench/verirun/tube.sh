@@ -20,8 +20,10 @@
 # count the medians of the CPU seconds (catalogue / parametric), the ratio
 # parametric / catalogue taken within a round, and the contour records (" 46"
 # lines) of both print lists. After the first round every file the runs of A
-# and B left is compared byte for byte (the lists differ where A is a build
-# whose two ways were two models or took two sets of values).
+# and B left is compared by its checksum and size (the lists differ where A
+# is a build whose two ways were two models or took two sets of values); a
+# run's folder goes once it is measured. COUNTS (e.g. "100") runs only those
+# counts of combinations.
 # Usage: bench/verirun/tube.sh BUILD_A BUILD_B [ROUNDS]   (release build
 # folders holding app/kx-ec3k5, femsolver/tiverk and data/; BUILD_A also
 # bench/verirun/verirun_bench; default 5 rounds). Exits 1 when the two
@@ -46,13 +48,29 @@ fi
 # side: name, kind, rolled
 sides=("catalogue 1 1" "parametric 0 0")
 roads=("elastic elastic" "fe elastic" "plane elastic" "plastic plastic" "partial partial" "strain strain")
-counts=(100 1000)
+counts=(${COUNTS:-100 1000})
 
 # set_elastic <file> <method>: the elastic check on the FE net (1) or the
 # stress plane (2) instead of the line model.
 set_elastic() {
   awk -v m="$2" '$0 == " 0 0 0 0 0 1" { $0 = " 0 " m " 0 0 0 1" } { print }' "$1" >"$1.new"
   mv "$1.new" "$1"
+}
+
+# compare_sums <sums of A> <sums of B> <label>: the files two runs left, by
+# their checksums and sizes (the runs' folders go once measured: a list of
+# 1,000 combinations takes up to 0.6 GB); returns 1 when they differ.
+compare_sums() {
+  if [ "$(cut -d' ' -f3- "$1")" != "$(cut -d' ' -f3- "$2")" ]; then
+    echo "$3: the runs left different files"
+    return 1
+  fi
+  local n same
+  n=$(wc -l <"$1")
+  same=$(paste -d'\n' "$1" "$2" | awk 'NR % 2 { a = $0; next } $0 == a { s++ } END { print s + 0 }')
+  paste -d'|' "$1" "$2" | awk -F'|' -v l="$3" '$1 != $2 { split($1, f, " "); print l ": " f[3] " differs" }'
+  echo "$3: $same of $n files identical"
+  [ "$same" -eq "$n" ]
 }
 
 for sec in "${sections[@]}"; do
@@ -90,13 +108,17 @@ for ((k = 1; k <= rounds; k++)); do
             dir="$work/run.$tag.$key.$sname"
             t=$(run "$work/pos/$key.$sname" "$build" "$dir")
             echo "$t" >>"$work/t/$tag.$key.$sname"
-            [ "$k" -eq 1 ] && { grep -ac '^ 46 ' "$dir/ABCD0001_05.VAV" || true; } >"$work/t/$tag.$key.$sname.records"
+            if [ "$k" -eq 1 ]; then
+              { grep -ac '^ 46 ' "$dir/ABCD0001_05.VAV" || true; } >"$work/t/$tag.$key.$sname.records"
+              (cd "$dir" && find . -type f | sort | while read -r f; do echo "$(cksum <"$f") $f"; done) >"$dir.sums"
+            fi
+            rm -rf "$dir"
           done
           last_ratio "$work/t/$tag.$key.parametric" "$work/t/$tag.$key.catalogue" >>"$work/t/$tag.$key.ratio"
         done
         if [ "$k" -eq 1 ]; then
           for sname in catalogue parametric; do
-            compare_runs "$work/run.A.$key.$sname" "$work/run.B.$key.$sname" "$key $sname" || different=1
+            compare_sums "$work/run.A.$key.$sname.sums" "$work/run.B.$key.$sname.sums" "$key $sname" || different=1
           done
         fi
       done
