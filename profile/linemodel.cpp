@@ -734,7 +734,8 @@ static Hollow_Section _Hollow_Section(const Key_Layout* k)
         if (Profile_Family_Code(k->name) != FAMILY_RECT_HOLLOW) return {};
         return {SHAPE_BOX, v[0], v[1], v[2], v[CATALOGUE_ROOT_RADIUS], v[CATALOGUE_SECOND_RADIUS]};
     }
-    if (v[2] != v[3]) return {};
+    // A box of square corners (a welded box) is no row of the catalogue.
+    if (v[2] != v[3] || v[KEY_LEGS] <= 0) return {};
     return {SHAPE_BOX, v[0], v[1], v[2], v[KEY_LEGS], v[KEY_LEGS + 1]};
 }
 

@@ -558,13 +558,20 @@ static void _Register_User_Grade(const Material_Record* m)
     Steel_Grade_Add_User(&row);
 }
 
-// A rectangular hollow section of one wall thickness: the catalogue's family,
-// of which the line model builds the catalogue's model of its walls and
-// corners, whichever way the section is given.
+// A rectangular hollow section of one wall thickness with rounded outer
+// corners: the catalogue's family (every row of EN 10210-2 and EN 10219-2
+// has its corner radii), of which the line model builds the catalogue's
+// model of its walls and corners, whichever way the section is given. A box
+// of four plates with square corners, a welded box, is no row of the
+// catalogue and stays its own line model of plates (the plastic line-model
+// roads take no such box).
 static bool _One_Wall_Rect_Hollow(const Profile_Record* p)
 {
-    return p->type == PROFILE_RECT_HOLLOW && p->t_w == p->t_fo && p->t_fo == p->t_fu &&
-           p->b_fo == p->b_fu;
+    if (p->type != PROFILE_RECT_HOLLOW || p->t_w != p->t_fo || p->t_fo != p->t_fu || p->b_fo != p->b_fu)
+        return false;
+    double outer = 0, bottom = 0, inner = 0;
+    Profile_Corner_Legs(p, &outer, &bottom, &inner);
+    return outer > 0;
 }
 
 // Parametric description of the usual shapes (cm): 1 when set.
