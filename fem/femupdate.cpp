@@ -3,8 +3,9 @@
 // remembered (with the file it went to): an unchanged profile answers what
 // its run answered, a change of material alone is no change.
 // Catalogue profiles are written as an object of type 3 that names the
-// profile, parametric ones are exported as a line model, imported sections
-// keep the file their import wrote. When no file can be written the old
+// profile, parametric ones and the catalogue's hollow sections are exported
+// as a line model of their dimensions, imported sections keep the file their
+// import wrote. When no file can be written the old
 // section object file and result file stay as they were: a pair that belongs
 // together, or results the reader refuses by their section mark (femmark.h).
 #include "fem/femupdate.h"
@@ -104,14 +105,17 @@ static int _Not_Written(const std::string& path, int error)
     return NO_SECTION_FILE;
 }
 
-// A section given by its dimensions whose family the catalogue holds as one
-// net model: a tube (it exports the round model of every tube's net, two
-// half circles of its midline, Tube_Net_Arcs) and a rectangular hollow
-// section (its plates with the outer and inner corner radii, whose contours
-// are the catalogue row's). Each is meshed at the density the road takes
-// for the catalogue's rows, not at that of a line model of plates (by their
-// slenderness, 6 for an RHS 200 x 100 x 8 against the catalogue's 2): one
-// section, one net, whichever way it is given.
+// A hollow section is one section whichever way it is given, a catalogue row
+// or its dimensions: a tube (the round model of every tube's net, two half
+// circles of its midline, Tube_Net_Arcs) and a rectangular hollow section
+// (its walls with the outer and inner corner radii, whose contours are the
+// catalogue row's). Its section object file is the export of its dimensions
+// with the closed-form principal values of the record, the values every
+// other road takes, not the catalogue row's (the outline's integration when
+// the catalogue was made, for CHS 219.1 x 8 an I 0.2 % below the ring's);
+// it is meshed at the density the road takes for the catalogue's rows, not
+// at that of a line model of plates (by their slenderness, 6 for an RHS 200 x
+// 100 x 8 against the catalogue's 2): one section, one net and one file.
 static bool _Meshed_As_Catalogue_Row(const Profile_Record* profile)
 {
     return profile->type == PROFILE_TUBE || profile->type == PROFILE_RECT_HOLLOW;
@@ -128,6 +132,25 @@ static int _Run_Catalogue_Density_Section_File(const std::string& path, bool* en
     return code;
 }
 
+// The section exported from its dimensions (a catalogue row's are the
+// catalogue's) and the road on it; NO_SECTION_FILE, with the report, when
+// nothing was written for a reason of the section.
+static int _Export_And_Run(const Profile_Record* profile, const std::string& path, bool* environment)
+{
+    Profile_Record dimensions = *profile;
+    dimensions.kind = PROFILE_PARAMETRIC;
+    errno = 0;
+    if (Profile_Export_Line_Model(nullptr, 0, 0, &dimensions) != 0 || !_Exists(path)) {
+        const int error = errno;
+        *environment = _Write_Fault(error);
+        if (*environment) return _Not_Written(path, error);
+        Profile_Report(FEM_Report_Source(), path.c_str(), "keine Querschnittsdatei für die FEM-Berechnung");
+        return NO_SECTION_FILE;
+    }
+    if (_Meshed_As_Catalogue_Row(profile)) return _Run_Catalogue_Density_Section_File(path, environment);
+    return _Run_Section_File(path, environment);
+}
+
 // Writes the section object file and runs the road: its code, or
 // NO_SECTION_FILE when there is no file to run on; *environment tells a
 // fault of the environment (FEM_Environment_Fault, a section object file
@@ -137,6 +160,7 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path, bool
     *environment = false;
     switch (profile->kind) {
     case PROFILE_ROLLED:
+        if (_Meshed_As_Catalogue_Row(profile)) return _Export_And_Run(profile, path, environment);
         if (!_Write_Catalogue_Object(profile, path)) {
             *environment = true;
             return _Not_Written(path, errno);
@@ -145,16 +169,7 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path, bool
     case PROFILE_IMPORTED:
         if (!profile->object || !_Exists(path)) break;
         return _Run_Section_File(path, environment);
-    case PROFILE_PARAMETRIC:
-        errno = 0;
-        if (Profile_Export_Line_Model(nullptr, 0, 0, profile) != 0 || !_Exists(path)) {
-            const int error = errno;
-            *environment = _Write_Fault(error);
-            if (!*environment) break;
-            return _Not_Written(path, error);
-        }
-        if (_Meshed_As_Catalogue_Row(profile)) return _Run_Catalogue_Density_Section_File(path, environment);
-        return _Run_Section_File(path, environment);
+    case PROFILE_PARAMETRIC: return _Export_And_Run(profile, path, environment);
     default:
         return NO_SECTION_FILE;
     }

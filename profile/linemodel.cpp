@@ -48,6 +48,7 @@ static_assert(sizeof(Key_Layout) == DWQB_KEY_DESCRIPTION, "the key fills the des
 static const double QUARTER_TURN = 1.5707963267948966;
 static const double RADIUS_MIN = 0.01;
 static const int CATALOGUE_ROOT_RADIUS = 25;   // position of r among the 35 catalogue values   // cm: a smaller root radius counts as none
+static const int CATALOGUE_SECOND_RADIUS = 26; // position of r2: a hollow section's inner corner radius
 // Position of a parametric type's two corner legs (top, bottom) among the key values.
 static const int KEY_LEGS = 8;
 static const char UNKNOWN_PROFILE[] = "Profil nicht bekannt.";
@@ -379,16 +380,11 @@ static const Shape_Template TEMPLATES[] = {
 
 static const double DEGREE = 0.017453292519943295;
 
-// The database's section model in the engine, nodes and lines in the order of
-// the letter's template; 1 when built, 0 when the profile has no template,
-// -1 when the catalogue holds the section but its record is damaged
-// (Profil_Catalogue_Entry): such a section is never built of its plates.
-static int _Database_Model(const Key_Layout* k)
+// A section model of the database in the engine, nodes and lines in the order
+// of its letter's template, the model moved by (-b, -h) of the key (the
+// centring follows); 1 when built, 0 when the letter has no template.
+static int _Template_Model(const ProfilData_Entry* entry, const Key_Layout* k)
 {
-    int state = PROFILDATA_PRESENT;
-    const ProfilData_Entry* entry = Profil_Catalogue_Entry(k->name, &state, nullptr, 0);
-    if (state == PROFILDATA_DAMAGED) return -1;
-    if (!entry) return 0;
     const Shape_Template* t = nullptr;
     for (const Shape_Template& candidate : TEMPLATES)
         if (candidate.letter == entry->shape) t = &candidate;
@@ -424,6 +420,19 @@ static int _Database_Model(const Key_Layout* k)
     }
     Section_Model_Free(model);
     return 1;
+}
+
+// The database's section model of a catalogue row; 1 when built, 0 when the
+// profile has no template, -1 when the catalogue holds the section but its
+// record is damaged (Profil_Catalogue_Entry): such a section is never built
+// of its plates.
+static int _Database_Model(const Key_Layout* k)
+{
+    int state = PROFILDATA_PRESENT;
+    const ProfilData_Entry* entry = Profil_Catalogue_Entry(k->name, &state, nullptr, 0);
+    if (state == PROFILDATA_DAMAGED) return -1;
+    if (!entry) return 0;
+    return _Template_Model(entry, k);
 }
 
 // ---- built-in shapes ---------------------------------------------------------------
@@ -699,6 +708,51 @@ static int _Built_In_Shape(const Key_Layout* k)
     }
 }
 
+// ---- hollow sections given either way -----------------------------------------------
+
+// A circular or rectangular hollow section of one wall is one section
+// whichever way it is given, as a catalogue row or by its dimensions: one
+// model, the catalogue's of its family built from its dimensions (the tube's
+// ring of sixteen walls, _Tube; the rectangular one's four walls with their
+// outer and inner corner radii, the database's model of the letter R,
+// _Template_Model), and one set of values, the closed forms of its geometry
+// (_Hollow_Values). A parametric rectangular hollow section carries its two
+// radii as its legs (outer, inner); a catalogue row as its values r and r2.
+struct Hollow_Section {
+    int shape;                   // SHAPE_TUBE, SHAPE_BOX, or SHAPE_NONE (not of one model)
+    double h, b, t;              // cm: depth (the tube's diameter), width, wall
+    double r_outer, r_inner;     // cm: the corner radii of a rectangular one
+};
+
+static Hollow_Section _Hollow_Section(const Key_Layout* k)
+{
+    const float* v = k->values;
+    const int shape = _Shape_of_Key(k);
+    if (shape == SHAPE_TUBE) return {SHAPE_TUBE, v[0], v[0], v[2], 0, 0};
+    if (shape != SHAPE_BOX) return {};
+    if (k->name_options > 0) {
+        if (Profile_Family_Code(k->name) != FAMILY_RECT_HOLLOW) return {};
+        return {SHAPE_BOX, v[0], v[1], v[2], v[CATALOGUE_ROOT_RADIUS], v[CATALOGUE_SECOND_RADIUS]};
+    }
+    // A box of square corners (a welded box) is no row of the catalogue.
+    if (v[2] != v[3] || v[KEY_LEGS] <= 0) return {};
+    return {SHAPE_BOX, v[0], v[1], v[2], v[KEY_LEGS], v[KEY_LEGS + 1]};
+}
+
+// The rectangular hollow section given by its dimensions in the engine: the
+// database's model of a row of its dimensions and radii.
+static int _Rect_Hollow_Model(const Hollow_Section& g, const Key_Layout* k)
+{
+    ProfilData_Entry entry = {};
+    entry.shape = 'R';
+    entry.values[PV_H] = (float)g.h;
+    entry.values[PV_B] = (float)g.b;
+    entry.values[PV_TW] = entry.values[PV_TF] = (float)g.t;
+    entry.values[PV_R1] = (float)g.r_outer;
+    entry.values[PV_R2] = (float)g.r_inner;
+    return _Template_Model(&entry, k);
+}
+
 // ---- name, centring and placement --------------------------------------------------
 
 static void _Place_Model(const Key_Layout* k, double* y_c, double* z_c)
@@ -780,12 +834,9 @@ static void _Catalogue_Values(const Key_Layout* k, double y_c, double z_c)
     }
 }
 
-static void _Parametric_Values(const Key_Layout* k)
+// Closed-form values given to the engine (what the options ask for).
+static void _Give_Shape_Values(const Parametric_Shape_Values& p, int requested)
 {
-    const int requested = (s_options >> 12) & 0x1E;
-    if (!requested) return;
-    Parametric_Shape_Values p = {};
-    if (!Calc_Parametric_Shape_Values(k->section_type, k->values, requested, &p)) return;
     DWQB_Section_Values_Record& s = DWQB_Section_Values;
     int& flags = DWQB_Model.header.flags;
     if (p.flags & SHAPE_VALUES_BASIC & requested) {
@@ -809,6 +860,41 @@ static void _Parametric_Values(const Key_Layout* k)
     }
 }
 
+static int _Requested_Shape_Values(void)
+{
+    return (s_options >> 12) & 0x1E;
+}
+
+static void _Parametric_Values(const Key_Layout* k)
+{
+    const int requested = _Requested_Shape_Values();
+    if (!requested) return;
+    Parametric_Shape_Values p = {};
+    if (!Calc_Parametric_Shape_Values(k->section_type, k->values, requested, &p)) return;
+    _Give_Shape_Values(p, requested);
+}
+
+// The values of a hollow section given either way (_Hollow_Section): the
+// closed forms of its geometry, which EN 10210-2 and EN 10219-2 print and
+// every road that reads the profile record takes (A, I, W_el; the tube's
+// I_T = 2 I too), not the catalogue row's, which the catalogue formed by
+// integrating the outline (0.1 % and 0.2 % below the ring's A and I for CHS
+// 219.1 x 8). A rectangular one's torsion, warping and plastic values are its
+// model's own: no closed form here is of that model.
+static void _Hollow_Values(const Hollow_Section& g)
+{
+    const int requested = _Requested_Shape_Values();
+    if (!requested) return;
+    Parametric_Shape_Values p = {};
+    if (g.shape == SHAPE_TUBE) {
+        const float d[4] = {(float)g.h, (float)g.h, (float)g.t, (float)g.t};
+        if (!Calc_Parametric_Shape_Values(SHAPE_TUBE, d, requested, &p)) return;
+    } else {
+        Rect_Hollow_Rounded_Values(g.h, g.b, g.t, g.t, g.r_outer, g.r_inner, &p);
+    }
+    _Give_Shape_Values(p, requested);
+}
+
 // Given values turn with the placement of the model.
 static void _Place_Given_Values(const Key_Layout* k)
 {
@@ -829,9 +915,13 @@ static void _Place_Given_Values(const Key_Layout* k)
 static int _Engine_Model(const Key_Layout* k, int type, FILE* record_file, FILE* log)
 {
     int engine_plates = 0;
+    const Hollow_Section hollow = k->section_type == SECTION_IMPORTED ? Hollow_Section{} : _Hollow_Section(k);
     if (k->section_type == SECTION_IMPORTED) {
         const int code = _Imported_Record(k, record_file, log);
         if (code) return code;
+        engine_plates = 1;
+    } else if (hollow.shape == SHAPE_BOX && k->name_options <= 0) {
+        if (!_Rect_Hollow_Model(hollow, k)) return DWQB_Calculate();
         engine_plates = 1;
     } else if (int database = k->name_options > 0 ? _Database_Model(k) : 0) {
         if (database < 0) return LINE_MODEL_CATALOGUE_DAMAGED;
@@ -847,7 +937,10 @@ static int _Engine_Model(const Key_Layout* k, int type, FILE* record_file, FILE*
     }
     double y_c = 0, z_c = 0;
     _Place_Model(k, &y_c, &z_c);
-    if (k->section_type == SECTION_CATALOGUE) _Catalogue_Values(k, y_c, z_c);
+    // A rectangular hollow section whose catalogue row has no model of the
+    // database stands as its plates with the row's values.
+    if (hollow.shape == SHAPE_TUBE || (hollow.shape == SHAPE_BOX && engine_plates)) _Hollow_Values(hollow);
+    else if (k->section_type == SECTION_CATALOGUE) _Catalogue_Values(k, y_c, z_c);
     else if (k->section_type >= 1 && k->section_type <= 98) _Parametric_Values(k);
     _Place_Given_Values(k);
     int code = DWQB_Calculate();

@@ -32,13 +32,6 @@
 #include <cstring>
 #include <string>
 
-static const double FILLET_AREA = 0.21460183660255172;        // 1 - pi/4
-static const double FILLET_OFFSET = 0.22337;                  // (10 - 3 pi)/(12 - 3 pi)
-// The spandrel's own moment about an axis through its centroid parallel to a
-// face, and its own product moment about both, rho⁴ taken out; the product is
-// that of a spandrel lying towards +y and +z from its corner.
-static const double FILLET_OWN_MOMENT = 0.0075451156415966;    // 1/3 - pi/16 - 1/(3 (12 - 3 pi))
-static const double FILLET_OWN_PRODUCT = -0.004438676842374678; // 19/24 - pi/4 - (1 - pi/4) offset²
 static const double FILLET_PERIMETER = 0.42920367320510344;   // 2 - pi/2
 static const double MIN_SIZE = 0.001;
 static const double MIN_THROAT = 3.0;
@@ -158,16 +151,10 @@ static void _Add_Shape(Area_Sums* s, double area, double y, double z, double I_o
     s->yy += I_own_z;
 }
 
-// A fillet of radius rho in the corner (y, z); (dy, dz) point from the corner
-// to its centroid; sign +1 adds material, -1 takes it away.
+// A fillet of radius rho in the corner (y, z) (Area_Sums_Add_Fillet).
 static void _Fillet(Area_Sums* s, double rho, double y, double z, int dy, int dz, int sign)
 {
-    if (rho <= 0) return;
-    const double d = FILLET_OFFSET * rho, rho4 = rho * rho * rho * rho;
-    Area_Sums_Add_Point(s, sign * FILLET_AREA * rho * rho, y + dy * d, z + dz * d);
-    s->zz += sign * FILLET_OWN_MOMENT * rho4;
-    s->yy += sign * FILLET_OWN_MOMENT * rho4;
-    s->yz += sign * dy * dz * FILLET_OWN_PRODUCT * rho4;
+    Area_Sums_Add_Fillet(s, rho, y, z, dy, dz, sign);
 }
 
 static void _Sums_I_Family(const Profile_Record* p, double top, double bottom, Area_Sums* s)
@@ -210,19 +197,7 @@ static void _Sums_Channel(const Profile_Record* p, double top, double third, Are
 
 static void _Sums_Rect_Hollow(const Profile_Record* p, double top, double third, Area_Sums* s)
 {
-    const double h = p->h, b = p->b_fo, t_f = p->t_fo, t_w = p->t_w;
-    Area_Sums_Add_Rectangle(s, b / 2, t_f / 2, b, t_f);
-    Area_Sums_Add_Rectangle(s, b / 2, h - t_f / 2, b, t_f);
-    Area_Sums_Add_Rectangle(s, t_w / 2, h / 2, t_w, h - 2 * t_f);
-    Area_Sums_Add_Rectangle(s, b - t_w / 2, h / 2, t_w, h - 2 * t_f);
-    _Fillet(s, top, 0, 0, 1, 1, -1);
-    _Fillet(s, top, b, 0, -1, 1, -1);
-    _Fillet(s, top, 0, h, 1, -1, -1);
-    _Fillet(s, top, b, h, -1, -1, -1);
-    _Fillet(s, third, t_w, t_f, 1, 1, 1);
-    _Fillet(s, third, b - t_w, t_f, -1, 1, 1);
-    _Fillet(s, third, t_w, h - t_f, 1, -1, 1);
-    _Fillet(s, third, b - t_w, h - t_f, -1, -1, 1);
+    Area_Sums_Rect_Hollow(s, p->h, p->b_fo, p->t_w, p->t_fo, top, third);
 }
 
 static void _Sums_Tee(const Profile_Record* p, double top, double third, Area_Sums* s)
@@ -444,7 +419,7 @@ static double _Shear_Area_y(const Profile_Record* p)
     case PROFILE_FLAT:
     case PROFILE_ROUND: return p->A;
     case PROFILE_TUBE: return 2 * p->A / PI;
-    case PROFILE_Z: return (p->b_fo + p->t_w) * p->t_fo - 2 * FILLET_AREA * third * third;
+    case PROFILE_Z: return (p->b_fo + p->t_w) * p->t_fo - 2 * FILLET_SPANDREL_AREA * third * third;
     default:
         if (Profile_Is_I_Like(p->type)) return p->b_fo * p->t_fo + p->b_fu * p->t_fu;
         return p->A - p->A_vz;

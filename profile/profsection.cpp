@@ -558,6 +558,22 @@ static void _Register_User_Grade(const Material_Record* m)
     Steel_Grade_Add_User(&row);
 }
 
+// A rectangular hollow section of one wall thickness with rounded outer
+// corners: the catalogue's family (every row of EN 10210-2 and EN 10219-2
+// has its corner radii), of which the line model builds the catalogue's
+// model of its walls and corners, whichever way the section is given. A box
+// of four plates with square corners, a welded box, is no row of the
+// catalogue and stays its own line model of plates (the plastic line-model
+// roads take no such box).
+static bool _One_Wall_Rect_Hollow(const Profile_Record* p)
+{
+    if (p->type != PROFILE_RECT_HOLLOW || p->t_w != p->t_fo || p->t_fo != p->t_fu || p->b_fo != p->b_fu)
+        return false;
+    double outer = 0, bottom = 0, inner = 0;
+    Profile_Corner_Legs(p, &outer, &bottom, &inner);
+    return outer > 0;
+}
+
 // Parametric description of the usual shapes (cm): 1 when set.
 static int _Set_Parametric(Profile_Description* d, int grade, const Profile_Record* p)
 {
@@ -584,11 +600,15 @@ static int _Set_Parametric(Profile_Description* d, int grade, const Profile_Reco
         shape = PROFDESC_ZED;
     } else if (p->type == PROFILE_TUBE) {
         shape = PROFDESC_CIRC_HOLLOW;
+    } else if (_One_Wall_Rect_Hollow(p)) {
+        shape = PROFDESC_RECT_HOLLOW;
     } else {
         return 0;
     }
     if (shape == PROFDESC_CIRC_HOLLOW) {
         c.c[0] = c.c[1] = h, c.c[2] = c.c[3] = t_w;
+    } else if (shape == PROFDESC_RECT_HOLLOW) {
+        c.c[0] = h, c.c[1] = b, c.c[2] = c.c[3] = t_w;
     } else if (shape != PROFDESC_DOUBLE_T && shape != PROFDESC_I_UNEQUAL) {
         c.c[0] = h, c.c[1] = p->type == PROFILE_Z ? (p->t_w + p->b_fo) / 2 * MM_TO_CM : b;
         c.c[2] = t_w, c.c[3] = t_f;
@@ -596,11 +616,13 @@ static int _Set_Parametric(Profile_Description* d, int grade, const Profile_Reco
     ProfDesc_Set_Parametric(d, grade, DESCRIPTION_CODE, shape, 0, &c, &c);
     // The c/t widths of the line model deduct the legs the profile's own
     // classification deducts: an I-like section those of its two flanges, the
-    // other shapes the leg of the top corner at every root.
-    double top = 0, bottom = 0;
-    Profile_Corner_Legs(p, &top, &bottom, nullptr);
+    // other shapes the leg of the top corner at every root. A rectangular
+    // hollow section's legs are its outer and inner corner radii, of which
+    // the line model builds the catalogue's model of its walls.
+    double top = 0, bottom = 0, third = 0;
+    Profile_Corner_Legs(p, &top, &bottom, &third);
     d->legs[0] = top * MM_TO_CM;
-    d->legs[1] = (Profile_Is_I_Like(p->type) ? bottom : top) * MM_TO_CM;
+    d->legs[1] = (Profile_Is_I_Like(p->type) ? bottom : shape == PROFDESC_RECT_HOLLOW ? third : top) * MM_TO_CM;
     return 1;
 }
 
@@ -611,15 +633,17 @@ static bool _Exported_Type(int type)
            type == PROFILE_TRAPEZOID;
 }
 
-// Whether the build exports the record's own line model. A tube never does
-// (unless all is asked): it takes the catalogue tube's description, the ring
-// of sixteen walls with the ring's closed-form values, also where the road
-// asks for the line model, so that a tube given by its dimensions is the
-// same line model, with the same net, as the catalogue row.
+// Whether the build exports the record's own line model. A tube and a
+// rectangular hollow section of one wall never do (unless all is asked): each
+// takes the catalogue's description of its family, the tube the ring of
+// sixteen walls, the rectangular one its four walls with the corner radii,
+// with the closed-form values, also where the road asks for the line model,
+// so that a section given by its dimensions is the same line model, with the
+// same net, as the catalogue row.
 static bool _Exports_Line_Model(const Profile_Record* p, int line_model, int export_all)
 {
     if (export_all) return true;
-    if (p->type == PROFILE_TUBE) return false;
+    if (p->type == PROFILE_TUBE || _One_Wall_Rect_Hollow(p)) return false;
     return line_model || _Exported_Type(p->type);
 }
 

@@ -79,6 +79,64 @@ void Area_Sums_Add_Point(Area_Sums* sums, double area, double y, double z)
     sums->yz += area * y * z;
 }
 
+// The spandrel's centroid lies (10 - 3 pi)/(12 - 3 pi) rho from both faces;
+// its own moment about an axis through its centroid parallel to a face, and
+// its own product moment about both, rho⁴ taken out; the product is that of a
+// spandrel lying towards +y and +z from its corner.
+static const double FILLET_OFFSET = 0.22337;                     // (10 - 3 pi)/(12 - 3 pi)
+static const double FILLET_OWN_MOMENT = 0.0075451156415966;      // 1/3 - pi/16 - 1/(3 (12 - 3 pi))
+static const double FILLET_OWN_PRODUCT = -0.004438676842374678;  // 19/24 - pi/4 - (1 - pi/4) offset²
+
+void Area_Sums_Add_Fillet(Area_Sums* s, double rho, double y, double z, int dy, int dz, int sign)
+{
+    if (rho <= 0) return;
+    const double d = FILLET_OFFSET * rho, rho4 = rho * rho * rho * rho;
+    Area_Sums_Add_Point(s, sign * FILLET_SPANDREL_AREA * rho * rho, y + dy * d, z + dz * d);
+    s->zz += sign * FILLET_OWN_MOMENT * rho4;
+    s->yy += sign * FILLET_OWN_MOMENT * rho4;
+    s->yz += sign * dy * dz * FILLET_OWN_PRODUCT * rho4;
+}
+
+// The four walls as rectangles, the outer corners' roundings taken away from
+// them and the inner ones' added (the walls' inner rectangle leaves a square
+// corner of the hole).
+void Area_Sums_Rect_Hollow(Area_Sums* s, double h, double b, double t_w, double t_f, double r_outer,
+                           double r_inner)
+{
+    Area_Sums_Add_Rectangle(s, b / 2, t_f / 2, b, t_f);
+    Area_Sums_Add_Rectangle(s, b / 2, h - t_f / 2, b, t_f);
+    Area_Sums_Add_Rectangle(s, t_w / 2, h / 2, t_w, h - 2 * t_f);
+    Area_Sums_Add_Rectangle(s, b - t_w / 2, h / 2, t_w, h - 2 * t_f);
+    Area_Sums_Add_Fillet(s, r_outer, 0, 0, 1, 1, -1);
+    Area_Sums_Add_Fillet(s, r_outer, b, 0, -1, 1, -1);
+    Area_Sums_Add_Fillet(s, r_outer, 0, h, 1, -1, -1);
+    Area_Sums_Add_Fillet(s, r_outer, b, h, -1, -1, -1);
+    Area_Sums_Add_Fillet(s, r_inner, t_w, t_f, 1, 1, 1);
+    Area_Sums_Add_Fillet(s, r_inner, b - t_w, t_f, -1, 1, 1);
+    Area_Sums_Add_Fillet(s, r_inner, t_w, h - t_f, 1, -1, 1);
+    Area_Sums_Add_Fillet(s, r_inner, b - t_w, h - t_f, -1, -1, 1);
+}
+
+// By its double symmetry the centroid is the centre and the axes of y and z
+// are its principal axes: I_1 = I_y = zz - A (h/2)², W_1 = I_1/(h/2).
+void Rect_Hollow_Rounded_Values(double h, double b, double t_w, double t_f, double r_outer,
+                                double r_inner, Parametric_Shape_Values* v)
+{
+    memset(v, 0, sizeof *v);
+    Area_Sums s = {};
+    Area_Sums_Rect_Hollow(&s, h, b, t_w, t_f, r_outer, r_inner);
+    v->width = b;
+    v->height = h;
+    v->A = s.A;
+    v->I_1 = s.zz - s.A * (h / 2) * (h / 2);
+    v->I_2 = s.yy - s.A * (b / 2) * (b / 2);
+    v->W_1_max = h > 0 ? v->I_1 / (h / 2) : 0;
+    v->W_1_min = -v->W_1_max;
+    v->W_2_max = b > 0 ? v->I_2 / (b / 2) : 0;
+    v->W_2_min = -v->W_2_max;
+    v->flags = SHAPE_VALUES_BASIC;
+}
+
 // ---------------------------------------------------------------------------
 // Basic shapes
 // ---------------------------------------------------------------------------

@@ -77,4 +77,23 @@ void Area_Sums_Add_Rectangle(Area_Sums* sums, double y_c, double z_c, double wid
                              double height);
 void Area_Sums_Add_Point(Area_Sums* sums, double area, double y, double z);
 
+// The spandrel of a corner fillet of radius rho, (1 - pi/4) rho² between the
+// two faces of its corner (EN 10210-2 Annex B, the corner terms of A and I).
+const double FILLET_SPANDREL_AREA = 0.21460183660255172;   // 1 - pi/4
+// A fillet of radius rho in the corner (y, z): (dy, dz), each +1 or -1, point
+// from the corner to its centroid; sign +1 adds material (a root fillet), -1
+// takes it away (a toe or an outer corner's rounding).
+void Area_Sums_Add_Fillet(Area_Sums* sums, double rho, double y, double z, int dy, int dz,
+                          int sign);
+// A rectangular hollow section h x b with walls t_w (the vertical ones) and
+// t_f, its corners rounded outside with r_outer and inside with r_inner, in
+// the frame of its top left corner (y across, z down).
+void Area_Sums_Rect_Hollow(Area_Sums* sums, double h, double b, double t_w, double t_f,
+                           double r_outer, double r_inner);
+// Its A, second moments and elastic moduli about its centre, the centroid and
+// the principal axes of a doubly symmetric section (flags SHAPE_VALUES_BASIC):
+// the values of EN 10210-2 and EN 10219-2, which print these closed forms.
+void Rect_Hollow_Rounded_Values(double h, double b, double t_w, double t_f, double r_outer,
+                                double r_inner, Parametric_Shape_Values* values);
+
 #endif

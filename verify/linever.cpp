@@ -687,7 +687,10 @@ static void _Extreme_Point_Lines(const LMV_Call& c)
     Para_SetIndent(Para_GetIndent() + INDENT);
     const double tabs[2] = {9.0, 35.0};
     Para_SetTabs(TAB_UNIT_CM, nullptr, tabs, 2);
-    if (c.section->type != 1 && c.section->type != 10) {
+    // A parametric flat bar's description shows no points. A rectangular
+    // hollow section described by its dimensions (type 1) is the catalogue's
+    // section and shows them as the catalogue row does: one section, one list.
+    if (c.section->type != 10) {
         if (_Shown(e[EXTREME_SIGMA_MAX][EXTREME_SIGMA] * 10)) _Point_Line(file, "max ╠╬\\x╬r", e[EXTREME_SIGMA_MAX], 1);
         if (_Shown(e[EXTREME_SIGMA_MIN][EXTREME_SIGMA] * 10)) _Point_Line(file, "min ╠╬\\x╬r", e[EXTREME_SIGMA_MIN], 1);
         const double t_max = std::fabs(e[EXTREME_TAU_MAX][EXTREME_TAU]), t_min = std::fabs(e[EXTREME_TAU_MIN][EXTREME_TAU]);

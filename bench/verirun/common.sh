@@ -64,6 +64,19 @@ set_profile() {   # set_profile <file> <kind> <type> <h> <t_w> <b> <t_f> <rolled
   mv "$f.new" "$f"
 }
 
+# set_hot_finished <file>: the profile hot finished (the switch on the
+# profile block's last line, six lines below its name, the first line of
+# 39 characters after the blank).
+set_hot_finished() {
+  awk '{ line[NR] = $0 }
+    !at && length($0) == 40 && /^ [^ ]/ { at = NR }
+    END {
+      if (!at) exit 1
+      for (i = 1; i <= NR; i++) print (i == at + 6 ? " 1" : line[i])
+    }' "$1" >"$1.new"
+  mv "$1.new" "$1"
+}
+
 # set_side <file> <rolled|twin> <type> <h> <t_w> <b> <t_f> <r> <r2> <name>:
 # the rolled section of the catalogue (kind 1, rolled 1, its radii and name)
 # or its twin of plain plates (kind 0, rolled 0, r = r2 = 0, a blank name).

@@ -907,48 +907,43 @@ TEST_F(FemUpdate, ParametricProfileRunsAsLineModel)
     for (size_t i = 0; i < r.ids.size(); i += 53) EXPECT_NEAR(r.values[i][2], r.z[i] / v->I_1, 1e-6);
 }
 
-// One tube, one net: the CHS 219.1 x 8 of EN 10210-2 by name and the same
-// tube given by its diameter and wall are meshed from one round model (the
-// two half circles of the wall's midline) at one density, the catalogue's:
-// their nets have the same nodes and triangles, and the net holds the ring's
-// A = pi (D² - d²)/4 = 53.06 cm² and I = pi (D⁴ - d⁴)/64 = 2960 cm⁴, d = D -
+// One tube, one net, one section file: the CHS 219.1 x 8 of EN 10210-2 by
+// name (its record as the catalogue loads it) and the same tube given by its
+// diameter and wall write the same section object file (the round model of
+// every tube's net, two half circles of the wall's midline, with the record's
+// principal values) and are meshed from it at one density, the catalogue's:
+// their result files are the same byte for byte. The net holds the ring's A
+// = pi (D² - d²)/4 = 53.06 cm² and I = pi (D⁴ - d⁴)/64 = 2959.6 cm⁴, d = D -
 // 2t, within 0.5 % (the arcs' chords of the mesh), and I_t = 2 I within
-// 0.1 %. The tube given by its dimensions was a polygon of 32 plates, solved
-// on a net of the density of a line model by its slenderness (factor 6
-// against the catalogue's 2).
+// 0.1 %; the stress coefficients of its nodes rest on the ring's I, the
+// value EN 10210-2 prints (2960 cm⁴). The catalogue tube took its row's I,
+// 2953.6 cm⁴ (the outline's integration when the catalogue was made), and
+// its nodes' four normal-stress coefficients lay 0.2 % apart from the
+// other's; before that the tube given by its dimensions was a polygon of 32
+// plates on a net of the density of a line model (factor 6 against 2).
 TEST_F(FemUpdate, ParametricTubeIsMeshedAsTheCatalogueTube)
 {
     const double D = 21.91, d = D - 1.6;   // cm
     const double A_ring = PI * (D * D - d * d) / 4, I_ring = PI * (pow(D, 4) - pow(d, 4)) / 64;
-    snprintf(profile.name, sizeof profile.name, "%-39s", "R219.1X8.0");
-    profile.type = PROFILE_TUBE;
+    ASSERT_EQ(Profile_Set_from_Manager(&profile, "R219.1X8.0"), 0);
+    ASSERT_EQ(profile.type, PROFILE_TUBE);
     ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
+    EXPECT_NEAR(FEM_Get_Section_Values()->I_1, I_ring, 1e-9 * I_ring);
+    EXPECT_NEAR(FEM_Get_Section_Values()->I_2, I_ring, 1e-9 * I_ring);
+    const std::string catalogue_file = kxtest::Read_All(section);
+    const std::string catalogue_result = kxtest::Read_All(result);
     const Res_File catalogue = Read_Res(result);
     const Res_File parametric = Solved_Parametric(kxprofile::Parametric(PROFILE_TUBE, 219.1, 8, 0, 0, 0, 0, 0, 0, 0));
+    EXPECT_NEAR(FEM_Get_Section_Values()->I_1, I_ring, 1e-9 * I_ring);
     ASSERT_FALSE(catalogue.ids.empty());
-    EXPECT_EQ(parametric.ids.size(), catalogue.ids.size());
-    EXPECT_EQ(parametric.triangles.size(), catalogue.triangles.size());
+    EXPECT_EQ(kxtest::Read_All(section), catalogue_file);
+    EXPECT_EQ(kxtest::Read_All(result), catalogue_result);
     for (const Res_File* r : {&catalogue, &parametric}) {
         double A, I_y;
         r->Moments(&A, &I_y);
         EXPECT_NEAR(A, A_ring, 0.005 * A_ring);
         EXPECT_NEAR(I_y, I_ring, 0.005 * I_ring);
         EXPECT_NEAR(r->Param("#IT="), 2 * I_ring, 0.001 * 2 * I_ring);
-    }
-    // The solver's net is the same: the same torsion constant and the same
-    // shear and torsion values at every node, to the last digits the rounding
-    // of the catalogue's single-precision dimensions leaves. A node's first
-    // four values are the normal-stress coefficients of the section values
-    // each way gives (the catalogue row's A and I, the ring's closed forms).
-    EXPECT_NEAR(parametric.Param("#IT="), catalogue.Param("#IT="), 1e-6 * 2 * I_ring);
-    ASSERT_EQ(parametric.values.size(), catalogue.values.size());
-    for (size_t i = 0; i < catalogue.values.size(); i++) {
-        ASSERT_EQ(parametric.values[i].size(), catalogue.values[i].size());
-        ASSERT_GT(catalogue.values[i].size(), 4u);
-        for (size_t k = 4; k < catalogue.values[i].size(); k++) {
-            const double v = catalogue.values[i][k];
-            ASSERT_NEAR(parametric.values[i][k], v, 1e-9 + 1e-6 * fabs(v)) << "node " << i << ", value " << k;
-        }
     }
 }
 
@@ -988,49 +983,48 @@ TEST_F(FemUpdate, FlatBarReadsSaintVenantsTorsionStressAtItsFace)
     }
 }
 
-// One rectangular hollow section, one net: the RHS 200 x 100 x 8 of EN
-// 10210-2 by name (outer corner radius 1.5 t = 12, inner t = 8) and the same
-// section given by its dimensions and radii are meshed from one outline at
-// one density, the catalogue's: their nets have the same nodes and
-// triangles and the same values at every node. The net holds the outline's
-// A = 2 t (b + h − 2 t) − (4 − π)(r_o² − r_i²) = 44.75 cm² and the table's
-// I_y = 2234 cm⁴ (EN 10210-2) within 0.5 %. The
-// section given by its dimensions was meshed at the density of a line model
-// of plates (6 against 2), 4.5 % above the catalogue row under V_y.
+// One rectangular hollow section, one net, one section file: the RHS 200 x
+// 100 x 8 of EN 10210-2 by name (outer corner radius 1.5 t = 12, inner t =
+// 8, as the catalogue loads its record) and the same section given by its
+// dimensions and radii write the same section object file and are meshed
+// from one outline at one density, the catalogue's: their result files are
+// the same byte for byte. The net holds the outline's A = 2 t (b + h − 2 t)
+// − (4 − π)(r_o² − r_i²) = 44.75 cm² and the table's I_y = 2234 cm⁴ (EN
+// 10210-2) within 0.5 %, and the nodes' stress coefficients rest on the
+// record's I_y = 2233.60 cm⁴, the outline's exact integration (EN 10210-2
+// Annex B), not the catalogue row's 2232.42. The section given by its
+// dimensions was meshed at the density of a line model of plates (6 against
+// 2), 4.5 % above the catalogue row under V_y.
 TEST_F(FemUpdate, ParametricRhsIsMeshedAsTheCatalogueRhs)
 {
     const double h = 20, b = 10, t = 0.8, r_o = 1.2, r_i = 0.8;   // cm
     const double A = 2 * t * (b + h - 2 * t) - (4 - PI) * (r_o * r_o - r_i * r_i), I_y = 2234;
-    snprintf(profile.name, sizeof profile.name, "%-39s", "MSH200X100X8.0");
-    profile.type = PROFILE_RECT_HOLLOW;
+    const double I_exact = 2233.601511;   // the rounded outline integrated exactly
+    ASSERT_EQ(Profile_Set_from_Manager(&profile, "MSH200X100X8.0"), 0);
+    ASSERT_EQ(profile.type, PROFILE_RECT_HOLLOW);
     ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
+    EXPECT_NEAR(FEM_Get_Section_Values()->I_1, I_exact, 1e-6 * I_exact);
+    const std::string catalogue_file = kxtest::Read_All(section);
+    const std::string catalogue_result = kxtest::Read_All(result);
     const Res_File catalogue = Read_Res(result);
     Profile_Record rhs = kxprofile::Parametric(PROFILE_RECT_HOLLOW, 200, 8, 100, 8, 100, 8, 0, 12, 8);
     rhs.hot_finished = 1;
     const Res_File parametric = Solved_Parametric(rhs);
+    EXPECT_NEAR(FEM_Get_Section_Values()->I_1, I_exact, 1e-6 * I_exact);
     ASSERT_FALSE(catalogue.ids.empty());
-    ASSERT_EQ(parametric.ids.size(), catalogue.ids.size());
-    EXPECT_EQ(parametric.triangles, catalogue.triangles);
+    EXPECT_EQ(kxtest::Read_All(section), catalogue_file);
+    EXPECT_EQ(kxtest::Read_All(result), catalogue_result);
     for (const Res_File* r : { &catalogue, &parametric }) {
         double a, i;
         r->Moments(&a, &i);
         EXPECT_NEAR(a, A, 0.005 * A);
         EXPECT_NEAR(i, I_y, 0.005 * I_y);
     }
-    EXPECT_NEAR(parametric.Param("#IT="), catalogue.Param("#IT="), 1e-6 * catalogue.Param("#IT="));
     // The net is as symmetric as the section: its shear centre is the
     // centroid, about which the nets lie (the catalogue's net had it 1.9e-6
     // cm off).
     EXPECT_NEAR(catalogue.Param("#YM="), 0.0, 1e-9);
     EXPECT_NEAR(catalogue.Param("#ZM="), 0.0, 1e-9);
-    for (size_t i = 0; i < catalogue.values.size(); i++) {
-        EXPECT_NEAR(parametric.y[i], catalogue.y[i], 1e-5) << "node " << i;
-        EXPECT_NEAR(parametric.z[i], catalogue.z[i], 1e-5) << "node " << i;
-        for (size_t k = 4; k < catalogue.values[i].size(); k++) {
-            const double v = catalogue.values[i][k];
-            ASSERT_NEAR(parametric.values[i][k], v, 1e-9 + 1e-6 * fabs(v)) << "node " << i << ", value " << k;
-        }
-    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "profile/profsection.h"
 
 #include "catalogue_fixture.h"
+#include "lib/comppath.h"
 #include "dwqb/dwqb_calc.h"
 #include "dwqb/dwqb_hooks.h"
 #include "dwqb/dwqb_model.h"
@@ -795,15 +796,34 @@ TEST_F(ProfileSectionCatalogue, RolledISectionByNameHasTheEnginesWidthsOfTable52
     DWQB_Reset();
 }
 
+// The section of the catalogue row of the name, a record of the type as the
+// verification hands it over: true when built.
+bool Build_Catalogue_Section(const char* name, int type)
+{
+    Profile_Record p = {};
+    Profile_Clear(&p);
+    Material_Init(&p.material);
+    p.kind = PROFILE_ROLLED;
+    p.type = type;
+    snprintf(p.name, sizeof p.name, "%s", name);
+    const bool built = Profile_Build_Section(&p, 0, 0) != nullptr;
+    Profile_Clear(&p);
+    return built;
+}
+
 // One tube, one line model: a circular hollow section of EN 10210-2 from the
 // catalogue and the same tube given by its diameter and wall build the same
 // line model, the catalogue's ring of 16 walls on the mid-line, on the road
 // that asks for the line model and on the others, so that the roads and
 // their contour plots have one net whichever way the tube is given. The
-// values it carries are the ring's closed forms, d = D - 2t: A = pi (D² -
+// values both carry are the ring's closed forms, d = D - 2t: A = pi (D² -
 // d²)/4, I = pi (D⁴ - d⁴)/64, W_el = 2 I/D and I_t = 2 I, in single
 // precision (1e-5 with the cancellation in D² - d² of a thin wall), not those
-// of the 16 straight walls (A 0.64 %, I 3.2 % below). Thick, medium and thin walls: D/t = 6.7, 27.4 and 80.6.
+// of the 16 straight walls (A 0.64 %, I 3.2 % below) nor the catalogue row's,
+// which the catalogue formed by integrating the outline (R219.1X8.0 holds A
+// 53.0007 cm², I 2953.553 cm⁴ and I_t 5922.095 cm⁴ against 53.0552,
+// 2959.633 and 5919.266; the records here lie as far off). Thick, medium and
+// thin walls: D/t = 6.7, 27.4 and 80.6.
 TEST_F(ProfileSectionCatalogue, CatalogueAndParametricTubeBuildOneLineModel)
 {
     struct Tube {
@@ -821,9 +841,12 @@ TEST_F(ProfileSectionCatalogue, CatalogueAndParametricTubeBuildOneLineModel)
         r.shape_code = 5;   // K
         r.series = 24;
         const double D = c.D / 10, d = D - 2 * c.t / 10;   // cm
-        const float A = (float)(M_PI * (D * D - d * d) / 4), I = (float)(M_PI * (pow(D, 4) - pow(d, 4)) / 64);
+        const double A = M_PI * (D * D - d * d) / 4, I = M_PI * (pow(D, 4) - pow(d, 4)) / 64;
+        const float A_row = (float)(A * 0.999), I_row = (float)(I * 0.998), I_t_row = (float)(2 * I * 1.0005);
         r.values = {{0, (float)D}, {1, (float)D}, {2, (float)(c.t / 10)}, {3, (float)(c.t / 10)},
-                    {4, A}, {6, (float)(D / 2)}, {7, (float)(D / 2)}, {14, I}, {19, I}};
+                    {4, A_row}, {6, (float)(D / 2)}, {7, (float)(D / 2)}, {14, I_row}, {15, I_row / (float)(D / 2)},
+                    {16, I_row / (float)(D / 2)}, {19, I_row}, {20, I_row / (float)(D / 2)},
+                    {21, I_row / (float)(D / 2)}, {24, I_t_row}};
         records.push_back(r);
     }
     Write_Database(records);
@@ -833,22 +856,25 @@ TEST_F(ProfileSectionCatalogue, CatalogueAndParametricTubeBuildOneLineModel)
     };
     for (const Tube& c : tubes) {
         SCOPED_TRACE(c.name);
-        Profile_Record p = {};
-        Profile_Clear(&p);
-        Material_Init(&p.material);
-        p.kind = PROFILE_ROLLED;
-        p.type = PROFILE_TUBE;
-        snprintf(p.name, sizeof p.name, "%s", c.name);
-        ASSERT_NE(Profile_Build_Section(&p, 0, 0), nullptr);
+        ASSERT_TRUE(Build_Catalogue_Section(c.name, PROFILE_TUBE));
         ASSERT_EQ(Line_Model.line_count, 16);
         std::vector<Point> ring;
         for (int j = 0; j < 16; ++j)
             for (int end : {Line_Model.plate_start_point[j], Line_Model.plate_end_point[j]})
                 ring.push_back({Line_Model.point_y[end], Line_Model.point_z[end]});
-        Profile_Clear(&p);
 
         const double D = c.D / 10, t = c.t / 10, d = D - 2 * t;   // cm
         const double A = M_PI * (D * D - d * d) / 4, I = M_PI * (pow(D, 4) - pow(d, 4)) / 64;
+        // The engine's values of the last build are the ring's closed forms.
+        const auto ring_values = [&]() {
+            const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+            EXPECT_NEAR(v.A, A, 1e-5 * A);
+            EXPECT_NEAR(v.I_1, I, 1e-5 * I);
+            EXPECT_NEAR(v.I_2, I, 1e-5 * I);
+            EXPECT_NEAR(v.W_1_max, 2 * I / D, 1e-5 * 2 * I / D);
+            EXPECT_NEAR(v.I_T, 2 * I, 1e-5 * 2 * I);
+        };
+        ring_values();
         for (int line_model : {0, 1}) {
             SCOPED_TRACE(line_model);
             Profile_Record q = kxprofile::Parametric(PROFILE_TUBE, c.D, c.t, 0, 0, 0, 0, 0, 0, 0);
@@ -861,12 +887,7 @@ TEST_F(ProfileSectionCatalogue, CatalogueAndParametricTubeBuildOneLineModel)
                     EXPECT_NEAR(Line_Model.point_z[ends[k]], ring[2 * j + k].z, 1e-9) << j;
                 }
             }
-            const DWQB_Section_Values_Record& v = DWQB_Section_Values;
-            EXPECT_NEAR(v.A, A, 1e-5 * A);
-            EXPECT_NEAR(v.I_1, I, 1e-5 * I);
-            EXPECT_NEAR(v.I_2, I, 1e-5 * I);
-            EXPECT_NEAR(v.W_1_max, 2 * I / D, 1e-5 * 2 * I / D);
-            EXPECT_NEAR(v.I_T, 2 * I, 1e-5 * 2 * I);
+            ring_values();
             // The record's own values are the closed forms too.
             EXPECT_EQ(Profile_Check_Geometry(&q, nullptr, 0, ""), 0);
             EXPECT_NEAR(q.A, A * 100, 1e-5 * A * 100);
@@ -874,6 +895,135 @@ TEST_F(ProfileSectionCatalogue, CatalogueAndParametricTubeBuildOneLineModel)
             Profile_Clear(&q);
         }
     }
+    DWQB_Reset();
+}
+
+// A b x h rectangle with corners rounded to the radius r about its centre,
+// integrated exactly over its outline (a polygon of 4000 points on each
+// quarter circle: the chords' error (1 - cos(pi/16000)) r is below 1e-8 r):
+// A, and I_y about the horizontal and I_z about the vertical axis.
+void Rounded_Rectangle(double b, double h, double r, double* A, double* I_y, double* I_z)
+{
+    std::vector<std::pair<double, double>> outline;
+    const double centres[4][3] = {{b / 2 - r, h / 2 - r, 0}, {r - b / 2, h / 2 - r, 90},
+                                  {r - b / 2, r - h / 2, 180}, {b / 2 - r, r - h / 2, 270}};
+    const int n = 4000;
+    for (const auto& c : centres)
+        for (int k = 0; k <= n; ++k) {
+            const double phi = (c[2] + 90.0 * k / n) * M_PI / 180;
+            outline.push_back({c[0] + r * cos(phi), c[1] + r * sin(phi)});
+        }
+    *A = *I_y = *I_z = 0;
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const auto& [y1, z1] = outline[i];
+        const auto& [y2, z2] = outline[(i + 1) % outline.size()];
+        const double cross = y1 * z2 - y2 * z1;
+        *A += cross / 2;
+        *I_y += cross * (z1 * z1 + z1 * z2 + z2 * z2) / 12;
+        *I_z += cross * (y1 * y1 + y1 * y2 + y2 * y2) / 12;
+    }
+}
+
+// One rectangular hollow section, one line model: an SHS and an RHS of EN
+// 10210-2 from the catalogue (outer corner radius 1.5 t, inner t) and the
+// same sections given by their dimensions and radii build the same line
+// model, the catalogue's four walls with their corner radii, on the road
+// that asks for the line model and on the others: the same stress points
+// with the same coefficients and the same c/t ratios, so that every road
+// and its contour plots have one model whichever way the section is given.
+// Both carry the closed forms of the rounded outline (EN 10210-2 Annex B),
+// integrated exactly here: A, I_y, I_z and W_el = I/(h/2), I_z/(b/2); not
+// the catalogue row's, which the catalogue formed by integrating the
+// outline (MSH200X200X8.0 holds A 60.7322 cm² and I 3707.227 cm⁴ against
+// 60.7533 and 3709.015; the records here lie as far off). The section given
+// by its dimensions was exported as a line model of its own, another model
+// whose lists differed in every contour record.
+TEST_F(ProfileSectionCatalogue, CatalogueAndParametricRectHollowBuildOneLineModel)
+{
+    struct Section {
+        const char* name;
+        const char* designation;
+        int series;
+        double h, b, t;   // mm
+    } const sections[] = {{"MSH200X200X8.0", "QR 200 x 8.0(w)", 26, 200, 200, 8},
+                          {"MSH200X100X8.0", "RR 200 x 100 x 8.0(w)", 27, 200, 100, 8}};
+    struct Values {
+        double A, I_y, I_z;
+    };
+    std::vector<kxcatalogue::Record> records;
+    std::vector<Values> exact;
+    for (const Section& c : sections) {
+        const double h = c.h / 10, b = c.b / 10, t = c.t / 10, r_o = 1.5 * t, r_i = t;   // cm
+        Values outer, inner;
+        Rounded_Rectangle(b, h, r_o, &outer.A, &outer.I_y, &outer.I_z);
+        Rounded_Rectangle(b - 2 * t, h - 2 * t, r_i, &inner.A, &inner.I_y, &inner.I_z);
+        const Values v = {outer.A - inner.A, outer.I_y - inner.I_y, outer.I_z - inner.I_z};
+        exact.push_back(v);
+        kxcatalogue::Record r;
+        r.name = c.designation;
+        r.alt = c.name;
+        r.shape_code = 4;   // R
+        r.series = c.series;
+        const float A = (float)(v.A * 0.9997), I_y = (float)(v.I_y * 0.9995), I_z = (float)(v.I_z * 0.9995);
+        r.values = {{0, (float)h}, {1, (float)b}, {2, (float)t}, {3, (float)t}, {4, A},
+                    {6, (float)(h / 2)}, {7, (float)(b / 2)}, {10, I_y}, {11, I_z}, {14, I_y},
+                    {15, I_y / (float)(h / 2)}, {16, I_y / (float)(h / 2)}, {19, I_z},
+                    {20, I_z / (float)(b / 2)}, {21, I_z / (float)(b / 2)}, {26, (float)r_o}, {27, (float)r_i}};
+        records.push_back(r);
+    }
+    Write_Database(records);
+    Use_Database();
+    Set_Component_Path(Path("ABCD0001").c_str());
+    ASSERT_NE(QImport_Set_Section_Object_File("_01.XPR"), nullptr);
+    for (size_t n = 0; n < 2; ++n) {
+        const Section& c = sections[n];
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(Build_Catalogue_Section(c.name, PROFILE_RECT_HOLLOW));
+        static Line_Model_Tables catalogue;
+        catalogue = Line_Model;
+        ASSERT_EQ(catalogue.line_count, 4);
+        const DWQB_Section_Values_Record values = DWQB_Section_Values;
+        const double h = c.h / 10, b = c.b / 10;
+        EXPECT_NEAR(values.A, exact[n].A, 1e-6 * exact[n].A);
+        EXPECT_NEAR(values.I_1, exact[n].I_y, 1e-6 * exact[n].I_y);
+        EXPECT_NEAR(values.I_2, exact[n].I_z, 1e-6 * exact[n].I_z);
+        EXPECT_NEAR(values.W_1_max, exact[n].I_y / (h / 2), 1e-6 * exact[n].I_y / (h / 2));
+        EXPECT_NEAR(values.W_2_max, exact[n].I_z / (b / 2), 1e-6 * exact[n].I_z / (b / 2));
+        for (int line_model : {0, 1}) {
+            SCOPED_TRACE(line_model);
+            Profile_Record q = kxprofile::Parametric(PROFILE_RECT_HOLLOW, c.h, c.t, c.b, c.t, c.b, c.t, 0,
+                                                     1.5 * c.t, c.t);
+            q.hot_finished = 1;
+            ASSERT_EQ(Profile_Check_Geometry(&q, nullptr, 0, ""), 0);
+            ASSERT_NE(Profile_Build_Section(&q, line_model, 0), nullptr);
+            Profile_Clear(&q);
+            const Line_Model_Tables& m = Line_Model;
+            ASSERT_EQ(m.line_count, catalogue.line_count);
+            ASSERT_EQ(m.point_count, catalogue.point_count);
+            for (int i = 0; i < m.point_count; ++i) {
+                ASSERT_NEAR(m.point_y[i], catalogue.point_y[i], 1e-9) << i;
+                ASSERT_NEAR(m.point_z[i], catalogue.point_z[i], 1e-9) << i;
+                ASSERT_NEAR(m.point_thickness[i], catalogue.point_thickness[i], 1e-9) << i;
+                const std::pair<const double*, const double*> coefs[] = {{m.coef_N, catalogue.coef_N},
+                                                                           {m.coef_M1, catalogue.coef_M1},
+                                                                           {m.coef_M2, catalogue.coef_M2},
+                                                                           {m.coef_Tt, catalogue.coef_Tt}};
+                for (const auto& [mine, theirs] : coefs)
+                    ASSERT_NEAR(mine[i], theirs[i], 1e-9 * fabs(theirs[i]) + 1e-12) << i;
+            }
+            for (int j = 0; j < m.line_count; ++j) {
+                EXPECT_EQ(m.plate_type[j], catalogue.plate_type[j]) << j;
+                EXPECT_NEAR(m.ct_ratio[j], catalogue.ct_ratio[j], 1e-9) << j;
+            }
+            const DWQB_Section_Values_Record& v = DWQB_Section_Values;
+            EXPECT_NEAR(v.A, values.A, 1e-9 * values.A);
+            EXPECT_NEAR(v.I_1, values.I_1, 1e-9 * values.I_1);
+            EXPECT_NEAR(v.I_2, values.I_2, 1e-9 * values.I_2);
+            EXPECT_NEAR(v.I_T, values.I_T, 1e-9 * values.I_T);
+        }
+    }
+    QImport_Set_Section_Object_File("");
+    Set_Component_Path("");
     DWQB_Reset();
 }
 
