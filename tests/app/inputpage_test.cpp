@@ -754,6 +754,36 @@ TEST_F(InputPageTest, UltimateStrainTheReaderRefusesIsRefusedWhereTyped)
     }
 }
 
+// The mesh density factor typed into the expert block is bounded where it is
+// typed as the position reader bounds it (Position_Mesh_Density_Within): 0
+// (the generator chooses) or 1.5 to 6. A factor beyond is said with the rule
+// and the field keeps its value; before, 9 and 1e308 became 6 and -1 became
+// 0 without a word.
+TEST_F(InputPageTest, MeshFactorTheReaderRefusesIsRefusedWhereTyped)
+{
+    position->expert = 1;
+    position->mesh_density = 2.5;
+    const struct {
+        const char* typed;
+        double      kept;
+        bool        refused;
+    } cases[] = {
+        {"9", 2.5, true}, {"1e308", 2.5, true}, {"-1", 2.5, true}, {"1", 2.5, true},
+        {"6", 6.0, false}, {"1.5", 1.5, false}, {"0", 0.0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        testing::internal::CaptureStderr();
+        Act([&] { return Type_Into(Item_On(SVA_FLOAT_FIELD, &position->mesh_density), c.typed); });
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_DOUBLE_EQ(position->mesh_density, c.kept);
+        EXPECT_EQ(err.find("Netzdichtefaktor abgelehnt: Netzdichtefaktor = ") != std::string::npos, c.refused) << err;
+        // (standard error is UTF-8: the words of the rule matched are ASCII)
+        EXPECT_EQ(err.find("der Netzgenerator) noch liegt er zwischen 1.5 und 6") != std::string::npos, c.refused)
+            << err;
+    }
+}
+
 TEST_F(InputPageTest, ClicksOnTheChecksFollowTheRefreshRules)
 {
     Refresh_Input_Page(position);
