@@ -72,7 +72,13 @@ int FEM_Read_Section_Values(FILE* stream, const char* path)
         QImport_Object probe{};
         probe.text = &text[0];
         probe.text_length = (int)text.size() + 1;
-        if (QImport_Check_Formed_Values(&probe, nullptr)) return FEM_RUN_OK;
+        const int plates = _Object_Type(stream) == 1;
+        rewind(stream);
+        if (QImport_Check_Formed_Values(&probe, nullptr, plates ? QIMPORT_FEM_PLATE_FORMED_KEYS
+                                                                : QIMPORT_FEM_POLYGON_FORMED_KEYS)) {
+            rewind(stream);
+            return FEM_RUN_OK;
+        }
         Profile_Report(FEM_Report_Source(), path, "%s; die Werte sind nicht die des Querschnittsmodells (Code %d)",
                        QImport_Check_Refusal(), FEM_RUN_NO_VALUES);
         return FEM_RUN_NO_VALUES;

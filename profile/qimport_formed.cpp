@@ -240,7 +240,18 @@ static int _Value_Token(const QImport_Object* o, const char* key, std::string* t
     return 0;
 }
 
-int QImport_Check_Formed_Values(const QImport_Object* object, const char* file_name)
+const char* const QIMPORT_FEM_PLATE_FORMED_KEYS[] = {".I11", ".I22", ".ALF", nullptr};
+const char* const QIMPORT_FEM_POLYGON_FORMED_KEYS[] = {".EY_", ".EZ_", ".I11", ".I22", ".ALF", nullptr};
+
+static bool _Asked(const char* const* keys, const char* key)
+{
+    if (!keys) return true;
+    for (; *keys; ++keys)
+        if (strcmp(*keys, key) == 0) return true;
+    return false;
+}
+
+int QImport_Check_Formed_Values(const QImport_Object* object, const char* file_name, const char* const* keys)
 {
     QImport_Formed_Values f;
     if (!QImport_Form_Values(object, &f)) return 1;
@@ -263,7 +274,7 @@ int QImport_Check_Formed_Values(const QImport_Object* object, const char* file_n
     for (const auto& v : VALUES) {
         std::string token;
         int line = 0;
-        if (!v.formed_here || !_Value_Token(object, v.key, &token, &line)) continue;
+        if (!v.formed_here || !_Asked(keys, v.key) || !_Value_Token(object, v.key, &token, &line)) continue;
         const double stored = atof(token.c_str());
         if (Section_Value_Agrees(stored, v.formed, Stored_Text_Half_Unit(token.c_str()), v.floor)) continue;
         char said[300], why[400];

@@ -34,12 +34,19 @@ struct QImport_Formed_Values {
 // with its outline switch as it was.
 int QImport_Form_Values(const QImport_Object* object, QImport_Formed_Values* formed);
 
-// 1 when every value of the VALUES block that the model gives (.A__, .EY_,
-// .EZ_, .I11, .I22, .ALF, and .YM_, .ZM_ of a plate model) is the model's
-// within the digits the file writes it with (Section_Value_Agrees); also 1
-// when the object holds no model the program forms values of. Else 0 with
-// the refusal set (QImport_Check_Refusal): the file, the line, the key, the
-// stored and the formed figure.
-int QImport_Check_Formed_Values(const QImport_Object* object, const char* file_name);
+// 1 when every value of the VALUES block among keys (null-terminated; null:
+// all the model gives, .A__, .EY_, .EZ_, .I11, .I22, .ALF, and .YM_, .ZM_ of
+// a plate model) is the model's within the digits the file writes it with
+// (Section_Value_Agrees); also 1 when the object holds no model the program
+// forms values of. Else 0 with the refusal set (QImport_Check_Refusal): the
+// file, the line, the key, the stored and the formed figure. The import
+// checks them all; the FE road those it takes.
+int QImport_Check_Formed_Values(const QImport_Object* object, const char* file_name,
+                                const char* const* keys = nullptr);
+// The values the FE road takes of a plate model (it stands in its centroid's
+// coordinates: the principal axes) and of a polygon model (centroid and
+// principal axes). Null-terminated.
+extern const char* const QIMPORT_FEM_PLATE_FORMED_KEYS[];
+extern const char* const QIMPORT_FEM_POLYGON_FORMED_KEYS[];
 
 #endif
