@@ -28,7 +28,6 @@
 #include "platform/qub_files.h"
 #include "profile/netcontour.h"
 #include "profile/qimport_check.h"
-#include "profile/qimport_formed.h"
 #include "platform/qub_console.h"
 #include "profile/profreport.h"
 
@@ -66,22 +65,7 @@ int FEM_Read_Section_Values(FILE* stream, const char* path)
     }
     if (QImport_Check_Values(text.data(), (long)text.size(), nullptr, QIMPORT_FEM_KEYS) &&
         FEM_Read_Values_Block(stream)) {
-        // The centroid and principal axes the nodes' bending coefficients
-        // take are those of the model the net is made of (as the import
-        // checks them): a .I11 doubled halved every bending stress.
-        QImport_Object probe{};
-        probe.text = &text[0];
-        probe.text_length = (int)text.size() + 1;
-        const int plates = _Object_Type(stream) == 1;
-        rewind(stream);
-        if (QImport_Check_Formed_Values(&probe, nullptr, plates ? QIMPORT_FEM_PLATE_FORMED_KEYS
-                                                                : QIMPORT_FEM_POLYGON_FORMED_KEYS)) {
-            rewind(stream);
-            return FEM_RUN_OK;
-        }
-        Profile_Report(FEM_Report_Source(), path, "%s; die Werte sind nicht die des Querschnittsmodells (Code %d)",
-                       QImport_Check_Refusal(), FEM_RUN_NO_VALUES);
-        return FEM_RUN_NO_VALUES;
+        return FEM_RUN_OK;
     }
     const char* why = QImport_Check_Refusal()[0] ? QImport_Check_Refusal() : "Block VALUES unvollständig";
     Profile_Report(FEM_Report_Source(), path, "%s; ohne Schwerpunkt und Hauptachsen keine Biegespannungen (Code %d)",

@@ -161,9 +161,9 @@ TEST_F(SelectionSheet, ListNamesTheUserAnnexFilesItCannotTake)
     EXPECT_EQ(texts[4], "ein leerer Name in « »");
     EXPECT_EQ(texts[5], "2.NAD nicht in der Auswahl:");
     std::string why;   // the reason, wrapped within the list's width
-    for (size_t i = 6; i < texts.size(); i++) why += (i > 6 ? " " : "") + texts[i];
+    for (size_t i = 6; i < texts.size(); i++) why += texts[i];
     EXPECT_EQ(why.rfind("nicht lesbar: ist ein Ger", 0), 0u) << why;
-    EXPECT_NE(why.find("FIFO oder ein Socket"), std::string::npos) << why;
+    EXPECT_NE(why.find("eine FIFO oder ein Socket"), std::string::npos) << why;
     for (const std::string& text : texts) EXPECT_FALSE(text.empty());
     EXPECT_EQ(hot, 3);   // the three annexes alone are rows to choose
 }

@@ -10,6 +10,7 @@
 #include "profile/proflib.h"
 #include "profile/profmanager.h"
 #include "profile/proftable.h"
+#include "profile/secform.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
 #include "support/kx_test_support.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <set>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -361,6 +363,141 @@ TEST_F(Catalogue, EveryProfileIsFoundInBothFiles)
         EXPECT_GT(Get_Profile_Values(alternatives[i].c_str(), values, family), 0) << alternatives[i];
         EXPECT_GT(values[4], 0.0f) << alternatives[i];
     }
+}
+
+// Every section value the catalogue holds, of every record of ProfilData.bin
+// and every row of PROFIL in every family, is the one the record's
+// dimensions give (Catalogue_Section_Formed, the engines profilgen writes
+// them with) within the digits the files keep: a float's last bit
+// (Section_Value_Agrees). The largest deviation, in halves of the last bit,
+// is printed: the tolerance holds on every shipped row.
+TEST_F(Catalogue, EveryStoredSectionValueIsTheOneItsDimensionsGive)
+{
+    FILE* f = fopen((CATALOGUE + "/ProfilData.bin").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<std::string> names;
+    ProfilData_Entry e = {};
+    double worst = 0;
+    std::string worst_at;
+    std::set<int> shapes;
+    while (ProfilData_Read_Entry(f, &e)) {
+        names.push_back(e.alt_name ? e.alt_name : "");
+        shapes.insert(e.shape);
+        double formed[PROFILDATA_VALUE_COUNT];
+        char why[200];
+        ASSERT_EQ(Catalogue_Section_Formed(&e, formed, why, (int)sizeof why), 1) << names.back() << ": " << why;
+        for (int k = PV_A; k <= 25; ++k) {
+            if (k == 12 || k == 13) continue;   // stored tenfold, rounded twice more
+            const double half = Stored_Float_Half_Unit(e.values[k]);
+            const double ratio = half > 0 ? fabs(e.values[k] - formed[k]) / half : 0;
+            if (ratio > worst) worst = ratio, worst_at = names.back() + " " + std::to_string(k);
+        }
+    }
+    fclose(f);
+    free(e.name);
+    free(e.alt_name);
+    ASSERT_GT(names.size(), 400u);
+    EXPECT_EQ(shapes, (std::set<int>{'D', 'K', 'L', 'R', 'T', 'U'}));
+    for (const std::string& name : names) {
+        char why[300] = "";
+        EXPECT_EQ(Profil_Catalogue_Section_State(name.c_str(), why, (int)sizeof why), PROFILDATA_PRESENT)
+            << name << ": " << why;
+    }
+    // formed as profilgen formed them: within half the last bit (1.0) apart
+    // from values 0 by symmetry, which the noise floor takes
+    printf("largest deviation of a stored value: %g halves of its last bit (%s)\n", worst, worst_at.c_str());
+    EXPECT_LE(worst, 1.0) << worst_at;
+}
+
+// A catalogue copied into the test's DATA with one float of a row or record
+// replaced (at PROFIL's value k of the name's row, or the database's position
+// k of the name's record).
+struct Mutation {
+    const char* what;
+    bool table;       // PROFIL (else ProfilData.bin)
+    const char* name;
+    int k;
+    float (*change)(float);
+    const char* said;     // the refusal names the value and its stored figure
+    const char* formed;   // ... and the figure the dimensions give (published)
+};
+
+float Twice(float v) { return 2 * v; }
+float Half(float v) { return v / 2; }
+float Minus_One(float) { return -1; }
+
+bool Mutate(const std::string& data, const Mutation& m)
+{
+    const std::string path = data + (m.table ? "/PROFIL" : "/ProfilData.bin");
+    std::string bytes = kxtest::Read_All(path);
+    long at = -1;
+    if (m.table) {
+        for (size_t row = 0; row * PROFIL_ROW_SIZE < bytes.size(); ++row) {
+            const std::string field = bytes.substr(row * PROFIL_ROW_SIZE, PROFIL_NAME_FIELD);
+            if (field.substr(0, field.find(' ')) == m.name) at = (long)(row * PROFIL_ROW_SIZE + PROFIL_NAME_FIELD + 4 * m.k);
+        }
+    } else {
+        FILE* f = fopen(path.c_str(), "rb");
+        ProfilData_Entry e = {};
+        for (long record = 0; f && ProfilData_Read_Entry(f, &e); ++record)
+            if (e.alt_name && std::string(e.alt_name) == m.name)
+                at = record * PROFILDATA_RECORD_SIZE + PROFILDATA_HEADER_SIZE + PROFILDATA_NAME_AREA + 4 * m.k;
+        if (f) fclose(f);
+        free(e.name);
+        free(e.alt_name);
+    }
+    if (at < 0) return false;
+    float v;
+    memcpy(&v, &bytes[(size_t)at], 4);
+    v = m.change(v);
+    memcpy(&bytes[(size_t)at], &v, 4);
+    return kxtest::Write_File(path, bytes);
+}
+
+// One changed section value of a row or record is refused, naming the
+// section, the file, the value, its stored figure and the one the record's
+// dimensions give; no reader gets the values (Get_Profile_Values). Before,
+// each of these read without a word (HE 280 A with I_T twice: U 1.079 to
+// 1.067). The figures formed are the published ones of EN 10365: HE 280 A
+// I_t = 62.1 cm4, I_y = 13670 cm4, z_s = h/2 = 13.5 cm; IPE 300 z_s = 15 cm.
+TEST_F(Catalogue, ChangedSectionValueOfARowOrRecordIsRefusedNamingIt)
+{
+    const Mutation cases[] = {
+        {"row HE280A I_T twice", true, "HE280A", 23, Twice, "PROFIL führt für das Katalogprofil HE280A als Wert 24 I_T = 124.",
+         "folgen 62.1"},
+        {"row HE280A z_s half", true, "HE280A", 6, Half, "als Wert 7 Schwerpunktabstand z = 6.75 cm", "folgen 13.5 cm"},
+        {"row HE280A tan alpha -1", true, "HE280A", 8, Minus_One, "als Wert 9 tan alpha = -1 gespeichert", "folgen "},
+        {"record HE280A I_1 half", false, "HE280A", 14, Half, "der Datensatz des Katalogprofils HE280A hat an Stelle 14 I_1 = 683",
+         "folgen 1367"},
+        {"row IPE300 centroid distance twice", true, "IPE300", 6, Twice, "Schwerpunktabstand z = 30 cm", "folgen 15 cm"},
+        {"row IPE300 place 34 (none)", true, "IPE300", 33, [](float) { return 7.0f; }, "als Wert 34 Wert = 7 gespeichert",
+         "folgen 0"},
+    };
+    const std::string data = dir + "/DATA";
+    for (const Mutation& m : cases) {
+        SCOPED_TRACE(m.what);
+        ASSERT_EQ(system(("rm -rf '" + data + "' && mkdir '" + data + "' && cp '" + CATALOGUE + "/PROFIL' '" + CATALOGUE +
+                          "/ProfilData.bin' '" + data + "/'").c_str()),
+                  0);
+        ASSERT_TRUE(Mutate(data, m));
+        setenv("DATA", data.c_str(), 1);
+        Reset();
+        char why[300] = "";
+        EXPECT_EQ(Profil_Catalogue_Section_State(m.name, why, (int)sizeof why), PROFILDATA_DAMAGED);
+        EXPECT_NE(std::string(why).find(m.said), std::string::npos) << why;
+        EXPECT_NE(std::string(why).find(m.formed), std::string::npos) << why;
+        Reset();
+        float values[PROFIL_VALUE_COUNT];
+        char family[PROFIL_FAMILY_SIZE];
+        EXPECT_EQ(Get_Profile_Values(m.name, values, family), 0);
+        // the other sections of the catalogue stay sound
+        Reset();
+        EXPECT_EQ(Profil_Catalogue_Section_State(std::string(m.name) == "IPE300" ? "HE280A" : "IPE300", why,
+                                                 (int)sizeof why),
+                  PROFILDATA_PRESENT)
+            << why;
+    }
+    setenv("DATA", CATALOGUE.c_str(), 1);
 }
 
 // Every name of the catalogue is its own catalogue form, and every database
