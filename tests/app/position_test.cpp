@@ -506,16 +506,16 @@ TEST_F(PositionTest, MeshDensityAsTheFileHoldsIt)
         const char* said;   // the refusal
         double      meshed;
     } cases[] = {
-        {" 0 inf", 1, "Block Einstellungen: Feld Netzdichtefaktor \"inf\": Netzdichtefaktor = inf ist keine endliche Zahl"},
-        {" 1 -inf", 1, "Feld Netzdichtefaktor \"-inf\": Netzdichtefaktor = -inf ist keine endliche Zahl"},
-        {" 1 nan", 1, "Feld Netzdichtefaktor \"nan\": Netzdichtefaktor = nan ist keine endliche Zahl"},
-        {" 1 1e-320", 1, "ist weder 0 (das Netz wählt der Netzgenerator) noch liegt er zwischen 1.5 und 6"},
+        {" 0 inf", 1, "Block Einstellungen: Feld Netzdichtefaktor \"inf\": Netzdichtefaktor = inf ist keine endliche Zahl", 0.0},
+        {" 1 -inf", 1, "Feld Netzdichtefaktor \"-inf\": Netzdichtefaktor = -inf ist keine endliche Zahl", 0.0},
+        {" 1 nan", 1, "Feld Netzdichtefaktor \"nan\": Netzdichtefaktor = nan ist keine endliche Zahl", 0.0},
+        {" 1 1e-320", 1, "ist weder 0 (das Netz wählt der Netzgenerator) noch liegt er zwischen 1.5 und 6", 0.0},
         {" 1 0.005", 1, "Netzdichtefaktor = 0.005 ist weder 0 (das Netz wählt der Netzgenerator) noch liegt er "
-                        "zwischen 1.5 und 6"},
-        {" 1 1.49", 1, "Netzdichtefaktor = 1.49 ist weder 0"},
-        {" 1 9", 1, "Netzdichtefaktor = 9 ist weder 0"},
-        {" 1 -1", 1, "Netzdichtefaktor = -1 ist weder 0"},
-        {" 0 9", 1, "Netzdichtefaktor = 9 ist weder 0"},
+                        "zwischen 1.5 und 6", 0.0},
+        {" 1 1.49", 1, "Netzdichtefaktor = 1.49 ist weder 0", 0.0},
+        {" 1 9", 1, "Netzdichtefaktor = 9 ist weder 0", 0.0},
+        {" 1 -1", 1, "Netzdichtefaktor = -1 ist weder 0", 0.0},
+        {" 0 9", 1, "Netzdichtefaktor = 9 ist weder 0", 0.0},
         {" 1 0", 0, "", 0.0},
         {" 1 -0", 0, "", 0.0},
         {" 1 1.5", 0, "", 1.5},

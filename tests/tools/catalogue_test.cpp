@@ -464,7 +464,7 @@ TEST_F(Catalogue, ChangedSectionValueOfARowOrRecordIsRefusedNamingIt)
 {
     const Mutation cases[] = {
         {"row HE280A I_T twice", true, "HE280A", 23, Twice, "PROFIL führt für das Katalogprofil HE280A als Wert 24 I_T = 124.",
-         "folgen 62.1"},
+         "folgen 62.09"},   // 62.0968: the published 62.10 to its digits
         {"row HE280A z_s half", true, "HE280A", 6, Half, "als Wert 7 Schwerpunktabstand z = 6.75 cm", "folgen 13.5 cm"},
         {"row HE280A tan alpha -1", true, "HE280A", 8, Minus_One, "als Wert 9 tan alpha = -1 gespeichert", "folgen "},
         {"record HE280A I_1 half", false, "HE280A", 14, Half, "der Datensatz des Katalogprofils HE280A hat an Stelle 14 I_1 = 683",
