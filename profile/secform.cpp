@@ -152,12 +152,41 @@ static void _Store_Formed(const ProfilData_Entry* entry, const Section_Model* mo
     }
 }
 
+// A round bar of diameter d = h (shape O) has no plates for the engines:
+// its values are the closed forms of the solid circle, as the roads take
+// them of its diameter (A = pi d²/4, I = pi d⁴/64 about every axis, W_el =
+// pi d³/32, W_pl = d³/6, i = d/4, I_T = pi d⁴/32, I_w = 0, the surface
+// pi d per metre); the centroid and shear centre at its centre.
+static int _Round_Bar_Formed(const ProfilData_Entry* entry, double V[PROFILDATA_VALUE_COUNT], char* why, int why_size)
+{
+    const double d = entry->values[PV_H];
+    if (!(d > 0.0) || !std::isfinite(d)) {
+        if (why) snprintf(why, (size_t)why_size, "Rundstab ohne Durchmesser");
+        return 0;
+    }
+    const double I = M_PI * d * d * d * d / 64.0, W = M_PI * d * d * d / 32.0, W_pl = d * d * d / 6.0;
+    V[PV_A] = M_PI * d * d / 4.0;
+    V[5] = DENSITY * V[PV_A];
+    V[PV_CENTROID_Z] = V[PV_CENTROID_Y] = d / 2.0;
+    V[PV_TAN_ALPHA] = 0.0;
+    V[9] = M_PI * d * CM;
+    V[10] = V[11] = V[14] = V[19] = I;
+    V[12] = V[13] = 0.0;
+    V[15] = V[16] = V[20] = V[21] = W;
+    V[17] = V[22] = W_pl;
+    V[18] = V[23] = d / 4.0;
+    V[24] = 2.0 * I;
+    V[25] = 0.0;
+    return 1;
+}
+
 int Catalogue_Section_Formed(const ProfilData_Entry* entry, double formed[PROFILDATA_VALUE_COUNT], char* why,
                              int why_size)
 {
     if (why && why_size > 0) why[0] = 0;
     if (!entry || !formed) return 0;
     for (int k = 0; k < PROFILDATA_VALUE_COUNT; ++k) formed[k] = entry->values[k];
+    if (entry->shape == 'O') return _Round_Bar_Formed(entry, formed, why, why_size);
     Section_Model* model = Section_Model_from_ProfilData(entry);
     if (!model) {
         if (why) snprintf(why, (size_t)why_size, "Form %c hat kein Querschnittsmodell", entry->shape ? entry->shape : '?');

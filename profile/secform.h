@@ -18,7 +18,8 @@
 // Forms the section values of the entry (cm units, the database's positions
 // 4 to 25) from its dimensions, shape letter and series (values 0 to 3, the
 // radii and slopes) into formed; the other positions are the entry's. 1, or 0
-// with why (German, code page 850) when an engine refuses the section. The
+// with why (German, code page 850) when an engine refuses the section. A
+// round bar (shape O) takes the closed forms of the solid circle. The
 // thin-walled engine is left reset and its outline switch as it was; the net
 // contours are freed.
 int Catalogue_Section_Formed(const ProfilData_Entry* entry, double formed[PROFILDATA_VALUE_COUNT], char* why,
