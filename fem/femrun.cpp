@@ -28,6 +28,7 @@
 #include "platform/qub_files.h"
 #include "profile/netcontour.h"
 #include "profile/qimport_check.h"
+#include "profile/qimport_formed.h"
 #include "platform/qub_console.h"
 #include "profile/profreport.h"
 
@@ -49,6 +50,13 @@ static const long SECTION_TEXT_MAX = 64L << 20;
 // of 0, is refused with its line (the strict reading of the import,
 // profile/qimport_check.h): the road would otherwise give every node the
 // bending coefficients 0, and every bending stress would vanish.
+// The values the road takes must also be those of the model it meshes, as
+// the import checks them (QImport_Check_Formed_Values): the road reads the
+// file again, which may have been replaced since the position imported it,
+// and a .I11 doubled halves every bending stress. A plate model takes only
+// its principal axes (its net stands about the centroid the engine finds:
+// FEM_Write_Line_Net), and the program's own files of parametric sections
+// write its centroid as 0; a polygon model takes its centroid too.
 int FEM_Read_Section_Values(FILE* stream, const char* path)
 {
     std::string text;
@@ -65,7 +73,17 @@ int FEM_Read_Section_Values(FILE* stream, const char* path)
     }
     if (QImport_Check_Values(text.data(), (long)text.size(), nullptr, QIMPORT_FEM_KEYS) &&
         FEM_Read_Values_Block(stream)) {
-        return FEM_RUN_OK;
+        const int plates = _Object_Type(stream) == 1;
+        rewind(stream);
+        QImport_Object model{};
+        model.text = &text[0];
+        model.text_length = (int)text.size() + 1;
+        if (QImport_Check_Formed_Values(&model, nullptr,
+                                        plates ? QIMPORT_FEM_PLATE_FORMED_KEYS : QIMPORT_FEM_POLYGON_FORMED_KEYS))
+            return FEM_RUN_OK;
+        Profile_Report(FEM_Report_Source(), path, "%s; die Werte sind nicht die des Querschnittsmodells (Code %d)",
+                       QImport_Check_Refusal(), FEM_RUN_NO_VALUES);
+        return FEM_RUN_NO_VALUES;
     }
     const char* why = QImport_Check_Refusal()[0] ? QImport_Check_Refusal() : "Block VALUES unvollständig";
     Profile_Report(FEM_Report_Source(), path, "%s; ohne Schwerpunkt und Hauptachsen keine Biegespannungen (Code %d)",

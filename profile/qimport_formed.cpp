@@ -11,6 +11,7 @@
 #include "dwqb/dwqb_model.h"
 #include "dwqb/dwqb_props.h"
 #include "dwqb/dwqb_summary.h"
+#include "profile/netcontour.h"
 #include "profile/qimport_check.h"
 #include "profile/qimport_text.h"
 #include "profile/secform.h"
@@ -39,6 +40,12 @@ struct Polygon_Point {
     double y, z, r;
 };
 
+static bool _Finite(const Region_Sums& s)
+{
+    return std::isfinite(s.A) && std::isfinite(s.y) && std::isfinite(s.z) && std::isfinite(s.yy) &&
+           std::isfinite(s.zz) && std::isfinite(s.yz);
+}
+
 // The triangle of the origin and the side (Green's theorem), positive for a
 // side walked counter-clockwise about the origin.
 static void _Add_Chord(Region_Sums* s, double y1, double z1, double y2, double z2)
@@ -52,13 +59,13 @@ static void _Add_Chord(Region_Sums* s, double y1, double z1, double y2, double z
     s->yz += (2 * y1 * z1 + y1 * z2 + y2 * z1 + 2 * y2 * z2) * cross / 24;
 }
 
-// The circular segment over the side, signed as the chord's sums count it:
-// a bulge to the right of the walk adds, one to the left takes away.
-static void _Add_Segment(Region_Sums* s, double y1, double z1, double y2, double z2, double r)
+// The circular segment of sagitta h over the side (h > 0 bulging to the
+// left of the walk), signed as the chord's sums count it: a bulge to the
+// right of the walk adds, one to the left takes away.
+static void _Add_Segment(Region_Sums* s, double y1, double z1, double y2, double z2, double h)
 {
     const double dy = y2 - y1, dz = z2 - z1, c = std::hypot(dy, dz);
-    if (c <= 0 || r == 0) return;
-    const double h = r * c;
+    if (c <= 0 || h == 0) return;
     const double R_signed = (c * c + 4 * h * h) / (8 * h);
     const double ny = -dz / c, nz = dy / c;   // the chord's left normal
     const double Cy = (y1 + y2) / 2 + (h - R_signed) * ny, Cz = (z1 + z2) / 2 + (h - R_signed) * nz;
@@ -111,28 +118,38 @@ static int _Polygon_Sums(const QImport_Object* o, Region_Sums* total, double* le
             const Polygon_Point& p = points[i];
             const Polygon_Point& q = points[(i + 1) % points.size()];
             _Add_Chord(&s, p.y, p.z, q.y, q.z);
-            _Add_Segment(&s, p.y, p.z, q.y, q.z, p.r);
+            _Add_Segment(&s, p.y, p.z, q.y, q.z, p.r * std::hypot(q.y - p.y, q.z - p.z));
         }
         const double walk = s.A < 0 ? -1.0 : 1.0;
         total->Add(s, kind == 1 ? walk : -walk);
         ++polygons;
     }
     *length = std::max(y_max - y_min, z_max - z_min);
-    return polygons > 0 && total->A > 0;
+    return polygons > 0 && total->A > 0 && _Finite(*total) && std::isfinite(*length);
+}
+
+// Area, centroid and principal axes of the sums (about the origin at y0,
+// z0 of the file's coordinates): 1, or 0 when they describe no section (a
+// principal moment that is not positive, as of a hole outside its solid,
+// which the road's own readers refuse with why).
+static int _Region_Values(const Region_Sums& s, double y0, double z0, QImport_Formed_Values* f)
+{
+    const double e_y = s.y / s.A, e_z = s.z / s.A;
+    f->A = s.A;
+    f->e_y = y0 + e_y;
+    f->e_z = z0 + e_z;
+    const double I_y = s.zz - s.A * e_z * e_z;
+    const double I_z = s.yy - s.A * e_y * e_y;
+    const double I_yz = s.yz - s.A * e_y * e_z;
+    DWQB_Principal_Axes(I_y, I_z, I_yz, &f->alpha, &f->I_11, &f->I_22);
+    return f->I_11 > 0 && f->I_22 > 0 && std::isfinite(f->I_11) && std::isfinite(f->I_22) && std::isfinite(f->alpha);
 }
 
 static int _Polygon_Values(const QImport_Object* o, QImport_Formed_Values* f)
 {
     Region_Sums s;
     double length = 0;
-    if (!_Polygon_Sums(o, &s, &length)) return 0;
-    f->A = s.A;
-    f->e_y = s.y / s.A;
-    f->e_z = s.z / s.A;
-    const double I_y = s.zz - s.A * f->e_z * f->e_z;
-    const double I_z = s.yy - s.A * f->e_y * f->e_y;
-    const double I_yz = s.yz - s.A * f->e_y * f->e_z;
-    DWQB_Principal_Axes(I_y, I_z, I_yz, &f->alpha, &f->I_11, &f->I_22);
+    if (!_Polygon_Sums(o, &s, &length) || !_Region_Values(s, 0.0, 0.0, f)) return 0;
     f->shear_centre = 0;
     f->length = length;
     return 1;
@@ -140,8 +157,37 @@ static int _Polygon_Values(const QImport_Object* o, QImport_Formed_Values* f)
 
 // ---- plate models -------------------------------------------------------------
 
+// The net contours of the plates (Build_Net_Contours, arcs kept as arcs:
+// the outline the FE road meshes) integrated exactly, each side its chord
+// and its circular segment; outer contours count positive, holes negative
+// (their walk). About the centroid the contours stand on. 0 when there is
+// no area.
+static int _Contour_Sums(Section_Model* model, Region_Sums* total)
+{
+    if (Build_Net_Contours(model, 2) <= 0) {
+        Free_Net_Contours();
+        return 0;
+    }
+    for (int a = 0; a < Net_Area_Count(); ++a)
+        for (int c = 0; c <= Net_Area_Hole_Count(a); ++c) {
+            const int n = Net_Contour_Point_Count(a, c);
+            for (int k = 0; k < n; ++k) {
+                double y1, z1, s1, y2, z2, s2;
+                Net_Contour_Point(a, c, k, &y1, &z1, &s1);
+                Net_Contour_Point(a, c, (k + 1) % n, &y2, &z2, &s2);
+                _Add_Chord(total, y1, z1, y2, z2);
+                _Add_Segment(total, y1, z1, y2, z2, s1);
+            }
+        }
+    Free_Net_Contours();
+    return total->A > 0 && _Finite(*total);
+}
+
 // The plates of the NEWLINES block (kind 0) on the nodes, in the file's
-// coordinates, integrated over their outline by the thin-walled engine.
+// coordinates: area, centroid and principal axes of their outline with its
+// arcs and fillets exact (_Contour_Sums; the thin-walled engine's own sums
+// take the arcs as chords, within 0.02 % of the area per turn of a fillet
+// and 0.2 % of a tube's I), the shear centre of the thin-walled engine.
 static int _Plate_Values(const QImport_Object* o, QImport_Formed_Values* f)
 {
     std::vector<QImport_Node_Entry> nodes;
@@ -160,10 +206,14 @@ static int _Plate_Values(const QImport_Object* o, QImport_Formed_Values* f)
     Section_Model* model = Section_Model_New((int)nodes.size(), (int)lines.size());
     if (!model) return 0;
     for (size_t i = 0; i < nodes.size(); i++) Section_Model_Set_Node(model, (int)i, nodes[i].y, nodes[i].z);
+    // The model's radii R1 to R4 are those at the start left, the end left,
+    // the start right and the end right (the engine's order of
+    // DWQB_FILLET_A_LEFT .. B_RIGHT is R1, R3, R2, R4), as the FE road's
+    // reader of the same records places them (FEM_Write_Line_Net).
     for (size_t i = 0; i < lines.size(); i++) {
         const QImport_Line_Record& r = lines[i];
-        Section_Model_Set_Line(model, (int)i, r.a, r.b, r.sagitta, r.t_a, r.t_b, r.rot_a, r.rot_b, r.r_al, r.r_ar,
-                               r.r_el, r.r_er);
+        Section_Model_Set_Line(model, (int)i, r.a, r.b, r.sagitta, r.t_a, r.t_b, r.rot_a, r.rot_b, r.r_al, r.r_el,
+                               r.r_ar, r.r_er);
     }
     const int outline_switch = DWQB_Model.outline_switch;
     DWQB_Reset();
@@ -171,18 +221,16 @@ static int _Plate_Values(const QImport_Object* o, QImport_Formed_Values* f)
     Section_Model_Outlines(model);
     DWQB_Section_Summary summary;
     const DWQB_Section_Values_Record& v = DWQB_Section_Values;
-    const int ok = DWQB_Model.error_code == 0 && DWQB_Get_Section_Summary(&summary) && v.A > 0.0;
+    int ok = DWQB_Model.error_code == 0 && DWQB_Get_Section_Summary(&summary) && v.A > 0.0;
     if (ok) {
-        f->A = v.A;
-        f->e_y = v.y_s;
-        f->e_z = v.z_s;
-        f->alpha = v.alpha;
-        f->I_11 = v.I_1;
-        f->I_22 = v.I_2;
+        // the contours stand about the engine's centroid
+        const double y_s = summary.y_s, z_s = summary.z_s;
         f->shear_centre = 1;
         f->y_M = v.y_s + summary.e_y_M;
         f->z_M = v.z_s + summary.e_z_M;
         f->length = std::max(model->y_max - model->y_min, model->z_max - model->z_min);
+        Region_Sums sums;
+        ok = _Contour_Sums(model, &sums) && _Region_Values(sums, y_s, z_s, f);
     }
     Section_Model_Free(model);
     DWQB_Reset();

@@ -27,8 +27,9 @@ struct QImport_Formed_Values {
 // The values of the object's model: 1 formed; 0 when the object holds no
 // model the program reads (another kind, no nodes or plates, no polygon, an
 // engine that refuses it), of which its own readers say why. A plate model
-// is integrated over its outline by the thin-walled engine (as the catalogue's
-// sections are: plates joined at their nodes, fillets and arcs included); a
+// is integrated exactly over the outline the FE net is made of (the plates
+// joined at their nodes by the thin-walled engine, fillets and curved plates
+// as circular arcs: Build_Net_Contours), its shear centre the engine's; a
 // polygon model exactly, its arcs as circular segments (the relative arc
 // height of each side, as the FE net takes it). The engine is left reset
 // with its outline switch as it was.

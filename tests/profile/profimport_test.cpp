@@ -108,6 +108,38 @@ std::string Replaced(std::string text, const std::string& from, const std::strin
     return text;
 }
 
+// The I of I_Text with root fillets of r = 1 cm on the left of its web (the
+// web runs up from node 3: its -y side) at both flanges, each given by both
+// plates that meet there: the web's start and end left (r_al = r_el = 1),
+// the lower left flange's end left (it runs to +y: its top face), the upper
+// left flange's end right (its lower face).
+// Each spandrel adds (1 - pi/4) r² = 0.2146018 cm² with its centroid
+// (10 - 3 pi)/(12 - 3 pi) r = 0.2233679 cm from both faces and its own
+// moment (1/3 - pi/16 - 1/(3 (12 - 3 pi))) r⁴ = 0.0075451 cm⁴ about that
+// centroid parallel to a face (EN 10210-2 Annex B): A = 79.04 + 2 · 0.2146018
+// = 79.46920 cm², e_y = -2 · 0.2146018 · 0.6233679 / A, e_z = 20 (symmetry),
+// I_11 = I_y, I_22 = I_z by Steiner's rule, alpha = 0 (mirror about z = 20).
+const char I_FILLET_VALUES[] = "\nVALUES\n.A__ 79.4692036732051\n.EY_ -0.00336673575155029\n.EZ_ 20\n"
+                               ".I11 23257.6832965186\n.I22 1601.83643934154\n.ALF 0\n.IT_ 30\n.CM_ 640000\n"
+                               ".YM_ 0\n.ZM_ 20\n.YMN -10\n.YMX 10\n.ZMN -0.6\n.ZMX 40.6\n";
+std::string I_Fillet_Text(const std::string& values)
+{
+    std::string text = Replaced(I_Text(values), "3 3 4 0 0 0.8 0.8 0 0 0 0 0 0 1 0 0 0\n",
+                                "3 3 4 0 0 0.8 0.8 0 0 1 0 1 0 1 0 0 0\n");
+    text = Replaced(text, "1 1 3 0 0 1.2 1.2 0 0 0 0 0 0 1 0 0 0\n", "1 1 3 0 0 1.2 1.2 0 0 0 0 1 0 1 0 0 0\n");
+    return Replaced(text, "4 5 4 0 0 1.2 1.2 0 0 0 0 0 0 1 0 0 0\n", "4 5 4 0 0 1.2 1.2 0 0 0 0 0 1 1 0 0 0\n");
+}
+
+// A tube of plates: the two half circles of the midline of D = 10 cm, t =
+// 1 cm (arc height -4.5 cm each), the annulus of TUBE_VALUES, its shear
+// centre at its centre.
+std::string Plate_Tube_Text(const std::string& values)
+{
+    return "\nOBJECT\n1 1 2\n«Rohr aus Blechen        »\n\nNODES 2\n1 9.5 5\n2 0.5 5\n\nLINES 2\n1 1 2 1\n2 2 1 1\n"
+           "\nNEWLINES\n1 1 2 0 0 1 1 -4.5 0 0 0 0 0 1 0 0 0\n2 2 1 0 0 1 1 -4.5 0 0 0 0 0 1 0 0 0\n -1\n" +
+           Replaced(values, ".YM_ 0\n.ZM_ 0\n", ".YM_ 5\n.ZM_ 5\n");
+}
+
 }  // namespace
 
 TEST_F(ProfileImport, LineSectionTakesItsPlateLinesInMillimetres)
@@ -128,15 +160,15 @@ TEST_F(ProfileImport, LineSectionTakesItsPlateLinesInMillimetres)
     EXPECT_EQ(profile.lines[1].a, 3);
     EXPECT_DOUBLE_EQ(profile.lines[1].t_a, 5);
     EXPECT_DOUBLE_EQ(profile.lines[1].r_er, 4);
-    EXPECT_DOUBLE_EQ(profile.A_imp, 1493.311);
-    EXPECT_DOUBLE_EQ(profile.I_11, 122.1141e4);
+    EXPECT_DOUBLE_EQ(profile.A_imp, 1487.631);
+    EXPECT_DOUBLE_EQ(profile.I_11, 118.023e4);
     EXPECT_DOUBLE_EQ(profile.I_w_imp, 12e6);
     EXPECT_DOUBLE_EQ(profile.width_imp, 100);
     EXPECT_DOUBLE_EQ(profile.height_imp, 105);
     EXPECT_DOUBLE_EQ(profile.shift_y, 50);
     EXPECT_DOUBLE_EQ(profile.shift_z, -5);
-    EXPECT_NEAR(profile.e_z, 16.38118 + 5, 1e-9);
-    EXPECT_NEAR(profile.e_y, -0.00582912 - 50, 1e-9);
+    EXPECT_NEAR(profile.e_z, 16.04272 + 5, 1e-9);
+    EXPECT_NEAR(profile.e_y, -0.002189495 - 50, 1e-9);
     EXPECT_DOUBLE_EQ(profile.y_M_imp, -50) << "I_T given: the shear centre moves too";
 }
 
@@ -246,6 +278,17 @@ TEST_F(ProfileImport, ValuesThatAreNotThoseOfTheModelAreRefused)
         {"I with alpha", I_Text(Replaced(I_VALUES, ".ALF 0", ".ALF 0.1")), 1, ".ALF = 0.1 rad gespeichert"},
         // within the digits written: 23099.8 for 23099.832 holds
         {"I written short", I_Text(Replaced(I_VALUES, ".I11 23099.832", ".I11 23099.8")), 1, ""},
+        // fillets and curved plates are arcs of the outline, integrated
+        // exactly: before, the radii of each plate's start right and end
+        // left went to each other's corner, and the chords of the thin-walled
+        // engine's outline put these fillets' area 0.006 cm² and the tube's
+        // area 0.1 %, its I 0.2 % below the closed forms; each was refused
+        {"I with fillets", I_Fillet_Text(I_FILLET_VALUES), 1, ""},
+        {"I with fillets on the other side", I_Fillet_Text(Replaced(I_FILLET_VALUES, ".EY_ -0.0033667", ".EY_ 0.0033667")),
+         1, ".EY_ = 0.003366736 cm gespeichert"},
+        {"tube of plates", Plate_Tube_Text(TUBE_VALUES), 1, ""},
+        {"tube of plates with the I of its chords",
+         Plate_Tube_Text(Replaced(TUBE_VALUES, ".I11 289.8119223", ".I11 289.2")), 1, ".I11 = 289.2 cm^4 gespeichert"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

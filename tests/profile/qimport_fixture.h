@@ -29,8 +29,11 @@ inline std::string Framed(const std::string& name)
 
 // A thin-walled tee: a flange 10 x 1 cm and a web 10 x 0.5 cm with fillets
 // and cut ends. Its VALUES are those its model gives (the plates integrated
-// over their outline, as the import checks them: QImport_Check_Formed_Values),
-// the shear centre where flange and web meet.
+// exactly over their outline, the fillets as arcs, as the import checks
+// them: QImport_Check_Formed_Values), the shear centre where flange and web
+// meet. The cut ends and the fillets at them have no hand closed form: the
+// area is near the plates' 10 + 9.5 x 0.5 = 14.75 cm2 and the root fillets'
+// (1 - pi/4)(0.1² + 0.2²) = 0.011 cm2.
 inline std::string Tee_Text(const std::string& name = "Probe T")
 {
     return std::string("\nOBJECT\n1 1000 1001\n") + Framed(name) +
@@ -42,8 +45,8 @@ inline std::string Tee_Text(const std::string& name = "Probe T")
            "2 3 4 0 0 0.5 0.5 0 0 0.1 0.2 0.3 0.4 1 30 -45 0\n"
            " -1\n"
            "\nFEMVALUES\n10 1.5 2.5 0 0 3 4 5 6 7 8\n"
-           "\nVALUES\n.A__ 14.93311\n.EY_ -0.000582912\n.EZ_ 1.638118\n.I11 122.1141\n.I22 83.43516\n"
-           ".ALF 0.0004487433\n.IT_ 0.75\n.CM_ 12\n.YM_ 0\n.ZM_ 0\n.YMN -5\n.YMX 5\n.ZMN -0.5\n.ZMX 10\n";
+           "\nVALUES\n.A__ 14.87631\n.EY_ -0.0002189495\n.EZ_ 1.604272\n.I11 118.023\n.I22 83.43415\n"
+           ".ALF -0.0006484385\n.IT_ 0.75\n.CM_ 12\n.YM_ 0\n.ZM_ 0\n.YMN -5\n.YMX 5\n.ZMN -0.5\n.ZMX 10\n";
 }
 
 // A VALUES block with every key the import takes (its numbers are those of
