@@ -27,8 +27,6 @@
 #include "pictures/scrcolor.h"
 #include "pictures/winpoly.h"
 #include "pictures/winprofile.h"
-#include "platform/qub_console.h"
-#include "platform/qub_message.h"
 #include "platform/qub_screen.h"
 #include "profile/profgeom.h"
 #include "profile/profmanager.h"
@@ -627,9 +625,7 @@ static void _Refuse_Ultimate_Strain(double* value)
     if (!value || !s_strain_position || std::isnan(*value)) return;
     char reason[200];
     if (Position_Ultimate_Strain_Within(s_strain_position, *value, reason, sizeof reason)) return;
-    QUBReport("Bruchdehnung abgelehnt: %s", reason);
-    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
-    *value = NAN;
+    Refuse_Typed_Value(value, "Bruchdehnung", reason);
 }
 
 // The mesh density factor typed into the expert block is bounded where it is
@@ -641,9 +637,7 @@ static void _Refuse_Mesh_Density(double* value)
     if (!value || std::isnan(*value)) return;
     char reason[300];
     if (Position_Mesh_Density_Within(*value, reason, sizeof reason)) return;
-    QUBReport("Netzdichtefaktor abgelehnt: %s", reason);
-    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
-    *value = NAN;
+    Refuse_Typed_Value(value, "Netzdichtefaktor", reason);
 }
 
 // The expert block's switches stand right of its longest text, "Dehnungen

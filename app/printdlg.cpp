@@ -11,13 +11,13 @@
 #include "app/printdlg.h"
 
 #include "app/pagewidgets.h"
+#include "lib/fieldclamp.h"
 #include "lib/memhelp.h"
 #include "lib/sva_area.h"
 #include "lib/sva_events.h"
 #include "lib/sva_items.h"
 #include "lib/usercomment.h"
 #include "platform/qeltwin.h"
-#include "platform/qub_console.h"
 #include "platform/qub_message.h"
 
 #include <climits>
@@ -123,9 +123,7 @@ static void _Scale_Changed(double* value)
     if (!value || std::isnan(*value)) return;
     char reason[256];
     if (Print_Control_Scale_Within(*value, reason, sizeof reason)) return;
-    QUBReport("Maßstab abgelehnt: %s", reason);
-    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
-    *value = NAN;
+    Refuse_Typed_Value(value, "Maßstab", reason);
 }
 
 // The tolerance's field takes what the reader takes
@@ -137,9 +135,7 @@ static void _Tolerance_Changed(double* value)
     if (!value || std::isnan(*value)) return;
     char reason[256];
     if (Print_Control_Tolerance_Within(*value, reason, sizeof reason)) return;
-    QUBReport("Toleranz abgelehnt: %s", reason);
-    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
-    *value = NAN;
+    Refuse_Typed_Value(value, "Toleranz", reason);
 }
 
 void Draw_Print_Control_Page(Print_Control_Record* record, int area)

@@ -72,6 +72,23 @@ protected:
         Exit_Prop_Sheets();
         GfxTest::TearDown();
     }
+    // A value typed into the field at (x, y) of the page (tab: the field is
+    // reached by the tab key) that the print-control reader refuses: standard
+    // error says the rule (told), the field keeps the value it held.
+    void Expect_Refused_Where_Typed(double* field, double held, int x, int y, bool tab, const char* typed,
+                                    const char* told)
+    {
+        SCOPED_TRACE(typed);
+        *field = held;
+        testing::internal::CaptureStderr();
+        Run(Field(x, y, typed, tab) + OK);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(*field, held);
+        EXPECT_NE(err.find(told), std::string::npos) << err;
+        EXPECT_EQ(err.find("keine Zahl"), std::string::npos) << err;
+        TearDown();
+        SetUp();
+    }
 };
 
 // Content rows of the page (baselines): the input switches from 69 in steps
@@ -160,18 +177,7 @@ TEST_F(PrintDialog, ScaleTheReaderRefusesIsRefusedWhereTyped)
         {"5000", "stab = 5000 liegt nicht zwischen 0 und 1000"},
         {"1e308", "stab = 1e+308 liegt nicht zwischen 0 und 1000"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        record.graphic_scale = 20.0;
-        testing::internal::CaptureStderr();
-        Run(Field(195, 69, c.typed) + OK);
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(record.graphic_scale, 20.0);
-        EXPECT_NE(err.find(c.told), std::string::npos) << err;
-        EXPECT_EQ(err.find("keine Zahl"), std::string::npos) << err;
-        TearDown();
-        SetUp();
-    }
+    for (const auto& c : cases) Expect_Refused_Where_Typed(&record.graphic_scale, 20.0, 195, 69, false, c.typed, c.told);
 }
 
 // A tolerance the print-control reader refuses (below 0, above 10 %) is
@@ -188,17 +194,7 @@ TEST_F(PrintDialog, ToleranceTheReaderRefusesIsRefusedWhereTyped)
         {"-1", "Toleranz im Endergebnis = -1 % liegt nicht zwischen 0 und 10 %"},
         {"1e308", "Toleranz im Endergebnis = 1e+308 % liegt nicht zwischen 0 und 10 %"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        record.tolerance = 3.0;
-        testing::internal::CaptureStderr();
-        Run(Field(190, 479, c.typed, true) + OK);
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(record.tolerance, 3.0);
-        EXPECT_NE(err.find(c.told), std::string::npos) << err;
-        TearDown();
-        SetUp();
-    }
+    for (const auto& c : cases) Expect_Refused_Where_Typed(&record.tolerance, 3.0, 190, 479, true, c.typed, c.told);
 }
 
 struct Remarks_Case {

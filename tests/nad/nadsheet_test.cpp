@@ -26,6 +26,15 @@ protected:
         User_Annex(1, "Österreich-Test", 0);
         User_Annex(2, "Mein Anhang", 25);
     }
+    // The list drawn into a scroll-view area of a fresh sheet: its area, or
+    // -1 when the sheet or the area could not be made or the list not drawn.
+    int Drawn_List()
+    {
+        Open("");
+        if (Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 40, 1) != 1) return -1;
+        const int area = Define_Scrollable_View_Area(10, 10, 300, 300, 0, 1);
+        return area >= 0 && NAD_Draw_List(area) == 1 ? area : -1;
+    }
 };
 
 // A click on a row and OK makes that row's annex the one in force, whichever
@@ -108,11 +117,8 @@ TEST_F(SelectionSheet, ListCutsLongNamesAndFramesTheActiveAnnex)
     User_Annex(1, "Kurz", 3);
     User_Annex(2, long_name, 4);
     ASSERT_EQ(NAD_Set_By_Name(long_name.c_str()), 0);
-    Open("");
-    ASSERT_EQ(Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 40, 1), 1);
-    const int area = Define_Scrollable_View_Area(10, 10, 300, 300, 0, 1);
+    const int area = Drawn_List();
     ASSERT_GE(area, 0);
-    ASSERT_EQ(NAD_Draw_List(area), 1);
     std::vector<std::string> texts;
     int white_boxes = 0, framed_top = -1;
     for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next) {
@@ -144,11 +150,8 @@ TEST_F(SelectionSheet, ListNamesTheUserAnnexFilesItCannotTake)
     ASSERT_EQ(mkfifo(Path("DRAM/NADS/2.NAD").c_str(), 0600), 0);
     User_Annex(3, "Drei", 4);
     NAD_Load_List();
-    Open("");
-    ASSERT_EQ(Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 40, 1), 1);
-    const int area = Define_Scrollable_View_Area(10, 10, 300, 300, 0, 1);
+    const int area = Drawn_List();
     ASSERT_GE(area, 0);
-    ASSERT_EQ(NAD_Draw_List(area), 1);
     std::vector<std::string> texts;
     int hot = 0;
     for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next) {
