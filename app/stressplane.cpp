@@ -9,42 +9,55 @@
 // its extremes a + b (y_0 - y_s) + c (z_0 - z_s) +- R (b² + c²)^½ in the
 // direction +-(b, c), taken where that point lies on the arc; so the
 // governing stress is never below the section's between two sampled points.
-// A polygon section's extremes are at its vertices.
+// The outline of a parametric, catalogue or imported line section is the
+// thin-walled engine's exact outline of its plates (faces, ends, the faces of
+// plates meeting at a node cut at their intersection, fillets, arcs); that of
+// a polygon section its vertices and its arcs.
 // Given section values: σx at the one given point, τ from the shear areas
 // and the torsion modulus, σv = (σx² + 3 τ²)^½ (EN 1993-1-1 6.2.1(5)).
-// The outline buffers are refilled for every check.
+// The outline buffers are refilled for every check; the engine's outline of
+// an imported line section is kept while its plates stay the same.
 #include "app/stressplane.h"
 
 #include "app/lcparts.h"
 #include "app/lcresult.h"
 #include "app/position.h"
 #include "app/verihooks.h"
+#include "dwqb/dwqb_model.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
 #include "ktools/koliwrt_verdict.h"
-#include "lib/ctools_geo.h"
 #include "lib/ctools_num.h"
 #include "pictures/polysection.h"
 #include "platform/qeltgrft.h"
 #include "profile/alhaz.h"
 #include "profile/material.h"
+#include "profile/secmodel.h"
 #include "verify/verifyprot.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
-static double s_outline_y[STRESS_PLANE_POINTS];
-static double s_outline_z[STRESS_PLANE_POINTS];
-
-// The arcs of the outline, three points each: first end, a point between,
-// second end (the same coordinates as the outline points).
-enum { OUTLINE_ARCS = 2000 };
-struct Outline_Arcs {
-    double y[3 * OUTLINE_ARCS], z[3 * OUTLINE_ARCS];
-    int    count;
+// Coordinates refilled for every check: count of them in use, the storage
+// kept from check to check and only grown, so that a run of many
+// combinations neither allocates nor clears it each time.
+struct Coordinates {
+    std::vector<double> y, z;
+    int count;
 };
-static Outline_Arcs s_arcs;
+
+// An outline: its points, and its arcs as three points each (first end, a
+// point between, second end, the same coordinates as the outline points).
+struct Outline {
+    Coordinates points, arcs;
+};
+
+enum { OUTLINE_ARCS = 2000 };   // arcs the engine hands out at most
+
+// The outline of the check in hand.
+static Outline s_outline;
 
 // A force is checked by the one rule of negligible forces (Force_Counts,
 // verify/verifyprot.h), which every decision about a combination takes.
@@ -60,9 +73,6 @@ static bool _Moment(double value)
 
 // A printed force or a given section value counts above this.
 static const double PRINTED = 0.01;
-static const double MIN_SAGITTA = 0.001;   // mm
-static const double MIN_CHORD = 0.001;     // mm
-static const double MIN_ANGLE = 0.001;     // rad
 static const int ROUND_BAR_POINTS = 32;
 static const int CIRCLE_ARCS = 16;
 
@@ -78,35 +88,56 @@ static void _Print_Check_Line(FILE* print, const char* formula, double U)
 // Outline
 // ---------------------------------------------------------------------------
 
-static void _Add_Arc(Outline_Arcs* arcs, const double y[3], const double z[3])
+// Room for n coordinates from the start of the list.
+static void _Room(Coordinates* c, int n)
 {
-    if (!arcs || arcs->count >= OUTLINE_ARCS) return;
-    for (int j = 0; j < 3; j++) {
-        arcs->y[3 * arcs->count + j] = y[j];
-        arcs->z[3 * arcs->count + j] = z[j];
+    if (c->y.size() < (size_t)n) {
+        c->y.resize((size_t)n);
+        c->z.resize((size_t)n);
     }
-    arcs->count++;
 }
 
-// Moves the points (and the arcs with them) so that the points' largest y and
-// smallest z become 0 and turns cm into mm.
-static void _Place_Outline(double* y, double* z, int n, Outline_Arcs* arcs)
+static void _Append(Coordinates* c, double y, double z)
 {
+    _Room(c, c->count + 1);
+    c->y[(size_t)c->count] = y;
+    c->z[(size_t)c->count] = z;
+    c->count++;
+}
+
+static void _Append_All(Coordinates* to, const Coordinates& from)
+{
+    for (size_t i = 0; i < (size_t)from.count; i++) _Append(to, from.y[i], from.z[i]);
+}
+
+static void _Add_Arc(Outline* o, const double y[3], const double z[3])
+{
+    for (int j = 0; j < 3; j++) _Append(&o->arcs, y[j], z[j]);
+}
+
+static void _Clear(Outline* o)
+{
+    o->points.count = o->arcs.count = 0;
+}
+
+// Moves the points and the arcs so that the points' largest y and smallest
+// z become 0 and turns cm into mm.
+static void _Place_Outline(Outline* o)
+{
+    const int n = o->points.count;
     if (n <= 0) return;
-    const double y_max = Max_Value(n, y), z_min = Min_Value(n, z);
-    for (int i = 0; i < n; i++) {
-        y[i] = (y[i] - y_max) * 10;
-        z[i] = (z[i] - z_min) * 10;
-    }
-    for (int i = 0; arcs && i < 3 * arcs->count; i++) {
-        arcs->y[i] = (arcs->y[i] - y_max) * 10;
-        arcs->z[i] = (arcs->z[i] - z_min) * 10;
+    const double y_max = Max_Value(n, o->points.y.data()), z_min = Min_Value(n, o->points.z.data());
+    for (Coordinates* c : {&o->points, &o->arcs}) {
+        for (size_t i = 0; i < (size_t)c->count; i++) {
+            c->y[i] = (c->y[i] - y_max) * 10;
+            c->z[i] = (c->z[i] - z_min) * 10;
+        }
     }
 }
 
 // The outer circle of a round bar or a tube (radius R about the centroid,
 // mm) as arcs of equal angles.
-static void _Circle_Arcs(const Profile_Record* p, Outline_Arcs* arcs)
+static void _Circle_Arcs(const Profile_Record* p, Outline* o)
 {
     const double R = p->h / 2;
     for (int k = 0; k < CIRCLE_ARCS; k++) {
@@ -116,7 +147,7 @@ static void _Circle_Arcs(const Profile_Record* p, Outline_Arcs* arcs)
             y[j] = p->y_s + R * cos(phi);
             z[j] = p->z_s + R * sin(phi);
         }
-        _Add_Arc(arcs, y, z);
+        _Add_Arc(o, y, z);
     }
 }
 
@@ -127,94 +158,188 @@ static const Import_Node* _Node_Numbered(const Profile_Record* p, int number)
     return nullptr;
 }
 
-// The points inside the arc of a line with a sagitta s over its chord c:
-// the central angle θ = 4 atan(|s| / (c/2)), the radius R = (c/2) / sin(θ/2),
-// the centre where the circles of radius R about both ends meet on the side
-// of the sagitta, and Round_To_Int(θ 15/π) points in steps of θ/(n + 1)
-// from the end a; the arc itself into arcs (may be null).
-static int _Arc_Points(const Profile_Record* p, const Import_Line& l, double* y, double* z, int n,
-                       int max_points, Outline_Arcs* arcs)
+// The plates of an imported line section as the section model (mm, in the
+// frame of the record's nodes): each line between its nodes with its
+// thicknesses, its sagitta and its fillets (start left, end left, start
+// right, end right, as the FE net takes them from the section file). Lines
+// with an unknown node are left out. Null without a line.
+static Section_Model* _Imported_Section_Model(const Profile_Record* p)
 {
-    const Import_Node* a = _Node_Numbered(p, l.a);
-    const Import_Node* b = _Node_Numbered(p, l.b);
-    if (!a || !b) return n;
-    const double chord = hypot(b->y - a->y, b->z - a->z);
-    if (chord < MIN_CHORD) return n;
-    const double theta = 4 * atan(fabs(l.sagitta) / (chord / 2));
-    if (theta < MIN_ANGLE) return n;
-    const double R = (chord / 2) / sin(theta / 2);
-    double y_c, z_c;
-    if (Intersect_Circles(a->y, a->z, R, b->y, b->z, R, l.sagitta < 0 ? 1 : 0, &y_c, &z_c) != 0)
-        return n;
-    const int count = Round_To_Int(theta * 15 / M_PI);
-    const double start = atan2(a->z - z_c, a->y - y_c);
-    const double step = (l.sagitta > 0 ? -theta : theta) / (count + 1);
-    const double mid = start + step * (count + 1) / 2;
-    const double arc_y[3] = {a->y, y_c + R * cos(mid), b->y}, arc_z[3] = {a->z, z_c + R * sin(mid), b->z};
-    _Add_Arc(arcs, arc_y, arc_z);
-    for (int k = 1; k <= count && n < max_points; k++) {
-        y[n] = y_c + R * cos(start + k * step);
-        z[n] = z_c + R * sin(start + k * step);
-        n++;
+    std::vector<int> a((size_t)p->line_count), b((size_t)p->line_count);
+    int known = 0;
+    for (int i = 0; i < p->line_count; i++) {
+        const Import_Node* node_a = _Node_Numbered(p, p->lines[i].a);
+        const Import_Node* node_b = _Node_Numbered(p, p->lines[i].b);
+        a[(size_t)i] = node_a ? (int)(node_a - p->nodes) : -1;
+        b[(size_t)i] = node_b ? (int)(node_b - p->nodes) : -1;
+        if (node_a && node_b) known++;
     }
-    return n;
+    if (known == 0) return nullptr;
+    Section_Model* model = Section_Model_New(p->node_count, known);
+    if (!model) return nullptr;
+    for (int i = 0; i < p->node_count; i++) Section_Model_Set_Node(model, i, p->nodes[i].y, p->nodes[i].z);
+    for (int i = 0, k = 0; i < p->line_count; i++) {
+        const Import_Line& l = p->lines[i];
+        if (a[(size_t)i] < 0 || b[(size_t)i] < 0) continue;
+        Section_Model_Set_Line(model, k++, a[(size_t)i], b[(size_t)i], l.sagitta, l.t_a, l.t_b, 0, 0, l.r_al, l.r_el,
+                               l.r_ar, l.r_er);
+    }
+    return model;
 }
 
-// The outline points and, where arcs is not null, its arcs.
-static int _Collect_Outline(const Position_Record* position, double* y, double* z, int max_points,
-                            Outline_Arcs* arcs)
+// The outline of the thin-walled engine's current model: its points and
+// its arcs, as the services sample them (engine units).
+static void _Sample_Engine_Outline(const Verify_Services* s, Outline* o)
+{
+    Coordinates& points = o->points;
+    _Room(&points, STRESS_PLANE_POINTS);
+    points.count = std::max(0, std::min((int)STRESS_PLANE_POINTS, s->sample_section_contour(points.y.data(), points.z.data(),
+                                                                                            STRESS_PLANE_POINTS)));
+    if (!s->sample_section_arcs) return;
+    Coordinates& arcs = o->arcs;
+    _Room(&arcs, 3 * OUTLINE_ARCS);
+    arcs.count = 3 * std::max(0, std::min((int)OUTLINE_ARCS, s->sample_section_arcs(arcs.y.data(), arcs.z.data(),
+                                                                                     OUTLINE_ARCS)));
+}
+
+// The outline the engine built last for an imported line section, with the
+// nodes and lines it was built from: the engine's calculation of a model is
+// the costly part of the check, and a run checks one section under every
+// combination. A section that differs in any field is built anew.
+struct Imported_Line_Outline {
+    std::vector<Import_Node> nodes;
+    std::vector<Import_Line> lines;
+    Outline outline;
+    bool built;
+};
+static Imported_Line_Outline s_imported;
+
+static bool _Same_Node(const Import_Node& a, const Import_Node& b)
+{
+    return a.number == b.number && a.y == b.y && a.z == b.z && a.r == b.r && a.polygon == b.polygon;
+}
+
+static bool _Same_Line(const Import_Line& a, const Import_Line& b)
+{
+    return a.number == b.number && a.a == b.a && a.b == b.b && a.t_a == b.t_a && a.t_b == b.t_b &&
+           a.sagitta == b.sagitta && a.r_al == b.r_al && a.r_ar == b.r_ar && a.r_el == b.r_el && a.r_er == b.r_er;
+}
+
+static bool _Imported_Outline_Held(const Profile_Record* p)
+{
+    const Imported_Line_Outline& held = s_imported;
+    if (!held.built || held.nodes.size() != (size_t)p->node_count || held.lines.size() != (size_t)p->line_count)
+        return false;
+    for (int i = 0; i < p->node_count; i++)
+        if (!_Same_Node(held.nodes[(size_t)i], p->nodes[i])) return false;
+    for (int i = 0; i < p->line_count; i++)
+        if (!_Same_Line(held.lines[(size_t)i], p->lines[i])) return false;
+    return true;
+}
+
+// The outline of an imported line section: the exact outline of its plates
+// as the thin-walled engine builds it in its outline mode (both faces of
+// every plate, its ends, the faces of plates meeting at a node cut at their
+// intersection, fillets and curved plates as arcs), the outline its FE net
+// is meshed from. Its nodes lie on the plates' midlines, half a plate inside
+// the faces that carry the extreme stresses.
+static void _Imported_Line_Outline(const Profile_Record* p, const Verify_Services* s, Outline* o)
+{
+    if (!_Imported_Outline_Held(p)) {
+        Imported_Line_Outline& held = s_imported;
+        held.built = false;
+        _Clear(&held.outline);
+        Section_Model* model = _Imported_Section_Model(p);
+        if (model) {
+            const int outline_switch = DWQB_Model.outline_switch;
+            DWQB_Model.outline_switch = 1;
+            Section_Model_To_Engine(model);
+            _Sample_Engine_Outline(s, &held.outline);
+            DWQB_Model.outline_switch = outline_switch;
+            Section_Model_Free(model);
+        }
+        held.nodes.assign(p->nodes, p->nodes + p->node_count);
+        held.lines.assign(p->lines, p->lines + p->line_count);
+        held.built = true;
+    }
+    _Append_All(&o->points, s_imported.outline.points);
+    _Append_All(&o->arcs, s_imported.outline.arcs);
+}
+
+// The outline of an imported polygon section: its nodes with the points of
+// its arcs between them (the picture library's collection, whose y grows to
+// the right), and each arc whole, from its node through its middle point to
+// the next node of its polygon (the first one closes it): the plane's extreme
+// on an arc lies between the points as often as on them. False, with nothing
+// collected, for an outline of more points than a collection holds: a check
+// over the first of them only is no check.
+static bool _Polygon_Outline(const Profile_Record* p, const Verify_Services* s, Outline* o)
+{
+    if (Count_Polygon_Section_Points(p) > POLYGON_SECTION_MAX_POINTS) return false;
+    const size_t room = POLYGON_SECTION_MAX_POINTS;
+    std::vector<double> all_y(room), all_z(room);
+    std::vector<int> ids(room), numbers(room, INT_MIN);   // an arc's points leave their number alone
+    const int n = std::max(0, std::min((int)room, s->get_polygon_section_points(p, all_y.data(), all_z.data(),
+                                                                                 ids.data(), numbers.data())));
+    for (int i = 0; i < n; i++) _Append(&o->points, -all_y[(size_t)i], all_z[(size_t)i]);
+    for (int first = 0, end; first < n; first = end) {
+        for (end = first + 1; end < n && ids[(size_t)end] == ids[(size_t)first];) end++;
+        for (int i = first; i < end; i++) {
+            if (numbers[(size_t)i] == INT_MIN) continue;
+            int next = i + 1;
+            while (next < end && numbers[(size_t)next] == INT_MIN) next++;
+            if (next - i < 2) continue;
+            const size_t at[3] = {(size_t)i, (size_t)(i + (next - i) / 2), (size_t)(next < end ? next : first)};
+            double arc_y[3], arc_z[3];
+            for (int j = 0; j < 3; j++) arc_y[j] = o->points.y[at[j]], arc_z[j] = o->points.z[at[j]];
+            _Add_Arc(o, arc_y, arc_z);
+        }
+    }
+    return true;
+}
+
+enum { OUTLINE_TOO_MANY_POINTS = -2 };
+
+// The outline points and arcs; the number of points, -1 when the outline
+// needs a service this version does not hold, OUTLINE_TOO_MANY_POINTS when it
+// has more points than a collection holds.
+static int _Collect_Outline(const Position_Record* position, Outline* o)
 {
     const Profile_Record* p = &position->profile;
     const Verify_Services* s = Get_Verify_Services();
-    int n = 0;
-    if (arcs) arcs->count = 0;
+    _Clear(o);
     if (p->kind == PROFILE_PARAMETRIC && p->type == PROFILE_ROUND) {
         const double r = 0.05 * p->h;   // cm
-        for (int k = 0; k < ROUND_BAR_POINTS && n < max_points; k++, n++) {
-            y[n] = r * sin(k * M_PI / 16);
-            z[n] = r * cos(k * M_PI / 16);
-        }
-        _Place_Outline(y, z, n, nullptr);
-        if (arcs) _Circle_Arcs(p, arcs);
+        for (int k = 0; k < ROUND_BAR_POINTS; k++) _Append(&o->points, r * sin(k * M_PI / 16), r * cos(k * M_PI / 16));
+        _Place_Outline(o);
+        _Circle_Arcs(p, o);
     } else if (p->kind != PROFILE_IMPORTED) {
         if (!s->sample_section_contour) return -1;
-        n = s->sample_section_contour(y, z, max_points);
-        if (n < 0) n = 0;
-        if (n > max_points) n = max_points;
-        if (arcs && s->sample_section_arcs)
-            arcs->count = std::max(0, std::min((int)OUTLINE_ARCS, s->sample_section_arcs(arcs->y, arcs->z, OUTLINE_ARCS)));
-        _Place_Outline(y, z, n, arcs);
+        _Sample_Engine_Outline(s, o);
+        _Place_Outline(o);
         // A tube's outline is its exact circle (the engine's ring is a polygon).
-        if (arcs && p->type == PROFILE_TUBE) _Circle_Arcs(p, arcs);
-    } else if (p->import_kind == 0 || p->line_count > 0) {
-        for (int i = 0; i < p->node_count && n < max_points; i++, n++) {
-            y[n] = p->nodes[i].y;
-            z[n] = p->nodes[i].z;
-        }
-        for (int i = 0; p->import_kind == 0 && i < p->line_count; i++) {
-            if (fabs(p->lines[i].sagitta) > MIN_SAGITTA)
-                n = _Arc_Points(p, p->lines[i], y, z, n, max_points, arcs);
-        }
+        if (p->type == PROFILE_TUBE) _Circle_Arcs(p, o);
+    } else if (p->import_kind == 0) {
+        if (!s->sample_section_contour) return -1;
+        if (p->nodes && p->lines) _Imported_Line_Outline(p, s, o);
+    } else if (p->line_count > 0) {
+        for (int i = 0; p->nodes && i < p->node_count; i++) _Append(&o->points, p->nodes[i].y, p->nodes[i].z);
     } else {
         if (!s->get_polygon_section_points) return -1;
-        // The polygons' nodes with their arcs broken into chords: room for as
-        // many points as the collection writes, of which the first max_points
-        // are kept. The picture library's y grows to the right.
-        const size_t room = (size_t)std::max((int)POLYGON_SECTION_MAX_POINTS, max_points);
-        std::vector<double> all_y(room), all_z(room);
-        n = s->get_polygon_section_points(p, all_y.data(), all_z.data(), nullptr, nullptr);
-        n = std::max(0, std::min(n, max_points));
-        for (int i = 0; i < n; i++) {
-            y[i] = -all_y[(size_t)i];
-            z[i] = all_z[(size_t)i];
-        }
+        if (!_Polygon_Outline(p, s, o)) return OUTLINE_TOO_MANY_POINTS;
     }
-    return n;
+    return o->points.count;
 }
 
 int Stress_Plane_Outline(const Position_Record* position, double* y, double* z, int max_points)
 {
-    return _Collect_Outline(position, y, z, max_points, nullptr);
+    Outline o = {};
+    const int n = _Collect_Outline(position, &o);
+    if (n < 0) return -1;
+    const int kept = std::min(n, std::max(0, max_points));
+    std::copy(o.points.y.begin(), o.points.y.begin() + kept, y);
+    std::copy(o.points.z.begin(), o.points.z.begin() + kept, z);
+    return kept;
 }
 
 // ---------------------------------------------------------------------------
@@ -256,7 +381,7 @@ static void _Print_Outline_Table(FILE* print, const Plane& s, int n)
     fprintf(print, " Nr  %s%s%s\n", "     y╬\\p╬r ", "     z╬\\p╬r ", "      ╠╬\\x╬r  ");
     fprintf(print, " --  %s%s%s\n", "     mm ", "     mm ", "     N/mm²");
     for (int i = 0; i < n; i++) {
-        const double y = s_outline_y[i], z = s_outline_z[i];
+        const double y = s_outline.points.y[(size_t)i], z = s_outline.points.z[(size_t)i];
         fprintf(print, " %-4d", i + 1);
         fprintf(print, "%8.1lf%8.1lf", y - s.y_s, z - s.z_s);
         fprintf(print, "%10.2lf\n", _Sigma(s, y, z));
@@ -385,12 +510,23 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
     // Shear forces, torsion and warping have no share in the plane: a
     // combination with them is not verified here.
     const int dropped = Refuse_Dropped_Forces(index, Find_Dropped_Forces(position, index),
-                                              1u << DROP_STRESS_PLANE, print);
+                                              1u << DROP_STRESS_PLANE, print, r);
     if (dropped != CHECK_DONE) return dropped;
     if (!(_Force(r->N) || _Moment(r->M_y) || _Moment(r->M_z))) return CHECK_DONE;
     int code = CHECK_DONE;
     Elastic_CT_Check(position, r, print, results_mode, &code);
-    const int n = _Collect_Outline(position, s_outline_y, s_outline_z, STRESS_PLANE_POINTS, &s_arcs);
+    const int n = _Collect_Outline(position, &s_outline);
+    if (n == OUTLINE_TOO_MANY_POINTS) {
+        if (print)
+            Para_Printf(print,
+                        "%sDer Umriss des Querschnitts hat mehr als %d Punkte  ê  Nachweis nicht geführt %s\n",
+                        Print_Line_Prefix, (int)POLYGON_SECTION_MAX_POINTS, Oli_Mark_Error());
+        if (First_Verify_Note("stress plane outline too long"))
+            Report_Verify_Reason("Lk %d: Spannungsebene: der Umriss des Querschnitts hat mehr als %d Punkte, "
+                                 "Nachweis nicht geführt",
+                                 index + 1, (int)POLYGON_SECTION_MAX_POINTS);
+        return Merged_Check_Code(code, CHECK_NOT_DONE);
+    }
     if (n < 0) {
         if (print)
             Para_Printf(print,
@@ -400,10 +536,23 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
         Note_Missing_Service("der Umriss des Querschnitts");
         return Merged_Check_Code(code, CHECK_NOT_DONE);
     }
+    // An outline without a point (an engine that holds no outline of the
+    // section) has no stress to find: its maximum is no 0.
+    if (n == 0) {
+        if (print)
+            Para_Printf(print, "%sDer Umriss des Querschnitts hat keinen Punkt  ê  Nachweis nicht geführt %s\n",
+                        Print_Line_Prefix, Oli_Mark_Error());
+        if (First_Verify_Note("stress plane without outline"))
+            Report_Verify_Reason("Lk %d: Spannungsebene: der Umriss des Querschnitts hat keinen Punkt, Nachweis "
+                                 "nicht geführt",
+                                 index + 1);
+        return Merged_Check_Code(code, CHECK_NOT_DONE);
+    }
     const Plane s = _Stress_Plane(p, r);
     Plane_Extremes e = {};
-    for (int i = 0; i < n; i++) _Take_Point(s, s_outline_y[i], s_outline_z[i], &e);
-    for (int i = 0; e.found && i < s_arcs.count; i++) _Take_Arc(s, &s_arcs.y[3 * i], &s_arcs.z[3 * i], &e);
+    const Coordinates &points = s_outline.points, &arcs = s_outline.arcs;
+    for (size_t i = 0; i < (size_t)n; i++) _Take_Point(s, points.y[i], points.z[i], &e);
+    for (size_t i = 0; e.found && i + 2 < (size_t)arcs.count; i += 3) _Take_Arc(s, &arcs.y[i], &arcs.z[i], &e);
     const double U_max = Resistance_Ratio(fabs(e.max), sigma_Rd);
     const double U_min = Resistance_Ratio(fabs(e.min), sigma_Rd);
     const double u_max = Stored_Result_Utilisation(r, U_max), u_min = Stored_Result_Utilisation(r, U_min);
@@ -606,7 +755,7 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
     missing |= _Exclude_Missing(notes, &f.T_t, position->given_W_T,
                                 "W╬\\t╬r = 0: Torsionsmoment T╬\\t╬r wird nicht nachgewiesen", DROP_T_T);
     if (detailed && results_mode != RESULTS_STANDARD) _Print_Checked_Forces(print, f);
-    const int refused = Refuse_Dropped_Forces(index, dropped, 1u << DROP_GIVEN_VALUES, print);
+    const int refused = Refuse_Dropped_Forces(index, dropped, 1u << DROP_GIVEN_VALUES, print, r);
     if (refused != CHECK_DONE) return refused;
 
     bool normal = false, shear = false;

@@ -327,26 +327,57 @@ static void _Prepare_Joint(const Profile_Weld_Connection* connection, Weld_Joint
     joint->seam_point = 1;
 }
 
-// The stresses on the throat: the directional method resolves sigma and the
-// shear across the seam on the throat plane at theta, the simplified method
-// takes their resultant.
-static void _Throat_Stresses(const Profile_Weld_Connection* connection, int z_class, double theta, Point_Check* c)
+// σ⊥, τ⊥, τ∥ of the directional method: σ_w,x and the shear across the seam
+// resolved on the throat plane, whose normal meets σ_w,x at theta (radians);
+// the shear along the seam is τ∥.
+static void _Resolve_at(const Point_Check* c, int z_class, double theta, double out[3])
 {
-    if (connection->directional_method) {
-        const double across = z_class ? c->tau_y : c->tau_z;
-        const double along = z_class ? c->tau_z : c->tau_y;
-        c->sigma_perp = c->sigma * std::cos(theta) - across * std::sin(theta);
-        c->tau_perp = across * std::cos(theta) + c->sigma * std::sin(theta);
-        c->tau_par = along;
-        c->sigma_w_Ed = 0.0;
-    } else {
+    const double across = z_class ? c->tau_y : c->tau_z;
+    out[0] = c->sigma * std::cos(theta) - across * std::sin(theta);
+    out[1] = across * std::cos(theta) + c->sigma * std::sin(theta);
+    out[2] = z_class ? c->tau_z : c->tau_y;
+}
+
+// The stresses on the throat: the directional method resolves sigma and the
+// shear across the seam on the throat plane at theta, half the fusion angle,
+// the simplified method takes their resultant. An inclined seam (a fusion
+// angle other than 90°, Weld_Oblique) is resolved at 90° - theta too:
+// σ⊥ = σ_w cos theta where σ_w,x runs along the profile's wall, σ_w sin theta
+// where it stands on the plate as a weld joint's normal force does (the
+// joint's σ⊥ = n sin theta). The file does not say which, so the reading of
+// the larger utilisation of (4.1) and (4.2) (Weld_Directional_Measure, with
+// the joint's parts at the seam's thickness) is kept, on the safe side of
+// both, and the point keeps the angle it took. At 90° both readings are one.
+static void _Throat_Stresses(const Profile_Weld_Connection* connection, const Profile_Weld_Points_Result* r,
+                             const Weld_Joint* joint, Point_Check* c)
+{
+    c->theta_deg = r->theta_deg;
+    if (!connection->directional_method) {
         c->sigma_w_Ed = std::sqrt(c->sigma * c->sigma + c->tau_y * c->tau_y + c->tau_z * c->tau_z);
         c->sigma_perp = c->tau_perp = c->tau_par = 0.0;
+        return;
     }
+    double own[3];
+    _Resolve_at(c, c->z_class, r->theta_deg * PI / 180.0, own);
+    if (r->two_readings) {
+        double other[3];
+        const double other_deg = 90.0 - r->theta_deg;
+        _Resolve_at(c, c->z_class, other_deg * PI / 180.0, other);
+        const double ratio = Weld_Condition_Ratio(joint);
+        if (Weld_Directional_Measure(other[0], other[1], other[2], ratio) >
+            Weld_Directional_Measure(own[0], own[1], own[2], ratio)) {
+            std::copy(other, other + 3, own);
+            c->theta_deg = other_deg;
+        }
+    }
+    c->sigma_perp = own[0];
+    c->tau_perp = own[1];
+    c->tau_par = own[2];
+    c->sigma_w_Ed = 0.0;
 }
 
 static void _Print_Point_Heading(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
-                                 FILE* file, const Point_Check* c, int z_class, double theta_deg)
+                                 FILE* file, const Point_Check* c, int z_class)
 {
     const char* p = Print_Line_Prefix;
     const int ring = Profile_Weld_Ring(connection->profile.type);
@@ -357,7 +388,7 @@ static void _Print_Point_Heading(const Profile_Weld_Connection* connection, cons
     if (ring) Para_Printf(file, "Pkt. %d:\n", c->point);
     else Para_Printf(file, "Naht %d, Pkt. %d:\n", table->seam[c->slot].number, c->point);
     Para_SetIndent(Para_GetIndent() + INDENT);
-    Para_Printf(file, "%sSpannungen auf der wirksamen Nahtfläche (║ = %.0lf°", p, theta_deg);
+    Para_Printf(file, "%sSpannungen auf der wirksamen Nahtfläche (║ = %s°", p, Weld_Angle_Text(c->theta_deg));
     if (std::fabs(c->sigma) > SMALL) Para_Printf(file, ",  ╠╬\\w╬r = ╠╬\\w,x╬r");
     if (std::fabs(across) > SMALL) Para_Printf(file, ",  Í╬\\w╬r = Í╬\\w,%s╬r", across_index);
     Para_Printf(file, "):\n");
@@ -420,7 +451,8 @@ static void _Print_Point_Line(const Profile_Weld_Connection* connection, const P
 }
 
 static void _Print_Verification_Heading(const Profile_Weld_Connection* connection,
-                                        const Profile_Weld_Table* table, FILE* file, int level)
+                                        const Profile_Weld_Table* table, FILE* file, int level,
+                                        const Profile_Weld_Points_Result* result)
 {
     const char* p = Print_Line_Prefix;
     if (level >= 2) Para_AddSpace(INDENT);
@@ -431,6 +463,12 @@ static void _Print_Verification_Heading(const Profile_Weld_Connection* connectio
         Para_Printf(file, "%s╬SEine nicht durchgeschweißte Stumpfnaht (HY-Naht) wird wie eine Kehlnaht nachgewiesen.\n", p);
     if (connection->contact_share > SMALL)
         Para_Printf(file, "%s╬S%.0lf%% Spannungsabtrag über Druckkontakt\n", p, 100.0 * connection->contact_share);
+    if (result->two_readings)
+        Para_Printf(file,
+                    "%s╬SÖffnungswinkel ┌ = %s°: ob die Profilkraft unter ║ = %s° oder ║ = %s° zur Normalen der "
+                    "Nahtfläche wirkt, legt die Eingabe nicht fest; je Punkt ist die ungünstigere Zerlegung angesetzt.\n",
+                    p, Weld_Angle_Text(2.0 * result->theta_deg), Weld_Angle_Text(result->theta_deg),
+                    Weld_Angle_Text(90.0 - result->theta_deg));
     if (level == 1 && std::fabs(table->tau_T) > SMALL)
         Para_Printf(file, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", p, table->tau_T);
 }
@@ -460,6 +498,7 @@ static void _Print_Result(const Profile_Weld_Connection* connection, const Profi
             if (std::fabs(d[8]) > SMALL) Para_Printf(file, "╬tÍ╬\\w,y╬r = %.2lf N/mm²", d[8]);
             if (std::fabs(d[9]) > SMALL) Para_Printf(file, "╬tÍ╬\\w,z╬r = %.2lf N/mm²", d[9]);
         }
+        if (points->two_readings) Para_Printf(file, "  (║ = %s°)", Weld_Angle_Text(points->decisive_theta_deg));
         Para_Printf(file, "\n");
     }
     Para_Printf(file, "%s", p);
@@ -491,14 +530,12 @@ static void _Print_Result(const Profile_Weld_Connection* connection, const Profi
     if (level >= 2) Para_SetIndent(Para_GetIndent() - INDENT);
 }
 
-// The weld check of one point: the seam's throat and plate, and the stresses
+// The weld check of one point (the seam's throat and plate set): the stresses
 // on the throat; by the simplified method the components of the resultant,
 // so that a welded-through butt weld is rated at the part in their direction.
-static void _Load_Point(const Profile_Weld_Connection* connection, const Profile_Weld_Seam* seam,
-                        const Point_Check& c, int z_class, Weld_Joint* joint)
+static void _Load_Point(const Profile_Weld_Connection* connection, const Point_Check& c, int z_class,
+                        Weld_Joint* joint)
 {
-    joint->weld.a = seam->a;
-    joint->plate2.t = seam->t;
     joint->sigma_perp = c.sigma_perp;
     joint->tau_perp = c.tau_perp;
     joint->tau_par = c.tau_par;
@@ -528,6 +565,7 @@ static void _Keep_Utilisation(Profile_Weld_Connection* connection, const Point_C
     std::copy(values, values + PROFWELD_DECISIVE, connection->decisive);
     result->decisive_slot = c.slot;
     result->decisive_point = c.point;
+    result->decisive_theta_deg = c.theta_deg;
 }
 
 int Profile_Weld_Checked_Points(const Profile_Weld_Table* table)
@@ -546,6 +584,7 @@ int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Pro
     Profile_Weld_Points_Result* r = result;
     r->count = 0;
     r->decisive_slot = r->decisive_point = 0;
+    r->decisive_theta_deg = 0.0;
     r->failed = 0;
     const int through = connection->weld_kind == WELD_BUTT && connection->full_penetration;
     Weld_Joint joint;
@@ -554,7 +593,7 @@ int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Pro
     // The angle of the fusion faces the scope of every point takes
     // (Weld_Fusion_Angle: a fillet weld without angle is a T-joint at 90°).
     r->theta_deg = through ? 0.0 : Weld_Fusion_Angle(&joint.weld) / 2.0;
-    const double theta = r->theta_deg * PI / 180.0;
+    r->two_readings = connection->directional_method && !through && Weld_Oblique(&joint.weld);
     for (int slot : _Seams_by_Number(table)) {
         const Profile_Weld_Seam* seam = &table->seam[slot];
         const int z_class = seam->z_class;
@@ -571,8 +610,10 @@ int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Pro
             c.tau_y = seam->tau_y[j];
             c.tau_z = seam->tau_z[j];
             c.sigma_perp = c.tau_perp = c.tau_par = c.sigma_w_Ed = 0;
-            _Throat_Stresses(connection, z_class, theta, &c);
-            _Load_Point(connection, seam, c, z_class, &joint);
+            joint.weld.a = seam->a;
+            joint.plate2.t = seam->t;
+            _Throat_Stresses(connection, r, &joint, &c);
+            _Load_Point(connection, c, z_class, &joint);
             const int error = Weld_Verify_Joint_of(&joint, &c.weld);
             if (c.weld.input_checked) Weld_Tell_Input_Check_Result(0, &c.weld.input);
             c.u = joint.U_max;
@@ -597,11 +638,11 @@ int Profile_Weld_Verify_Points_of(Profile_Weld_Connection* connection, const Pro
 void Print_Profile_Weld_Points_Result(const Profile_Weld_Connection* connection, const Profile_Weld_Table* table,
                                       FILE* file, int level, const Profile_Weld_Points_Result* result)
 {
-    if (level >= 1) _Print_Verification_Heading(connection, table, file, level);
+    if (level >= 1) _Print_Verification_Heading(connection, table, file, level, result);
     for (int k = 0; k < result->count; ++k) {
         const Point_Check& c = result->point[k];
         if (level >= 2) {
-            _Print_Point_Heading(connection, table, file, &c, c.z_class, result->theta_deg);
+            _Print_Point_Heading(connection, table, file, &c, c.z_class);
             Print_Weld_Joint_Verification_Result(file, 1, "", &c.weld);
             Para_SetIndent(Para_GetIndent() - INDENT);
         } else if (level == 1) {

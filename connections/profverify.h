@@ -50,6 +50,7 @@ struct Profile_Weld_Point_Result {
     int    first;                                    // the first point checked of its seam
     double sigma, tau_y, tau_z;                      // N/mm²
     double sigma_perp, tau_perp, tau_par, sigma_w_Ed;
+    double theta_deg;                                // the angle they were resolved at (the throat's normal to sigma)
     double u;                                        // -1: the point could not be verified
     Weld_Joint_Verification weld;
 };
@@ -57,10 +58,12 @@ struct Profile_Weld_Point_Result {
 // entry for each point Profile_Weld_Checked_Points counts.
 struct Profile_Weld_Points_Result {
     double theta_deg;                                // the throat plane, half the fusion angle (Weld_Fusion_Angle)
+    int    two_readings;                             // an inclined seam: resolved at theta and 90° - theta, the worse kept
     Profile_Weld_Point_Result* point;
     int    capacity;
     int    count;
     int    decisive_slot, decisive_point;            // of the connection's utilisation
+    double decisive_theta_deg;                       // the angle its stresses were resolved at
     int    failed;
 };
 // The end points the check visits: used and stressed.

@@ -115,25 +115,14 @@ static Weld_Utilisation_Result _Check_Simplified_Resultant(Weld_Joint* joint)
 
 static void _Print_Condition_Lines(FILE* file, int level, int which, double f, const Weld_Fillet_Result& r)
 {
-    const char* p = Print_Line_Prefix;
-    const double f_u = r.strength.f_u, beta_w = r.strength.beta_w;
     if (r.parent_limit > 0.0) {
         Para_Printf(file,
                     "%sdurchgeschweißte Stumpfnaht, Tragfähigkeit des schwächeren Bauteils (Bed.%d):  "
                     "f╬\\%dw,d╬r = f╬\\y╬r/└╬\\M0╬r = %.2lf N/mm²\n",
-                    p, which, which, f);
+                    Print_Line_Prefix, which, which, f);
         return;
     }
-    if (which == 1) {
-        Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", p);
-        Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.2lf N/mm²", Protocol_Mult_Dot, f);
-        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", f_u, beta_w);
-    } else {
-        Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.2):  ", p);
-        Para_Printf(file, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²", Protocol_Mult_Dot, f);
-        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²", r.strength.f_u_2);
-    }
-    Para_Printf(file, "\n");
+    Print_Weld_Condition_Strength(file, level, which, f, &r.strength);
 }
 
 // The design strengths of the weld alone, without forces to check.
@@ -269,16 +258,12 @@ static void _Print_Conditions(FILE* file, int level, const char* index, const We
 static int _Check_Directional(Weld_Joint* joint, Weld_Fillet_Result* r)
 {
     Weld_Strength_Result* g = &r->strength;
-    Weld_Governing_Strength(&joint->plate1, &joint->plate2, &g->f_u, &g->beta_w);
-    g->f_u_2 = Weld_Weaker_Ultimate_Strength(&joint->plate1, &joint->plate2);
-    g->gamma_M2 = Weld_Joint_Gamma_M2(joint);
-    if (Weld_Strength_Refused(g->beta_w, g->gamma_M2)) {
-        g->state = WELD_STRENGTH_REFUSED;
+    if (Weld_Strength_Condition_1_of(&joint->plate1, &joint->plate2, Weld_Joint_Gamma_M2(joint), g) != 0) {
         joint->U_max = 1000.0;
         return 1;
     }
-    joint->f_1w_d = g->f_u / (g->beta_w * g->gamma_M2);
-    joint->f_2w_d = 0.9 * g->f_u_2 / g->gamma_M2;
+    joint->f_1w_d = g->f;
+    joint->f_2w_d = Weld_Strength_Condition_2_of(g);
     if (r->parent_limit > 0.0) {
         // Welded through: the resistance of the weaker part joined (EN 1993-1-8
         // 4.7.1), so that condition 1 is the part's yield criterion

@@ -124,16 +124,25 @@ static Weld_Strength_Result _Strength_Basis(const Plate_Record* plate1, const Pl
     return r;
 }
 
-int Weld_Shear_Strength_of(Weld_Joint* joint, Weld_Strength_Result* result)
+int Weld_Strength_Shear_of(const Plate_Record* plate1, const Plate_Record* plate2, double gamma_M2,
+                           Weld_Strength_Result* result)
 {
-    *result = _Strength_Basis(&joint->plate1, &joint->plate2, Weld_Joint_Gamma_M2(joint));
-    joint->f_vw_d = 0.0;
+    *result = _Strength_Basis(plate1, plate2, gamma_M2);
     if (result->state == WELD_STRENGTH_REFUSED) return 1;
-    result->f = joint->f_vw_d = result->f_u * INV_SQRT3 / (result->beta_w * result->gamma_M2);
+    result->f = result->f_u * INV_SQRT3 / (result->beta_w * gamma_M2);
     return 0;
 }
 
-void Print_Weld_Strength_Result(FILE* file, const Weld_Strength_Result* result)
+int Weld_Shear_Strength_of(Weld_Joint* joint, Weld_Strength_Result* result)
+{
+    const int refused = Weld_Strength_Shear_of(&joint->plate1, &joint->plate2, Weld_Joint_Gamma_M2(joint), result);
+    joint->f_vw_d = result->f;
+    return refused;
+}
+
+// The line of f_vw,d, with f_u and β_w at level 2 and more (the simplified
+// method writes it there only), or the refusal's line.
+static void _Print_Shear_Strength(FILE* file, int level, const Weld_Strength_Result* result)
 {
     if (result->state == WELD_STRENGTH_REFUSED) {
         Print_Weld_Strength_Refused(file, result->beta_w, result->gamma_M2);
@@ -143,8 +152,13 @@ void Print_Weld_Strength_Result(FILE* file, const Weld_Strength_Result* result)
                 "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
                 "%.2lf N/mm²",
                 Print_Line_Prefix, Protocol_Mult_Dot, result->f);
-    Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", result->f_u, result->beta_w);
+    if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", result->f_u, result->beta_w);
     Para_Printf(file, "\n");
+}
+
+void Print_Weld_Strength_Result(FILE* file, const Weld_Strength_Result* result)
+{
+    _Print_Shear_Strength(file, 2, result);
 }
 
 int Weld_Shear_Strength(Weld_Joint* joint, FILE* file)
@@ -210,69 +224,69 @@ int Weld_Joint_Reset_Results(Weld_Joint* joint, FILE* file, int level)
     return 0;
 }
 
-// f_1w,d = f_u/(β_w γ_M2); nothing without a γ_M2 of at least 0.01.
-static Weld_Strength_Result _Condition_1_Strength_of(const Plate_Record* plate1, const Plate_Record* plate2,
-                                                     double gamma_M2)
+// The strengths of the directional method (EN 1993-1-8 4.5.3.2(6)), each
+// formula in this one place: condition 1, f_1w,d = f_u/(β_w γ_M2), with f_u
+// and β_w of the weaker part; condition 2, f_2w,d = 0.9 f_u,2/γ_M2, with the
+// smaller f_u.
+static double _Condition_1_Strength(double f_u, double beta_w, double gamma_M2)
 {
-    if (!(gamma_M2 >= 0.01)) {
-        Weld_Strength_Result none = {};
-        none.state = WELD_STRENGTH_NONE;
-        return none;
-    }
-    Weld_Strength_Result r = _Strength_Basis(plate1, plate2, gamma_M2);
-    if (r.state == WELD_STRENGTH_FORMED) r.f = r.f_u / (r.beta_w * gamma_M2);
-    return r;
+    return f_u / (beta_w * gamma_M2);
 }
 
-static void _Print_Condition_1_Strength(FILE* file, int level, const Weld_Strength_Result& r)
+static double _Condition_2_Strength(double f_u_2, double gamma_M2)
 {
-    if (r.state == WELD_STRENGTH_NONE) return;
-    if (r.state == WELD_STRENGTH_REFUSED) {
-        Print_Weld_Strength_Refused(file, r.beta_w, r.gamma_M2);
-        return;
+    return 0.9 * f_u_2 / gamma_M2;
+}
+
+int Weld_Strength_Condition_1_of(const Plate_Record* plate1, const Plate_Record* plate2, double gamma_M2,
+                                 Weld_Strength_Result* result)
+{
+    *result = _Strength_Basis(plate1, plate2, gamma_M2);
+    result->f_u_2 = Weld_Weaker_Ultimate_Strength(plate1, plate2);
+    if (result->state == WELD_STRENGTH_REFUSED) return 1;
+    result->f = _Condition_1_Strength(result->f_u, result->beta_w, gamma_M2);
+    return 0;
+}
+
+double Weld_Strength_Condition_2_of(const Weld_Strength_Result* result)
+{
+    if (result->state != WELD_STRENGTH_FORMED) return 0.0;
+    return _Condition_2_Strength(result->f_u_2, result->gamma_M2);
+}
+
+void Print_Weld_Condition_Strength(FILE* file, int level, int which, double f, const Weld_Strength_Result* result)
+{
+    const char* p = Print_Line_Prefix;
+    if (which == 1) {
+        Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", p);
+        Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.2lf N/mm²", Protocol_Mult_Dot, f);
+        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", result->f_u, result->beta_w);
+    } else {
+        Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.2):  ", p);
+        Para_Printf(file, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.2lf N/mm²", Protocol_Mult_Dot, f);
+        if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²", result->f_u_2);
     }
-    Para_Printf(file, "%sTragfähigkeit einer Schweißnaht (Bed.1):  ", Print_Line_Prefix);
-    Para_Printf(file, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", Protocol_Mult_Dot, r.f);
-    if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", r.f_u, r.beta_w);
     Para_Printf(file, "\n");
 }
 
 double Weld_Strength_Condition_1(const Plate_Record* plate1, const Plate_Record* plate2,
                                  double gamma_M2, FILE* file, int level)
 {
-    const Weld_Strength_Result r = _Condition_1_Strength_of(plate1, plate2, gamma_M2);
-    if (file != nullptr) _Print_Condition_1_Strength(file, level, r);
-    return r.f;
-}
-
-// f_vw,d = f_u/(√3 β_w γ_M2) of two plates.
-static Weld_Strength_Result _Shear_Strength_of(const Plate_Record* plate1, const Plate_Record* plate2,
-                                               double gamma_M2)
-{
-    Weld_Strength_Result r = _Strength_Basis(plate1, plate2, gamma_M2);
-    if (r.state == WELD_STRENGTH_FORMED) r.f = r.f_u * INV_SQRT3 / (r.beta_w * gamma_M2);
-    return r;
-}
-
-static void _Print_Shear_Strength(FILE* file, int level, const Weld_Strength_Result& r)
-{
-    if (r.state == WELD_STRENGTH_REFUSED) {
-        Print_Weld_Strength_Refused(file, r.beta_w, r.gamma_M2);
-        return;
+    Weld_Strength_Result r;
+    Weld_Strength_Condition_1_of(plate1, plate2, gamma_M2, &r);
+    if (file != nullptr) {
+        if (r.state == WELD_STRENGTH_REFUSED) Print_Weld_Strength_Refused(file, r.beta_w, r.gamma_M2);
+        else Print_Weld_Condition_Strength(file, level, 1, r.f, &r);
     }
-    Para_Printf(file,
-                "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = "
-                "%.1lf N/mm²",
-                Print_Line_Prefix, Protocol_Mult_Dot, r.f);
-    if (level >= 2) Para_Printf(file, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", r.f_u, r.beta_w);
-    Para_Printf(file, "\n");
+    return r.f;
 }
 
 double Weld_Strength_Shear(const Plate_Record* plate1, const Plate_Record* plate2,
                            double gamma_M2, FILE* file, int level)
 {
-    const Weld_Strength_Result r = _Shear_Strength_of(plate1, plate2, gamma_M2);
-    if (file != nullptr) _Print_Shear_Strength(file, level, r);
+    Weld_Strength_Result r;
+    Weld_Strength_Shear_of(plate1, plate2, gamma_M2, &r);
+    if (file != nullptr) _Print_Shear_Strength(file, level, &r);
     return r.f;
 }
 
@@ -667,24 +681,19 @@ static void _Decompose(const Weld_Throat_Terms& t, int sense, double* sigma_perp
     *tau_perp = (t.n * std::cos(r) - v * std::sin(r)) * 1000.0;
 }
 
-// What decides between the two senses of V_s,Ed: the larger of the two
-// utilisations of the directional method, (σ⊥² + 3(τ⊥² + τ∥²))^½ / f_1w,d and
-// |σ⊥| / f_2w,d, both scaled by f_2w,d (f_2w,d/f_1w,d = 0.9 β_w f_u,2/f_u,
-// ratio below).
-static double _Directional_Measure(double sigma_perp, double tau_perp, double tau_par, double ratio)
+double Weld_Directional_Measure(double sigma_perp, double tau_perp, double tau_par, double ratio)
 {
     const double eq = std::sqrt(sigma_perp * sigma_perp + 3.0 * (tau_perp * tau_perp + tau_par * tau_par));
     const double k = std::isfinite(ratio) && ratio > 0.0 ? ratio : 1.0;
     return std::fmax(k * eq, std::fabs(sigma_perp));
 }
 
-// f_2w,d/f_1w,d = 0.9 f_u,2/γ_M2 · β_w γ_M2/f_u of the joint's parts (f_u and
-// β_w of the smaller f_u/β_w, f_u,2 the smaller f_u).
-static double _Condition_Ratio(const Weld_Joint* joint)
+double Weld_Condition_Ratio(const Weld_Joint* joint)
 {
     double f_u = 0.0, beta_w = 0.0;
     Weld_Governing_Strength(&joint->plate1, &joint->plate2, &f_u, &beta_w);
-    return 0.9 * beta_w * Weld_Weaker_Ultimate_Strength(&joint->plate1, &joint->plate2) / f_u;
+    const double f_u_2 = Weld_Weaker_Ultimate_Strength(&joint->plate1, &joint->plate2);
+    return _Condition_2_Strength(f_u_2, 1.0) / _Condition_1_Strength(f_u, beta_w, 1.0);
 }
 
 // The senses of V_s,Ed to be checked, 1 or 2 of them. A transverse shear
@@ -740,11 +749,11 @@ static Weld_Throat_Terms _Throat_Terms_of(Weld_Joint* joint)
     _Decompose(t, t.sense, &joint->F_Ed_sigma_perp, &joint->F_Ed_tau_perp);
     if (count == 2) {
         t.compared = 1;
-        const double ratio = _Condition_Ratio(joint);
+        const double ratio = Weld_Condition_Ratio(joint);
         double s = 0.0, tau = 0.0;
         _Decompose(t, senses[1], &s, &tau);
-        if (_Directional_Measure(s, tau, joint->F_Ed_tau_par, ratio) >
-            _Directional_Measure(joint->F_Ed_sigma_perp, joint->F_Ed_tau_perp, joint->F_Ed_tau_par, ratio)) {
+        if (Weld_Directional_Measure(s, tau, joint->F_Ed_tau_par, ratio) >
+            Weld_Directional_Measure(joint->F_Ed_sigma_perp, joint->F_Ed_tau_perp, joint->F_Ed_tau_par, ratio)) {
             t.sense = senses[1];
             joint->F_Ed_sigma_perp = s;
             joint->F_Ed_tau_perp = tau;

@@ -42,9 +42,9 @@ void Print_Weld_Strength_Refused(FILE* file, double beta_w, double gamma_M2);
 // the other (nothing is written when file is null).
 
 // A design strength of the weld metal and what it is formed from (N/mm²).
-enum { WELD_STRENGTH_FORMED = 0, WELD_STRENGTH_REFUSED = 1, WELD_STRENGTH_NONE = 2 };
+enum { WELD_STRENGTH_FORMED = 0, WELD_STRENGTH_REFUSED = 1 };
 struct Weld_Strength_Result {
-    int    state;      // WELD_STRENGTH_*; NONE: no γ_M2, nothing formed nor written
+    int    state;      // WELD_STRENGTH_*
     double f_u;        // of the governing plate (the smaller f_u/β_w)
     double beta_w;
     double f_u_2;      // of condition 2 (f_2w,d): the smaller f_u of the pair
@@ -52,8 +52,28 @@ struct Weld_Strength_Result {
     double f;          // the strength, 0 unless formed
 };
 
-// f_vw,d into the joint. 0, or 1 when the factors make the strength
-// impossible (f_vw,d is then 0).
+// Each strength of the weld metal has one home, which the checks and the
+// free-pair functions below take alike: f_vw,d = f_u/(√3 β_w γ_M2) of the
+// simplified method (EN 1993-1-8 4.5.3.3) in Weld_Strength_Shear_of,
+// f_1w,d = f_u/(β_w γ_M2) and f_2w,d = 0.9 f_u,2/γ_M2 of the directional
+// method (4.5.3.2(6)) in Weld_Strength_Condition_1_of and _2_of.
+// f_vw,d of two plates into result->f, with f_u and β_w of the weaker part and
+// γ_M2. 0, or 1 (refused, f = 0, a line on standard error) when β_w·γ_M2
+// gives no strength.
+int    Weld_Strength_Shear_of(const Plate_Record* plate1, const Plate_Record* plate2, double gamma_M2,
+                              Weld_Strength_Result* result);
+// f_1w,d of two plates into result->f, with f_u and β_w of the weaker part,
+// f_u_2 the smaller f_u (condition 2's) and γ_M2; 0, or 1 as above.
+int    Weld_Strength_Condition_1_of(const Plate_Record* plate1, const Plate_Record* plate2, double gamma_M2,
+                                    Weld_Strength_Result* result);
+// f_2w,d of the parts of that record; 0 where it was refused.
+double Weld_Strength_Condition_2_of(const Weld_Strength_Result* result);
+// The line of condition 1's strength f (which 1) or condition 2's (which 2)
+// of the record, with the f_u (and β_w) it takes at level 2 and more.
+void   Print_Weld_Condition_Strength(FILE* file, int level, int which, double f,
+                                     const Weld_Strength_Result* result);
+// f_vw,d into the joint (Weld_Strength_Shear_of of its plates and γ_M2). 0,
+// or 1 when the factors make the strength impossible (f_vw,d is then 0).
 int    Weld_Shear_Strength_of(Weld_Joint* joint, Weld_Strength_Result* result);
 void   Print_Weld_Strength_Result(FILE* file, const Weld_Strength_Result* result);
 // f_vw,d into the joint, with its line when file is given.
@@ -72,10 +92,23 @@ int    Weld_Simplified_Resistance(Weld_Joint* joint, FILE* file, int level);
 // Status and every result to 0.
 void   Weld_Joint_Clear_Results(Weld_Joint* joint);
 int    Weld_Joint_Reset_Results(Weld_Joint* joint, FILE* file, int level);
+// f_1w,d and f_vw,d of a free pair of plates (their one homes above), with
+// the line the checks write when file is given; the value, nothing stored.
 double Weld_Strength_Condition_1(const Plate_Record* plate1, const Plate_Record* plate2,
                                  double gamma_M2, FILE* file, int level);
 double Weld_Strength_Shear(const Plate_Record* plate1, const Plate_Record* plate2,
                            double gamma_M2, FILE* file, int level);
+
+// What decides between two sets of stresses on one throat (or forces per
+// length) by the directional method: the larger of the utilisations of
+// condition 1, (σ⊥² + 3(τ⊥² + τ∥²))^½/f_1w,d, and condition 2, |σ⊥|/f_2w,d,
+// both times f_2w,d: max(ratio·(σ⊥² + 3(τ⊥² + τ∥²))^½, |σ⊥|), ratio =
+// f_2w,d/f_1w,d (Weld_Condition_Ratio); a ratio that is no positive finite
+// number weighs 1. The senses of V_s,Ed of a weld joint and the two readings
+// of a profile weld's inclined seam are chosen by it.
+double Weld_Directional_Measure(double sigma_perp, double tau_perp, double tau_par, double ratio);
+// f_2w,d/f_1w,d = 0.9 β_w f_u,2/f_u of the joint's parts (γ_M2 cancels).
+double Weld_Condition_Ratio(const Weld_Joint* joint);
 
 // How a one-sided weld (eccentricity option) carries the moment ΔM of its
 // loads about the throat's centroid: not at all (no eccentric weld, or ΔM

@@ -28,15 +28,12 @@ static const char* const IDX_P = "p";
 
 static void _Indent(double step) { Para_SetIndent(Para_GetIndent() + step); }
 
-// An angle in degrees as few digits (up to three decimals) write it as it
-// is, so that an angle checked apart from 90° does not read "90°" (two texts
-// in turn).
-static const char* _Angle_Text(double angle)
+const char* Weld_Angle_Text(double angle)
 {
-    static char texts[2][32];
+    static char texts[4][32];
     static int next = 0;
     char* text = texts[next];
-    next = (next + 1) % 2;
+    next = (next + 1) % 4;
     int digits = 0;
     for (double scale = 1.0; digits < 3 && std::fabs(std::round(angle * scale) / scale - angle) >= 1e-9;
          scale *= 10.0)
@@ -98,13 +95,13 @@ static void _Print_Length_And_Angle(FILE* print, const Weld_Record& w, int side,
             Para_Printf(print, ", Stoß");
         } else if (fillet && Weld_Without_Angle(&w)) {
             Para_Printf(print, own_line ? ",\n%s" : ", ", PREFIX);
-            Para_Printf(print, "T-Stoß, Öffnungswinkel ┌ = %s°  ╬S(Datei: %g°)╬r", _Angle_Text(Weld_Fusion_Angle(&w)),
+            Para_Printf(print, "T-Stoß, Öffnungswinkel ┌ = %s°  ╬S(Datei: %g°)╬r", Weld_Angle_Text(Weld_Fusion_Angle(&w)),
                         w.opening_angle);
         } else if (Weld_Oblique(&w)) {
             const double alpha = Weld_Fusion_Angle(&w);
             Para_Printf(print, own_line ? ",\n%s" : ", ", PREFIX);
-            Para_Printf(print, "Öffnungswinkel ┌ = %s°", _Angle_Text(alpha));
-            if (mode_1 == 0 && side == WELD_TWO_SIDED) Para_Printf(print, " / %s°", _Angle_Text(180.0 - alpha));
+            Para_Printf(print, "Öffnungswinkel ┌ = %s°", Weld_Angle_Text(alpha));
+            if (mode_1 == 0 && side == WELD_TWO_SIDED) Para_Printf(print, " / %s°", Weld_Angle_Text(180.0 - alpha));
         }
     }
     Para_Printf(print, "\n");

@@ -25,6 +25,11 @@ void Print_Weld_Description(const Weld_Record* weld, int side, int packing_plate
 // modes 2 and 3 fillet and butt welds, any other mode every kind.
 void Print_Weld_Line(const Weld_Record* weld, int side, int packing_plate, FILE* print, int mode);
 
+// An angle in degrees as few digits (up to three decimals) write it as it
+// is, so that an angle checked apart from 90° does not read "90°" (four
+// texts in turn: one line may name four angles).
+const char* Weld_Angle_Text(double angle);
+
 // One design value of a connection's file: its name, the value in the
 // list's unit (value·scale) and, beside it, the number as the file holds it
 // with the file's unit (N, N·m, N·mm, N/m; none when file_unit is null, for a

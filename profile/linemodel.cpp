@@ -491,7 +491,7 @@ static double _Ratio(double c, double t)
 // measures its outstands from the face of the plate they stand on, as EN
 // 1993-1-1 Table 5.2 does (clear); a catalogue row without a template keeps
 // its own widths: r, or min(t_f, t_w) where it has none, from the midline of
-// a channel's or angle's web.
+// a channel's web. An angle's legs deduct none.
 struct Root_Legs {
     double top, bottom;
     bool clear;
@@ -509,8 +509,8 @@ static Root_Legs _Root_Legs(const Key_Layout* k, int shape)
 }
 
 // The I, T, channel, box, angle and Z from h, b, t_w, t_f; the c/t widths
-// deduct the legs at the roots (a channel's, tee's, angle's and Z's bottom
-// leg is that of its top).
+// deduct the legs at the roots (a channel's, tee's and Z's bottom leg is that
+// of its top), an angle's legs none (their whole length from the heel).
 static void _Open_Shape(int shape, const float* v, const Root_Legs& legs)
 {
     const double h = v[0], b = v[1], t_w = v[2], t_f = v[3];
@@ -562,15 +562,15 @@ static void _Open_Shape(int shape, const float* v, const Root_Legs& legs)
         break;
     }
     case SHAPE_ANGLE: {
-        // A catalogue row deducts min(t, t_2) from the other leg's midline.
+        // Each leg is measured by its whole length from the heel (EN 1993-1-1
+        // Table 5.2 sheet 3, h and b), the safe one of the two readings of an
+        // angle's c, for a parametric angle and a catalogue row alike, as
+        // the engine's model of a rolled angle and every road measure it.
         const double t = t_w, t_2 = t_f < 0.01 ? t_w : t_f;
-        const double m_l = legs.clear ? top : fmin(t, t_2);
         const double n[3][2] = {{-t / 2, -h}, {-t / 2, -t_2 / 2}, {-b, -t_2 / 2}};
         _Nodes(n, 3);
-        const double c_1 = legs.clear ? h - t_2 - m_l : h - m_l - t_2 / 2;
-        const double c_2 = legs.clear ? b - t - m_l : b - t / 2 - m_l;
-        _Line(1, 1, 2, t, 0, _Ratio(c_1, t));
-        _Line(2, 3, 2, t_2, 0, _Ratio(c_2, t_2));
+        _Line(1, 1, 2, t, 0, _Ratio(h, t));
+        _Line(2, 3, 2, t_2, 0, _Ratio(b, t_2));
         break;
     }
     case SHAPE_ZED: {

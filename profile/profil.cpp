@@ -434,8 +434,13 @@ int Profile_Write(FILE* f, const Profile_Record* p)
 {
     if (!f || !p) return 1;
     if (fprintf(f, " %d\n", PROFILE_VERSION) < 0) return 1;
-    if (fprintf(f, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->kind, p->type, p->h,
-                p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->rolled, p->r, p->a_o, p->a_u) < 0) {
+    // A parametric record without a type has no plates (the page keeps the
+    // dimensions of a type chosen before): none are written.
+    const bool plates = !(p->kind == PROFILE_PARAMETRIC && p->type == PROFILE_NONE);
+    double sizes[6] = {p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu};
+    if (!plates) std::fill(sizes, sizes + 6, 0.0);
+    if (fprintf(f, " %d %d %lf %lf %lf %lf %lf %lf %d %lf %lf %lf\n", p->kind, p->type, sizes[0], sizes[1],
+                sizes[2], sizes[3], sizes[4], sizes[5], p->rolled, p->r, p->a_o, p->a_u) < 0) {
         return 1;
     }
     // One word, blanks as '~'; an empty name goes out padded like a cleared
@@ -669,6 +674,17 @@ static int _Dimensions_Form_Type(FILE* f, const Profile_Record* p)
                                 p->h, p->t_w, p->b_fo, p->t_fo, p->b_fu, p->t_fu, p->type, type);
 }
 
+// A parametric record of type 0 is no profile: it has no plates, and its
+// writer writes none (Profile_Write). A dimension there is the remnant of a
+// profile the file no longer names, and no road could verify it; its field
+// is refused.
+static int _No_Type_Without_Plates(FILE* f, const Profile_Record* p, double value, const char* name)
+{
+    if (p->kind != PROFILE_PARAMETRIC || p->type != PROFILE_NONE || value == 0.0) return 1;
+    return Field_Refuse(f, "Feld %s \"%s\": Profiltyp 0 (kein Profil) hat keine Bleche, %s muss 0 sein", name,
+                        Field_Last_Token(), name);
+}
+
 // The kind, type and dimensions line. A non-finite dimension is refused for
 // every kind, a dimension out of its range for the kinds that are built from
 // their dimensions.
@@ -684,6 +700,7 @@ static int _Read_Dimensions(FILE* f, Profile_Record* p)
     for (int i = 0; i < 6; i++) {
         if (!Field_Finite(f, sizes[i], DIMENSION_NAMES[i])) return 0;
         if (built && !_Dimension_In_Range(f, *sizes[i], DIMENSION_NAMES[i])) return 0;
+        if (!_No_Type_Without_Plates(f, p, *sizes[i], DIMENSION_NAMES[i])) return 0;
     }
     if (!Field_Switch(f, &p->rolled, "gewalzt") || !Field_Finite(f, &p->r, RADIUS_NAME)) return 0;
     if (built && !_Radius_In_Range(f, p, p->r, RADIUS_NAME)) return 0;

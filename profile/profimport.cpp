@@ -31,6 +31,12 @@ static const char SOURCE[] = "KX-SEKTA";
 static const char GENERAL[] = "KX-SEKTA - allgemeiner Fehler: Querschnitt kann nicht importiert werden";
 static const char TOO_MANY_NODES[] = "KX-SEKTA: Querschnitte mit mehr als %d Knoten können nicht importiert werden";
 static const char TOO_MANY_LINES[] = "KX-SEKTA: Querschnitte mit mehr als %d Linien können nicht importiert werden";
+// A section file without a model holds no section: its values block alone
+// would be verified over no outline at all.
+static const char NO_NODES[] =
+    "KX-SEKTA: Querschnitt ohne Modell (keine Knoten im Block NODES) kann nicht importiert werden";
+static const char NO_POLYGONS[] =
+    "KX-SEKTA: Querschnitt ohne Modell (kein Punkt im Block NEWPOLYS) kann nicht importiert werden";
 static const double DEG_PER_RAD = 57.29577951308232;
 
 static char s_section_file[QIMPORT_FILE_NAME_MAX + 1];
@@ -132,7 +138,7 @@ static int _Import_Lines(const QImport_Object* o, Import_Part* p, int show)
     int n = 0, m = 0;
     if (!QImport_Find_Block(o, "NODES", &n) || n < 0) return _Fail(show, GENERAL);
     if (n > PROFIMPORT_LINE_LIMIT) return _Fail(show, TOO_MANY_NODES, PROFIMPORT_LINE_LIMIT);
-    if (n == 0) return 0;
+    if (n == 0) return _Fail(show, NO_NODES);
     std::vector<QImport_Node_Entry> nodes;
     if (!QImport_Read_Nodes(o, &nodes)) return _Fail(show, GENERAL);
     p->nodes = static_cast<Import_Node*>(_Array(n, (int)sizeof(Import_Node)));
@@ -187,7 +193,7 @@ static int _Import_Polygons(const QImport_Object* o, Import_Part* p, int show)
             if (!QImport_Next_Record(line, sizeof line)) return _Fail(show, GENERAL);
     }
     if (header < 0) return _Fail(show, GENERAL);
-    if (total == 0) return 0;
+    if (total == 0) return _Fail(show, NO_POLYGONS);
     p->nodes = static_cast<Import_Node*>(_Array(total, (int)sizeof(Import_Node)));
     p->node_count = total;
     QImport_Find_Block(o, "NEWPOLYS", nullptr);

@@ -3,7 +3,10 @@
 // inclination (no catalogue, no check, no engine).
 #include "profile/profrecord.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <vector>
 
 static const double MIN_SIZE = 0.001;
 static const double SQRT2 = 1.4142135623730951;
@@ -167,4 +170,88 @@ void Profile_Principal_Axes(const Profile_Record* p, double* I_eta, double* I_ze
     if (I_eta) *I_eta = I_1;
     if (I_zeta) *I_zeta = I_2;
     if (alpha_degrees) *alpha_degrees = alpha;
+}
+
+// ---------------------------------------------------------------------------
+// Whether the section exists
+// ---------------------------------------------------------------------------
+
+static char s_section_refusal[200];
+
+// The refusal of a section value: its name, its value and why.
+static const char* _Refuse_Value(const char* name, double value)
+{
+    snprintf(s_section_refusal, sizeof s_section_refusal, "Querschnittswert %s = %g ist nicht positiv und endlich",
+             name, value);
+    return s_section_refusal;
+}
+
+// The plate area of a line model, Σ c (t_a + t_b)/2 over its lines with c
+// the chord between their nodes: 0 when no line joins two distinct known
+// nodes with a thickness (an arc is longer than its chord, never shorter).
+static double _Line_Model_Plate_Area(const Profile_Record* p)
+{
+    if (!p->nodes || !p->lines || p->node_count < 2 || p->line_count < 1) return 0;
+    std::vector<const Import_Node*> nodes((size_t)p->node_count);
+    for (int i = 0; i < p->node_count; i++) nodes[(size_t)i] = &p->nodes[i];
+    auto by_number = [](const Import_Node* a, const Import_Node* b) { return a->number < b->number; };
+    std::sort(nodes.begin(), nodes.end(), by_number);
+    auto find = [&](int number) -> const Import_Node* {
+        const Import_Node key = {number, 0, 0, 0, 0};
+        const auto at = std::lower_bound(nodes.begin(), nodes.end(), &key, by_number);
+        return at != nodes.end() && (*at)->number == number ? *at : nullptr;
+    };
+    double area = 0;
+    for (int i = 0; i < p->line_count; i++) {
+        const Import_Line& l = p->lines[i];
+        const Import_Node *a = find(l.a), *b = find(l.b);
+        if (!a || !b) continue;
+        const double t = (fmax(l.t_a, 0.0) + fmax(l.t_b, 0.0)) / 2;
+        if (std::isfinite(t)) area += hypot(b->y - a->y, b->z - a->z) * t;
+    }
+    return std::isfinite(area) ? area : 0;
+}
+
+// The area of a polygon model: its solid polygons (polygon field -k) less its
+// holes (+k), each by the shoelace formula over its run of nodes.
+static double _Polygon_Model_Area(const Profile_Record* p)
+{
+    if (!p->nodes || p->node_count < 3) return 0;
+    double solid = 0, holes = 0;
+    for (int first = 0, end; first < p->node_count; first = end) {
+        end = first + 1;
+        while (end < p->node_count && p->nodes[end].polygon == p->nodes[first].polygon) end++;
+        double twice = 0;
+        for (int i = first; i < end; i++) {
+            const Import_Node &a = p->nodes[i], &b = p->nodes[i + 1 < end ? i + 1 : first];
+            twice += a.y * b.z - b.y * a.z;
+        }
+        (p->nodes[first].polygon < 0 ? solid : holes) += fabs(twice) / 2;
+    }
+    const double area = solid - holes;
+    return std::isfinite(area) ? area : 0;
+}
+
+const char* Profile_Section_Refusal(const Profile_Record* p)
+{
+    if (!p) return "kein Querschnitt";
+    if (p->kind == PROFILE_IMPORTED) {
+        if (p->import_kind == 0 && !(_Line_Model_Plate_Area(p) > 0))
+            return "importierter Querschnitt ohne Modell: keine Linie mit Blechdicke im Linienmodell";
+        if (p->import_kind != 0 && !(_Polygon_Model_Area(p) > 0))
+            return "importierter Querschnitt ohne Modell: kein Polygon mit Fläche im Polygonmodell";
+    } else if (p->type <= PROFILE_NONE || p->type >= PROFILE_TYPE_COUNT) {
+        snprintf(s_section_refusal, sizeof s_section_refusal, "kein Profil gewählt (Profiltyp %d)", p->type);
+        return s_section_refusal;
+    }
+    // Each road divides by these: N/A, and the bending stresses by I_y,
+    // I_z and the determinant of the second moments.
+    const double D = p->I_y * p->I_z - p->I_yz * p->I_yz;
+    const struct {
+        const char* name;
+        double      value;
+    } divisors[] = {{"A", p->A}, {"I_y", p->I_y}, {"I_z", p->I_z}, {"I_y I_z - I_yz²", D}};
+    for (const auto& d : divisors)
+        if (!(d.value > 0) || !std::isfinite(d.value)) return _Refuse_Value(d.name, d.value);
+    return nullptr;
 }

@@ -133,5 +133,14 @@ double Profile_Web_Inclination(const Profile_Record* profile);
 // angle. Each output may be null; no profile gives 0, 0, 0.
 void Profile_Principal_Axes(const Profile_Record* profile, double* I_eta, double* I_zeta,
                             double* alpha_degrees);
+// Why no road can verify the section of the record, or null when it exists
+// and can be verified: a parametric or catalogue record needs a type (type 0
+// is no profile), an imported one its model (a line model plates of some
+// thickness between distinct nodes, a polygon model a solid polygon of some
+// area), and every road divides by A and by the second moments about the
+// centroid: A, I_y, I_z and I_y I_z - I_yz² must be finite and positive.
+// Asked after the geometry check, which completes those values. The reason
+// is one German clause (it lives until the next call).
+const char* Profile_Section_Refusal(const Profile_Record* profile);
 
 #endif

@@ -76,6 +76,7 @@ static std::string _Title_Cp850(const char* typed)
 
 int main(int argc, char** argv)
 {
+    QUBProgramStart();   // a file size limit fails a write with EFBIG, not by a signal
     if (argc == 2 && strcmp(argv[1], "--help") == 0) return _Usage(true);
     std::string title;
     bool titled = false;

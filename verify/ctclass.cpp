@@ -1,8 +1,11 @@
 // ctclass.cpp - c/t limits and the class of one plate part (EN 1993-1-1
 // Table 5.2) with its protocol line.
 // The stress state of the part is the coefficient alpha of ctclass.h; the
-// stress ratio is psi = 1 - 1/alpha, whose limits (not below -3) come from
-// the one table of every road, NCHW_Part_Limits. Internal parts use the
+// stress ratio is psi = 1 - 1/alpha over its whole range, alpha = 1 (one end
+// at zero stress) psi = 0 and a coefficient just below 1 a psi just below 0,
+// as the stress state of the part's end stresses gives it on every road
+// (NCHW_Part_Stress_State); its limits (psi not below -3) come from the one
+// table of every road, NCHW_Part_Limits. Internal parts use the
 // limits 33/38/42 (compression), 72/83/124 (bending) and, under bending and
 // compression, 396/(13 alpha - 1) and 456/(13 alpha - 1) (alpha > 0.5) or
 // 36/alpha and 41.5/alpha, with 42/(0.67 + 0.33 psi) for psi > -1 and
@@ -37,7 +40,7 @@ static const double REFERENCE_E = 210000.0;
 static const double MIN_STRENGTH = 0.001;
 static const double MIN_LAMBDA = 0.001;
 static const double MIN_ALPHA = 0.01;
-static const double UNIFORM_ALPHA = 0.99;
+static const double ALPHA_SHOWN = 0.99;   // the list shows alpha of a part compressed above it
 static const double BENDING_TOLERANCE = 0.01;
 static const double RAISE_SHOWN = 1e-4;   // a raise of the class-3 limit below it is none
 static const double SHOWN_UTILISATION = 0.001;
@@ -80,8 +83,25 @@ struct Plate_State {
     char   raised[200];       // the text of a raised class-3 limit, or empty
 };
 
-// The sign rule of outstands and tubes, the uniform case and
-// psi. false when the part is not compressed.
+Part_Compression_Coefficient CT_Coefficient_of_Psi(double psi)
+{
+    return psi >= NCHW_UNIFORM_PSI ? (double)CT_UNIFORM_COMPRESSION : 1 / (1 - psi);
+}
+
+double CT_Psi_of_Coefficient(Part_Compression_Coefficient alpha)
+{
+    alpha = fabs(alpha);
+    return alpha >= CT_UNIFORM_COMPRESSION ? 1 : 1 - 1 / alpha;
+}
+
+// The sign rule of outstands and tubes and psi of the coefficient over its
+// whole range (CT_Psi_of_Coefficient): no band near alpha = 1 counts as
+// uniform compression, so a part whose far end is near zero stress takes the
+// rows of its psi, as the line model's parts of the same end stresses do.
+// The compressed share is alpha of the elastic stresses where an end is in
+// tension (psi < 0), else the whole width (classes 1 and 2 of compression,
+// psi of the elastic stresses for class 3). false when the part is not
+// compressed.
 static bool _Stress_State(int kind, double alpha, Plate_State* s)
 {
     s->free_edge_tension = false;
@@ -90,24 +110,8 @@ static bool _Stress_State(int kind, double alpha, Plate_State* s)
         s->free_edge_tension = true;
     }
     if (!(alpha >= MIN_ALPHA)) return false;
-    // A compressed fraction from 0.99 to 1 counts as uniform compression,
-    // as the callers that give 1 for a uniformly compressed part mean it.
-    if (alpha >= CT_UNIFORM_COMPRESSION || (alpha > UNIFORM_ALPHA && alpha <= 1)) {
-        s->alpha = 1;
-        s->psi = 1;
-    } else if (alpha > 1) {
-        // The whole width compressed under a gradient: the compressed
-        // fraction is 1 (classes 1 and 2 of compression), psi that of the
-        // elastic stresses for class 3.
-        s->alpha = 1;
-        s->psi = 1 - 1 / alpha;
-    } else {
-        // psi over its whole range: the table takes its limits of psi within
-        // the range of EN 1993-1-5 Tables 4.1 and 4.2, alpha of the elastic
-        // stresses as they are.
-        s->alpha = alpha;
-        s->psi = 1 - 1 / alpha;
-    }
+    s->psi = CT_Psi_of_Coefficient(alpha);
+    s->alpha = s->psi < 0 ? alpha : 1;
     return true;
 }
 
@@ -167,8 +171,9 @@ static void _Internal_Limits(int table, double alpha_plastic, Plate_State* s)
 {
     s->support = "beidseitig";
     const double alpha = s->alpha;
+    const bool whole_width = s->psi >= 0;
     _Table_Limits(table, NCHW_PART_INTERNAL, alpha_plastic, CT_Alu_Row{0, 0}, s);
-    if (alpha > UNIFORM_ALPHA) {
+    if (whole_width) {
         _Compression_Case(s);
     } else if (fabs(alpha - 0.5) < BENDING_TOLERANCE && s->L3 == (table == CT_STAINLESS_STEEL ? 90 : 124)) {
         // The band of pure bending, where its limit stands (the formula of
@@ -273,7 +278,7 @@ static void _Protocol(FILE* file, int level, const char* label, int kind, int k,
         Para_Printf(file, "²");
         Para_Printf(file, " = %.2lf", shown * eps * eps);
     } else {
-        if (s.alpha > UNIFORM_ALPHA) Para_Printf(file, " ║ = %.3lf, ", s.alpha);
+        if (s.alpha > ALPHA_SHOWN) Para_Printf(file, " ║ = %.3lf, ", s.alpha);
         Para_Printf(file, " c/t = %.2lf", ct);
         Para_Printf(file, " (%s gestützt", s.support);
         if (strlen(s.load_case) > 5) Para_Printf(file, ", %s", s.load_case);
@@ -392,7 +397,9 @@ void CT_Print_Line_Model_Parts(FILE* file, const NCHW_Classify_Result* r)
 }
 
 // The plastic alpha that classes 1 and 2 take (Table 5.2 sheets 1 and 2),
-// 0 where the elastic one stands: a part compressed over its whole width, or
+// 0 where the elastic one stands: a part compressed over its whole width (psi
+// >= 0; one with an end in tension, psi just below 0 too, takes the plastic
+// alpha, as the one table does on every road), or
 // an internal part in pure bending symmetric to its plastic axis, whose
 // plastic alpha within the band of bending gives no lower limit than the
 // band's 72 and 83 (up to 0.5, 36/alpha and 41.5/alpha are no lower). A
@@ -400,7 +407,7 @@ void CT_Print_Line_Model_Parts(FILE* file, const NCHW_Classify_Result* r)
 static const double BAND_SHARE = 0.5 + 1e-6;   // 0.5 of the plastic block, to its numerics
 static double _Plastic_Alpha_Taken(int kind, double alpha_plastic, const Plate_State& s)
 {
-    if (!(s.alpha <= UNIFORM_ALPHA) || alpha_plastic == 0) return 0;
+    if (!(s.psi < 0) || alpha_plastic == 0) return 0;
     const double share = fmin(fabs(alpha_plastic), 1.0);
     if (kind == CT_INTERNAL && fabs(s.alpha - 0.5) < BENDING_TOLERANCE &&
         fabs(share - 0.5) < BENDING_TOLERANCE && share <= BAND_SHARE)

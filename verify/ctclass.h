@@ -23,12 +23,22 @@ enum {
 typedef int CT_Part_Kind;
 
 // Part_Compression_Coefficient alpha: 0 < alpha <= 1 the compressed fraction
-// of the width; alpha >= 1000 uniform compression; 1 < alpha < 1000 the whole
-// width compressed with psi = 1 - 1/alpha; alpha < 0 (outstands and tubes)
-// the supported edge is the more compressed one; |alpha| < 0.01 no
-// compression.
+// of the width (alpha = 1: one end at zero stress, psi = 0); alpha >= 1000
+// uniform compression; 1 < alpha < 1000 the whole width compressed with psi =
+// 1 - 1/alpha; alpha < 0 (outstands and tubes) the supported edge is the more
+// compressed one; |alpha| < 0.01 no compression. So alpha = 1/(1 - psi) over
+// the whole range of psi (CT_Coefficient_of_Psi), psi = 1 - 1/alpha back
+// (CT_Psi_of_Coefficient): a part whose far end is near zero stress keeps its
+// psi, on either side of 0, as the stress state of its end stresses gives it
+// on every road (NCHW_Part_Stress_State). A caller with a uniformly
+// compressed part passes CT_UNIFORM_COMPRESSION, never 1.
 typedef double Part_Compression_Coefficient;
 enum { CT_UNIFORM_COMPRESSION = 1000 };
+// The coefficient of the stress ratio psi (1 and above: uniform compression).
+Part_Compression_Coefficient CT_Coefficient_of_Psi(double psi);
+// psi of a coefficient of a compressed part (its magnitude; 1 from
+// CT_UNIFORM_COMPRESSION), the stress ratio of the part's stress state.
+double CT_Psi_of_Coefficient(Part_Compression_Coefficient alpha);
 
 // epsilon = (235/f_y E/210000)^0.5 (E below 0.001 counts as 210000); 0 for
 // f_y below 0.001. With a print list the formula is written.

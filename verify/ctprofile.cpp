@@ -5,10 +5,14 @@
 //   D = I_y I_z - I_yz²,
 // (compression negative, y to the left and z downwards from the centroid,
 // I_yz in the same axes as the profile record keeps it). A part is a straight
-// line between two points; its coefficient alpha is the compressed fraction
-// sigma_c/(sigma_c - sigma_o) of its end stresses (ctclass.h). The parts of
-// the symmetric types are placed from the web's centre line, angles and
-// channels from the centroid, since their webs lie off it.
+// line between two points; its coefficient alpha is that of the stress state
+// of its end stresses (NCHW_Part_Stress_State, the one of every road):
+// alpha = 1/(1 - psi), the compressed fraction sigma_c/(sigma_c - sigma_o)
+// where an end is in tension (ctclass.h). The parts of the symmetric types
+// are placed from the web's centre line, angles and channels from the
+// centroid, since their webs lie off it. An angle's legs run from the tip to
+// the heel's outer face: each is measured by its whole length from the heel
+// (Table 5.2 sheet 3, NCHW_Angle_Rule_Ratios), as every road measures it.
 // An aluminium profile (material family 2) runs through the same parts with
 // the limits of EN 1999-1-1 Table 6.2 (ctclass.h); it has no angle rules.
 // A stainless grade takes the limits of EN 1993-1-4 Table 5.2 and epsilon
@@ -48,7 +52,6 @@ static const double MIN_FORCE = 0.1;               // N, N·mm: no force
 static const double MIN_COMPRESSION = 0.01;        // N: no axial compression
 static const double MIN_MOMENT = 0.0001;           // N·mm
 static const double MIN_OUTSTAND_ALPHA = 0.01;
-static const double ANGLE_RULE_TOLERANCE = 0.01;
 static const double ELASTIC_NOTE_TOLERANCE = 0.01;
 static const double MIN_OVERHANG = 0.001;          // mm
 static const double SHOWN_UTILISATION = 0.001;
@@ -80,7 +83,8 @@ enum Part_Support { INTERNAL_PART, FREE_AT_A, FREE_AT_B };
 
 // The part from a to b. An outstand's alpha is negative when its supported
 // end is the more compressed one, and 0 up to 0.01; tee_web: a uniformly
-// compressed outstand counts as compressed from its supported edge.
+// compressed outstand counts as compressed from its supported edge. Not
+// compressed: alpha 0 (the more compressive end stress not below 0).
 static Part_Stress _Part(const Stress_Plane& s, double y_a, double z_a, double y_b, double z_b,
                          Part_Support support, bool tee_web = false)
 {
@@ -98,18 +102,17 @@ static Part_Stress _Part(const Stress_Plane& s, double y_a, double z_a, double y
     const double sigma_b = parallel ? sigma_a : _Sigma(s, y_b, z_b);
     r.sigma_a = sigma_a;
     r.sigma_b = sigma_b;
-    const bool a_governs = sigma_a <= sigma_b;
-    const double sigma_c = a_governs ? sigma_a : sigma_b, sigma_o = a_governs ? sigma_b : sigma_a;
-    r.sigma_c = sigma_c;
-    if (sigma_c >= 0) return r;
-    r.alpha = sigma_c == sigma_o ? UNIFORM : sigma_c / (sigma_c - sigma_o);
+    const NCHW_Stress_State state = NCHW_Part_Stress_State(sigma_a, sigma_b, 0);
+    r.sigma_c = state.sigma_c;
+    if (!state.compressed) return r;
+    r.alpha = CT_Coefficient_of_Psi(state.psi);
     if (support == INTERNAL_PART) return r;
     if (r.alpha <= MIN_OUTSTAND_ALPHA) {
         r.alpha = 0;
         return r;
     }
-    const bool supported_governs = sigma_c == sigma_o ? tee_web
-                                   : (support == FREE_AT_A) != a_governs;
+    const bool supported_governs = state.psi >= 1 ? tee_web
+                                   : (support == FREE_AT_A) != (state.a_governs != 0);
     if (supported_governs) r.alpha = -r.alpha;
     return r;
 }
@@ -172,8 +175,9 @@ static Part_Stress _Slot_1(const Profile_Record* p, const Stress_Plane& s, doubl
         return _Part(s, -y, z, y, z, INTERNAL_PART);
     }
     if (p->type == PROFILE_ANGLE) {
+        // The second leg from its tip to the back of the first.
         const double z_2 = p->h - p->t_fo / 2 - p->z_s;
-        return _Part(s, -p->y_s - p->b_fo, z_2, -p->y_s - p->t_w - leg_o, z_2, FREE_AT_A);
+        return _Part(s, -p->y_s - p->b_fo, z_2, -p->y_s, z_2, FREE_AT_A);
     }
     return Part_Stress{0, 0, 0, 0};
 }
@@ -207,8 +211,9 @@ static Part_Stress _Slot_3(const Profile_Record* p, const Stress_Plane& s, doubl
 {
     if (_Hollow(p->type)) return _Hollow_Webs(p, s, r2);
     if (p->type == PROFILE_ANGLE) {
+        // The first leg from its tip to the outer face of the second.
         const double y = -p->y_s - p->t_w / 2;
-        return _Part(s, y, -p->z_s, y, p->h - p->t_fo - leg_o - p->z_s, FREE_AT_A);
+        return _Part(s, y, -p->z_s, y, p->h - p->z_s, FREE_AT_A);
     }
     if (_Channel(p->type)) {
         // Both flanges of a channel have the thickness t_f and the corner leg
@@ -237,13 +242,9 @@ static void _Circular(const Profile_Record* p, double N, double M_y, double M_z,
 {
     const double sigma_N = -N / p->A;
     const double sigma_M = p->h / 2 * sqrt(M_y * M_y + M_z * M_z) / p->I_y;
-    const double sigma_c = sigma_N - sigma_M;
-    double alpha = 0;
-    if (sigma_c < 0) {
-        alpha = sigma_M == 0 ? UNIFORM : sigma_c / (sigma_c - (sigma_N + sigma_M));
-    }
-    _Set(alpha_3, alpha);
-    _Set(sigma_3, -sigma_c);
+    const NCHW_Stress_State state = NCHW_Part_Stress_State(sigma_N - sigma_M, sigma_N + sigma_M, 0);
+    _Set(alpha_3, state.compressed ? CT_Coefficient_of_Psi(state.psi) : 0);
+    _Set(sigma_3, -state.sigma_c);
 }
 
 static Stress_Plane _Plane(const Profile_Record* p, double N, double M_y, double M_z)
@@ -517,12 +518,10 @@ static void _Slots_Used(int type, bool used[4])
     }
 }
 
-// A leg compressed over its whole width: alpha 1 (one edge at zero stress),
-// above 1 (both edges compressed) or uniform; negative with the supported
-// edge the more compressed one.
-static bool _Leg_Compressed(double alpha)
+// psi of a slot's coefficient, NCHW_PSI_NONE where the part is not compressed.
+static double _Slot_Psi(double alpha)
 {
-    return fabs(alpha) > 1 - ANGLE_RULE_TOLERANCE;
+    return alpha == 0 ? NCHW_PSI_NONE : CT_Psi_of_Coefficient(alpha);
 }
 
 // The plate of a slot: the top flange (or the angle's second leg), the
@@ -533,10 +532,12 @@ static double _Slot_Thickness(const Profile_Record* p, int slot)
 }
 
 // The parts of the type in the order of their protocol; returns their count.
-// An angle in compression (both legs compressed over their whole width) takes
-// besides its legs as outstands (classes 1 to 3 of c/t, sheet 2) the class-3
-// rules of EN 1993-1-1 Table 5.2 sheet 3 on h/t and (b + h)/2t.
-// Without the angle rules (aluminium) both legs of an angle are outstands.
+// An angle in compression (both legs compressed over their length,
+// NCHW_Angle_In_Compression, the one decision of every road) takes besides
+// its legs as outstands (classes 1 to 3 of c/t, sheet 2) the class-3 rules of
+// EN 1993-1-1 Table 5.2 sheet 3 on h/t and (b + h)/2t. Without the angle
+// rules (aluminium) both legs of an angle are outstands; each leg's c is its
+// whole length from the heel.
 static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Plate_Part parts[5])
 {
     int n = 0;
@@ -550,7 +551,7 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
     // stress of its flange; classified only when that flange got a class.
     auto overhang = [&](const char* label, double b, double t, int slot) {
         if (p->type != PROFILE_BOX || !(b > MIN_OVERHANG)) return;
-        parts[n++] = Plate_Part{label, CT_OUTSTAND, b / t, slot, 1, sl.sigma[slot], true, 0, t};
+        parts[n++] = Plate_Part{label, CT_OUTSTAND, b / t, slot, UNIFORM, sl.sigma[slot], true, 0, t};
     };
     const double c_w = p->d_w;
     switch (p->type) {
@@ -561,11 +562,12 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
         // one reading of every road (NCHW_Angle_Rule_Ratios: where the legs
         // differ in thickness, the larger of the two readings of each rule).
         const NCHW_Angle_Ratios rules = NCHW_Angle_Rule_Ratios(p->h, p->t_w, p->b_fo, p->t_fo);
-        // Each leg is an outstand of its clear width c (tip to the root of
-        // the fillet, Table 5.2 sheet 2), as on every road.
-        add("Schenkel 2", CT_OUTSTAND, p->c_fo / p->t_fo, 1);
-        add("Schenkel 1", CT_OUTSTAND, c_w / p->t_w, 3);
-        if (angle_rules && _Leg_Compressed(sl.alpha[1]) && _Leg_Compressed(sl.alpha[3])) {
+        // Each leg is an outstand (Table 5.2 sheet 2) of that same leg from
+        // the heel, c = h (b) over its own plate, the safe one of the two
+        // readings of an angle's c, as on every road.
+        add("Schenkel 2", CT_OUTSTAND, rules.c_b, 1);
+        add("Schenkel 1", CT_OUTSTAND, rules.c_h, 3);
+        if (angle_rules && NCHW_Angle_In_Compression(_Slot_Psi(sl.alpha[3]), _Slot_Psi(sl.alpha[1]))) {
             add("Bedingung 1", CT_ANGLE_LEG, rules.leg, 1);
             add("Bedingung 2", CT_ANGLE_MEAN, rules.mean, 3);
             // The rules stand for the angle as a whole: the strength of its
@@ -593,9 +595,9 @@ static int _Parts(const Profile_Record* p, const Slots& sl, bool angle_rules, Pl
         add("Steg", CT_OUTSTAND, c_w / p->t_w, 3);
         break;
     case PROFILE_Z:
-        parts[n++] = Plate_Part{"Flansche", CT_OUTSTAND, p->c_fo / p->t_fo, 1, 1, 0, false, 0,
+        parts[n++] = Plate_Part{"Flansche", CT_OUTSTAND, p->c_fo / p->t_fo, 1, UNIFORM, 0, false, 0,
                                 p->t_fo};
-        parts[n++] = Plate_Part{"Steg", CT_INTERNAL, c_w / p->t_w, 3, 1, 0, false, 0, p->t_w};
+        parts[n++] = Plate_Part{"Steg", CT_INTERNAL, c_w / p->t_w, 3, UNIFORM, 0, false, 0, p->t_w};
         break;
     default:
         if (_I_Like(p->type)) {

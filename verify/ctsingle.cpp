@@ -1,5 +1,7 @@
 // ctsingle.cpp - c/t class of a single uniformly compressed plate, the
-// stiffener check and the flange width test.
+// stiffener check and the flange width test. A uniformly compressed plate
+// is CT_UNIFORM_COMPRESSION to the classification (alpha = 1 is a plate whose
+// far end is at zero stress, psi = 0).
 // A flange must take the web, the corner on either side (root radius r of a
 // rolled profile, the weld leg sqrt(2) a of a fillet weld, nothing when
 // welded through) and two more web thicknesses.
@@ -18,8 +20,8 @@ int CT_Classify_Single_Plate(int kind, double b, double t, double f_y, double N,
                              FILE* file, int level)
 {
     if (!(t >= MIN_SIZE) || !(b >= MIN_SIZE)) return 0;
-    return CT_Classify_Plate(kind, 0, nullptr, b / t, f_y, 0, 1, N / (b * t), gamma_M0, file,
-                             level, nullptr);
+    return CT_Classify_Plate(kind, 0, nullptr, b / t, f_y, 0, CT_UNIFORM_COMPRESSION, N / (b * t),
+                             gamma_M0, file, level, nullptr);
 }
 
 int CT_Check_Stiffener(double b_s, double t_s, double f_y, int, int, double N, double gamma_M0,
@@ -35,8 +37,8 @@ int CT_Check_Stiffener(double b_s, double t_s, double f_y, int, int, double N, d
     }
     int cls = 0;
     if (b_s >= MIN_SIZE && t_s >= MIN_SIZE) {
-        cls = CT_Classify_Plate(CT_OUTSTAND, 0, nullptr, b_s / t_s, f_y, 0, 1, N / (b_s * t_s),
-                                gamma_M0, file, level, nullptr);
+        cls = CT_Classify_Plate(CT_OUTSTAND, 0, nullptr, b_s / t_s, f_y, 0, CT_UNIFORM_COMPRESSION,
+                                N / (b_s * t_s), gamma_M0, file, level, nullptr);
     }
     const int at_risk = cls == 4;
     if (!file) return at_risk;

@@ -2,7 +2,8 @@
 // classification of the elements of the current line model.
 // With R the larger and S the smaller end compression of the part's width c,
 // psi = S/R (EN tables not below -3, DIN not below -1) and alpha = 1/(1 -
-// psi) for psi < 0. The EN limits are those of the one table
+// psi) for psi < 0, the one stress state of every road
+// (NCHW_Part_Stress_State). The EN limits are those of the one table
 // (NCHW_Part_Limits) that the classification of a profile by its plates
 // takes as well. Steel after EN 1993-1-1 Table 5.2:
 // internal parts 396 eps/(13 alpha - 1), 456 eps/(13 alpha - 1) (alpha > 0.5,
@@ -28,7 +29,10 @@
 // sheet 3, epsilon not raised), h and b the legs from the heel: the midline
 // length of the leg plus half the thickness of the other; legs of two
 // thicknesses take the safe reading of NCHW_Angle_Rule_Ratios, as the
-// classification of a profile by its plates does.
+// classification of a profile by its plates does. Each leg of an angle is
+// classified as an outstand of that same leg, c = h from the heel over its
+// own plate, with psi at its tip and at the heel's outer face, whoever built
+// the line model (NCHW_Angle_Rule_Ratios).
 // A circular hollow section is classified as a whole by D/t (Table 5.2 sheet
 // 3), also where its line model is a polygon of straight walls.
 #include "verify/nchw.h"
@@ -44,8 +48,6 @@
 static const double NO_COMPRESSION = 1e-5;      // of f_y
 static const double DIN_INTERNAL = 27.1367;     // 420.4/sqrt(240)
 static const double DIN_OUTSTAND = 19.6876;     // 305/sqrt(240)
-static const double PSI_NONE = -1000;
-static const double UNIFORM_PSI = 0.999;
 static const double RING_TOLERANCE = 1e-4;      // of the radius and the wall: one circle, one wall
 static const int    RING_MIN_WALLS = 3;
 static const int    FAMILY_MASK = 0xFFFF;
@@ -60,6 +62,29 @@ static void _Set_Limits(NCHW_Plate_Limits_Result* r, double l1, double l2, doubl
     r->limit[0] = l1;
     r->limit[1] = l2;
     r->limit[2] = l3;
+}
+
+// The elastic compressed share of a part's width c with the end stress
+// ratio psi: 1/(1 - psi) where an end is in tension, else the whole width.
+static double _Elastic_Share(double psi)
+{
+    return psi < 0 ? 1 / (1 - psi) : 1;
+}
+
+NCHW_Stress_State NCHW_Part_Stress_State(double sigma_a, double sigma_b, double no_compression)
+{
+    NCHW_Stress_State r = {0, 1, 0, NCHW_PSI_NONE, 0};
+    r.a_governs = !(sigma_b < sigma_a);
+    const double R = -(r.a_governs ? sigma_a : sigma_b), S = -(r.a_governs ? sigma_b : sigma_a);
+    r.sigma_c = -R;
+    // A stress that is no number fails the test, so the part is compressed
+    // and its NaN ratio fails every limit rather than pass as no compression.
+    if (R <= std::max(no_compression, 0.0)) return r;
+    r.compressed = 1;
+    r.psi = S / R;
+    if (r.psi >= NCHW_UNIFORM_PSI) r.psi = 1;
+    r.alpha = _Elastic_Share(r.psi);
+    return r;
 }
 
 double NCHW_Internal_K_Sigma(double psi)
@@ -77,9 +102,8 @@ double NCHW_Class3_Limit(int part, int stainless, double psi, double* k_sigma)
         else k = psi >= 0 ? 0.578 / (psi + 0.34) : 1.7 - 5 * psi + 17.1 * psi * psi;
         // Table 5.2 gives 14 for an outstand in compression, where
         // 21 sqrt(0.43) would give 13.77; psi from 0.999 counts as uniform
-        // compression, as a part compressed over a thousand times its width
-        // does in the classification of a profile (ctclass.h).
-        limit = psi >= UNIFORM_PSI ? 14 : 21 * sqrt(k);
+        // compression (NCHW_Part_Stress_State).
+        limit = psi >= NCHW_UNIFORM_PSI ? 14 : 21 * sqrt(k);
     } else if (stainless) {
         k = NCHW_Internal_K_Sigma(psi);
         limit = 18.5 * sqrt(k);
@@ -100,7 +124,6 @@ double NCHW_Alu_Eta(double psi)
 
 static const double TABLE_MIN_PSI = -3.0;        // EN 1993-1-5 Tables 4.1 and 4.2
 static const double ROOT_MIN_PSI = -1.0;         // Table 4.2, root the more compressed edge
-static const double TABLE_UNIFORM_ALPHA = 0.99;  // a compressed share from it counts as the whole
 static const double TABLE_MIN_ALPHA = 0.01;      // below: no compressed share of its own
 static const double TABLE_BENDING = 0.01;        // of alpha = 0.5: pure bending
 
@@ -123,7 +146,7 @@ NCHW_Part_Limits_Result NCHW_Part_Limits(const NCHW_Part_Case& c)
     }
     // The elastic compressed share of psi as it is (the whole width for psi
     // >= 0); the limits of psi within the range of the tables.
-    const double elastic = c.psi < 0 ? 1 / (1 - c.psi) : 1;
+    const double elastic = _Elastic_Share(c.psi);
     double psi = std::min(1.0, c.psi);
     psi = std::max(psi, steel && root ? ROOT_MIN_PSI : TABLE_MIN_PSI);
     r.psi = psi;
@@ -141,7 +164,11 @@ NCHW_Part_Limits_Result NCHW_Part_Limits(const NCHW_Part_Case& c)
     }
     const bool stainless = c.table == NCHW_TABLE_STAINLESS;
     // Classes 1 and 2 of a part under a gradient take the plastic share
-    // where given; a part compressed over its whole width those of compression.
+    // where given; a part compressed over its whole width those of
+    // compression. A share below 1 takes the formulas of its alpha, also
+    // just below 1 (psi just below 0): 396/(13 alpha - 1) and 9/alpha meet
+    // 33 and 9 of compression at alpha = 1, so the class runs on through psi
+    // = 0 without a step.
     double alpha = elastic;
     bool tension = false;
     if (psi < 0 && c.alpha != 0) {
@@ -160,7 +187,7 @@ NCHW_Part_Limits_Result NCHW_Part_Limits(const NCHW_Part_Case& c)
         if (!stainless) r.k_sigma = NCHW_Internal_K_Sigma(psi);
         if (tension) {
             r.limit[0] = r.limit[1] = r.limit[2];
-        } else if (alpha > TABLE_UNIFORM_ALPHA) {
+        } else if (alpha >= 1) {
             r.limit[0] = 33;
             r.limit[1] = stainless ? 35 : 38;
         } else {
@@ -185,7 +212,7 @@ NCHW_Part_Limits_Result NCHW_Part_Limits(const NCHW_Part_Case& c)
     if (tension) {
         r.limit[0] = r.limit[1] = r.limit[2];
     } else {
-        const double d = alpha > TABLE_UNIFORM_ALPHA ? 1 : root_share ? alpha * sqrt(alpha) : alpha;
+        const double d = alpha >= 1 ? 1 : root_share ? alpha * sqrt(alpha) : alpha;
         r.limit[0] = 9 / d;
         r.limit[1] = 10 / d;
     }
@@ -278,23 +305,23 @@ int NCHW_Plate_Limits(const NCHW_Plate_Input* in, NCHW_Plate_Limits_Result* out)
         if (out) *out = r;
         return 1;
     }
-    double R = -in->sigma_a, S = -in->sigma_b;
-    if (in->sigma_b < in->sigma_a) {
-        R = -in->sigma_b;
-        S = -in->sigma_a;
+    const NCHW_Stress_State state =
+        NCHW_Part_Stress_State(in->sigma_a, in->sigma_b, NO_COMPRESSION * in->f_y);
+    if (!state.a_governs) {
         if (kind == PLATE_OUTSTAND_FREE_START) {
             kind = PLATE_OUTSTAND_FREE_END;
         } else if (kind == PLATE_OUTSTAND_FREE_END) {
             kind = PLATE_OUTSTAND_FREE_START;
         }
     }
-    if (R <= NO_COMPRESSION * in->f_y) {
+    if (!state.compressed) {
         r.alpha = 0;
-        r.psi = PSI_NONE;
+        r.psi = NCHW_PSI_NONE;
         r.k_sigma = 1;
         if (out) *out = r;
         return 1;
     }
+    const double R = -state.sigma_c;
     const bool aluminium = family == NCHW_EN_ALUMINIUM;
     double eps = (in->flags & NCHW_EPSILON_FACTOR) ? in->factor : 1;
     if (in->f_y > 0) eps *= sqrt((aluminium ? 250.0 : family == NCHW_EN_STEEL ? 235.0 : 240.0) / in->f_y);
@@ -305,8 +332,8 @@ int NCHW_Plate_Limits(const NCHW_Plate_Input* in, NCHW_Plate_Limits_Result* out)
     // The EN tables take psi over their whole range (NCHW_Part_Limits); the
     // DIN rows stop at -1, whose limits stand for more tension, on the safe side.
     const bool din = family != NCHW_EN_STEEL && !aluminium;
-    r.psi = din && S / R < -1 ? -1 : S / R;
-    r.alpha = r.psi < 0 && !(in->flags & NCHW_NO_NEGATIVE_PSI) ? 1 / (1 - r.psi) : 1;
+    r.psi = din && state.psi < -1 ? -1 : state.psi;
+    r.alpha = !(in->flags & NCHW_NO_NEGATIVE_PSI) ? _Elastic_Share(r.psi) : 1;
     const bool plate = kind == PLATE_INTERNAL || kind == PLATE_OUTSTAND_FREE_START ||
                        kind == PLATE_OUTSTAND_FREE_END;
     if (plate && !din) {
@@ -431,12 +458,19 @@ static void _Element_Limits(const NCHW_Classify_Input* in, const Plate_Strengths
 NCHW_Angle_Ratios NCHW_Angle_Rule_Ratios(double h, double t_h, double b, double t_b)
 {
     const double none = std::numeric_limits<double>::quiet_NaN();
-    if (!(t_h > 0) || !(t_b > 0)) return NCHW_Angle_Ratios{none, none};
+    if (!(t_h > 0) || !(t_b > 0)) return NCHW_Angle_Ratios{none, none, none, none};
     const double r_h = h / t_h, r_b = b / t_b;
     // std::max would keep the first of a NaN pair: a ratio that is no number
     // stays one.
     auto larger = [](double x, double y) { return x < y || std::isnan(y) ? y : x; };
-    return NCHW_Angle_Ratios{larger(r_h, r_b), larger((r_h + r_b) / 2, (h + b) / (t_h + t_b))};
+    return NCHW_Angle_Ratios{larger(r_h, r_b), larger((r_h + r_b) / 2, (h + b) / (t_h + t_b)), r_h, r_b};
+}
+
+static const double ANGLE_MIN_PSI = -1.0 / 99;   // a compressed share of 0.99
+
+int NCHW_Angle_In_Compression(double psi_h, double psi_b)
+{
+    return psi_h > ANGLE_MIN_PSI && psi_b > ANGLE_MIN_PSI;
 }
 
 double NCHW_Angle_Rule_Utilisation(const NCHW_Angle_Ratios& r, double epsilon)
@@ -445,42 +479,6 @@ double NCHW_Angle_Rule_Utilisation(const NCHW_Angle_Ratios& r, double epsilon)
     const double u_leg = r.leg / (NCHW_ANGLE_LEG_LIMIT * epsilon);
     const double u_mean = r.mean / (NCHW_ANGLE_MEAN_LIMIT * epsilon);
     return u_leg < u_mean || std::isnan(u_mean) ? u_mean : u_leg;
-}
-
-// EN 1993-1-1 Table 5.2 sheet 3: an angle in compression (both ends of both
-// legs compressed) of class 3 meets h/t <= 15 eps and (b + h)/2t <= 11.5 eps
-// (NCHW_Angle_Rule_Ratios, the safe reading where the legs differ in thickness);
-// the larger ratio to its limit raises the outstand and overall
-// utilisations of every class. Epsilon is not raised by 5.5.2(9): the rules stand for the
-// column-like torsional buckling of the whole angle (5.5.2(10)).
-static void _Angle_Rules(const NCHW_Classify_Input* in, const Plate_Strengths& plates,
-                         NCHW_Classify_Result* result)
-{
-    if (_Angle_Heel() < 0) return;
-    double eps_3 = 0, t[2], leg[2];
-    for (int j = 0; j < 2; j++) {
-        double e, sigma_a, sigma_b;
-        const int kind = Line_Model_Element(j, &e, &sigma_a, &sigma_b);
-        const double R = -std::max(sigma_a, sigma_b);   // the smaller end compression
-        if (!(R > NO_COMPRESSION * in->f_y)) return;
-        NCHW_Plate_Limits_Result limits;
-        _Element_Limits(in, plates, j, kind, sigma_a, sigma_b, &limits);
-        eps_3 = j == 0 ? limits.epsilon : std::min(eps_3, limits.epsilon);
-        t[j] = (Line_Model.point_thickness[_Outstand_Tip(j)] +
-                Line_Model.point_thickness[_Outstand_Heel(j)]) / 2;
-        leg[j] = _Angle_Leg(j, 1 - j);
-        if (!(t[j] > 0)) return;
-    }
-    if (!(eps_3 > 0)) return;
-    const double U = NCHW_Angle_Rule_Utilisation(NCHW_Angle_Rule_Ratios(leg[0], t[0], leg[1], t[1]), eps_3);
-    // An angle that misses the rules misses every class: they raise the
-    // utilisations of classes 1 and 2 as well, whose limits within them are
-    // those of the legs as outstands (the plate classification alike).
-    double* epsilon_of_all[3] = {&result->epsilon_1, &result->epsilon_2, &result->epsilon_3};
-    for (int c = 0; c < 3; c++) {
-        _Raise(&result->outstand[c], U);
-        if (_Raise(&result->all[c], U)) *epsilon_of_all[c] = eps_3;
-    }
 }
 
 // ---- circular hollow sections ---------------------------------------------------------------
@@ -622,6 +620,84 @@ static double _Element_Length(int j)
     const int a = Line_Model.plate_start_point[j], b = Line_Model.plate_end_point[j];
     return hypot(Line_Model.point_y[b] - Line_Model.point_y[a],
                  Line_Model.point_z[b] - Line_Model.point_z[a]);
+}
+
+// ---- the legs of an angle -------------------------------------------------------------------
+
+// One leg of an angle line model (_Angle_Heel) as Table 5.2 sheet 3 measures
+// it: its length from the heel (_Angle_Leg), its thickness (the mean of its
+// ends') and the normal stresses at the ends of that length, the tip and the
+// heel's outer face, in the order of the element's points (a its start
+// point). The heel's face lies half the other leg's thickness beyond the
+// element's heel point, where the stress runs on linearly along the leg.
+struct Angle_Leg {
+    double length, t;
+    double sigma_a, sigma_b;
+    bool   stressed;   // the stresses are known
+};
+struct Angle_Legs {
+    bool valid;        // the line model is an angle
+    Angle_Leg leg[2];
+    NCHW_Angle_Ratios ratios;
+};
+
+static Angle_Leg _Angle_Leg_of(int j)
+{
+    Angle_Leg r = {_Angle_Leg(j, 1 - j), 0, 0, 0, false};
+    r.t = (Line_Model.point_thickness[_Outstand_Tip(j)] + Line_Model.point_thickness[_Outstand_Heel(j)]) / 2;
+    double s_a, s_b;
+    const double L = _Element_Length(j);
+    if (!_Point_Stresses(j, &s_a, &s_b) || !(L > 0)) return r;
+    const bool tip_a = Line_Model.plate_type[j] == PLATE_OUTSTAND_FREE_START;
+    const double tip = tip_a ? s_a : s_b, heel = tip_a ? s_b : s_a;
+    const double face = heel + (heel - tip) * (r.length - L) / L;
+    r.sigma_a = tip_a ? tip : face;
+    r.sigma_b = tip_a ? face : tip;
+    r.stressed = true;
+    return r;
+}
+
+// The two legs of the current line model where it is an angle.
+static Angle_Legs _Angle_Legs(void)
+{
+    Angle_Legs r = {};
+    if (_Angle_Heel() < 0) return r;
+    r.valid = true;
+    for (int j = 0; j < 2; j++) r.leg[j] = _Angle_Leg_of(j);
+    r.ratios = NCHW_Angle_Rule_Ratios(r.leg[0].length, r.leg[0].t, r.leg[1].length, r.leg[1].t);
+    return r;
+}
+
+// EN 1993-1-1 Table 5.2 sheet 3: an angle in compression (both legs
+// compressed over their whole length, NCHW_Angle_In_Compression) of class 3
+// meets h/t <= 15 eps and (b + h)/2t <= 11.5 eps (NCHW_Angle_Rule_Ratios,
+// the safe reading where the legs differ in thickness); the larger ratio to
+// its limit raises the outstand and overall utilisations of every class.
+// Epsilon is not raised by 5.5.2(9): the rules stand for the column-like
+// torsional buckling of the whole angle (5.5.2(10)).
+static void _Angle_Rules(const NCHW_Classify_Input* in, const Plate_Strengths& plates,
+                         const Angle_Legs& angle, NCHW_Classify_Result* result)
+{
+    if (!angle.valid) return;
+    double eps_3 = 0, psi[2];
+    for (int j = 0; j < 2; j++) {
+        const Angle_Leg& leg = angle.leg[j];
+        if (!leg.stressed || !(leg.t > 0)) return;
+        psi[j] = NCHW_Part_Stress_State(leg.sigma_a, leg.sigma_b, NO_COMPRESSION * in->f_y).psi;
+        NCHW_Plate_Limits_Result limits;
+        _Element_Limits(in, plates, j, Line_Model.plate_type[j], leg.sigma_a, leg.sigma_b, &limits);
+        eps_3 = j == 0 ? limits.epsilon : std::min(eps_3, limits.epsilon);
+    }
+    if (!NCHW_Angle_In_Compression(psi[0], psi[1]) || !(eps_3 > 0)) return;
+    const double U = NCHW_Angle_Rule_Utilisation(angle.ratios, eps_3);
+    // An angle that misses the rules misses every class: they raise the
+    // utilisations of classes 1 and 2 as well, whose limits within them are
+    // those of the legs as outstands (the plate classification alike).
+    double* epsilon_of_all[3] = {&result->epsilon_1, &result->epsilon_2, &result->epsilon_3};
+    for (int c = 0; c < 3; c++) {
+        _Raise(&result->outstand[c], U);
+        if (_Raise(&result->all[c], U)) *epsilon_of_all[c] = eps_3;
+    }
 }
 
 // An element of the line model that takes part in the plastic distribution:
@@ -809,6 +885,7 @@ int NCHW_Classify_Line_Model_by_Plates(const NCHW_Classify_Input* in, NCHW_Plate
                                       ? _Plastic_Level(in->f_y)
                                       : Plastic_Level{false, 0};
     const double ring = (in->flags & NCHW_CIRCULAR_TUBE) ? _Ring_Ratio() : 0;
+    const Angle_Legs angle = ring > 0 ? Angle_Legs{} : _Angle_Legs();
     for (int j = 0; j < Line_Model.line_count && j < LINE_MODEL_MAX_LINES; j++) {
         double e, sigma_a, sigma_b;
         int kind = Line_Model_Element(j, &e, &sigma_a, &sigma_b);
@@ -826,7 +903,17 @@ int NCHW_Classify_Line_Model_by_Plates(const NCHW_Classify_Input* in, NCHW_Plate
         } else {
             continue;
         }
-        if (ring <= 0) _Clear_Part_Stresses(j, kind, e, &sigma_a, &sigma_b);
+        if (angle.valid) {
+            // The leg from the heel, c = h (b) over its own plate, whatever
+            // width the model's builder gave the element.
+            e = j == 0 ? angle.ratios.c_h : angle.ratios.c_b;
+            if (angle.leg[j].stressed) {
+                sigma_a = angle.leg[j].sigma_a;
+                sigma_b = angle.leg[j].sigma_b;
+            }
+        } else if (ring <= 0) {
+            _Clear_Part_Stresses(j, kind, e, &sigma_a, &sigma_b);
+        }
         NCHW_Plate_Limits_Result limits;
         _Element_Limits(in, plates, j, kind, sigma_a, sigma_b, &limits);
         if (group == result->outstand) _Plastic_Outstand(kind, in->flags, sigma_a, sigma_b, plastic, &limits);
@@ -848,7 +935,7 @@ int NCHW_Classify_Line_Model_by_Plates(const NCHW_Classify_Input* in, NCHW_Plate
             }
         }
     }
-    if (en_steel) _Angle_Rules(in, plates, result);
+    if (en_steel) _Angle_Rules(in, plates, angle, result);
     return 1;
 }
 

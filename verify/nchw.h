@@ -89,6 +89,28 @@ struct NCHW_Classify_Result {
     NCHW_Part_Record parts[NCHW_KEPT_PARTS];  // the first of them
 };
 
+// The stress state of a plate part from the normal stresses sigma_a and
+// sigma_b at the two ends of its width c (N/mm², compression negative), the
+// one reading of every road and every line that classifies a part: R the
+// larger and S the smaller end compression, psi = S/R, the elastic
+// compressed share of c alpha = 1/(1 - psi) where an end is in tension (psi
+// < 0), else 1. psi from 0.999 counts as uniform compression (1). A part
+// whose larger end compression R does not exceed no_compression (N/mm², not
+// below 0) is not compressed: psi NCHW_PSI_NONE, alpha 0. Near psi = 0 the part is under a gradient on
+// both sides: an end at zero stress gives psi = 0 (alpha 1, the whole width
+// compressed), a slight tension psi just below 0 and alpha just below 1, the
+// rows of bending and compression of Table 5.2 with their psi.
+struct NCHW_Stress_State {
+    int    compressed;   // 1: R above no_compression
+    int    a_governs;    // 1: the end a is the more compressed (or both alike)
+    double sigma_c;      // the more compressive end stress, -R
+    double psi;          // S/R, 1 in uniform compression
+    double alpha;        // the elastic compressed share of c
+};
+NCHW_Stress_State NCHW_Part_Stress_State(double sigma_a, double sigma_b, double no_compression);
+static const double NCHW_UNIFORM_PSI = 0.999;   // psi from it counts as uniform compression
+static const double NCHW_PSI_NONE = -1000;      // psi of a part that is not compressed
+
 // k_sigma of an internal part with the edge stress ratio psi, EN 1993-1-5
 // Table 4.1: 8.2/(1.05 + psi) for 1 >= psi > 0, 7.81 - 6.29 psi + 9.78 psi²
 // for 0 >= psi >= -1 (the table's 7.81 at 0 and 23.9 at -1) and 5.98 (1 -
@@ -167,13 +189,30 @@ NCHW_Part_Limits_Result NCHW_Part_Limits(const NCHW_Part_Case& part);
 // road (the classification of a profile by its plates and of a line model)
 // takes the ratios here. Ratios that cannot be formed (a thickness not above
 // 0, a value that is no number) are NaN, which fail their limits.
+// Each leg, classified besides as an outstand (Table 5.2 sheet 2), is
+// measured by the same leg from the heel over its own plate: c = h (c = b),
+// the safe one of the two readings of an angle's c (the whole leg of sheet
+// 3, or the clear width from the face of the other leg, which leaves a
+// welded 120 x 80, 8/10 leg at 110/8 = 13.75 where its leg is 120/8 = 15),
+// on every road; so is the part's psi taken at the tip and at the heel's
+// outer face.
 static const double NCHW_ANGLE_LEG_LIMIT = 15.0;    // h/t <= 15 eps
 static const double NCHW_ANGLE_MEAN_LIMIT = 11.5;   // (b + h)/2t <= 11.5 eps
 struct NCHW_Angle_Ratios {
     double leg;    // h/t of the rule 15 eps
     double mean;   // (b + h)/2t of the rule 11.5 eps
+    double c_h;    // c/t = h/t_h of the leg h as an outstand
+    double c_b;    // c/t = b/t_b of the leg b as an outstand
 };
 NCHW_Angle_Ratios NCHW_Angle_Rule_Ratios(double h, double t_h, double b, double t_b);
+// 1 when the rules of an angle in compression apply: both legs compressed
+// over their whole length, the tension at an end of a leg, if any, within
+// 1/99 of its compression (psi above -1/99 of each leg's stress state,
+// NCHW_Part_Stress_State, a compressed share above 0.99; NCHW_PSI_NONE where
+// a leg is not compressed). Of the two readings the roads held (no end in
+// tension, or a share above 0.99), the safe one: the rules only add limits.
+// Every road decides it here.
+int NCHW_Angle_In_Compression(double psi_h, double psi_b);
 // The larger of the two ratios to their limits, epsilon not raised by
 // 5.5.2(9) (the rules stand for the torsional buckling of the whole angle).
 double NCHW_Angle_Rule_Utilisation(const NCHW_Angle_Ratios& ratios, double epsilon);

@@ -8,9 +8,11 @@
 //                (flat bar, tube);
 //   rho          (2 V_Ed/V_Rd - 1)² above V_Ed = V_Rd/2 (6.2.8), or
 //                1 - (1 - (tau_t,Ed/tau_Rd)²)^½ for torsion without shear force;
-//   N with shear A_V = A - rho_z A_w - rho_y A_f, (1 - rho) A with one shear area;
-//   M with shear W_V = W_pl - rho W_pl of the sheared plates (6.30), (1 - rho)
-//                W_pl with one shear area;
+//   N with shear A_V = A - rho_z A_vz - rho_y A_vy (+ min(rho_y, rho_z) of
+//                their common part), (1 - rho) A with one shear area;
+//   M with shear W_V = W_pl - rho_z W_pl,vz - rho_y W_pl,vy, each shear area's
+//                part of W_pl (6.2.8(3), (5)), (1 - rho) W_pl with one shear
+//                area;
 //   M with N     M_N = M f_N by 6.36 to 6.39 (n = N/N_Rd, a = (A - 2 b t_f)/A <= 0.5),
 //                flat bar 1 - n², tube 1 - n^1.7, but never above the
 //                exact plastic interaction of the annulus;
@@ -49,6 +51,20 @@ static const double MM2_TO_CM2 = 0.01, MM3_TO_CM3 = 0.001;
 
 enum Section_Family { FLAT, I_LIKE, RECT_HOLLOW, TUBE };
 
+// A part of the section that a shear force reduces: its area and its shares
+// of W_pl,y and W_pl,z.
+struct Shear_Part {
+    double A, W_y, W_z;
+};
+
+// The shear areas of a section with two (6.2.6(3)) as 6.2.8(3) reduces them:
+// V_z's (vz), V_y's (vy), and the part that lies in both (vyz: a rolled I's
+// A_vz reaches into its flanges), with the width of that part in each flange.
+struct Shear_Areas {
+    Shear_Part vz, vy, vyz;
+    double vyz_width;
+};
+
 struct Plastic_Check {
     Profile_Record* p;
     Section_Family family;
@@ -63,25 +79,21 @@ struct Plastic_Check {
     std::string sub_N, sub_My, sub_Mz, sub_Vy, sub_Vz, sub_A;
     double tau_Rd, W_t, tau_t, torsion_ratio;
     double rho_y, rho_z;
-    double A_V, A_w, A_f;
+    double A_V;
+    Shear_Areas areas;   // of a section with two (_Split_Area)
     double U;   // running plastic utilisation
+    // The record the check hands back (never null); while the check runs its
+    // U_unrounded keeps the largest utilisation before the 1.001 rule.
+    Road_Result* result;
 };
 
-// The largest utilisation of the running check before the 1.001 rule, and
-// at its end the check's utilisation before it (Plastic_EC3_6_2_Unrounded).
-static double s_unrounded;
-
 // A utilisation just above 1 counts as 1 before it is printed or stored; the
-// running check keeps the largest before the rule.
-static double _Rounded(double u)
+// running check keeps the largest before the rule, which its record hands
+// back with the check's utilisation.
+static double _Rounded(const Plastic_Check& c, double u)
 {
-    if (u > s_unrounded) s_unrounded = u;
+    if (u > c.result->U_unrounded) c.result->U_unrounded = u;
     return Judged_Utilisation(u);
-}
-
-double Plastic_EC3_6_2_Unrounded(void)
-{
-    return s_unrounded;
 }
 
 // |E|/R, 1000 against a resistance of (nearly) nothing.
@@ -135,20 +147,12 @@ static std::string _Formula(const char* format, const std::string& sub)
 // Refusals
 // ---------------------------------------------------------------------------
 
-// The reason of the last refusal for standard error (Plastic_EC3_6_2_Refusal).
-static char s_refusal[256];
-
 // The refusal line in the list (format with the line prefix and the error
-// mark) and its reason for standard error.
+// mark) and its reason for standard error, in the check's record.
 static void _Refusal(const Plastic_Check& c, const char* format, const char* reason)
 {
     if (_Protocol(c)) Para_Printf(c.file, format, Protocol_Line_Prefix, Oli_Mark_Error());
-    snprintf(s_refusal, sizeof s_refusal, "%s", reason);
-}
-
-const char* Plastic_EC3_6_2_Refusal(void)
-{
-    return s_refusal;
+    Road_Result_Refuse(c.result, "%s", reason);
 }
 
 static bool _Differ(double a, double b)
@@ -212,6 +216,86 @@ static bool _Accepted(Plastic_Check& c)
 static bool _One_Shear_Area(const Plastic_Check& c)
 {
     return c.family == FLAT || c.family == TUBE;
+}
+
+// ---------------------------------------------------------------------------
+// Shear areas (6.2.6(3), 6.2.8(3))
+// ---------------------------------------------------------------------------
+
+// The plastic moduli of the flanges about y (each flange's area times the
+// distance of its centre from the centroid) and about z (b² t/4 each); the
+// webs hold the rest of W_pl,y and W_pl,z.
+static double _Flange_Modulus_y(const Profile_Record* p)
+{
+    return (p->z_s - p->t_fo / 2) * p->t_fo * p->b_fo + p->t_fu * p->b_fu * (p->h - p->z_s - p->t_fu / 2);
+}
+
+static double _Flange_Modulus_z(const Profile_Record* p)
+{
+    return (p->b_fo * p->b_fo * p->t_fo + p->b_fu * p->b_fu * p->t_fu) / 4;
+}
+
+// The plastic modulus of a strip of thickness T that holds the area A
+// symmetrically about the axis: A²/(4 T), (6.30)'s A_w²/(4 t_w) of a web;
+// never above the section's own W_pl.
+static double _Strip_Modulus(double A, double T, double W_pl)
+{
+    return T > 0 ? std::min(A * A / (4 * T), W_pl) : W_pl;
+}
+
+// The shear areas of a section with two, where 6.2.8(3) takes (1 - rho) f_y
+// for N and both moments: the areas V_pl takes (6.2.6(3)) and their shares of
+// W_pl,y and W_pl,z. A flat bar or a tube has one shear area, the whole
+// section (_One_Shear_Area).
+//   Rectangular hollow section: A_vz (A h/(b + h), or the webs between the
+//     flanges 2 t_w h_w of walls of two thicknesses) lies in the two webs
+//     about the centroid, A_vz/(2 t_w) deep: about y its modulus is
+//     A_vz²/(8 t_w), (6.30)'s form for the two webs, and A_vy (the rest of A)
+//     holds the rest of W_pl,y; about z A_vy lies in the two flanges,
+//     A_vy/(2 t_f) wide, A_vy²/(8 t_f), and A_vz holds the rest of W_pl,z.
+//     (The flanges at their full width b, 2 b t z_f about y, left the webs
+//     less than their shear area: SHS 100 x 10 with r_o 25 and V_z
+//     0.8 V_pl,z: M_y,V,Rd 6.5 % too high.)
+//   I: A_vy is the flanges, 2 b t_f; A_vz the web with its fillets and, of a
+//     rolled I, (t_w + 2 r) t_f in the flanges (6.2.6(3)(a)), the part in
+//     both. About y V_z reduces the web with its fillets, W_pl,y less the
+//     flanges' 2 b t_f z_f, no less than (6.30)'s A_w²/(4 t_w) of 6.2.8(5);
+//     about z the web with its fillets and the flanges' part of A_vz, a strip
+//     t_w + 2 r wide in each.
+static void _Split_Area(Plastic_Check& c)
+{
+    const Profile_Record* p = c.p;
+    Shear_Areas& s = c.areas;
+    s = Shear_Areas();
+    s.vz.A = p->A_vz;
+    s.vy.A = p->A_vy;
+    if (c.family == RECT_HOLLOW) {
+        s.vz.W_y = _Strip_Modulus(s.vz.A, 2 * p->t_w, p->W_pl_y);
+        s.vy.W_y = p->W_pl_y - s.vz.W_y;
+        s.vy.W_z = _Strip_Modulus(s.vy.A, p->t_fo + p->t_fu, p->W_pl_z);
+        s.vz.W_z = p->W_pl_z - s.vy.W_z;
+        return;
+    }
+    const double A_f = p->t_fo * p->b_fo + p->t_fu * p->b_fu;
+    const double W_f_y = _Flange_Modulus_y(p), W_f_z = _Flange_Modulus_z(p);
+    double top = 0, bottom = 0;
+    Profile_Corner_Legs(p, &top, &bottom, nullptr);
+    s.vyz.A = std::max(s.vz.A - (p->A - A_f), 0.0);
+    s.vyz_width = std::min(p->t_w + top + bottom, std::min(p->b_fo, p->b_fu));
+    s.vyz.W_z = s.vyz.A * s.vyz_width / 4;
+    s.vz.W_y = p->W_pl_y - W_f_y;
+    s.vy.W_y = W_f_y;
+    s.vz.W_z = p->W_pl_z - W_f_z + s.vyz.W_z;
+    s.vy.W_z = W_f_z;
+}
+
+// A value of the whole section (A, W_pl,y or W_pl,z) with its shear areas
+// reduced: each point of a shear area keeps (1 - rho) of its strength, a
+// point of both (1 - max(rho_y, rho_z)), so Q - rho_z Q_vz - rho_y Q_vy +
+// min(rho_y, rho_z) Q_vyz, never below 0.
+static double _Reduced_Value(const Plastic_Check& c, double Q, double Q_vz, double Q_vy, double Q_vyz)
+{
+    return std::max(Q - c.rho_z * Q_vz - c.rho_y * Q_vy + std::min(c.rho_y, c.rho_z) * Q_vyz, 0.0);
 }
 
 // ---------------------------------------------------------------------------
@@ -348,38 +432,18 @@ static bool _Buckling(const Plastic_Check& c)
     return true;
 }
 
-// Warping torsion by the one rule of the sections (Section_Warping_Rule): a
-// closed hollow section neglects warping (6.2.7(7)) and its St. Venant shear
-// carries T_omega (T_Ed = T_t,Ed + T_omega,Ed, 6.2.7(2)), a bimoment has no
-// warping resistance to act on; a flat bar has none either; the interaction
-// formulas of 6.2 hold no warping stresses of an I section. True when the
-// check is refused, with its line and its reason.
-static bool _Warping_Refused(Plastic_Check& c)
+// The interaction formulas of 6.2 hold no warping stresses: a warping force
+// that reaches the check (T_omega or B of a section that resists warping,
+// which the run carries with torsion and warping switched on) refuses it,
+// with its line and its reason. The run decides what becomes of a warping
+// force of any other section before (a closed hollow section's T_omega is St.
+// Venant torque, the rest is left out with its cause): it never hands one on.
+static bool _Warping_Stresses_Refused(Plastic_Check& c)
 {
-    const bool T_w = c.T_w != 0, B = c.B != 0;
-    if (!T_w && !B) return false;
-    const int rule = Section_Warping_Rule(c.p->kind, c.p->type, -1);
-    if (rule == WARPING_AS_ST_VENANT && !B) {
-        if (_Protocol(c))
-            Para_Printf(c.file, SECTION_WARPING_AS_TORQUE_LINE, Protocol_Line_Prefix);
-        c.T_t += c.T_w;
-        c.T_w = 0;
-        return false;
-    }
-    if (rule == WARPING_CARRIED) {
-        _Refusal(c, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n",
-                 "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich (die Formeln enthalten keine "
-                 "Wölbspannungen)");
-        return true;
-    }
-    // B, and T_omega of a section that does not carry it as torque.
-    const bool torque = T_w && rule == WARPING_NOT_RESISTED;
-    const char* forces = torque && B ? "T_omega, B" : torque ? "T_omega" : "B";
-    const char* why = Section_Warping_Reason(rule);
-    if (_Protocol(c))
-        Para_Printf(c.file, "%snicht berücksichtigt: %s (%s)  ê  kein Nachweis %s\n", Protocol_Line_Prefix,
-                    torque && B ? "T╬\\ð╬r, B" : torque ? "T╬\\ð╬r" : "B", why, Oli_Mark_Error());
-    snprintf(s_refusal, sizeof s_refusal, "nicht berücksichtigt: %s (%s), kein Nachweis", forces, why);
+    if (c.T_w == 0 && c.B == 0) return false;
+    _Refusal(c, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n",
+             "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich (die Formeln enthalten keine "
+             "Wölbspannungen)");
     return true;
 }
 
@@ -431,6 +495,7 @@ static void _Resistances(Plastic_Check& c)
     c.sub_N = c.sub_My = c.sub_Mz = c.sub_Vy = c.sub_Vz = "pl,";
     c.sub_A = "";
     c.A_V = p->A;
+    if (!_One_Shear_Area(c)) _Split_Area(c);
 }
 
 static void _Print_Resistances(const Plastic_Check& c)
@@ -505,15 +570,19 @@ static void _Print_Resistances(const Plastic_Check& c)
 // ---------------------------------------------------------------------------
 
 // The area A_m enclosed by the mid-line of a rectangular hollow section
-// (Bredt), its rounded corners on the mean radius.
+// (Bredt): the rectangle of the wall centres with its corners rounded on the
+// mean radius R_c = (r_o + r_i)/2, A_m = (b - t_w)(h - t_f) - (4 - pi) R_c²
+// (EN 10210-2, EN 10219-2). The corners follow the one rule of the sections
+// (Profile_Corners_Rounded): a hollow section's radii hold whatever its
+// "gewalzt" switch says, so a catalogue section and the same section given
+// by its dimensions enclose one area.
 static double _Enclosed_Area(const Profile_Record* p)
 {
     const double h = p->h - p->t_fo, b = p->b_fo - p->t_w;
-    if (!p->rolled) return h * b;
-    double outer, inner;
-    Profile_Corner_Legs(p, &outer, nullptr, &inner);
+    double outer = 0, inner = 0;
+    if (Profile_Corners_Rounded(p)) Profile_Corner_Legs(p, &outer, nullptr, &inner);
     const double r = (outer + inner) / 2;
-    return (h - 2 * r) * b + 2 * r * (b - 2 * r) + PI * r * r;
+    return h * b - (4 - PI) * r * r;
 }
 
 // Torsional modulus W_t (mm³): Bredt for the closed sections, I_T/t_max for
@@ -583,7 +652,7 @@ static bool _Torsion(Plastic_Check& c)
         c.torsion_ratio = PLASTIC_FAILED_RATIO;
         c.tau_t = c.W_t > MIN_RESISTANCE ? fabs(c.T_t) / c.W_t : 0;
     }
-    c.torsion_ratio = _Rounded(c.torsion_ratio);
+    c.torsion_ratio = _Rounded(c, c.torsion_ratio);
     if (_Protocol(c)) {
         const bool tube = c.family == TUBE;
         Para_Printf(c.file, "%s╬_Torsion\n", Protocol_Line_Prefix);
@@ -716,7 +785,7 @@ static double _Flat_Shear_Resultant(const Plastic_Check& c)
         Para_Printf(c.file, "%sFlachstahl:  V╬\\Ed╬r = (V╬\\y,Ed╬r²+V╬\\z,Ed╬r²)╬/1/2╬r = %.2lf kN\n",
                     Protocol_Line_Prefix, r.V * N_TO_KN);
     }
-    const double U = _Rounded(_Ratio(r.V, r.V_Rd));
+    const double U = _Rounded(c, _Ratio(r.V, r.V_Rd));
     _Check_Line(c, _Formula("V╬\\Ed╬r/V╬\\%sRd╬r", *r.sub + r.d + ","), U);
     return U;
 }
@@ -733,13 +802,13 @@ static bool _Shear(Plastic_Check& c)
     }
     double U_V = 0;
     if (c.V_z != 0) {
-        const double U_z = _Rounded(_Ratio(c.V_z, c.V_z_Rd));
+        const double U_z = _Rounded(c, _Ratio(c.V_z, c.V_z_Rd));
         _Check_Line(c, _Formula(c.family == TUBE ? "V╬\\Ed╬r/V╬\\%sRd╬r" : "|V╬\\z,Ed╬r|/V╬\\%sz,Rd╬r",
                                 c.sub_Vz), U_z);
         U_V = U_z;
     }
     if (c.V_y != 0) {
-        const double U_y = _Rounded(_Ratio(c.V_y, c.V_y_Rd));
+        const double U_y = _Rounded(c, _Ratio(c.V_y, c.V_y_Rd));
         _Check_Line(c, _Formula("|V╬\\y,Ed╬r|/V╬\\%sy,Rd╬r", c.sub_Vy), U_y);
         U_V = std::max(U_V, U_y);
     }
@@ -940,23 +1009,6 @@ static const char* _Torsion_Suffix(const Plastic_Check& c)
 // Axial resistance with shear
 // ---------------------------------------------------------------------------
 
-// Web and flange areas that carry the shear in z and in y: the flanges and
-// the rest of an I, the shear area A_vz and the rest of a rectangular hollow
-// section. A flat bar or a tube has no such split: its one shear area is the
-// whole section (_One_Shear_Area).
-static void _Split_Area(Plastic_Check& c)
-{
-    const Profile_Record* p = c.p;
-    const double A = p->A;
-    if (c.family == I_LIKE) {
-        c.A_f = p->t_fo * p->b_fo + p->t_fu * p->b_fu;
-        c.A_w = A - c.A_f;
-    } else {
-        c.A_f = A - p->A_vz;
-        c.A_w = p->A_vz;
-    }
-}
-
 // The axial resistance of a section with one shear area, N_V,Rd = (1 - rho)
 // A f_y/gamma_M0 (6.2.8(3), 6.2.10(3)).
 static void _Axial_with_Shear_One_Area(Plastic_Check& c)
@@ -998,33 +1050,43 @@ static bool _Axial_with_Shear(Plastic_Check& c)
         return false;
     }
     const bool i_like = c.family == I_LIKE;
-    _Split_Area(c);
-    const double dA_w = c.rho_z * c.A_w, dA_f = c.rho_y * c.A_f;
-    c.A_V = c.p->A - dA_w - dA_f;
+    const Shear_Areas& s = c.areas;
+    const double dA_vz = c.rho_z * s.vz.A, dA_vy = c.rho_y * s.vy.A;
+    const double dA_vyz = std::min(c.rho_y, c.rho_z) * s.vyz.A;
+    const bool common = _Reduced(c.rho_z) && _Reduced(c.rho_y) && s.vyz.A > 0;
+    c.A_V = _Reduced_Value(c, c.p->A, s.vz.A, s.vy.A, s.vyz.A);
     c.sub_A = "red";
     c.N_Rd = c.A_V * c.f;
     c.sub_N += "V,";
     if (_Detail(c) && _Reduced(c.rho_z)) {
         Para_Printf(f, "%s", Protocol_Line_Prefix);
         Para_Printf(f, "%s", i_like ? "Steg:  " : "z-Ri:  ");
-        Para_Printf(f, "úA╬\\w╬r = ╦╬\\z╬r%sA╬\\w╬r = %.2lf cm²,  A╬\\w╬r = %.2lf cm²", dot,
-                    dA_w * MM2_TO_CM2, c.A_w * MM2_TO_CM2);
+        Para_Printf(f, "úA╬\\vz╬r = ╦╬\\z╬r%sA╬\\vz╬r = %.2lf cm²,  A╬\\vz╬r = %.2lf cm²", dot,
+                    dA_vz * MM2_TO_CM2, s.vz.A * MM2_TO_CM2);
         Para_Printf(f, "\n");
     }
     if (_Detail(c) && _Reduced(c.rho_y)) {
         Para_Printf(f, "%s", Protocol_Line_Prefix);
         Para_Printf(f, "%s", i_like ? "Flansche:  " : "y-Ri:  ");
-        Para_Printf(f, "úA╬\\f╬r = ╦╬\\y╬r%sA╬\\f╬r = %.2lf cm²,  A╬\\f╬r = %.2lf cm²", dot,
-                    dA_f * MM2_TO_CM2, c.A_f * MM2_TO_CM2);
+        Para_Printf(f, "úA╬\\vy╬r = ╦╬\\y╬r%sA╬\\vy╬r = %.2lf cm²,  A╬\\vy╬r = %.2lf cm²", dot,
+                    dA_vy * MM2_TO_CM2, s.vy.A * MM2_TO_CM2);
         Para_Printf(f, "\n");
+    }
+    if (_Detail(c) && common) {
+        // The flanges' part of A_vz lies in both shear areas and loses the
+        // larger rho once.
+        Para_Printf(f, "%sin A╬\\vz╬r und A╬\\vy╬r:  úA╬\\v,f╬r = min(╦╬\\y╬r,╦╬\\z╬r)%sA╬\\v,f╬r = %.2lf cm²,  "
+                       "A╬\\v,f╬r = A╬\\vz╬r+A╬\\vy╬r-A = %.2lf cm²\n",
+                    Protocol_Line_Prefix, dot, dA_vyz * MM2_TO_CM2, s.vyz.A * MM2_TO_CM2);
     }
     if (_Protocol(c)) {
         Para_Printf(f, "%s  ê  N╬\\%sRd╬r = A╬\\%s╬r%sf╬\\y╬r/└╬\\M0╬r = %.2lf kN",
                     Protocol_Line_Prefix, c.sub_N.c_str(), c.sub_A.c_str(), dot, c.N_Rd * N_TO_KN);
         if (c.level > 1) {
             Para_Printf(f, ",  A╬\\%s╬r = A", c.sub_A.c_str());
-            if (_Reduced(c.rho_z)) Para_Printf(f, " - úA╬\\w╬r");
-            if (_Reduced(c.rho_y)) Para_Printf(f, " - úA╬\\f╬r");
+            if (_Reduced(c.rho_z)) Para_Printf(f, " - úA╬\\vz╬r");
+            if (_Reduced(c.rho_y)) Para_Printf(f, " - úA╬\\vy╬r");
+            if (common) Para_Printf(f, " + úA╬\\v,f╬r");
             Para_Printf(f, " = %.2lf cm²", c.A_V * MM2_TO_CM2);
         }
         Para_Printf(f, "\n");
@@ -1043,7 +1105,7 @@ static bool _Axial(Plastic_Check& c)
 {
     if (c.N == 0) return true;
     if (_Protocol(c)) Para_Printf(c.file, "%s╬_Normalkraft\n", Protocol_Line_Prefix);
-    const double U_N = _Rounded(_Ratio(c.N, c.N_Rd));
+    const double U_N = _Rounded(c, _Ratio(c.N, c.N_Rd));
     _Check_Line(c, _Formula("|N╬\\Ed╬r|/N╬\\%sRd╬r", c.sub_N), U_N);
     _Raise(c, U_N);
     return !(U_N > 1);
@@ -1053,58 +1115,67 @@ static bool _Axial(Plastic_Check& c)
 // Bending with shear (6.2.8(5))
 // ---------------------------------------------------------------------------
 
-// The plastic moduli of the flanges about y (each flange's area times the
-// distance of its centre from the centroid) and about z (b² t/4 each); the
-// webs hold the rest of W_pl,y and W_pl,z.
-static double _Flange_Modulus_y(const Profile_Record* p)
-{
-    return (p->z_s - p->t_fo / 2) * p->t_fo * p->b_fo + p->t_fu * p->b_fu * (p->h - p->z_s - p->t_fu / 2);
-}
-
-static double _Flange_Modulus_z(const Profile_Record* p)
-{
-    return (p->b_fo * p->b_fo * p->t_fo + p->b_fu * p->b_fu * p->t_fu) / 4;
-}
-
-// The modulus of one axis with its walls reduced (6.2.8(3), (5)): the webs
-// by rho_z, the flanges by rho_y, whichever axis they bend about.
+// The modulus of one axis with its shear areas reduced (6.2.8(3), (5)):
+// V_z's by rho_z, V_y's by rho_y, whichever axis they bend about
+// (_Split_Area).
 static double _Reduced_Modulus(const Plastic_Check& c, bool y)
 {
-    const Profile_Record* p = c.p;
-    const double W_pl = y ? p->W_pl_y : p->W_pl_z;
-    const double W_f = y ? _Flange_Modulus_y(p) : _Flange_Modulus_z(p);
-    return W_pl - c.rho_z * (W_pl - W_f) - c.rho_y * W_f;
+    const Shear_Areas& s = c.areas;
+    if (y) return _Reduced_Value(c, c.p->W_pl_y, s.vz.W_y, s.vy.W_y, s.vyz.W_y);
+    return _Reduced_Value(c, c.p->W_pl_z, s.vz.W_z, s.vy.W_z, s.vyz.W_z);
 }
 
+// "W_V,y = W_pl,y - rho_z W_pl,.. - rho_y W_pl,.. = ..." with the shares of
+// the shear areas and their closed forms: a hollow section's
+// A_vz²/(8 t_w) about y and A_vy²/(8 t_f) about z, the other area the rest
+// of W_pl; an I's flanges 2 b_f t_f z_f and 2 b_f t_f b_f/4, its web the
+// rest, about z with the flanges' part of A_vz.
 static void _Print_Reduced_Modulus(const Plastic_Check& c, bool y, double W_V)
 {
     FILE* f = c.file;
     const char* dot = Protocol_Mult_Dot;
-    const Profile_Record* p = c.p;
-    const double W_pl = y ? p->W_pl_y : p->W_pl_z;
-    const double W_f = y ? _Flange_Modulus_y(p) : _Flange_Modulus_z(p);
+    const Shear_Areas& s = c.areas;
+    const bool i_like = c.family == I_LIKE;
+    const double W_vz = y ? s.vz.W_y : s.vz.W_z, W_vy = y ? s.vy.W_y : s.vy.W_z;
+    const double W_vyz = y ? s.vyz.W_y : s.vyz.W_z;
     const bool webs = _Reduced(c.rho_z), flanges = _Reduced(c.rho_y);
+    const bool common = webs && flanges && W_vyz > 0;
     const char* d = y ? "y" : "z";
+    // The names of the shares: an I's web about y keeps its short name W_pl,w.
+    const char* vz = i_like ? (y ? "w" : "z,w") : (y ? "y,vz" : "z,vz");
+    const char* vy = i_like ? (y ? "y,f" : "z,f") : (y ? "y,vy" : "z,vy");
     Para_Printf(f, "%s", Protocol_Line_Prefix);
-    if (webs && !flanges) Para_Printf(f, "%s", c.family == I_LIKE ? "Steg:  " : "z-Ri:  ");
-    if (flanges && !webs) Para_Printf(f, "%s", c.family == I_LIKE ? "Flansche:  " : "y-Ri:  ");
+    if (webs && !flanges) Para_Printf(f, "%s", i_like ? "Steg:  " : "z-Ri:  ");
+    if (flanges && !webs) Para_Printf(f, "%s", i_like ? "Flansche:  " : "y-Ri:  ");
     Para_Printf(f, "W╬\\V,%s╬r = W╬\\pl,%s╬r", d, d);
-    // The webs' part about y keeps its short name W_pl,w.
-    const char* w = y ? "w" : "z,w";
-    if (webs) Para_Printf(f, " - ╦╬\\z╬r%sW╬\\pl,%s╬r", dot, w);
-    if (flanges) Para_Printf(f, " - ╦╬\\y╬r%sW╬\\pl,%s,f╬r", dot, d);
+    if (webs) Para_Printf(f, " - ╦╬\\z╬r%sW╬\\pl,%s╬r", dot, vz);
+    if (flanges) Para_Printf(f, " - ╦╬\\y╬r%sW╬\\pl,%s╬r", dot, vy);
+    if (common) Para_Printf(f, " + min(╦╬\\y╬r,╦╬\\z╬r)%sW╬\\pl,z,v,f╬r", dot);
     Para_Printf(f, " = %.2lf cm·", W_V * MM3_TO_CM3);
-    if (webs) {
-        Para_Printf(f, ",  W╬\\pl,%s╬r = W╬\\pl,%s╬r-W╬\\pl,%s,f╬r = %.2lf cm·", w, d, d,
-                    (W_pl - W_f) * MM3_TO_CM3);
-    }
-    if (y) {
-        Para_Printf(f, ",  W╬\\pl,y,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r = %.2lf cm·\n", dot, dot, dot,
-                    W_f * MM3_TO_CM3);
+    // The share with a closed form first where the other is its rest.
+    if (i_like) {
+        Para_Printf(f, ",  W╬\\pl,%s╬r = W╬\\pl,%s╬r-W╬\\pl,%s╬r", vz, d, vy);
+        if (W_vyz > 0) Para_Printf(f, "+W╬\\pl,z,v,f╬r");
+        Para_Printf(f, " = %.2lf cm·", W_vz * MM3_TO_CM3);
+        if (y) {
+            Para_Printf(f, ",  W╬\\pl,y,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sz╬\\f╬r = %.2lf cm·", dot, dot, dot,
+                        W_vy * MM3_TO_CM3);
+        } else {
+            Para_Printf(f, ",  W╬\\pl,z,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·", dot, dot, dot,
+                        W_vy * MM3_TO_CM3);
+        }
+        if (W_vyz > 0) {
+            Para_Printf(f, ",  W╬\\pl,z,v,f╬r = A╬\\v,f╬r%s%.1lf mm/4 = %.2lf cm·", dot, s.vyz_width,
+                        W_vyz * MM3_TO_CM3);
+        }
+    } else if (y) {
+        Para_Printf(f, ",  W╬\\pl,y,vz╬r = A╬\\vz╬r²/(8%st╬\\w╬r) = %.2lf cm·", dot, W_vz * MM3_TO_CM3);
+        Para_Printf(f, ",  W╬\\pl,y,vy╬r = W╬\\pl,y╬r-W╬\\pl,y,vz╬r = %.2lf cm·", W_vy * MM3_TO_CM3);
     } else {
-        Para_Printf(f, ",  W╬\\pl,z,f╬r = 2%sb╬\\f╬r%st╬\\f╬r%sb╬\\f╬r/4 = %.2lf cm·\n", dot, dot, dot,
-                    W_f * MM3_TO_CM3);
+        Para_Printf(f, ",  W╬\\pl,z,vy╬r = A╬\\vy╬r²/(8%st╬\\f╬r) = %.2lf cm·", dot, W_vy * MM3_TO_CM3);
+        Para_Printf(f, ",  W╬\\pl,z,vz╬r = W╬\\pl,z╬r-W╬\\pl,z,vy╬r = %.2lf cm·", W_vz * MM3_TO_CM3);
     }
+    Para_Printf(f, "\n");
 }
 
 static void _Bending_with_Shear(Plastic_Check& c)
@@ -1413,7 +1484,7 @@ static void _Bending(Plastic_Check& c)
     if (_Protocol(c)) Para_Printf(f, "%s╬_Biegung\n", Protocol_Line_Prefix);
     if (c.M_y == 0 || c.M_z == 0) {
         const bool y = c.M_y != 0;
-        const double U = _Rounded(_Ratio(y ? c.M_y : c.M_z, y ? c.M_y_Rd : c.M_z_Rd));
+        const double U = _Rounded(c, _Ratio(y ? c.M_y : c.M_z, y ? c.M_y_Rd : c.M_z_Rd));
         _Check_Line(c, _Formula(y ? "|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r" : "|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r",
                                 y ? c.sub_My : c.sub_Mz), U);
         _Raise(c, U);
@@ -1425,7 +1496,7 @@ static void _Bending(Plastic_Check& c)
     const double r_y = _Ratio(c.M_y, c.M_y_Rd), r_z = _Ratio(c.M_z, c.M_z_Rd);
     const double t_y = c.M_y_Rd > MIN_RESISTANCE ? pow(r_y, alpha) : PLASTIC_FAILED_RATIO;
     const double t_z = c.M_z_Rd > MIN_RESISTANCE ? pow(r_z, std::max(beta, 1.0)) : PLASTIC_FAILED_RATIO;
-    const double U = _Rounded(t_y + t_z);
+    const double U = _Rounded(c, t_y + t_z);
     _Raise(c, U);
     if (!f) return;
     const bool flat = c.family == FLAT;
@@ -1471,15 +1542,17 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
                            int fire_flag, int check, double N, double M_y, double M_z, double V_y,
                            double V_z, double T_t, double T_omega, double B,
                            double* max_utilisation, double* utilisation, double* ct_utilisation,
-                           FILE* file, int level)
+                           FILE* file, int level, Road_Result* record)
 {
     if (max_utilisation) *max_utilisation = 0;
     if (utilisation) *utilisation = 0;
     if (ct_utilisation) *ct_utilisation = 0;
-    s_refusal[0] = 0;
-    s_unrounded = 0;
+    Road_Result own{};
+    if (!record) record = &own;
+    *record = Road_Result{};
     if (!profile) return PLASTIC_NOT_POSSIBLE;
     Plastic_Check c = {};
+    c.result = record;
     c.p = profile;
     c.file = file;
     c.level = level;
@@ -1507,7 +1580,7 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
         // Against the limits of class 2, which the plastic resistances of 6.2
         // need (6.2.1(7), the gate below): the class its line names, as the
         // other plastic roads take it where their plastic reserve stands.
-        const double u = _Rounded(Calc_CT_Utilisation(profile, 1, -c.N, -c.M_y, -c.M_z, gamma_M0,
+        const double u = _Rounded(c, Calc_CT_Utilisation(profile, 1, -c.N, -c.M_y, -c.M_z, gamma_M0,
                                                       stability_flag, fire_flag, file, level));
         *ct_utilisation = std::max(u, 0.0);
         U_max = _Max_Of(U_max, u);
@@ -1516,18 +1589,24 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
     }
     if (c.family == TUBE) _Tube_Resultants(c);
     _Heading(c);
-    if (_Buckling(c) || _Warping_Refused(c)) return PLASTIC_NOT_POSSIBLE;
+    if (_Buckling(c) || _Warping_Stresses_Refused(c)) {
+        record->U_unrounded = 0;   // no utilisation of the check
+        return PLASTIC_NOT_POSSIBLE;
+    }
     _Resistances(c);
     _Print_Resistances(c);
     const int result = _Run_Checks(c);
     if (result == PLASTIC_FAILED) {
         if (utilisation) *utilisation = PLASTIC_NO_AREA;
+        *record = Road_Result{};
+        record->U = PLASTIC_NO_AREA;
         if (max_utilisation) *max_utilisation = PLASTIC_FAILED_RATIO;
         return result;
     }
     c.U = _Max_Of(c.U, 0.0);
     if (utilisation) *utilisation = c.U;
-    s_unrounded = Unrounded_Utilisation(c.U, s_unrounded);
+    record->U = c.U;
+    record->U_unrounded = Unrounded_Utilisation(c.U, record->U_unrounded);
     if (max_utilisation) *max_utilisation = _Max_Of(U_max, c.U);
     return result;
 }

@@ -567,13 +567,18 @@ static void _Final_Check(TSV_Search* s)
 // grows in proportion to the forces (a single force, or forces whose
 // interaction is linear), e(c)/c is U itself: the factor c/e(c) is taken when
 // the forces times it are still carried, so that such a check's total is its
-// partial utilisation; elsewhere it is a closer bound from above.
+// partial utilisation; elsewhere it is a closer bound from above. The trial
+// aims a hair below e = 1: at e = 1 exactly the rounding of a partial check
+// (N alone: U_N = 1 + 2e-16) stopped the plate road before its moment limits,
+// the closer factor was refused and U stayed up to 0.5 % above the closed
+// form (a welded I at N = A f_y: 1.004 "nicht ok").
 static double _Closer_Limit(TSV_Search* s, double c)
 {
     static const double CARRIED = 1 + 1e-12;   // rounding of a measure of exactly 1
+    static const double BELOW = 1 - 1e-12;
     Search_Point at, closer;
     if (!_Trial(s, c, &at) || !at.complete || !(at.e > 0 && at.e <= 1)) return c;
-    if (!_Trial(s, c / at.e, &closer) || !closer.complete || !(closer.e <= CARRIED)) return c;
+    if (!_Trial(s, BELOW * c / at.e, &closer) || !closer.complete || !(closer.e <= CARRIED)) return c;
     return closer.c;
 }
 

@@ -7,7 +7,8 @@
 // factor lambda around the strain-state solver, keeping the largest solved
 // load below the target utilisation (L) and the smallest above it (U) and
 // interpolating between them, until the limit-state solver converges from a
-// state near the limit or the bracket is tight.
+// state near the limit or the bracket is tight. A target along the uniform
+// limit state's resultant (an axial force alone) takes that state itself.
 #include "xmasque/xm_limit.h"
 #include "lib/ctools_num.h"
 
@@ -15,7 +16,9 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "xmasque/xm_domain.h"
 #include "xmasque/xm_integrate.h"
+#include "xmasque/xm_solve.h"
 
 namespace {
 
@@ -216,6 +219,45 @@ static int _Try_Parameters(Limit_Run& run, double r_lim, double* lambda0)
     return 0;
 }
 
+// The limit state of a target along the resultant of the uniform limit state
+// (an axial force through the reference point, no moment about it and no
+// bimoment): that uniform state itself at the target utilisation, every fibre
+// at the strain where its law gives its full strength (N alone: N_R = sum of
+// A f). The solvers stop on any state whose resultant points along F within
+// their tolerance, and a law that hardens from f (1 - h) at its yield strain
+// to f at its limit strain leaves that direction nearly blind to the
+// curvature: they ended on one fibre at the limit and the rest on the
+// hardening branch, up to h (0.1 %) below A f. Taken only where the uniform
+// state's resultant points along F; 1 with the result filled.
+static int _Uniform_Limit(Limit_Run& run, const double* S, double target_utilisation)
+{
+    static const double ALONG = 1e-9;   // of the reference magnitudes
+    auto along = [&](const double* V, double scale) {
+        return std::fabs(V[XM_MY] - run.z_r * V[XM_N]) <= ALONG * scale * S[XM_MY] &&
+               std::fabs(V[XM_MZ] + run.y_r * V[XM_N]) <= ALONG * scale * S[XM_MZ] &&
+               std::fabs(V[XM_B]) <= ALONG * scale * S[XM_B];
+    };
+    const double* F = run.Fc;
+    if (F[XM_N] == 0.0 || !along(F, run.c)) return 0;
+    XM_Strain_State s = {0.0, F[XM_N] > 0.0 ? 1.0 : -1.0, 0.0, 0.0};
+    XM_Utilisation u;
+    if (!XM_Strain_Utilisation(run.section, &s, &u) || !(u.decisive_ratio > 0.0)) return 0;
+    s.strain *= target_utilisation / u.decisive_ratio;
+    double R[4];
+    if (!XM_Calc_Resultants(run.section, &s, run.sf, R) || !along(R, 1.0)) return 0;
+    const double factor = XM_Projected_Factor(F, R, 4);
+    if (!(factor > 0.0)) return 0;
+    XM_Limit_Result* result = run.result;
+    result->state = s;
+    std::memcpy(result->resultants, R, sizeof R);
+    result->residual = 0.0;
+    result->evaluations = 1;
+    result->utilisation = target_utilisation;
+    result->status = XM_SOLVE_CONVERGED;
+    result->load_factor = run.c * factor;
+    return 1;
+}
+
 int XM_Limit_Load_Iteration(Querschnitt* section, const double* F, double strength_factor,
                             const XM_Solver_Options* options, XM_Limit_Result* result, int flags,
                             double target_utilisation)
@@ -228,6 +270,8 @@ int XM_Limit_Load_Iteration(Querschnitt* section, const double* F, double streng
     XM_Limit_Reference(section, F, strength_factor, S, &run.y_r, &run.z_r);
     run.c = _Force_Scale(F, S);
     for (int i = 0; i < 4; ++i) run.Fc[i] = run.c * F[i];
+    // "First run only" asks for the limit-state solver's own answer.
+    if (!(flags & XM_LIMIT_FIRST_RUN_ONLY) && _Uniform_Limit(run, S, target_utilisation)) return 1;
 
     // The limit-state solver.
     const int first = XM_Solve_Limit_State(section, run.Fc, options, strength_factor, run.y_r,

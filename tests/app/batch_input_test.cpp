@@ -86,6 +86,22 @@ const Batch_Case CASES[] = {
     {"plastic method out of range", {{LINE_METHODS, " 1 0 9 0 0 1"}}, 2,
      "kann nicht gelesen werden: Zeile 17, Block Nachweisverfahren: plastisches Verfahren 9 liegt nicht zwischen "
      "0 und 2", nullptr},
+    // A parametric profile of type 0 names no profile. With the plates of
+    // a profile chosen before still in its line, the file is refused on the
+    // first of them; without plates it is read, and no road verifies it: the
+    // stress plane proved it with sigma = 0 ("max U = 0.000 < 1 ok",
+    // "Nachweis erbracht").
+    {"profile type 0 with plates",
+     {{LINE_PROFILE, " 0 0 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 "
+                     "0.000000 0.000000"}},
+     2, "kann nicht gelesen werden: Zeile 9, Block Profil: Feld h \"300.000000\": Profiltyp 0 (kein Profil) hat "
+        "keine Bleche, h muss 0 sein", nullptr},
+    {"profile type 0 on the stress plane",
+     {{LINE_PROFILE, " 0 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0 0.000000 0.000000 0.000000"},
+      {LINE_PROFILE_NAME, " ~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~~"},
+      {LINE_METHODS, " 0 2 1 0 0 1"}},
+     1, u8"Nachweis: Lk 1: Querschnitt: kein Profil gewählt (Profiltyp 0), Nachweis nicht geführt",
+     "Querschnitt: kein Profil gew"},
     {"trapezoid profile",
      {{LINE_PROFILE, " 0 17 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 "
                      "0.000000 0.000000"}},

@@ -251,38 +251,98 @@ TEST_F(ClassRoads, WebWithMoreTensionThanCompressionHasOneClassOnEveryRoad)
 // limit 83 eps of the road's plastic resistances (Table 5.2 sheet 1): 80/83
 // = 0.964; the angle under a moment that leaves part of
 // a leg in tension is classified by the outstand rule.
-// One c for an angle's leg on every road. A rolled L 100 x 100 x 10 (r = 12)
-// in S235 under N = -100 kN: each leg an outstand of its clear width c = 100
-// - 10 - 12 = 78 mm from the tip to the root of the fillet (EN 1993-1-1
-// Table 5.2 sheet 2: c/t = 7.8 <= 9 eps, class 1), and the angle rules of
-// sheet 3 on the whole legs, h/t = 10 <= 15 eps and (b + h)/2t = 10 <= 11.5
-// eps: class 1, U = 10/11.5 = 0.870 against class 3. The stress plane and
-// the FE net printed the larger leg ratio 10.00 as "c/t" and took class 2 by
-// the outstand limit 10 eps on it; the line-model roads the legs' 7.80.
-TEST_F(ClassRoads, AngleLegHasOneClearWidthOnEveryRoad)
+// One c for an angle's leg on every road: each leg an outstand (EN 1993-1-1
+// Table 5.2 sheet 2) of its whole length from the heel, as sheet 3 measures
+// the legs (h, b), the safe one of the two readings of c (the thin-walled
+// road took the whole leg, the others the clear width from the other leg's
+// face or the fillet's toe); the angle rules of sheet 3 on the same legs.
+//   - Rolled L 100 x 100 x 10 (r = 12) in S235 under N = -100 kN: c/t = 100/10
+//     = 10 <= 10 eps: class 2 (the clear width 78 gave class 1 on four
+//     roads); h/t = 10 <= 15 eps, (b + h)/2t = 10 <= 11.5 eps: U = 10/11.5 =
+//     0.870 against class 3 (the leg against 14 eps raised is less).
+//   - Welded angle 120 x 80, legs 8 and 10 mm, welded through, in S235 under
+//     N = -0.9 A f_y, A = 1680 mm²: the leg 120/8 = 15.00 against 14 eps
+//     raised by (1/0.9)^0.5 (5.5.2(9)) = 14.76: class 4, U = 1.016 (the four
+//     roads took c = 110, 13.75, and passed at the rules' 1.000).
+TEST_F(ClassRoads, AngleLegHasOneLengthOnEveryRoad)
 {
     const Road roads[] = {{"stress plane", CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0}, ROADS[FEM],
                           ROADS[PARTIAL_FORCES], ROADS[STRAIN_ITERATION]};
-    for (const Road& road : roads) {
-        SCOPED_TRACE(road.name);
-        Profile_Record p = kxprofile::Parametric(PROFILE_ANGLE, 100, 10, 100, 10, 100, 10, 1, 12, 6);
-        Profile_Copy(&p, &position->profile);
-        Profile_Clear(&p);
-        Prepare(GRADE_S235, 1);
-        Methods(road.kind, road.elastic, road.plastic, 1);
-        s_calls.node_U = {{0.5}};
-        services = Fake_FEM_Services();
-        Set_Verify_Services(&services);
-        Forces(0, -100e3, 0, 0);
-        Clear();
-        Verify(0, RESULTS_DETAILED);
-        const std::string text = Text();
-        EXPECT_TRUE(Has(text, "Q-Klasse 1 für ║ = 1.000,  c/t = 7.80") ||
-                    Has(text, "Q-Klasse 1 für c/t = 7.80"))
-            << text;
-        EXPECT_FALSE(Has(text, "c/t = 10.00")) << text;
-        EXPECT_FALSE(Has(text, "Q-Klasse 2")) << text;
-        EXPECT_NEAR(R().U_ct, 10 / 11.5, 1e-3) << text;
+    const struct {
+        const char* what;
+        double h, t_w, b, t_f;
+        int rolled;
+        double r, N, U;
+        const char* part;   // the longer leg's line
+    } angles[] = {
+        {"rolled L 100 x 100 x 10", 100, 10, 100, 10, 1, 12, -100e3, 10 / 11.5, "Q-Klasse 2 für"},
+        {"welded angle 120 x 80, 8/10", 120, 8, 80, 10, 0, 0, -0.9 * 1680 * 235, 15 / (14 / sqrt(0.9)),
+         "Q-Klasse 4 für"},
+    };
+    for (const auto& a : angles) {
+        for (const Road& road : roads) {
+            SCOPED_TRACE(std::string(a.what) + ", " + road.name);
+            Profile_Record p = kxprofile::Parametric(PROFILE_ANGLE, a.h, a.t_w, a.b, a.t_f, a.b, a.t_f,
+                                                     a.rolled, a.r, a.r / 2);
+            Profile_Copy(&p, &position->profile);
+            Profile_Clear(&p);
+            Prepare(GRADE_S235, 1);
+            Methods(road.kind, road.elastic, road.plastic, 1);
+            s_calls.node_U = {{0.5}};
+            services = Fake_FEM_Services();
+            Set_Verify_Services(&services);
+            Forces(0, a.N, 0, 0);
+            Clear();
+            Verify(0, RESULTS_DETAILED);
+            const std::string text = Text();
+            const std::string ratio = a.h == 100 ? "c/t = 10.00" : "c/t = 15.00";
+            EXPECT_TRUE(Has(text, std::string(a.part) + " ║ = 1.000,  " + ratio) ||
+                        Has(text, std::string(a.part) + " " + ratio))
+                << text;
+            EXPECT_FALSE(Has(text, "c/t = 7.80") || Has(text, "c/t = 13.75")) << text;
+            EXPECT_NEAR(R().U_ct, a.U, 1e-3) << text;
+            if (a.U > 1) {
+                EXPECT_FALSE(R().U_ct <= 1) << text;
+            }
+        }
+    }
+}
+
+// One stress state of a part whose far end is near zero stress on every
+// road. The welded I 640 x 300 x 10 x 20 in S235 (welded through, web c/t =
+// 600/10 = 60) with the web's top end at sigma_1 = -0.9 f_y and its bottom
+// end at -psi sigma_1: class 3 by 42/(0.67 + 0.33 psi) (EN 1993-1-1 Table
+// 5.2 sheet 1, 42 at psi = 1) raised by (1/0.9)^0.5 (5.5.2(9)); U = 60/limit
+// against class 3 on the FE net and the line-model roads. psi = 1 and 0.5:
+// class 4 (1.355, 1.132); psi = 0.01, 0, -0.005 (the finding: 60/66.24 =
+// 0.906, where the FE net, the stress plane and the 6.2 road took the 42 of
+// uniform compression, class 4 at 1.355), -0.0101, -0.02: class 3. The 6.2
+// road refuses every class above 2 and names the class the list shows.
+TEST_F(ClassRoads, WebWithItsFarEndNearZeroStressHasOneClassOnEveryRoad)
+{
+    const double A = 18000;
+    const double I_y = 10 * 600.0 * 600 * 600 / 12 + 2 * (300 * 20.0 * 20 * 20 / 12 + 300 * 20 * 310.0 * 310);
+    const double sigma_1 = 0.9 * 235;
+    for (double psi : {1.0, 0.5, 0.01, 0.0, -0.005, -0.0101, -0.02}) {
+        const double limit = (psi == 1 ? 42 : 42 / (0.67 + 0.33 * psi)) / sqrt(0.9);
+        const double U = 60 / limit;
+        // sigma(z) = sigma_N + kappa z (z downwards): -sigma_1 at z = -300.
+        const double kappa = sigma_1 * (1 - psi) / 600, sigma_N = -sigma_1 * (1 + psi) / 2;
+        const Position_Case c = {"welded I 640 x 300 x 10 x 20", PROFILE_I, 640, 10, 300, 20, GRADE_S235, 0,
+                                 sigma_N * A, kappa * I_y, 0, 1.0, {}, 0};
+        for (int i = 0; i < ROAD_COUNT; i++) {
+            SCOPED_TRACE(std::string(ROADS[i].name) + ", psi " + std::to_string(psi));
+            const int code = Run(c, ROADS[i]);
+            const std::string text = Text();
+            const std::string shown = U > 1 ? "Q-Klasse 4" : "Q-Klasse 3";
+            if (i == EC3_6_2) {
+                EXPECT_EQ(code, CHECK_NOT_DONE) << text;
+                EXPECT_TRUE(Has(text, std::string("Q-Klasse des Profils ") + (U > 1 ? "4" : "3"))) << text;
+                continue;
+            }
+            EXPECT_TRUE(Has(text, shown + " für")) << text;
+            EXPECT_NEAR(R().U_ct, U, 2e-3 * U) << text;
+        }
     }
 }
 

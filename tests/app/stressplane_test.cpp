@@ -148,6 +148,23 @@ TEST_F(VerifyTest, StressPlaneOverTheContourOfTheEngine)
     EXPECT_FALSE(Has(text, "+ -")) << text;
 }
 
+// An outline without a point (an engine that holds no outline of the
+// section hands out none) has no stress to find: the combination is not
+// verified. Its maximum was taken as 0, "U = 0.000 < 1 ok".
+TEST_F(VerifyTest, OutlineWithoutAPointIsNoProof)
+{
+    Parametric(PROFILE_FLAT, 100, 20, 0, 0);
+    Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+    Forces(0, 30e3, 2e6);
+    Verify_Services s = {};
+    s.sample_section_contour = [](double*, double*, int) { return 0; };
+    Set_Verify_Services(&s);
+    EXPECT_EQ(Verify(0, RESULTS_DETAILED), CHECK_NOT_DONE);
+    EXPECT_EQ(R().U_el, 0);
+    EXPECT_TRUE(Has(Text(), "Der Umriss des Querschnitts hat keinen Punkt  ê  Nachweis nicht geführt")) << Text();
+    EXPECT_FALSE(Has(Text(), "Nachweis  U")) << Text();
+}
+
 // UPN 200 of DIN 1026-1 (flanges sloped 8 %) in S 235 over the outline of
 // the picture library. Its section values are those of the sloped flanges,
 // which the catalogue integrates: A = 32.2 cm², I_z = 148 cm⁴, W_el,y =
@@ -194,8 +211,8 @@ TEST_F(VerifyTest, NeutralLineOfNAloneCannotBeDetermined)
 // An imported line section of the nodes (y, z) and lines (a, b, sagitta).
 class ImportedOutline : public VerifyTest {
 protected:
-    void Section(std::initializer_list<Import_Node> nodes,
-                 std::initializer_list<Import_Line> lines, int import_kind = 0)
+    void Section(const std::vector<Import_Node>& nodes, const std::vector<Import_Line>& lines,
+                 int import_kind = 0)
     {
         Profile_Record& p = position->profile;
         Profile_Clear(&p);
@@ -216,29 +233,162 @@ protected:
                         z = std::vector<double>(STRESS_PLANE_POINTS);
 };
 
-TEST_F(ImportedOutline, ArcPointsLieOnTheArcOfTheSagitta)
+// The exact section values of a polygon (mm) by Green's theorem, about its
+// centroid: A = Σ c/2, S_y = Σ (y_i + y_j) c/6, I = Σ (y_i² + y_i y_j + y_j²) c/12
+// ... with c = y_i z_j - y_j z_i over its sides i -> j.
+struct Polygon_Values {
+    double A, y_s, z_s, I_y, I_z, I_yz;
+};
+
+Polygon_Values Exact_Values(const std::vector<std::pair<double, double>>& corners)
 {
-    // Chord 100 along z, sagitta 20: theta = 4 atan(0.4), R = 50 / sin(theta/2)
-    // = 72.5, Round_To_Int(theta 15/pi) = 7 points, the middle one at the apex.
-    // A positive sagitta bulges to the left of the way from a to b (here to
-    // negative y), as the section model draws its arcs.
-    for (double s : {20.0, -20.0}) {
-        SCOPED_TRACE(s);
-        Section({{1, 0, 0, 0, 0}, {2, 0, 100, 0, 0}, {3, 40, 100, 0, 0}},
-                {{1, 1, 2, 5, 5, s, 0, 0, 0, 0}, {2, 2, 3, 5, 5, 0, 0, 0, 0, 0}});
+    double A = 0, Sy = 0, Sz = 0, Iyy = 0, Izz = 0, Iyz = 0;
+    for (size_t i = 0; i < corners.size(); i++) {
+        const auto [y_i, z_i] = corners[i];
+        const auto [y_j, z_j] = corners[(i + 1) % corners.size()];
+        const double c = y_i * z_j - y_j * z_i;
+        A += c / 2;
+        Sy += (y_i + y_j) * c / 6;
+        Sz += (z_i + z_j) * c / 6;
+        Izz += (y_i * y_i + y_i * y_j + y_j * y_j) * c / 12;
+        Iyy += (z_i * z_i + z_i * z_j + z_j * z_j) * c / 12;
+        Iyz += (y_i * z_j + 2 * y_i * z_i + 2 * y_j * z_j + y_j * z_i) * c / 24;
+    }
+    const double y_s = Sy / A, z_s = Sz / A;
+    return {A, y_s, z_s, Iyy - A * z_s * z_s, Izz - A * y_s * y_s, Iyz - A * y_s * z_s};
+}
+
+// The plates of an imported line section are checked at their faces, where
+// the extreme stresses of the plane lie: the outline is the exact outline of
+// the plates (both faces, the ends, the faces of plates meeting at a node cut
+// at their intersection), the one the FE net meshes. The nodes, which the
+// stress plane took before, lie on the midlines half a plate inside: an I
+// with 40 mm flanges under M_y was checked at z = 200 for 220 mm. Each
+// section holds the exact values of its plates (as the section file's
+// values block gives them); the oracle is the plane sigma = N/A + b (y - y_s)
+// + c (z - z_s) at the corner of the exact outline that governs.
+TEST_F(ImportedOutline, PlatesAreCheckedAtTheirFaces)
+{
+    struct Case {
+        const char* what;
+        std::vector<Import_Node> nodes;
+        std::vector<Import_Line> lines;
+        std::vector<std::pair<double, double>> corners;   // the exact outline, counter-clockwise
+        double N, M_y, M_z;                                // N, N·mm
+        std::pair<double, double> governing;               // the corner that governs
+    };
+    // Welded I: flanges 200 x 40, web 10, 400 between the flange midlines,
+    // under N, M_y and M_z: a flange tip's outer corner carries
+    // N/A + M_y 220/I_y + M_z 100/I_z.
+    const double b = 200, t_f = 40, t_w = 10, h = 400;
+    const std::vector<std::pair<double, double>> I_corners = {
+        {-b / 2, -t_f / 2},      {b / 2, -t_f / 2},      {b / 2, t_f / 2},      {t_w / 2, t_f / 2},
+        {t_w / 2, h - t_f / 2},  {b / 2, h - t_f / 2},   {b / 2, h + t_f / 2},  {-b / 2, h + t_f / 2},
+        {-b / 2, h - t_f / 2},   {-t_w / 2, h - t_f / 2}, {-t_w / 2, t_f / 2},  {-b / 2, t_f / 2}};
+    // Channel: flanges 100 x 20 from the web's midline, web 10, 200 between
+    // the flange midlines; N in tension, M_y and M_z load the heel, where the
+    // web's back meets the flange's outer face (-5, -10): the cut of the two
+    // faces, which neither plate's own rectangle holds.
+    const double c_b = 100, c_t_f = 20, c_t_w = 10, c_h = 200;
+    const std::vector<std::pair<double, double>> C_corners = {
+        {-c_t_w / 2, -c_t_f / 2},       {c_b, -c_t_f / 2},        {c_b, c_t_f / 2},
+        {c_t_w / 2, c_t_f / 2},         {c_t_w / 2, c_h - c_t_f / 2}, {c_b, c_h - c_t_f / 2},
+        {c_b, c_h + c_t_f / 2},         {-c_t_w / 2, c_h + c_t_f / 2}};
+    // Angle of two legs 100 x 20 at 60° to each other, symmetric about z:
+    // the outer faces meet at the heel (0, -t / (2 sin 30°)) = (0, -20), the
+    // inner ones at (0, 20); M_y loads the heel, the farthest point.
+    const double L = 100, t = 20, s = 0.5, c = sqrt(3.0) / 2;   // sin and cos 30°
+    const std::vector<std::pair<double, double>> L_corners = {
+        {0, -t},
+        {L * s + t / 2 * c, L * c - t / 2 * s},
+        {L * s - t / 2 * c, L * c + t / 2 * s},
+        {0, t},
+        {-L * s + t / 2 * c, L * c + t / 2 * s},
+        {-L * s - t / 2 * c, L * c - t / 2 * s}};
+    const Case cases[] = {
+        {"welded I",
+         {{1, -b / 2, 0, 0, 0}, {2, b / 2, 0, 0, 0}, {3, 0, 0, 0, 0}, {4, 0, h, 0, 0}, {5, -b / 2, h, 0, 0},
+          {6, b / 2, h, 0, 0}},
+         {{1, 1, 3, t_f, t_f, 0, 0, 0, 0, 0},
+          {2, 3, 2, t_f, t_f, 0, 0, 0, 0, 0},
+          {3, 3, 4, t_w, t_w, 0, 0, 0, 0, 0},
+          {4, 5, 4, t_f, t_f, 0, 0, 0, 0, 0},
+          {5, 4, 6, t_f, t_f, 0, 0, 0, 0, 0}},
+         I_corners, 300e3, 100e6, 20e6, {-b / 2, h + t_f / 2}},
+        {"channel",
+         {{1, 0, 0, 0, 0}, {2, c_b, 0, 0, 0}, {3, 0, c_h, 0, 0}, {4, c_b, c_h, 0, 0}},
+         {{1, 1, 2, c_t_f, c_t_f, 0, 0, 0, 0, 0},
+          {2, 1, 3, c_t_w, c_t_w, 0, 0, 0, 0, 0},
+          {3, 3, 4, c_t_f, c_t_f, 0, 0, 0, 0, 0}},
+         C_corners, 600e3, -40e6, 10e6, {-c_t_w / 2, -c_t_f / 2}},
+        {"angle with inclined legs",
+         {{1, 0, 0, 0, 0}, {2, L * s, L * c, 0, 0}, {3, -L * s, L * c, 0, 0}},
+         {{1, 1, 2, t, t, 0, 0, 0, 0, 0}, {2, 1, 3, t, t, 0, 0, 0, 0, 0}},
+         L_corners, 0, 10e6, 0, {0, -t}},
+    };
+    Install_Verify_Services();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Section(k.nodes, k.lines);
+        Profile_Record& p = position->profile;
+        const Polygon_Values v = Exact_Values(k.corners);
+        p.A = v.A, p.y_s = v.y_s, p.z_s = v.z_s, p.I_y = v.I_y, p.I_z = v.I_z, p.I_yz = v.I_yz;
+        p.material.f_y = 235;
+        Alloc_Load_Combinations(position, 1);
+        Reset_Results(position);
+        Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+        position->gamma_m.gamma_M0 = 1.0;
+        Forces(0, k.N, k.M_y, k.M_z);
+        const double D = v.I_y * v.I_z - v.I_yz * v.I_yz;
+        const double plane_b = -(v.I_y * k.M_z + k.M_y * v.I_yz) / D, plane_c = (k.M_y * v.I_z + v.I_yz * k.M_z) / D;
+        auto sigma = [&](std::pair<double, double> at) {
+            return k.N / v.A + plane_b * (at.first - v.y_s) + plane_c * (at.second - v.z_s);
+        };
+        // The case is built so that this corner governs the exact outline.
+        for (const auto& corner : k.corners) ASSERT_LE(fabs(sigma(corner)), fabs(sigma(k.governing)) + 1e-9);
+        Clear();
+        EXPECT_EQ(Check_Stress_Plane(position, 0, print, RESULTS_STANDARD, 1), CHECK_DONE) << Text();
+        EXPECT_NEAR(R().U_el, fabs(sigma(k.governing)) / 235, 1e-9) << Text();
+    }
+}
+
+// A curved plate is the band between the arcs of radius R + t/2 and R - t/2
+// about its midline's centre: chord 100 along z, sagitta 20 (positive: to
+// the left of the way from a to b, here to negative y), t = 10, so
+// R = (50² + 20²) / (2·20) = 72.5 and the outer face's apex lies at
+// y = -(20 + 5) = -25, the inner one's at -15. Under M_z alone the plane
+// b (y - y_s) is largest in magnitude at the outer apex, between the outline's
+// points: the arc is taken exactly. The nodes gave the midline's apex, -20.
+TEST_F(ImportedOutline, CurvedPlateIsCheckedAtTheApexOfItsOuterFace)
+{
+    Install_Verify_Services();
+    for (double sagitta : {20.0, -20.0}) {
+        SCOPED_TRACE(sagitta);
+        Section({{1, 0, 0, 0, 0}, {2, 0, 100, 0, 0}}, {{1, 1, 2, 10, 10, sagitta, 0, 0, 0, 0}});
+        Profile_Record& p = position->profile;
+        p.A = 1000, p.I_y = 1e6, p.I_z = 2e5, p.I_yz = 0, p.y_s = 0, p.z_s = 50, p.material.f_y = 235;
+        Alloc_Load_Combinations(position, 1);
+        Reset_Results(position);
+        Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+        position->gamma_m.gamma_M0 = 1.0;
+        Forces(0, 0, 0, 4e6);
         const int n = Stress_Plane_Outline(position, y.data(), z.data(), STRESS_PLANE_POINTS);
-        ASSERT_EQ(n, 3 + 7);
-        const double R = 50 / sin(2 * atan(0.4));
-        const double centre_y = (s > 0 ? 1 : -1) * (R - 20);
-        double apex = 0;
-        for (int k = 3; k < n; k++) {
-            EXPECT_NEAR(hypot(y[(size_t)k] - centre_y, z[(size_t)k] - 50), R, 1e-9);
-            EXPECT_GT(z[(size_t)k], 0);
-            EXPECT_LT(z[(size_t)k], 100);
-            if (fabs(y[(size_t)k]) > fabs(apex)) apex = y[(size_t)k];
+        ASSERT_GT(n, 4);
+        // Every point lies on a face (radius R ± 5 about the centre) or on an
+        // end face (on the radius through a node, between the faces).
+        const double radius = 72.5, centre_y = (sagitta > 0 ? 1 : -1) * (radius - 20);
+        for (int k = 0; k < n; k++) {
+            const double dy = y[(size_t)k] - centre_y, dz = z[(size_t)k] - 50, r = hypot(dy, dz);
+            const bool face = fabs(r - (radius + 5)) < 1e-6 || fabs(r - (radius - 5)) < 1e-6;
+            bool end = false;
+            for (double node_z : {0.0, 100.0})
+                end = end || (fabs(dy * (node_z - 50) - dz * (0 - centre_y)) < 1e-6 * radius * radius &&
+                              r > radius - 5 - 1e-6 && r < radius + 5 + 1e-6);
+            EXPECT_TRUE(face || end) << y[(size_t)k] << " " << z[(size_t)k];
         }
-        EXPECT_NEAR(apex, -s, 1e-9);
-        EXPECT_NEAR(z[6], 50, 1e-9);
+        Clear();
+        EXPECT_EQ(Check_Stress_Plane(position, 0, print, RESULTS_STANDARD, 1), CHECK_DONE);
+        EXPECT_NEAR(R().U_el, 4e6 / 2e5 * 25 / 235, 1e-9) << Text();
     }
 }
 
@@ -265,9 +415,77 @@ TEST_F(ImportedOutline, PolygonSectionWithoutLinesTakesThePicturePoints)
     EXPECT_EQ(y[1], -50);
 }
 
+// A polygon section's arc is taken whole, not at its points alone: a disk of
+// radius 50 as two half circles (two nodes, each with the arc value
+// h/c = 0.5) under a moment whose direction lies half way between two of the
+// points the arcs are drawn with (16 pieces of 11.25° a half circle) has
+// sigma = M R / I, I = pi R⁴ / 4 (the plane's extreme on a circle, R (b² +
+// c²)^½). The points alone gave cos 5.625° = 0.995 of it.
+TEST_F(ImportedOutline, PolygonArcIsTakenWhole)
+{
+    Install_Verify_Services();
+    const double radius = 50, I = PI * pow(radius, 4) / 4, M = 3e6, phi = 5.625 * PI / 180;
+    Section({{1, 0, radius, 0.5, -1}, {2, -2 * radius, radius, 0.5, -1}}, {}, 1);
+    Profile_Record& p = position->profile;
+    p.A = PI * radius * radius, p.I_y = p.I_z = I, p.I_yz = 0, p.y_s = -radius, p.z_s = radius;
+    p.material.f_y = 235;
+    Alloc_Load_Combinations(position, 1);
+    Reset_Results(position);
+    Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+    position->gamma_m.gamma_M0 = 1.0;
+    Forces(0, 0, M * cos(phi), M * sin(phi));
+    EXPECT_EQ(Check_Stress_Plane(position, 0, print, RESULTS_STANDARD, 1), CHECK_DONE) << Text();
+    EXPECT_NEAR(R().U_el, M * radius / I / 235, 1e-9) << Text();
+}
+
+// A polygon section whose outline, arcs broken into their points, has more
+// points than one collection holds is not checked over the first of them: a
+// disk of radius 50 drawn by 9,999 nodes, the last of them with a half-circle
+// arc (15 more points), has 10,014. Its extreme fibre under M_y lies on the
+// far side of the disk from the first node, among the points a collection of
+// 10,000 would have checked, but the check does not know that of an outline
+// it never saw whole. With the last node's arc taken away the same disk has
+// 9,999 points and is checked: sigma = M R / I, I = pi R^4 / 4 (within the
+// chords' sag, (1 - cos(pi / 9999)) of R).
+TEST_F(ImportedOutline, PolygonOfMorePointsThanACollectionHoldsIsNotChecked)
+{
+    Install_Verify_Services();
+    const int count = 9999;
+    const double radius = 50, I = PI * pow(radius, 4) / 4, M = 3e6;
+    std::vector<Import_Node> nodes((size_t)count);
+    for (int i = 0; i < count; i++) {
+        const double phi = 2 * PI * i / count;
+        nodes[(size_t)i] = {i + 1, -radius - radius * cos(phi), radius + radius * sin(phi), 0, -1};
+    }
+    for (const double last_arc : {0.5, 0.0}) {
+        nodes.back().r = last_arc;
+        Section(nodes, {}, 1);
+        Profile_Record& p = position->profile;
+        p.A = PI * radius * radius, p.I_y = p.I_z = I, p.I_yz = 0, p.y_s = -radius, p.z_s = radius;
+        p.material.f_y = 235;
+        Alloc_Load_Combinations(position, 1);
+        Reset_Results(position);
+        Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+        position->gamma_m.gamma_M0 = 1.0;
+        Forces(0, 0, M, 0);
+        Clear();
+        if (last_arc != 0) {
+            EXPECT_EQ(Check_Stress_Plane(position, 0, print, RESULTS_STANDARD, 1), CHECK_NOT_DONE) << Text();
+            EXPECT_TRUE(Has(Text(), "Der Umriss des Querschnitts hat mehr als 10000 Punkte  ê  Nachweis nicht "
+                                    "geführt"))
+                << Text();
+            EXPECT_EQ(R().U_el, 0);
+        } else {
+            EXPECT_EQ(Check_Stress_Plane(position, 0, print, RESULTS_STANDARD, 1), CHECK_DONE) << Text();
+            EXPECT_NEAR(R().U_el, M * radius / I / 235, 1e-6) << Text();
+        }
+    }
+}
+
 TEST_F(ImportedOutline, DetailedCheckListsTheOutlineValues)
 {
-    // Two nodes 100 mm apart in z about the centroid at z = 50: M_y alone.
+    // A plate 5 x 100 in z about the centroid at z = 50: M_y alone.
+    Install_Verify_Services();
     Section({{1, 0, 0, 0, 0}, {2, 0, 100, 0, 0}}, {{1, 1, 2, 5, 5, 0, 0, 0, 0, 0}});
     Profile_Record& p = position->profile;
     p.A = 500, p.I_y = 1e6, p.I_z = 1e4, p.z_s = 50, p.material.f_y = 235;
@@ -282,7 +500,12 @@ TEST_F(ImportedOutline, DetailedCheckListsTheOutlineValues)
     EXPECT_TRUE(Has(raw, "#SHOWTABLE\n0 1 0\n Spannungsverteilung:\n1 1 -1 -1 4 0 0 0 0 0 0 0 2"
                          "\n4.4 4.6 20.5 30.5\n"))
         << raw;
-    EXPECT_TRUE(Has(raw, " 2        0.0    50.0    100.00\n#END_OF_TEXT\n")) << raw;
+    // The outline of the plate: its corners at y = ±2.5 (the faces, t/2 off
+    // the midline), z - z_s = ±50, sigma = M_y (z - z_s)/I_y = ±100, and the
+    // midpoints of its end faces, the nodes.
+    EXPECT_TRUE(Has(raw, " 1        2.5   -50.0   -100.00\n")) << raw;
+    EXPECT_TRUE(Has(raw, " 4       -2.5    50.0    100.00\n")) << raw;
+    EXPECT_TRUE(Has(raw, " 6        0.0   -50.0   -100.00\n#END_OF_TEXT\n")) << raw;
     EXPECT_TRUE(Has(raw, "Nachweis  U╬\\╠╬r = ╠╬\\Ed╬r/╠╬\\Rd╬r = 0.426")) << raw;
 }
 

@@ -1,6 +1,7 @@
 // The end-point stages of the profile weld verification on seam tables
 // filled by hand: the stresses on the throat by the directional method
-// (theta = half the opening angle, 0 for a full-penetration butt weld) and
+// (theta = half the opening angle, 0 for a full-penetration butt weld; an
+// inclined seam by the worse of theta and 90° - theta) and
 // the simplified method against the strengths of S235 computed here, the
 // contact share, the shear of every seam class in the three distribution
 // modes, the torsional stress of the closed weld ring, the ring's line
@@ -531,6 +532,76 @@ TEST_F(ProfVerify, EveryPointKeepsItsCheckInTheRecord)
     EXPECT_NEAR(c.utilisation, top.u, 1e-12);
     EXPECT_NEAR(c.seam_utilisation[2], web.u, 1e-12);
     EXPECT_TRUE(Written().empty());
+}
+
+// An inclined seam: which way the profile's stress meets it the file does not
+// fix. Along the profile's wall σ_w,x meets the throat's normal at θ = α/2
+// (σ⊥ = σ cos θ - τ_q sin θ, τ⊥ = τ_q cos θ + σ sin θ); standing on the plate,
+// as a weld joint's normal force (σ⊥ = n sin θ), at 90° - θ. The reading of
+// the larger utilisation of EN 1993-1-8 4.5.3.2(6), (4.1) σ_1 =
+// (σ⊥² + 3(τ⊥² + τ∥²))^½ ≤ f_1w,d = 360 and (4.2) |σ⊥| ≤ f_2w,d = 259.2 N/mm²
+// (S235, γ_M2 1.25), is taken; σ = 100 N/mm² by hand:
+//   α = 60°: at 30° σ⊥ = 86.60, τ⊥ = 50.00, σ_1 = 122.47 (U 0.3402); at 60°
+//            σ⊥ = 50.00, τ⊥ = 86.60, σ_1 = 158.11, U = 0.4392: 60° taken
+//            (the profile's own reading gave 0.3402, the joint's 0.4392);
+//   α = 90°: θ = 45°, σ⊥ = τ⊥ = 70.71, σ_1 = 141.42, U = 0.3928: one reading;
+//   α = 120°: θ = 60° is the worse one, 158.11, U = 0.4392 (30°: 0.3402);
+//   α = 60° with τ_q = -100 tan 30° = -57.74 (τ⊥ = 0 at 30°): at 30°
+//            σ⊥ = 115.47, U = max(115.47/360, 115.47/259.2) = 0.4455 by (4.2);
+//            at 60° σ⊥ = 100, τ⊥ = 57.74, σ_1 = 141.42, U = max(0.3928,
+//            0.3858): 30° taken, though σ_1 is the larger at 60°;
+//   simplified method at 60°: σ_w,Ed = 100 against f_vw,d = 207.85, U =
+//            0.4811, no angle (EN 1993-1-8 4.5.3.3).
+TEST_F(ProfVerify, InclinedSeamTakesTheWorseOfBothReadings)
+{
+    const double tan30 = std::tan(PI / 6);
+    const struct {
+        const char* name;
+        int    directional;
+        double alpha, tau_q;
+        double theta;                        // the angle taken
+        double sigma_perp, tau_perp, u;      // by hand, above
+    } rows[] = {
+        {"60 deg", 1, 60, 0, 60, 50.0, 100 * std::cos(PI / 6), std::sqrt(2.5) * 100 / 360},
+        {"90 deg", 1, 90, 0, 45, 100 * std::sqrt(0.5), 100 * std::sqrt(0.5), std::sqrt(2.0) * 100 / 360},
+        {"120 deg", 1, 120, 0, 60, 50.0, 100 * std::cos(PI / 6), std::sqrt(2.5) * 100 / 360},
+        {"60 deg, condition 2 decides", 1, 60, -100 * tan30, 30, 100 / std::cos(PI / 6), 0.0,
+         100 / std::cos(PI / 6) / 259.2},
+        {"60 deg, simplified", 0, 60, 0, 30, 0.0, 0.0, 100 / F_VW},
+    };
+    for (const auto& k : rows) {
+        SCOPED_TRACE(k.name);
+        c.directional_method = k.directional;
+        c.opening_angle = k.alpha;
+        c.utilisation = 0;
+        Clear_Table();
+        Add_Seam(0, 1, {{0, 0, 100, 0, k.tau_q}}, 5, 20);
+        std::vector<Profile_Weld_Point_Result> points(1);
+        Profile_Weld_Points_Result r = {};
+        r.point = points.data();
+        r.capacity = 1;
+        ASSERT_EQ(Profile_Weld_Verify_Points_of(&c, &table, &r), 0);
+        EXPECT_EQ(r.two_readings, k.directional && k.alpha != 90);
+        EXPECT_NEAR(r.point[0].theta_deg, k.theta, 1e-12);
+        EXPECT_NEAR(r.decisive_theta_deg, k.theta, 1e-12);
+        EXPECT_NEAR(c.decisive[0], k.sigma_perp, 1e-9);
+        EXPECT_NEAR(c.decisive[1], k.tau_perp, 1e-9);
+        EXPECT_NEAR(c.utilisation, k.u, 1e-9);
+        // The list names the angle the point took, and where there were two
+        // readings both with the rule, in one line.
+        Para_EndText(stream);
+        Load("");
+        Para_Reset();
+        Print_Profile_Weld_Points_Result(&c, &table, stream, 2, &r);
+        Para_EndText(stream);
+        const std::string text = Written();
+        const std::string rule = "Öffnungswinkel ┌ = " + std::to_string((int)k.alpha) + "°: ob die Profilkraft unter";
+        EXPECT_EQ(text.find(rule) != std::string::npos, r.two_readings == 1) << text;
+        if (k.directional) {
+            const std::string heading = "Nahtfläche (║ = " + std::to_string((int)k.theta) + "°,";
+            EXPECT_NE(text.find(heading), std::string::npos) << text;
+        }
+    }
 }
 
 // The end-point stage keeps the shear stresses before torsion and the

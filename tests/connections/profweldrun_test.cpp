@@ -4,8 +4,9 @@
 // the shear stresses of the seams carrying all of V_y and V_z) over random
 // loads in the three distribution modes for an I, an H, a channel, an angle,
 // a rectangular hollow section and a tube, torsion carried or failing
-// visibly, the verdict at every print level, and the report of the example
-// with its picture byte for byte.
+// visibly, a tube's inclined seam by the worse of its two readings, the
+// verdict at every print level, and the report of the example with its
+// picture byte for byte.
 #include "connections/profverify.h"
 
 #include "connections/profdist.h"
@@ -303,6 +304,43 @@ TEST_F(ProfWeldRun, HollowSectionsEndPlateIsHeldToFourMillimetres)
                     EXPECT_EQ(text.find(Oli_Verdict_Ok()), std::string::npos) << text;
                     EXPECT_NE(text.find(Oli_Verdict_Not_Checked()), std::string::npos) << text;
                 }
+}
+
+// A CHS 168.3 x 8 in S 235 welded all round with a = 5 mm onto a 15 mm
+// plate under N = 300 kN, directional method (EN 1993-1-8 4.5.3.2): the
+// ring of radius R = 84.15 mm carries σ_w,x = N/(2πRa) = 113.48 N/mm². Its
+// seam at an opening angle α is resolved at θ = α/2 and at 90° - θ, and the
+// worse is kept: σ_1 = (σ⊥² + 3τ⊥²)^½ = (sin²θ' + 3cos²θ')^½·σ at the
+// reading θ' with the larger τ⊥, against f_1w,d = 360/(0.8·1.25) = 360 N/mm²:
+// α = 60° and 120°: (0.25 + 3·0.75)^½·113.48/360 = 0.4984 (60° gave 0.386,
+// the seam resolved at 30° only); α = 90°: 2^½·113.48/360 = 0.4458.
+TEST_F(ProfWeldRun, InclinedSeamOfATubeTakesTheWorseReading)
+{
+    const double R = 168.3 / 2, a = 5, sigma = 300e3 / (2 * PI * R * a);
+    const struct {
+        double alpha, u;
+        const char* decisive;   // the angle the decisive point took, in its result line
+    } rows[] = {
+        {60, std::sqrt(2.5) * sigma / 360, "(║ = 60°)"},
+        {90, std::sqrt(2.0) * sigma / 360, nullptr},
+        {120, std::sqrt(2.5) * sigma / 360, "(║ = 60°)"},
+    };
+    for (const auto& k : rows) {
+        SCOPED_TRACE(testing::Message() << "opening angle " << k.alpha);
+        Connect("R168.3X8.0", a);
+        c.directional_method = 1;
+        c.opening_angle = k.alpha;
+        c.N = 300e3;
+        int result = -1;
+        const std::string text = Report(2, 1, 0, 0, &result);
+        EXPECT_EQ(result, 0) << text;
+        // The catalogue holds its diameter in single precision.
+        EXPECT_NEAR(c.utilisation, k.u, 1e-6);
+        if (k.decisive) {
+            EXPECT_NE(text.find(k.decisive), std::string::npos) << text;
+        }
+        EXPECT_EQ(text.find("ob die Profilkraft unter") != std::string::npos, k.decisive != nullptr) << text;
+    }
 }
 
 // A torsional moment on a closed weld ring adds M_x/W_w,t to the shear; on

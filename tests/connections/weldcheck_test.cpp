@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <sstream>
 #include <string>
 
 #include "connections/weldforce.h"
@@ -131,6 +132,68 @@ TEST_F(WeldCheck, DirectionalMethodByHand)
             EXPECT_NEAR(joint.f_1w_d, f1, 1e-9) << g.name;
             EXPECT_NEAR(joint.f_2w_d, f2, 1e-9) << g.name;
             EXPECT_NEAR(joint.U_max, std::fmax(s1 / f1, s / f2), 1e-9) << g.name << " " << load.name;
+        }
+    }
+}
+
+// Each strength of the weld metal has one home, which the checks take and the
+// free-pair functions give back, value and line (EN 1993-1-8 4.5.3.2(6):
+// f_1w,d = f_u/(β_w γ_M2) of the part of the smaller f_u/β_w, f_2w,d =
+// 0.9 f_u/γ_M2 of the smaller f_u; 4.5.3.3: f_vw,d = f_1w,d/√3; γ_M2 1.25).
+// Weld_Strength_Condition_1 and Weld_Strength_Shear were second homes the
+// checks never called, with lines of their own ("= 360.0 N/mm²" beside the
+// check's "360.00", "207.8" beside "207.85") and, below γ_M2 = 0.01, no line
+// where the check refuses the strength.
+TEST_F(WeldCheck, FreePairStrengthsAreTheChecksOwn)
+{
+    const Grade S420 = {"S420 N/NL", 420, 520, 1.0};   // EN 1993-1-1 Table 3.1, EN 1993-1-8 Table 4.1
+    const struct {
+        const char* name;
+        Grade  g1, g2;
+        double gamma_M2;
+        double f_1, f_2;   // by hand; 0: refused
+    } rows[] = {
+        {"S235", GRADES[0], GRADES[0], 1.25, 360 / (0.8 * 1.25), 0.9 * 360 / 1.25},              // 360, 259.2
+        {"S355 beside S235", GRADES[1], GRADES[0], 1.25, 360 / (0.8 * 1.25), 0.9 * 360 / 1.25},  // S235 weaker
+        {"S460", GRADES[2], GRADES[2], 1.25, 540 / (1.0 * 1.25), 0.9 * 540 / 1.25},              // 432, 388.8
+        // 520/1.0 < 490/0.9: f_1w,d of S420 (416), f_2w,d of S355's f_u (352.8).
+        {"S420 beside S355", S420, GRADES[1], 1.25, 520 / (1.0 * 1.25), 0.9 * 490 / 1.25},
+        {"gamma_M2 below 0.01", GRADES[0], GRADES[0], 0.005, 0, 0},
+    };
+    for (const auto& k : rows) {
+        SCOPED_TRACE(k.name);
+        gamma.gamma_M2 = k.gamma_M2;
+        Set_Plate(&joint.plate1, k.g1, 10);
+        Set_Plate(&joint.plate2, k.g2, 10);
+        joint.verify = 0;   // the strengths alone
+        for (int directional : {1, 0}) {
+            joint.options = directional ? WELD_OPT_DIRECTIONAL : 0;
+            Fresh();
+            Print_Weld_Joint_Verification(&joint, out, 2, 0, "w");
+            const std::string check = Text();
+            Fresh();
+            double f = 0.0;
+            if (directional) {
+                f = Weld_Strength_Condition_1(&joint.plate1, &joint.plate2, k.gamma_M2, out, 2);
+                EXPECT_NEAR(joint.f_1w_d, k.f_1, 1e-9);
+                EXPECT_NEAR(joint.f_2w_d, k.f_2, 1e-9);
+                EXPECT_EQ(f, joint.f_1w_d);
+            } else {
+                f = Weld_Strength_Shear(&joint.plate1, &joint.plate2, k.gamma_M2, out, 2);
+                EXPECT_NEAR(joint.f_vw_d, k.f_1 / std::sqrt(3.0), 1e-9);
+                EXPECT_EQ(f, joint.f_vw_d);
+            }
+            // The text line the free pair wrote (the list's text lines begin
+            // with a blank, its control lines do not), as the check wrote it.
+            std::string line;
+            std::istringstream written(Text());
+            for (std::string l; std::getline(written, l);)
+                if (!l.empty() && l[0] == ' ') line += l + "\n";
+            ASSERT_FALSE(line.empty());
+            EXPECT_NE(check.find(line), std::string::npos) << "free pair:\n" << line << "check:\n" << check;
+            if (k.f_1 == 0) {
+                EXPECT_NE(line.find("Festigkeit nicht ermittelbar"), std::string::npos) << line;
+            }
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "profile/plate.h"
 #include "profile/profgeom.h"
 #include "profile/profil.h"
+#include "profile/profile_fixture.h"
 
 #include <cmath>
 #include <cstring>
@@ -516,6 +517,15 @@ TEST_F(ProfileRecord, DimensionsThatFormNoSectionAreRefusedOnTheirLine)
          "h = 10, t_w = 6, b_fo = 0, t_fo = 0, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 9 "},
         {"I with no lower flange", " 0 4 400 10 200 15 0 0",
          "h = 400, t_w = 10, b_fo = 200, t_fo = 15, b_fu = 0, t_fu = 0 mm bilden kein Profil vom Typ 4 "},
+        // A parametric record of type 0 names no profile: a plate in its line
+        // is the remnant of a type chosen before, which no road can verify;
+        // it was read without a word, and the stress plane proved the section
+        // with sigma = 0. Refused on its field with its token.
+        {"flat bar made type 0", " 0 0 100 10 0 0 0 0",
+         "Feld h \"100\": Profiltyp 0 (kein Profil) hat keine Bleche, h muss 0 sein"},
+        {"type 0, a lower flange left", " 0 0 0 0 0 0 0 12.5",
+         "Feld t_fu \"12.5\": Profiltyp 0 (kein Profil) hat keine Bleche, t_fu muss 0 sein"},
+        {"type 0 without plates", " 0 0 0 0 0 0 0 0", ""},
         // The edges that still form the section.
         {"I, flange as wide as the web", " 0 4 400 10 10 15 10 15", ""},
         {"box, flanges over both webs", " 0 16 500 10 20 20 20 20", ""},
@@ -537,6 +547,29 @@ TEST_F(ProfileRecord, DimensionsThatFormNoSectionAreRefusedOnTheirLine)
         }
         Profile_Clear(&p);
     }
+}
+
+// A parametric record of type 0 names no profile and has no plates (the
+// reader refuses one, DimensionsThatFormNoSectionAreRefusedOnTheirLine): its
+// writer writes none, so that what it writes reads back, though the page
+// keeps the plates of a type chosen before.
+TEST_F(ProfileRecord, TypeZeroIsWrittenWithoutPlates)
+{
+    // A record switched to type 0 on the page, its welded I still typed in.
+    Profile_Record typed = kxprofile::Parametric(PROFILE_I, 400, 8, 200, 12, 200, 12, 0, 0, 0);
+    typed.type = PROFILE_NONE;
+    typed.a_o = 4;
+    const std::string written = Written(typed);
+    EXPECT_NE(written.find(" 0 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0 "), std::string::npos)
+        << written;
+    Profile_Record back = {};
+    Field_Clear();
+    EXPECT_EQ(Read(written, &back), 0) << Field_Refusal();
+    EXPECT_EQ(back.type, PROFILE_NONE);
+    EXPECT_EQ(back.h, 0);
+    EXPECT_EQ(back.a_o, 4) << "the weld throat the page offers for type 0 stays";
+    Profile_Clear(&back);
+    Profile_Clear(&typed);
 }
 
 // A dimension is 0 (no such plate, radius or weld) or at least 0.001 mm, the

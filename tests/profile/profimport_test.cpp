@@ -224,6 +224,13 @@ TEST_F(ProfileImport, LimitsAndRefusals)
         {"\nOBJECT\n2 0 1\n«X                       »\n\nNEWPOLYS\n1 20000\n", 2, 1, u8"mehr als 10000 Knoten"},
         {"\nOBJECT\n2 0 1\n«X                       »\n\nNEWPOLYS\n1 -4\n", 2, 1, u8"allgemeiner Fehler"},
         {"\nOBJECT\n2 0 1\n«X                       »\n\nPOLYS 0\n", 2, 1, u8"allgemeiner Fehler"},
+        // A section file without a model: a line section of no node, a
+        // polygon section of no point. Its values block alone was imported,
+        // and the stress plane verified it over an outline of no point.
+        {"\nOBJECT\n1 0 1\n«X                       »\n\nNODES 0\n" + kxqimport::Import_Values(), 1, 1,
+         u8"Querschnitt ohne Modell (keine Knoten im Block NODES) kann nicht importiert werden"},
+        {"\nOBJECT\n2 0 1\n«X                       »\n\nNEWPOLYS\n-1 0\n\nPOLYS 0\n0\n" + kxqimport::Import_Values(),
+         2, 1, u8"Querschnitt ohne Modell (kein Punkt im Block NEWPOLYS) kann nicht importiert werden"},
         {"OBJECT\n1 0 1\n", 1, 1, u8"kein OBJECT"},
         {"\nOBJECT\n-2147483648 0 1\n«X                       »\n", 1, 1, u8"allgemeiner Fehler"},
     };

@@ -926,7 +926,11 @@ namespace {
 // section, a·√2 of a fillet weld, nothing where the joint is through-welded
 // or no weld is given (a welded channel's or a box's welds are not taken).
 // Outstands from the face of the plate they stand on, webs between the
-// flanges' faces. Every c below is that closed form (mm).
+// flanges' faces. Every c below is that closed form (mm). An angle's legs are
+// classified by their whole length from the heel (Table 5.2 sheet 3 measures
+// them by h and b, the safe one of the two readings of an angle's c): its
+// elements carry h/t and b/t, where the record keeps the clear widths
+// without the fillet as geometry.
 struct Leg_Case {
     const char* what;
     int type;
@@ -1004,9 +1008,10 @@ TEST_F(ProfileSection, LineModelWidthsDeductTheRealCornerLegs)
         // The profile's classification takes the same c (its own c_fo, d_w, c_fu).
         EXPECT_NEAR(p.c_fo, c.c_top, 1e-9);
         EXPECT_NEAR(p.d_w, c.c_web, 1e-9);
+        const bool angle = c.type == PROFILE_ANGLE;
         for (int i : lines->top)
-            EXPECT_NEAR(Line_Model.ct_ratio[i], c.c_top / t_top, 1e-4) << i;
-        EXPECT_NEAR(Line_Model.ct_ratio[lines->web], c.c_web / c.t_w, 1e-4);
+            EXPECT_NEAR(Line_Model.ct_ratio[i], (angle ? c.b_o : c.c_top) / t_top, 1e-4) << i;
+        EXPECT_NEAR(Line_Model.ct_ratio[lines->web], (angle ? c.h : c.c_web) / c.t_w, 1e-4);
         if (c.c_bottom < 0) continue;
         const double t_bottom = c.shape == PROFDESC_I_UNEQUAL ? c.t_u : c.t_o;
         if (Profile_Is_I_Like(c.type)) {

@@ -190,6 +190,62 @@ TEST(CtClassifyPlate, RatioOnALimitKeepsTheLowerClass)
     }
 }
 
+// A part whose far end is near zero stress has the rows of its own psi on
+// both sides of psi = 0 (EN 1993-1-1 Table 5.2 written out in
+// Table52_Limits_of, k_sigma of EN 1993-1-5 Tables 4.1 and 4.2), alpha =
+// 1/(1 - psi) for psi < 0: no band of coefficients just below 1 counts as
+// uniform compression. The coefficient is that of every road's stress state
+// (CT_Coefficient_of_Psi). Each limit probed just below and just above at
+// S355.
+TEST(CtClassifyPlate, PsiThroughZeroTakesTheRowsOfItsPsi)
+{
+    const struct {
+        const char* what;
+        int kind;
+        double sign;   // of the coefficient: negative with the root the more compressed
+        kxverify::Table52_Part part;
+    } rows[] = {{"internal", CT_INTERNAL, 1, kxverify::T52_INTERNAL},
+                {"outstand, free edge more compressed", CT_OUTSTAND, 1, kxverify::T52_FREE_EDGE},
+                {"outstand, root more compressed", CT_OUTSTAND, -1, kxverify::T52_ROOT}};
+    for (double psi : kxverify::PSI_THROUGH_ZERO) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + ", psi " + std::to_string(psi));
+            const double coefficient = row.sign * CT_Coefficient_of_Psi(psi);
+            EXPECT_NEAR(CT_Psi_of_Coefficient(coefficient), psi, 1e-12);
+            const kxverify::Table52_Limits t = kxverify::Table52_Limits_of(row.part, psi);
+            for (int j = 0; j < 3; j++) {
+                SCOPED_TRACE(j + 1);
+                EXPECT_EQ(CT_Classify_Plate(row.kind, 0, nullptr, (t.L[j] - 0.002) * EPS_355, 355, 0,
+                                            coefficient, 0, 0, nullptr, 0, nullptr),
+                          j + 1);
+                EXPECT_EQ(CT_Classify_Plate(row.kind, 0, nullptr, (t.L[j] * 1.001 + 0.002) * EPS_355, 355,
+                                            0, coefficient, 0, 0, nullptr, 0, nullptr),
+                          j + 2);
+            }
+        }
+    }
+}
+
+// The welded I web of the finding: c/t = 60.00 in S235, psi = -0.005,
+// sigma_1 = 0.9 f_y. Class 3 by 42/(0.67 + 0.33 psi) = 62.84, raised by
+// (f_y/(gamma_M0 sigma_com))^0.5 = (1/0.9)^0.5 (EN 1993-1-1 5.5.2(9)) to
+// 66.24: U = 60/66.24 = 0.906, where the 42 of uniform compression (44.27
+// raised) made it class 4 on three roads.
+TEST(CtClassifyPlate, WebWithItsFarEndNearZeroStressIsClass3)
+{
+    const double psi = -0.005;
+    const double raised = 42 / (0.67 + 0.33 * psi) / sqrt(0.9);
+    EXPECT_NEAR(raised, 66.24, 0.005);
+    double U = 0;
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 3, &U, 60, 235, 210000, CT_Coefficient_of_Psi(psi), 0.9 * 235,
+                                1.0, nullptr, 0, nullptr),
+              3);
+    EXPECT_NEAR(U, 60 / raised, 1e-9);
+    // One end exactly at zero stress: psi = 0, 42/0.67 = 62.69 (not 42).
+    EXPECT_EQ(CT_Classify_Plate(CT_INTERNAL, 3, &U, 60, 235, 210000, 1, 0, 0, nullptr, 0, nullptr), 3);
+    EXPECT_NEAR(U, 60 / (42 / 0.67), 1e-9);
+}
+
 // Internal part under bending and compression: one plate, one class. The
 // class-3 limit is 42/(0.67 + 0.33 psi): alpha = 0.6 (psi = -2/3) gives
 // 93.33, where 126/(psi + 2) would give 94.5.

@@ -96,11 +96,13 @@ TEST(CtClassifyProfile, SectionsWorkedByHand)
         {"RHS, bending", Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S355), 0,
          M, {1, 0, 1, 1, 0}},
         // L 100 x 100 x 10 (r = 12) in compression: each leg an outstand of c
-        // = 100 - 10 - 12 = 78, c/t 7.8, lambda 9.59 in (9, 10] (Table 5.2
-        // sheet 2, class 2); sheet 3: h/t = 10, lambda 12.29 <= 15 (condition
-        // 1); (b + h)/2t = 10, lambda 12.29 > 11.5 (condition 2): class 4.
+        // = h = 100, its whole length from the heel (Table 5.2 sheet 3, the
+        // safe one of the two readings of an angle's c), c/t 10, lambda 12.29
+        // in (10, 14] (sheet 2, class 3); sheet 3: h/t = 10, lambda 12.29 <=
+        // 15 (condition 1); (b + h)/2t = 10, lambda 12.29 > 11.5 (condition
+        // 2): class 4.
         {"angle, compression", Checked(PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 12, 6, GRADE_S355), N,
-         0, {4, 2, 0, 4, 0}},
+         0, {4, 3, 0, 4, 0}},
         // CHS 168.3 x 4: d/t = 42.08 over epsilon² = 63.6 in (50, 70].
         {"tube, compression", Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S355), N, 0,
          {2, 0, 0, 2, 0}},
@@ -271,6 +273,11 @@ TEST(CtClassifyProfile, ZedAsCompressed)
     const Classes c = Classify(p, 0, 20e6, 0);
     EXPECT_EQ(c.c3, 2);
     EXPECT_EQ(c.section, 2);
+    // Class 3 of compression too: web (300 - 24)/6 = 46 > 42 (S235, Table 5.2
+    // sheet 1): class 4, where a part with one end at zero stress (psi = 0)
+    // would have 42/0.67 = 62.69 and class 3.
+    const Profile_Record z = Checked(PROFILE_Z, 300, 6, 150, 12, 0, 0, 0, 0, 0, GRADE_S235);
+    EXPECT_EQ(Classify(z, 0, 20e6, 0).c3, 4);
 }
 
 // The overhangs of a box are classified as outstands with the compression of
@@ -292,6 +299,13 @@ TEST(CtClassifyProfile, BoxOverhang)
     const Classes r = Classify(p, 0, -50e6, 0);
     EXPECT_EQ(std::max(c.c1, r.c1), 2);
     EXPECT_EQ(std::min(c.c1, r.c1), 0);
+    // The overhang on a flange of 6.6, c/t = 99/6.6 = 15, compressed
+    // uniformly at f_y (no raised limit): 15 > 14, class 4 (Table 5.2 sheet
+    // 2), where an outstand with one end at zero stress (psi = 0) would have
+    // 21 sqrt(0.57) = 15.85.
+    p.t_fo = p.t_fu = 6.6;
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    EXPECT_EQ(Classify(p, p.A * 235, 0, 0).c1, 4);
 }
 
 // With the stability flag the class-3 limit is not raised.
@@ -584,10 +598,12 @@ TEST_F(ProfileProtocol, StainlessHeadNamesTheStandard)
 // ---------------------------------------------------------------------------
 
 // Class 3 of an angle in compression: h/t <= 15 epsilon and (b + h)/2t <=
-// 11.5 epsilon; classes 1 to 3 of each leg as an outstand of its clear width
-// c (tip to the root of the fillet, sheet 2: 9, 10, 14 epsilon), as the line
-// model classifies it. Under a moment that leaves part of a leg in tension
-// the legs are outstands only.
+// 11.5 epsilon; classes 1 to 3 of each leg as an outstand (sheet 2: 9, 10, 14
+// epsilon) of that same leg, c = h from the heel (sheet 3 measures the legs
+// by h and b; of the two readings of c, the whole leg and the clear width
+// from the fillet's toe, the safe one), as the line model classifies it.
+// Under a moment that leaves part of a leg in tension the legs are outstands
+// only.
 TEST(CtClassifyProfile, AnglesInCompressionBySheet3)
 {
     struct Case {
@@ -602,20 +618,24 @@ TEST(CtClassifyProfile, AnglesInCompressionBySheet3)
     const Profile_Record L100x100 = Checked(PROFILE_ANGLE, 100, 10, 100, 10, 0, 0, 1, 12, 6, GRADE_S235);
     const Case cases[] = {
         // L 160 x 80 x 10 S355, N = 330 kN: h/t = 16, 19.67 epsilon > 15; (80 +
-        // 160)/20 = 12, 14.75 epsilon > 11.5: class 4, U = 19.67/15.
-        {"L 160 x 80 x 10 S355, compression", L160x80, 330e3, 0, 0, 4, 4, 4, 16 / (15 * EPS_355)},
-        // L 150 x 150 x 10 S235, N = 550 kN: h/t = 15 <= 15 (class 3 by
-        // condition 1); (150 + 150)/20 = 15 > 11.5: class 4, U = 15/11.5.
-        {"L 150 x 150 x 10 S235, compression", L150x150, 550e3, 0, 0, 4, 3, 4, 15 / 11.5},
+        // 160)/20 = 12, 14.75 epsilon > 11.5: class 4. The leg 160 as an
+        // outstand, c/t = 16 = 19.67 epsilon against 14 epsilon (sheet 2, no
+        // raised limit for stability) governs: U = 19.67/14.
+        {"L 160 x 80 x 10 S355, compression", L160x80, 330e3, 0, 0, 4, 4, 4, 16 / (14 * EPS_355)},
+        // L 150 x 150 x 10 S235, N = 550 kN: h/t = 15 <= 15 (condition 1);
+        // (150 + 150)/20 = 15 > 11.5: class 4, U = 15/11.5; each leg as an
+        // outstand c/t = 15 > 14: class 4 too.
+        {"L 150 x 150 x 10 S235, compression", L150x150, 550e3, 0, 0, 4, 4, 4, 15 / 11.5},
         // A small moment leaves both legs compressed over their whole width:
         // still an angle in compression.
-        {"L 150 x 150 x 10 S235, compression and a small moment", L150x150, 550e3, 0.5e6, 0, 4, 3, 4,
+        {"L 150 x 150 x 10 S235, compression and a small moment", L150x150, 550e3, 0.5e6, 0, 4, 4, 4,
          15 / 11.5},
-        // L 100 x 100 x 10 (r = 12) S235, N = 100 kN: legs c = 100 - 10 - 12 =
-        // 78, c/t 7.8 <= 9 (sheet 2, class 1); h/t = 10 <= 15, (b + h)/2t = 10
-        // <= 11.5 (sheet 3): class 1, U = 10/11.5 against class 3. The larger
-        // leg ratio h/t = 10 once set class 2 by the outstand limit 10.
-        {"L 100 x 100 x 10 S235, compression", L100x100, 100e3, 0, 0, 1, 1, 1, 10 / 11.5},
+        // L 100 x 100 x 10 (r = 12) S235, N = 100 kN: legs c = h = 100, c/t
+        // 10 <= 10 (sheet 2, class 2); h/t = 10 <= 15, (b + h)/2t = 10 <=
+        // 11.5 (sheet 3): class 2, U = 10/11.5 against class 3. The clear
+        // width 100 - 10 - 12 = 78 once gave class 1 on four roads and the
+        // thin-walled road's whole leg class 2.
+        {"L 100 x 100 x 10 S235, compression", L100x100, 100e3, 0, 0, 2, 2, 2, 10 / 11.5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -638,9 +658,10 @@ TEST_F(ProfileProtocol, AngleInCompressionShowsBothConditions)
     const std::string text = Text();
     EXPECT_TRUE(Has(text, "Bedingung 1")) << text;
     EXPECT_TRUE(Has(text, "Bedingung 2\n  Q-Klasse 4")) << text;
-    // The legs by their clear width c = 150 - 10 - 16 = 124 (Table 5.2 sheet
-    // 2: 12.4 <= 14), the rules by the whole legs (sheet 3), each named so.
-    EXPECT_TRUE(Has(text, "Schenkel 2\n  Q-Klasse 3 für ║ = 1.000,  c/t = 12.40")) << text;
+    // The legs as outstands by the whole leg c = h = 150 from the heel (Table
+    // 5.2 sheet 2 with the measure of sheet 3: 15 > 14), the rules by the
+    // same legs (sheet 3), each named so.
+    EXPECT_TRUE(Has(text, "Schenkel 2\n  Q-Klasse 4 für ║ = 1.000,  c/t = 15.00")) << text;
     EXPECT_TRUE(Has(text, "h/t = 15.00")) << text;
     EXPECT_TRUE(Has(text, "(b+h)/2t = 15.00")) << text;
 }

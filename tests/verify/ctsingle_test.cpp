@@ -23,6 +23,20 @@ TEST(CtClassifySinglePlate, RaisedLimitOfALightlyLoadedPlate)
     EXPECT_EQ(CT_Classify_Single_Plate(CT_INTERNAL, 200, 0.0005, 235, 20000, 1.0, nullptr, 0), 0);
 }
 
+// A uniformly compressed plate takes the limits of compression (EN 1993-1-1
+// Table 5.2): at f_y (no raised limit) an outstand 150 x 10, c/t = 15 > 14,
+// and an internal plate 450 x 10, c/t = 45 > 42, are class 4. A plate whose
+// far end were at zero stress (psi = 0) would have 21 sqrt(0.57) = 15.85 and
+// 42/0.67 = 62.69, class 3 both: the plate is passed as uniformly compressed,
+// not as the compressed fraction 1.
+TEST(CtClassifySinglePlate, UniformCompressionTakesTheLimitsOfCompression)
+{
+    EXPECT_EQ(CT_Classify_Single_Plate(CT_OUTSTAND, 150, 10, 235, 150 * 10 * 235.0, 1.0, nullptr, 0), 4);
+    EXPECT_EQ(CT_Classify_Single_Plate(CT_INTERNAL, 450, 10, 235, 450 * 10 * 235.0, 1.0, nullptr, 0), 4);
+    EXPECT_EQ(CT_Classify_Single_Plate(CT_INTERNAL, 420, 10, 235, 420 * 10 * 235.0, 1.0, nullptr, 0), 3);
+    EXPECT_EQ(CT_Check_Stiffener(150, 10, 235, 0, 0, 150 * 10 * 235.0, 1.0, nullptr, 0), 1);
+}
+
 class Stiffener : public PrintTest {};
 
 TEST_F(Stiffener, Class4IsAtRisk)

@@ -7,10 +7,13 @@
 
 #include "profile/profsection.h"
 #include "verify/ctclass.h"
+#include "verify/ctprofile.h"
 #include "verify/nchw.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -645,7 +648,9 @@ TEST(NchwAngleRules, LegsOfTwoThicknessesTakeTheSafeReading)
 // class 3. Midlines from the heel (0, 0), where they meet: leg 1 to (0,
 // 147) of t = 12, leg 2 to (54, 0) of t = 6; each leg from the heel is its
 // midline plus half the other's thickness, h = 147 + 3 = 150, b = 54 + 6 =
-// 60. The outstands' c/t: (150 - 6)/12 = 12 and (60 - 12)/6 = 8.
+// 60. The outstands' c/t, each leg by the same length from the heel over its
+// own plate (whatever ratio the model's elements carry): 150/12 = 12.5 and
+// 60/6 = 10, against 14 (Table 5.2 sheet 2): 0.893, below the rule.
 TEST_F(NchwClassify, AngleOfTwoThicknessesOnTheLineModel)
 {
     Line_Model_Invalidate();
@@ -712,15 +717,16 @@ TEST_F(NchwClassify, PsiAtTheEndsOfCWhereTheEngineCutTheWidth)
 // The line models of angles built by the profile module: in compression both
 // legs are compressed at both ends, and Table 5.2 sheet 3 holds for class 3:
 // h/t <= 15 epsilon, (b + h)/2t <= 11.5 epsilon (no raised epsilon here).
-// L 150 x 150 x 10 S235: 15 and 15, U = 15/11.5; L 160 x 80 x 10 S355: 16 and
-// 12, U = 16/(15 epsilon). Under bending alone the legs are outstands only.
-// An angle that misses the rules misses classes 1 and 2 too: L 120 x 120 x 10
-// (r = 13) S235 has legs of c = 120 - 10 - 13 = 97, c/t 9.7 <= 10 (sheet 2,
-// class 2), but (b + h)/2t = 12 > 11.5 (sheet 3): class 4, and its utilisation
-// against class 2 is 12/11.5 = 1.043, not 9.7/10 = 0.97. U2 of the others:
-// the larger of the longer leg's c/t against 10 epsilon and the rules: (150 -
-// 10 - 16)/10 = 12.4 < 15/11.5 = 1.304 and (160 - 10 - 13)/10 = 13.7 = 16.84
-// epsilon.
+// Each leg is besides an outstand (sheet 2: 10 epsilon for class 2, 14 for
+// class 3) of c = its whole length from the heel (the measure of sheet 3,
+// the safe one of the two readings of an angle's c). L 150 x 150 x 10 S235:
+// rules 15 and 15, legs 15: U3 = max(15/14, 15/11.5) = 1.304, U2 = 15/10 =
+// 1.5; L 160 x 80 x 10 S355: rules 16 and 12, legs 16 and 8: U3 = 16/(14
+// epsilon) = 1.405 (the rule gave 16/(15 epsilon)), U2 = 16/(10 epsilon). An
+// angle that misses the rules misses classes 1 and 2 too: L 120 x 120 x 10
+// (r = 13) S235, (b + h)/2t = 12 > 11.5 (sheet 3): class 4, U3 = 12/11.5 =
+// 1.043 (legs 12/14), U2 = 12/10 = 1.2. Under bending alone the legs are
+// outstands only.
 TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
 {
     struct Case {
@@ -732,13 +738,13 @@ TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
     const Case cases[] = {
         {"L 150 x 150 x 10 S235", kxverify::Checked(PROFILE_ANGLE, 150, 10, 150, 10, 0, 0, 1, 16, 8,
                                                     kxverify::GRADE_S235),
-         235, -550, 0, 15 / 11.5, 15 / 11.5},
+         235, -550, 0, 15 / 11.5, 15 / 10.0},
         {"L 160 x 80 x 10 S355", kxverify::Checked(PROFILE_ANGLE, 160, 10, 80, 10, 0, 0, 1, 13, 6.5,
                                                    kxverify::GRADE_S355),
-         355, -330, 0, 16 / (15 * EPS_355), 13.7 / (10 * EPS_355)},
+         355, -330, 0, 16 / (14 * EPS_355), 16 / (10 * EPS_355)},
         {"L 120 x 120 x 10 S235", kxverify::Checked(PROFILE_ANGLE, 120, 10, 120, 10, 0, 0, 1, 13, 6.5,
                                                     kxverify::GRADE_S235),
-         235, -400, 0, 12 / 11.5, 12 / 11.5},
+         235, -400, 0, 12 / 11.5, 12 / 10.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -753,11 +759,190 @@ TEST_F(NchwClassify, AngleRulesOnTheLineModelOfAnAngle)
         EXPECT_NEAR(r.outstand[2], c.U3, 1e-6);
         EXPECT_NEAR(r.all[2], c.U3, 1e-6);
         EXPECT_NEAR(r.all[1], c.U2, 1e-6);
-        // The DIN limits know no angle rule.
+        // The DIN limits know no angle rule: the outstands' utilisation is
+        // their own legs' against their limits.
         const NCHW_Classify_Input din = {NCHW_DIN_STEEL, 0, c.f_y, 210000, c.f_y, 1.0, nullptr};
         ASSERT_EQ(NCHW_Classify_Line_Model(&din, &r), 1);
-        EXPECT_LT(r.outstand[2], 1.0);
+        ASSERT_EQ(r.part_count, 2);
+        const double own = std::max(r.parts[0].ct / r.parts[0].limit[2], r.parts[1].ct / r.parts[1].limit[2]);
+        EXPECT_NEAR(r.outstand[2], own, 1e-12);
     }
+}
+
+// The line model's element of the same end stresses has the same rows
+// (NCHW_Plate_Limits, the one stress state NCHW_Part_Stress_State): psi from
+// +1 through 0 to -0.02 against EN 1993-1-1 Table 5.2 written out
+// (Table52_Limits_of), S355, the more compressed end at -355 N/mm² (no
+// raised limit); an outstand of the kind free at its start point with the
+// start (the free edge) or the end (the root) the more compressed.
+TEST(NchwPlateLimits, PsiThroughZeroTakesTheRowsOfItsPsi)
+{
+    const struct {
+        const char* what;
+        int kind;
+        bool a_more;   // the start point the more compressed
+        kxverify::Table52_Part part;
+    } rows[] = {
+        {"internal", PLATE_INTERNAL, true, kxverify::T52_INTERNAL},
+        {"outstand, free edge more compressed", PLATE_OUTSTAND_FREE_START, true, kxverify::T52_FREE_EDGE},
+        {"outstand, root more compressed", PLATE_OUTSTAND_FREE_START, false, kxverify::T52_ROOT}};
+    for (double psi : kxverify::PSI_THROUGH_ZERO) {
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + ", psi " + std::to_string(psi));
+            NCHW_Plate_Input in = NCHW_Plate_Input_Fresh();
+            in.kind = row.kind;
+            in.f_y = in.sigma_d = 355;
+            in.sigma_a = row.a_more ? -355 : -355 * psi;
+            in.sigma_b = row.a_more ? -355 * psi : -355;
+            NCHW_Plate_Limits_Result r;
+            ASSERT_EQ(NCHW_Plate_Limits(&in, &r), 1);
+            EXPECT_NEAR(r.psi, psi, 1e-12);
+            const kxverify::Table52_Limits t = kxverify::Table52_Limits_of(row.part, psi);
+            for (int j = 0; j < 3; j++) EXPECT_NEAR(r.limit[j], t.L[j] * EPS_355, 1e-9) << j + 1;
+        }
+    }
+}
+
+// One stress state of a part from its end stresses on both classifications
+// (NCHW_Part_Stress_State): the classification of the profile by its plates
+// (the FE net, the stress plane and the 6.2 road) and that of the line model
+// (the thin-walled, partial-forces and strain roads). Welded I 640 x 300 x 10
+// x 20 in S235, welded through: web c/t = 600/10 = 60. Its web's ends are at
+// sigma_1 = -0.9 f_y (top) and -psi sigma_1 (bottom), psi from +1 through 0
+// to -0.02. Class 3 of the web by EN 1993-1-1 Table 5.2 sheet 1, 42/(0.67 +
+// 0.33 psi) (42 at psi = 1), raised by (f_y/sigma_1)^0.5 = (1/0.9)^0.5
+// (5.5.2(9)); classes 1 and 2 from the plastic block, the whole web
+// compressed (N/(c t_w f_y) above 1): 33, 38. U against class 3 = 60/limit:
+// psi 1 and 0.5 class 4, from 0.01 through 0 to -0.02 class 3 (at
+// psi = -0.005: 60/66.24 = 0.906; the 42 of uniform compression once made it
+// 1.355, class 4, on the roads of the profile's plates).
+TEST_F(NchwClassify, PsiThroughZeroOnBothClassifications)
+{
+    Profile_Record p = kxverify::Checked(PROFILE_I, 640, 10, 300, 20, 300, 20, 0, 0, 0, kxverify::GRADE_S235);
+    ASSERT_NEAR(p.d_w / p.t_w, 60, 1e-12);
+    const double sigma_1 = 0.9 * 235;
+    for (double psi : {1.0, 0.5, 0.01, 0.0, -0.005, -0.0101, -0.02}) {
+        SCOPED_TRACE(psi);
+        const double L3 = (psi == 1 ? 42 : 42 / (0.67 + 0.33 * psi)) / sqrt(0.9);
+        const double U = 60 / L3;
+        const int cls = U > 1 ? 4 : 3;
+        // sigma(z) = sigma_N + kappa z, z downwards from the centroid, the
+        // web's c from z = -300 to +300.
+        const double kappa = sigma_1 * (1 - psi) / 600, sigma_N = -sigma_1 * (1 + psi) / 2;
+        const double N = -sigma_N * p.A, M_y = -kappa * p.I_y;   // compression positive
+        double U_plates = 0;
+        int web = 0;
+        EXPECT_EQ(CT_Classify_Profile(&p, N, M_y, 0, 1.0, 0, 0, nullptr, nullptr, &web, 3, &U_plates,
+                                      nullptr, 0, ""),
+                  cls);
+        EXPECT_EQ(web, cls);
+        EXPECT_NEAR(U_plates, U, 1e-4);
+        ASSERT_EQ(Profile_Max_Stresses(&p, -N / 1000, -M_y / 1e6, 0, 0, 0, 0, 0, 0, nullptr, nullptr,
+                                       nullptr, nullptr),
+                  0);
+        const NCHW_Classify_Input in = {NCHW_EN_STEEL, NCHW_RAISE_EPSILON, 235, 210000, 235, 1.0, nullptr};
+        NCHW_Classify_Result r;
+        ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
+        int kept = -1;
+        for (int k = 0; k < std::min(r.part_count, (int)NCHW_KEPT_PARTS); k++)
+            if (r.parts[k].kind == PLATE_INTERNAL) kept = k;
+        ASSERT_GE(kept, 0);
+        EXPECT_NEAR(r.parts[kept].psi, psi, 2e-4);
+        EXPECT_EQ(r.parts[kept].cls, cls);
+        EXPECT_NEAR(r.internal[2], U, 2e-3);
+    }
+    Line_Model_Reset();
+}
+
+// One c for an angle's leg on both classifications: each leg is an outstand
+// (EN 1993-1-1 Table 5.2 sheet 2) of its whole length from the heel, as sheet
+// 3 measures it (h, b), the safe one of the two readings of c (the clear
+// width from the other leg's face gave 110 on four roads where the
+// thin-walled road took 120). Welded angle 120 x 80, legs 8 and 10 mm,
+// welded through, S235, N = 0.9 A f_y with A = 120 8 + 72 10 = 1680 mm²:
+// leg h: c/t = 120/8 = 15.00 against 14 (1/0.9)^0.5 = 14.76 (5.5.2(9)):
+// class 4, U = 1.016; leg b: 80/10 = 8; the rules h/t = 15 <= 15 and (b +
+// h)/2t = max((15 + 8)/2, 200/18) = 11.5 <= 11.5 (no raise): U = 1.000. The
+// same angle with the legs swapped (h = 80 of 10, b = 120 of 8): the other
+// leg governs, 1.016 again.
+TEST_F(NchwClassify, AngleLegIsItsWholeLengthOnBothClassifications)
+{
+    const double U = 15 / (14 / sqrt(0.9));
+    EXPECT_NEAR(U, 1.016, 0.0005);
+    const struct {
+        const char* what;
+        double h, t_h, b, t_b;
+    } cases[] = {{"leg h governs", 120, 8, 80, 10}, {"leg b governs", 80, 10, 120, 8}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = kxverify::Checked(PROFILE_ANGLE, c.h, c.t_h, c.b, c.t_b, 0, 0, 0, 0, 0,
+                                             kxverify::GRADE_S235);
+        ASSERT_NEAR(p.A, 1680, 1e-9);
+        const double N = 0.9 * p.A * 235;
+        double U_plates = 0;
+        EXPECT_EQ(CT_Classify_Profile(&p, N, 0, 0, 1.0, 0, 0, nullptr, nullptr, nullptr, 3, &U_plates,
+                                      nullptr, 0, ""),
+                  4);
+        EXPECT_NEAR(U_plates, U, 1e-9);
+        ASSERT_EQ(Profile_Max_Stresses(&p, -N / 1000, 0, 0, 0, 0, 0, 0, 0, nullptr, nullptr, nullptr,
+                                       nullptr),
+                  0);
+        ASSERT_EQ(Line_Model.line_count, 2);
+        const NCHW_Classify_Input in = {NCHW_EN_STEEL, NCHW_RAISE_EPSILON, 235, 210000, 235, 1.0, nullptr};
+        NCHW_Classify_Result r;
+        ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
+        ASSERT_EQ(r.part_count, 2);
+        double ct[2] = {r.parts[0].ct, r.parts[1].ct};
+        if (ct[0] > ct[1]) std::swap(ct[0], ct[1]);
+        // (the model keeps its dimensions in single precision)
+        EXPECT_NEAR(ct[0], 8, 1e-6);
+        EXPECT_NEAR(ct[1], 15, 1e-6);
+        // The line model's centroid lies a hair off the record's: N there
+        // bends the legs by a few thousandths.
+        EXPECT_NEAR(r.outstand[2], U, 2e-3);
+    }
+    Line_Model_Reset();
+}
+
+// The rules of an angle in compression hold while both legs are compressed
+// over their length, a tension at a tip within 1/99 of the leg's compression
+// included (NCHW_Angle_In_Compression, one decision on every road). L 150 x
+// 150 x 10 S235 drawn by hand, midlines from the heel (0, 0) to (145, 0) and
+// (0, 145), each leg -100 N/mm² at the heel and sigma_tip at its tip: psi at
+// the tip against the heel's outer face (the leg runs on 5 mm beyond the
+// midlines' corner). h/t = 15 <= 15, (b + h)/2t = 15 > 11.5: U = 15/11.5 =
+// 1.304 where the rules hold; beyond them the legs as outstands of c/t = 15,
+// root more compressed, 21 sqrt(k_sigma) with k_sigma = 1.7 - 5 psi + 17.1
+// psi² (EN 1993-1-5 Table 4.2): U about 0.55.
+TEST_F(NchwClassify, AngleRulesHoldWhileTheLegsAreCompressed)
+{
+    EXPECT_TRUE(NCHW_Angle_In_Compression(1, 0));
+    EXPECT_TRUE(NCHW_Angle_In_Compression(-0.01, 0.5));
+    EXPECT_FALSE(NCHW_Angle_In_Compression(-0.0102, 1));
+    EXPECT_FALSE(NCHW_Angle_In_Compression(1, NCHW_PSI_NONE));
+    for (double tip : {0.0, 0.5, 2.0}) {
+        SCOPED_TRACE(tip);
+        Line_Model_Invalidate();
+        Line_Model_Reset();
+        Add_Element(PLATE_OUTSTAND_FREE_END, 14.5, -100, tip);
+        Add_Element(PLATE_OUTSTAND_FREE_END, 14.5, -100, tip);
+        const double tip_y[2] = {0, 145}, tip_z[2] = {145, 0};
+        for (int j = 0; j < 2; j++) {
+            Line_Model.point_y[2 * j] = Line_Model.point_z[2 * j] = 0;
+            Line_Model.point_y[2 * j + 1] = tip_y[j];
+            Line_Model.point_z[2 * j + 1] = tip_z[j];
+            Line_Model.point_thickness[2 * j] = Line_Model.point_thickness[2 * j + 1] = 10;
+        }
+        const double face = -100 + (-100 - tip) * 5 / 145, psi = tip / face;
+        const NCHW_Classify_Input in = {NCHW_EN_STEEL, 0, 235, 210000, 235, 1.0, nullptr};
+        NCHW_Classify_Result r;
+        ASSERT_EQ(NCHW_Classify_Line_Model(&in, &r), 1);
+        EXPECT_NEAR(r.parts[0].psi, psi, 1e-12);
+        EXPECT_NEAR(r.parts[0].ct, 15, 1e-12);
+        const double legs = 15 / (21 * sqrt(1.7 - 5 * psi + 17.1 * psi * psi));
+        EXPECT_NEAR(r.outstand[2], psi > -1.0 / 99 ? 15 / 11.5 : legs, 1e-9);
+    }
+    Line_Model_Reset();
 }
 
 // A user-drawn angle: each leg has its own points, and either end of a leg

@@ -15,6 +15,7 @@
 #include "profile/secvalues.h"
 #include "profile/shapevalues.h"
 #include "verify/plastec3.h"
+#include "verify/sectiondata.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,7 @@ Profile_Record With_Wpl(Profile_Record p)
 struct Result {
     int code;
     double max_U, U, ct;
+    Road_Result record;
 };
 
 class Plastic : public FreshPrintTest {
@@ -77,12 +79,36 @@ protected:
     {
         Result r = {};
         r.code = Verify_Plastic_EC3_6_2(&p, 1.0, 0, fire, 1, N, M_y, M_z, V_y, V_z, T_t, T_w, B,
-                                        &r.max_U, &r.U, ct ? &r.ct : nullptr, print, level);
+                                        &r.max_U, &r.U, ct ? &r.ct : nullptr, print, level, &r.record);
         return r;
     }
 };
 
 const double kN = 1e3, kNm = 1e6;
+
+// The check hands back its utilisation, the same before the 1.001 rule and
+// its refusal in its record, not through a module value read after the call:
+// a flat bar 100 x 10, S 235, gamma_M0 1, in tension N = 1.0005 N_pl with
+// N_pl = A f_y = 235 kN (EN 1993-1-1 6.2.3(2)) is judged 1 and keeps 1.0005;
+// a second call with the half force leaves its own record (0.50025), and a
+// refused call a reason without a utilisation.
+TEST_F(Plastic, RecordHandsBackTheUtilisationBeforeTheRuleAndTheRefusal)
+{
+    Profile_Record p = Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    const Result over = Run(p, 1.0005 * 235 * kN, 0, 0, 0, 0);
+    const Result half = Run(p, 0.50025 * 235 * kN, 0, 0, 0, 0);
+    EXPECT_EQ(over.code, PLASTIC_DONE);
+    EXPECT_EQ(over.U, 1.0);
+    EXPECT_EQ(over.record.U, 1.0);
+    EXPECT_NEAR(over.record.U_unrounded, 1.0005, 1e-9);
+    EXPECT_STREQ(over.record.refusal, "");
+    EXPECT_NEAR(half.record.U, 0.50025, 1e-9);
+    EXPECT_NEAR(half.record.U_unrounded, 0.50025, 1e-9);
+    const Result refused = Run(p, 10 * kN, 0, 0, 0, 0, 0, 0, 1e6);
+    EXPECT_EQ(refused.code, PLASTIC_NOT_POSSIBLE);
+    EXPECT_EQ(refused.record.U_unrounded, 0.0);
+    EXPECT_EQ(std::string(refused.record.refusal).find("Wölbkrafttorsion"), 0u) << refused.record.refusal;
+}
 
 TEST_F(Plastic, RolledIAgainstEn1993)
 {
@@ -493,7 +519,11 @@ TEST_F(Plastic, TorsionWithoutShearReducesTheArea)
 //     the flanges' part b t (h - t), about z the flanges' 2 t b²/4;
 //   welded I h x b x t_w x t_f: W_pl,y = b t_f (h - t_f) + t_w h_w²/4,
 //     W_pl,z = t_f b²/2 + h_w t_w²/4.
-// The moment's utilisation is M_Ed over the reduced modulus times f_y.
+// The moment's utilisation is M_Ed over the reduced modulus times f_y. A
+// shear force reduces its shear area (6.2.8(3)): the box's A_vz = A h/(b + h)
+// (6.2.6(3)(f)) lies in its two webs, A_vz²/(8 t) about y ((6.30)'s form for
+// each web), its flanges' A_vy = A b/(b + h) A_vy²/(8 t) about z, and the
+// other area holds the rest of W_pl.
 TEST_F(Plastic, TorsionReducesEveryWallItRunsThrough)
 {
     const double tau_Rd = F / sqrt(3.0);
@@ -507,7 +537,10 @@ TEST_F(Plastic, TorsionReducesEveryWallItRunsThrough)
     const double W_z = (h * b * b - (h - 2 * t) * (b - 2 * t) * (b - 2 * t)) / 4;
     EXPECT_NEAR(box.W_pl_y, W_y, 1e-3 * W_y);
     EXPECT_NEAR(box.W_pl_z, W_z, 1e-3 * W_z);
-    const double W_f_y = b * t * (h - t), W_f_z = 2 * t * b * b / 4;
+    const double A_box = 2 * t * (b + h) - 4 * t * t;
+    ASSERT_NEAR(box.A_vz, A_box * h / (b + h), 1e-6 * A_box);
+    const double A_vz = A_box * h / (b + h), A_vy = A_box * b / (b + h);
+    const double W_vz_y = A_vz * A_vz / (8 * t), W_vy_z = A_vy * A_vy / (8 * t);
     const double T_box = 30 * kNm, tau_box = T_box / (2 * A_m * t);   // 86.8 N/mm²
     // The webs also carry V_z = 0.9 V_pl,T,Rd (6.2.7(9): V_pl,T,Rd = (1 -
     // tau_t/tau_Rd) V_pl,Rd of a hollow section): rho = (2 0.9 - 1)² = 0.64.
@@ -544,9 +577,9 @@ TEST_F(Plastic, TorsionReducesEveryWallItRunsThrough)
         {"box, M_z + T_t", &box, 0, 0, 24 * kNm, 0, T_box, 24 * kNm / (W_z * F * root(tau_box))},
         {"box, N + T_t", &box, 600 * kN, 0, 0, 0, T_box, 600 * kN / (box.A * F * root(tau_box))},
         {"box, M_y + V_z + T_t", &box, 0, 31 * kNm, 0, 0.9 * V_pl_T, T_box,
-         31 * kNm / ((W_y - 0.64 * (W_y - W_f_y) - rho_T(tau_box) * W_f_y) * F)},
+         31 * kNm / ((W_y - 0.64 * W_vz_y - rho_T(tau_box) * (W_y - W_vz_y)) * F)},
         {"box, M_z + V_z + T_t", &box, 0, 0, 16 * kNm, 0.9 * V_pl_T, T_box,
-         16 * kNm / ((W_z - 0.64 * (W_z - W_f_z) - rho_T(tau_box) * W_f_z) * F)},
+         16 * kNm / ((W_z - 0.64 * (W_z - W_vy_z) - rho_T(tau_box) * W_vy_z) * F)},
         {"welded I, M_y + T_t", &weld, 0, 240 * kNm, 0, 0, T_i,
          240 * kNm / ((Wi_y - rho_T(tau_f) * bi * t_f * (hi - t_f) - rho_T(tau_w) * t_w * h_w * h_w / 4) * F)},
         {"welded I, M_z + T_t", &weld, 0, 0, 48 * kNm, 0, T_i,
@@ -573,15 +606,17 @@ TEST_F(Plastic, TorsionReducesEveryWallItRunsThrough)
 
 // 6.2.8(3): the reduced yield strength (1 - rho) f_y holds for the whole
 // shear area, whichever moment it carries: V_z reduces the webs of a box
-// about z too, V_y the flanges of an I about y too.
+// about z too (its A_vz = A h/(b + h) holds W_pl,z less the flanges'
+// A_vy²/(8 t), A_vy = A b/(b + h)), V_y the flanges of an I about y too.
 TEST_F(Plastic, ShearAreaIsReducedAboutBothAxes)
 {
     const double h = 200, b = 100, t = 8;
     Profile_Record box = With_Wpl(Checked(PROFILE_RECT_HOLLOW, h, t, b, t, b, t, 0, 0, 0, GRADE_S235));
-    const double W_z = (h * b * b - (h - 2 * t) * (b - 2 * t) * (b - 2 * t)) / 4, W_f_z = 2 * t * b * b / 4;
+    const double W_z = (h * b * b - (h - 2 * t) * (b - 2 * t) * (b - 2 * t)) / 4;
+    const double A_vy = (2 * t * (b + h) - 4 * t * t) * b / (b + h), W_vy_z = A_vy * A_vy / (8 * t);
     const double V_z = 0.8 * box.A_vz * F / sqrt(3.0);   // rho_z = 0.36
     Result r = Run(box, 0, 0, 28 * kNm, 0, V_z);
-    EXPECT_NEAR(r.U, 28 * kNm / ((W_z - 0.36 * (W_z - W_f_z)) * F), 2e-3 * r.U) << Text();
+    EXPECT_NEAR(r.U, 28 * kNm / ((W_z - 0.36 * (W_z - W_vy_z)) * F), 2e-3 * r.U) << Text();
     const double hi = 400, bi = 200, t_w = 8, t_f = 12, h_w = hi - 2 * t_f;
     Profile_Record weld = With_Wpl(Checked(PROFILE_I, hi, t_w, bi, t_f, bi, t_f, 0, 0, 0, GRADE_S235));
     const double W_y = bi * t_f * (hi - t_f) + t_w * h_w * h_w / 4;
@@ -589,6 +624,156 @@ TEST_F(Plastic, ShearAreaIsReducedAboutBothAxes)
     Clear();
     r = Run(weld, 0, 195 * kNm, 0, V_y, 0);
     EXPECT_NEAR(r.U, 195 * kNm / ((W_y - 0.36 * bi * t_f * (hi - t_f)) * F), 2e-3 * r.U) << Text();
+}
+
+// Closed forms of a rectangular hollow section h x b with side walls t_w,
+// top and bottom walls t_f, outer corner radius r_o and inner r_i: the
+// rectangles less the four outer spandrels (1 - pi/4) r_o², whose centres lie
+// (10 - 3 pi)/(12 - 3 pi) r_o from both faces, plus the four inner ones.
+struct RHS_Values {
+    double A, W_pl_y, W_pl_z;
+};
+
+RHS_Values Rounded_RHS(double h, double b, double t_w, double t_f, double r_o, double r_i)
+{
+    const double s = 1 - PI / 4, k = (10 - 3 * PI) / (12 - 3 * PI);
+    const double h_i = h - 2 * t_f, b_i = b - 2 * t_w;
+    RHS_Values v;
+    v.A = b * h - b_i * h_i - 4 * s * (r_o * r_o - r_i * r_i);
+    v.W_pl_y = (b * h * h - b_i * h_i * h_i) / 4 - 4 * s * r_o * r_o * (h / 2 - k * r_o) +
+               4 * s * r_i * r_i * (h_i / 2 - k * r_i);
+    v.W_pl_z = (h * b * b - h_i * b_i * b_i) / 4 - 4 * s * r_o * r_o * (b / 2 - k * r_o) +
+               4 * s * r_i * r_i * (b_i / 2 - k * r_i);
+    return v;
+}
+
+// By 6.2.8(3) the reduced yield strength (1 - rho) f_y acts on the shear area
+// that V_pl takes (6.2.6(3)): one area for the shear check, N and both
+// moments. A hollow section's A_vz = A h/(b + h) (walls of two thicknesses:
+// the webs between the flanges, 2 t_w h_w, 6.2.6(3)(d)) lies in its two
+// webs, A_vz/(2 t_w) deep about the centroid: its share of W_pl,y is
+// A_vz²/(8 t_w), (6.30)'s A_w²/(4 t_w) for each web. V_y's A_vy = A - A_vz
+// lies in the flanges: A_vy²/(8 t_f) of W_pl,z. V = 0.8 V_pl: rho = (2 0.8 -
+// 1)² = 0.36. Cold-formed SHS 100 x 10 (r_o 25, r_i 15): A = 32.57 cm²,
+// W_pl,y = 105.25 cm³, A_vz = A/2, A_vz²/(8 t) = 33.14 cm³, so M_y = 22.74
+// kNm gives U = 22.74/((105.25 - 0.36 33.14) 0.235) = 1.037 (the flanges
+// taken at their full width, 2 b t z_f = 90 cm³, left the webs 15.25 cm³ and
+// U = 0.970, "Nachweis erbracht"); the corners hold whatever "gewalzt" says.
+TEST_F(Plastic, HollowSectionIsReducedOverItsShearArea)
+{
+    struct Case {
+        const char* what;
+        double h, b, t_w, t_f, r_o, r_i;
+        int rolled;
+        bool V_z;   // V_z reducing M_y, else V_y reducing M_z
+        double M;   // N mm
+    } cases[] = {
+        {"cold-formed SHS 100 x 10", 100, 100, 10, 10, 25, 15, 0, true, 22.74 * kNm},
+        {"the same, gewalzt", 100, 100, 10, 10, 25, 15, 1, true, 22.74 * kNm},
+        {"hot-finished SHS 100 x 10", 100, 100, 10, 10, 15, 10, 1, true, 24 * kNm},
+        {"cold-formed SHS 100 x 6", 100, 100, 6, 6, 12, 6, 0, true, 15 * kNm},
+        {"RHS 200 x 100 x 8, V_y and M_z", 200, 100, 8, 8, 12, 8, 1, false, 36 * kNm},
+        {"RHS 200 x 100, walls 6 and 10", 200, 100, 6, 10, 10, 4, 0, true, 54 * kNm},
+        {"the same, V_y and M_z", 200, 100, 6, 10, 10, 4, 0, false, 29 * kNm},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p =
+            With_Wpl(Checked(PROFILE_RECT_HOLLOW, c.h, c.t_w, c.b, c.t_f, c.b, c.t_f, c.rolled, c.r_o, c.r_i,
+                             GRADE_S235));
+        const RHS_Values v = Rounded_RHS(c.h, c.b, c.t_w, c.t_f, c.r_o, c.r_i);
+        ASSERT_NEAR(p.A, v.A, 1e-6 * v.A);
+        ASSERT_NEAR(p.W_pl_y, v.W_pl_y, 2e-3 * v.W_pl_y);
+        ASSERT_NEAR(p.W_pl_z, v.W_pl_z, 2e-3 * v.W_pl_z);
+        const double A_vz = c.t_w == c.t_f ? v.A * c.h / (c.b + c.h) : 2 * c.t_w * (c.h - 2 * c.t_f);
+        const double A_vy = v.A - A_vz;
+        const double W_V = c.V_z ? v.W_pl_y - 0.36 * A_vz * A_vz / (8 * c.t_w)
+                                 : v.W_pl_z - 0.36 * A_vy * A_vy / (8 * c.t_f);
+        const double V = 0.8 * (c.V_z ? A_vz : A_vy) * F / sqrt(3.0);
+        Clear();
+        const Result r = Run(p, 0, c.V_z ? c.M : 0, c.V_z ? 0 : c.M, c.V_z ? 0 : V, c.V_z ? V : 0);
+        EXPECT_EQ(r.code, PLASTIC_DONE);
+        ASSERT_GT(c.M / (W_V * F), 0.9);
+        EXPECT_NEAR(r.U, c.M / (W_V * F), 2e-3 * r.U) << Text();
+    }
+    // The hand values of the cold-formed SHS 100 x 10 above.
+    const RHS_Values cold = Rounded_RHS(100, 100, 10, 10, 25, 15);
+    EXPECT_NEAR(22.74 * kNm / ((cold.W_pl_y - 0.36 * cold.A * cold.A / 4 / 80) * F), 1.037, 5e-4);
+    // N with V_z takes (1 - rho) f_y on A_vz (6.2.10(3)) as before.
+    Profile_Record shs = With_Wpl(Checked(PROFILE_RECT_HOLLOW, 100, 10, 100, 10, 100, 10, 0, 25, 15, GRADE_S235));
+    const double A = Rounded_RHS(100, 100, 10, 10, 25, 15).A;
+    Clear();
+    const Result n = Run(shs, -600 * kN, 0, 0, 0, 0.8 * A / 2 * F / sqrt(3.0));
+    EXPECT_NEAR(n.U, 600 * kN / ((A - 0.36 * A / 2) * F), 1e-6);
+}
+
+// A rolled I's A_vz = A - 2 b t_f + (t_w + 2 r) t_f (6.2.6(3)(a)) reaches
+// into its flanges by (t_w + 2 r) t_f, half a flange thick and t_w + 2 r wide
+// in each: N takes (1 - rho) f_y on all of A_vz (6.2.10(3)), M_z on its web
+// with the fillets and those two strips, (t_w + 2 r)² t_f/4 about z
+// (6.2.8(3)); M_y keeps (6.30) of 6.2.8(5) for the web (with its fillets, no
+// less than A_w²/(4 t_w)). IPE 300, V_z = 0.8 V_pl,z, rho = 0.36: N_V,Rd =
+// (53.81 - 0.36 25.68) 23.5 = 1047.3 kN (the web and fillets alone, 21.71
+// cm², gave 1080.8 kN).
+TEST_F(Plastic, RolledIShearAreaReachesIntoTheFlanges)
+{
+    const double h = 300, b = 150, t_w = 7.1, t_f = 10.7, r_root = 15;
+    Profile_Record p = With_Wpl(Rolled_I(h, b, t_w, t_f, r_root, GRADE_S235));
+    const I_Values v = Rolled_I_Values(h, b, t_w, t_f, r_root);
+    ASSERT_NEAR(p.A_vz, v.A_vz, 1e-3 * v.A_vz);
+    ASSERT_NEAR(p.W_pl_z, v.W_pl_z, 2e-3 * v.W_pl_z);
+    const double V_z = 0.8 * v.A_vz * F / sqrt(3.0);
+    const double N = 1040 * kN;
+    Result r = Run(p, N, 0, 0, 0, V_z);
+    EXPECT_NEAR(r.U, N / ((v.A - 0.36 * v.A_vz) * F), 2e-3 * r.U) << Text();
+    EXPECT_TRUE(Has(Text(), "úA╬\\vz╬r = ╦╬\\z╬r╬/.╬rA╬\\vz╬r = ")) << Text();
+    const double w = t_w + 2 * r_root;
+    const double W_vz_z = v.W_pl_z - t_f * b * b / 2 + w * w * t_f / 4;
+    const double M_z = 28 * kNm;
+    Clear();
+    r = Run(p, 0, 0, M_z, 0, V_z);
+    EXPECT_NEAR(r.U, M_z / ((v.W_pl_z - 0.36 * W_vz_z) * F), 2e-3 * r.U) << Text();
+    // V_z and V_y both: the strips lie in both shear areas and lose the
+    // larger rho once; V_y 0.9 V_pl,y gives rho_y = 0.64 on the flanges.
+    const double V_y = 0.9 * v.A_vy * F / sqrt(3.0);
+    const double N_2 = 570 * kN;
+    Clear();
+    r = Run(p, N_2, 0, 0, V_y, V_z);
+    const double A_both = (t_w + 2 * r_root) * t_f;
+    EXPECT_NEAR(r.U, N_2 / ((v.A - 0.36 * v.A_vz - 0.64 * v.A_vy + 0.36 * A_both) * F), 2e-3 * r.U) << Text();
+}
+
+// Bredt's A_m of a rectangular hollow section: the mid-line rectangle with
+// its corners on R_c = (r_o + r_i)/2, A_m = (b - t_w)(h - t_f) - (4 - pi) R_c²
+// (EN 10210-2, EN 10219-2; RHS 200 x 100 x 8, r_o 12, r_i 8: 175.78 cm²),
+// W_t = 2 A_m t_min (6.2.7), whether "gewalzt" is set or not: a catalogue
+// section and the same section given by its dimensions have one A_m.
+TEST_F(Plastic, BredtAreaFollowsTheCornerRule)
+{
+    struct Case {
+        const char* what;
+        double h, b, t_w, t_f, r_o, r_i;
+        int rolled;
+    } cases[] = {
+        {"RHS 200 x 100 x 8, gewalzt", 200, 100, 8, 8, 12, 8, 1},
+        {"RHS 200 x 100 x 8, not gewalzt", 200, 100, 8, 8, 12, 8, 0},
+        {"cold-formed SHS 100 x 10", 100, 100, 10, 10, 25, 15, 0},
+        {"RHS 200 x 100, walls 6 and 10", 200, 100, 6, 10, 10, 4, 0},
+    };
+    const double tau_Rd = F / sqrt(3.0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Profile_Record p = With_Wpl(Checked(PROFILE_RECT_HOLLOW, c.h, c.t_w, c.b, c.t_f, c.b, c.t_f,
+                                            c.rolled, c.r_o, c.r_i, GRADE_S235));
+        const double R_c = (c.r_o + c.r_i) / 2;
+        const double A_m = (c.b - c.t_w) * (c.h - c.t_f) - (4 - PI) * R_c * R_c;
+        const double W_t = 2 * A_m * std::min(c.t_w, c.t_f);
+        const double T = 0.9 * W_t * tau_Rd;
+        Clear();
+        const Result r = Run(p, 0, 0, 0, 0, 0, T);
+        EXPECT_NEAR(r.U, 0.9, 1e-9) << Text();
+    }
+    EXPECT_NEAR((100 - 8) * (200 - 8) - (4 - PI) * 100, 17578.16, 0.01);
 }
 
 TEST_F(Plastic, VanishedAreaFailsVisibly)
@@ -620,19 +805,16 @@ TEST_F(Plastic, ZeroSectionValuesFail)
     }
 }
 
-// Every refusal writes its line and leaves its reason for standard error
-// (Plastic_EC3_6_2_Refusal; the buckling gates say theirs themselves). The
-// warping forces take the one rule of the sections (Section_Warping_Rule,
-// EN 1993-1-1 6.2.7): a closed hollow section carries T_omega as St. Venant
-// torque (6.2.7(2), (7)) and refuses a bimoment, which it has no warping
-// resistance for (the tube's was dropped with a note, the rectangular hollow
-// section's T_omega refused); a flat bar refuses both (its T_omega was taken
-// as torque, 6.2.7(7) covers closed sections only); an I refuses them, the
-// formulas holding no warping stresses.
+// Every refusal writes its line and leaves its reason for standard error in
+// the check's record (the buckling gates say theirs themselves). The
+// interaction formulas of 6.2 hold no warping stresses: a warping force that
+// reaches the check refuses it, whatever the section. The run decides before
+// what becomes of the warping forces of a section without warping
+// resistance (a closed hollow section's T_omega is St. Venant torque by
+// EN 1993-1-1 6.2.7(2), (7), app/loadcomb.h) and hands none on to the check.
 TEST_F(Plastic, RefusalsAndNotes)
 {
-    const char* hollow_B = "nicht berücksichtigt: B (Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach "
-                           "EC 3-1-1, 6.2.7(7) vernachlässigt)";
+    const char* warping = "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich";
     struct Case {
         Profile_Record p;
         double T_w, B;
@@ -652,40 +834,30 @@ TEST_F(Plastic, RefusalsAndNotes)
         {Checked(PROFILE_I, 300, 8, 150, 10, 150, 10.5, 0, 0, 0, GRADE_S235), 0, 0, PLASTIC_DONE,
          "plastischer Spannungsnachweis für  N╬\\Ed╬r = 10.00 kN", ""},
         {Checked(PROFILE_I, 300, 8, 150, 10, 150, 10, 0, 0, 0, GRADE_S235), 0, 2000, PLASTIC_NOT_POSSIBLE,
-         "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich",
-         "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich"},
+         warping, warping},
+        {Checked(PROFILE_I, 300, 8, 150, 10, 150, 10, 0, 0, 0, GRADE_S235), 1e5, 0, PLASTIC_NOT_POSSIBLE,
+         warping, warping},
         {Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235), 0, 2000,
-         PLASTIC_NOT_POSSIBLE, hollow_B, "nicht berücksichtigt: B (Hohlprofil ohne W"},
-        {Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235), 1e6, 0, PLASTIC_DONE,
-         "Hohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen (EC 3-1-1, 6.2.7(2), (7)).", ""},
-        {Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S235), 0, 2000, PLASTIC_NOT_POSSIBLE, hollow_B,
-         "nicht berücksichtigt: B (Hohlprofil ohne W"},
-        {Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235), 1e5, 0, PLASTIC_NOT_POSSIBLE,
-         "nicht berücksichtigt: T╬\\ð╬r (Querschnitt ohne Wölbwiderstand)",
-         "nicht berücksichtigt: T_omega (Querschnitt ohne W"},
+         PLASTIC_NOT_POSSIBLE, warping, warping},
+        {Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235), 1e6, 0, PLASTIC_NOT_POSSIBLE,
+         warping, warping},
+        {Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S235), 0, 2000, PLASTIC_NOT_POSSIBLE, warping,
+         warping},
+        {Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235), 1e5, 0, PLASTIC_NOT_POSSIBLE, warping,
+         warping},
     };
     for (Case& c : cases) {
         Clear();
         const Result r = Run(c.p, 10 * kN, 0, 0, 0, 0, 0, c.T_w, c.B);
         EXPECT_EQ(r.code, c.code) << c.text;
         EXPECT_TRUE(Has(Text(), c.text)) << c.text << "\n" << Text();
-        const std::string reason = Plastic_EC3_6_2_Refusal();
+        const std::string reason = r.record.refusal;
         if (c.reason[0])
             EXPECT_EQ(reason.find(c.reason), 0u) << reason;
         else
             EXPECT_EQ(reason, "");
         EXPECT_EQ(Plastic_EC3_6_2_Takes(&c.p), c.code == PLASTIC_DONE || c.T_w != 0 || c.B != 0) << c.text;
     }
-    // The T_omega of the rectangular hollow section is Bredt's torque: it
-    // takes the utilisation of T_t = T_omega, tau = T/(2 A_m t) = 1e6/(2·195·95·5)
-    // = 5.40 N/mm² against tau_Rd = 235/3^½ = 135.7 N/mm² (U = 0.040).
-    Profile_Record rhs = Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235);
-    Clear();
-    const double U_warping = Run(rhs, 0, 0, 0, 0, 0, 0, 1e6, 0).U;
-    Clear();
-    const double U_torque = Run(rhs, 0, 0, 0, 0, 0, 1e6, 0, 0).U;
-    EXPECT_DOUBLE_EQ(U_warping, U_torque);
-    EXPECT_NEAR(U_torque, 1e6 / (2 * 195.0 * 95 * 5) / (235 / sqrt(3.0)), 0.004);
     Profile_Record imported = Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
     imported.kind = PROFILE_IMPORTED;
     Clear();

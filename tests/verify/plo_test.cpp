@@ -131,6 +131,41 @@ TEST_F(StrainIteration, NormalForceAndBendingFollowTheExactInteraction)
     }
 }
 
+// An axial force alone is carried up to N_pl = A f_y, the closed form of
+// every plastic road, by the strain iteration and the partial internal forces
+// alike, whatever the section's dimensions: U = N/(A f_y) on both sides of 1
+// (welded I: A = 2 b t + (h - 2 t) s). The strain iteration runs the law the
+// program gives it (limit strain 150 per mille, hardening 0.001: the stress
+// rises from 0.999 f_y at the yield strain to f_y at the limit strain); its
+// solver stopped on one fibre at the limit and the rest on the hardening
+// branch, 0.05 to 0.08 % below A f_y. The partial internal forces' search
+// refused its closer factor where the rounding of U_N = 1 stopped the plate
+// road and kept a bound 0.4 % above (1.004 "nicht ok" at N = A f_y).
+TEST_F(StrainIteration, AxialForceAloneReachesAfyOnBothRoads)
+{
+    const PLO_Law_Params program_law = {0, FY, E, 150, 0.001, 0, 1.0};
+    struct Dims {
+        double h, b, s, t;
+    } sections[] = {{30, 15, 0.71, 1.07}, {60, 30, 1.0, 2.5}, {30, 30, 2, 4}, {45, 25, 1.0, 2.0}};
+    for (const Dims& d : sections) {
+        Welded_I_Section(request, data, name, d.h, d.b, d.s, d.t);
+        Build();
+        const double A_I = 2 * d.b * d.t + (d.h - 2 * d.t) * d.s;
+        PLO_Params p = params;
+        p.tolerance = 0.001;
+        for (double n : {0.4, 0.9995, 1.0, 1.0003, 1.002}) {
+            for (double sign : {-1.0, 1.0}) {
+                SCOPED_TRACE(testing::Message() << d.h << " x " << d.b << ", n = " << sign * n);
+                const Section_Check_Forces f = {sign * n * FY * A_I, 0, 0, 0, 0, 0, 0, 0};
+                PLO_Result r;
+                ASSERT_EQ(PLO_Verify(&f, &program_law, &p, &r, nullptr), 1);
+                EXPECT_NEAR(r.U_pl, n, 1e-7 * n);
+                EXPECT_NEAR(TSV_U(f), n, 1e-7 * n);
+            }
+        }
+    }
+}
+
 TEST_F(StrainIteration, RolledIPE300UnderMy)
 {
     IPE300();

@@ -40,6 +40,36 @@ enum { GRADE_S235 = 0, GRADE_S355 = 2 };
 
 const double EPS_355 = 0.81361651346682695;   // (235/355)^0.5
 
+// The c/t limits of classes 1 to 3 in units of epsilon of a carbon-steel
+// part with the end stress ratio psi, written out from EN 1993-1-1 Table 5.2
+// (k_sigma of EN 1993-1-5 Tables 4.1 and 4.2), alpha = 1/(1 - psi) for psi <
+// 0 (elastic). Internal parts: 33, 38 for psi >= 0, else 396/(13 alpha - 1),
+// 456/(13 alpha - 1) (alpha > 0.5); class 3 42/(0.67 + 0.33 psi) (psi > -1),
+// 42 at psi = 1. Outstands, the free edge the more compressed: 9/alpha,
+// 10/alpha, 21 sqrt(0.57 - 0.21 psi + 0.07 psi²); the root: 9/(alpha sqrt
+// alpha), 10/(alpha sqrt alpha), 21 sqrt(k_sigma), k_sigma = 0.578/(psi +
+// 0.34) (psi >= 0) or 1.7 - 5 psi + 17.1 psi²; 9, 10, 14 in compression.
+enum Table52_Part { T52_INTERNAL, T52_FREE_EDGE, T52_ROOT };
+struct Table52_Limits {
+    double L[3];
+};
+inline Table52_Limits Table52_Limits_of(Table52_Part part, double psi)
+{
+    const double alpha = psi < 0 ? 1 / (1 - psi) : 1;
+    if (part == T52_INTERNAL)
+        return {{psi >= 0 ? 33 : 396 / (13 * alpha - 1), psi >= 0 ? 38 : 456 / (13 * alpha - 1),
+                 psi == 1 ? 42 : 42 / (0.67 + 0.33 * psi)}};
+    const bool root = part == T52_ROOT;
+    const double d = root ? alpha * sqrt(alpha) : alpha;
+    const double k = !root ? 0.57 - 0.21 * psi + 0.07 * psi * psi
+                     : psi >= 0 ? 0.578 / (psi + 0.34) : 1.7 - 5 * psi + 17.1 * psi * psi;
+    return {{9 / d, 10 / d, psi == 1 ? 14 : 21 * sqrt(k)}};
+}
+
+// The stress ratios of the tables of a part whose far end is near zero
+// stress: from uniform compression through 0 to a slight tension.
+const double PSI_THROUGH_ZERO[] = {1, 0.5, 0.01, 0, -0.005, -0.0101, -0.02};
+
 // A profile of the type with the dimensions in mm, of the grade, after the
 // geometry check (which must accept it). A hollow section is hot finished
 // (EN 10210), whose rows of EN 1993-1-1 Table 3.1 reach 80 mm: the tests of

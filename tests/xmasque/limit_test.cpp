@@ -114,6 +114,39 @@ TEST_F(LimitLoadTest, ISectionPlasticBimoment)
     for (int i = 0; i < 4; ++i) EXPECT_NEAR(res.resultants[i], res.load_factor * combined[i], 1e-4 * 200.0) << i;
 }
 
+// An axial force through the reference point is carried by the uniform
+// limit state: every fibre at the limit strain, where a hardening law gives
+// its full strength f, so N_R = A f (EN 1993-1-1 6.2.4: N_pl = A f_y) for
+// any slope of the hardening branch. The law of the strain iteration rises
+// from 0.999 f at the yield strain to f at the limit strain; the solvers
+// stopped where one fibre reached the limit and the rest lay on that branch,
+// up to 0.1 % below A f. An I-section 300 x 150 x 7.1 x 10.7, rectangles and
+// a rectangle off the origin (reference point at its centre).
+TEST_F(LimitLoadTest, AxialForceAloneReachesTheSquashLoadOnAHardeningLaw)
+{
+    const double h = 0.3, b = 0.15, tf = 0.0107, tw = 0.0071;
+    const double f = FY / 1000.0;   // N/mm2
+    for (double hardening : {0.0, 0.001, 0.01}) {
+        for (double N : {-1000.0, 1000.0}) {
+            SCOPED_TRACE(testing::Message() << "hardening " << hardening << ", N " << N);
+            XM_Free_Querschnitt(q);
+            q = XM_New_Querschnitt(1, 0);
+            ISection(Steel(E_STEEL, f, 150.0, hardening * f * 1000.0 / 150.0), h, b, tf, tw);
+            const double A = 2 * b * tf + (h - 2 * tf) * tw;
+            const double F[4] = {N, 0.0, 0.0, 0.0};
+            XM_Limit_Result res = {};
+            ASSERT_EQ(XM_Limit_Load_Iteration(q, F, 1.0, nullptr, &res, 0, 1.0), 1);
+            EXPECT_NEAR(res.load_factor * std::fabs(N) / (FY * A), 1.0, 1e-9);
+            XM_Free_Querschnitt(q);
+            q = XM_New_Querschnitt(1, 0);
+            Rectangle(Steel(E_STEEL, f, 150.0, hardening * f * 1000.0 / 150.0), 0.2, 0.4, 0.05, -0.1);
+            const double F_off[4] = {N, -0.1 * N, -0.05 * N, 0.0};   // N at the rectangle's centre
+            ASSERT_EQ(XM_Limit_Load_Iteration(q, F_off, 1.0, nullptr, &res, 0, 1.0), 1);
+            EXPECT_NEAR(res.load_factor * std::fabs(N) / (FY * 0.08), 1.0, 1e-9);
+        }
+    }
+}
+
 // Forces so small that 0.001 |S| exceeds 1e6 |F| are scaled by exactly 1e6; the
 // factor handed back still belongs to the caller's forces.
 TEST_F(LimitLoadTest, TinyForcesAreScaledAndTheFactorIsTheCallers)
