@@ -56,8 +56,12 @@ static const long SECTION_TEXT_MAX = 64L << 20;
 // and a .I11 doubled halves every bending stress. A plate model takes only
 // its principal axes (its net stands about the centroid the engine finds:
 // FEM_Write_Line_Net), and the program's own files of parametric sections
-// write its centroid as 0; a polygon model takes its centroid too.
-int FEM_Read_Section_Values(FILE* stream, const char* path)
+// write its centroid as 0; a polygon model takes its centroid too. The
+// program's own file of a parametric section, written by this run from the
+// position's dimensions just before the road (FEM_Run_Own_Section_File),
+// holds no stored value: its values are the section's closed forms, which
+// for a round bar are the disc's over a net of its 32-gon.
+static int _Read_Section_Values(FILE* stream, const char* path, int model_check)
 {
     std::string text;
     char buffer[4096];
@@ -73,6 +77,7 @@ int FEM_Read_Section_Values(FILE* stream, const char* path)
     }
     if (QImport_Check_Values(text.data(), (long)text.size(), nullptr, QIMPORT_FEM_KEYS) &&
         FEM_Read_Values_Block(stream)) {
+        if (!model_check) return FEM_RUN_OK;
         const int plates = _Object_Type(stream) == 1;
         rewind(stream);
         QImport_Object model{};
@@ -89,6 +94,11 @@ int FEM_Read_Section_Values(FILE* stream, const char* path)
     Profile_Report(FEM_Report_Source(), path, "%s; ohne Schwerpunkt und Hauptachsen keine Biegespannungen (Code %d)",
                    why, FEM_RUN_NO_VALUES);
     return FEM_RUN_NO_VALUES;
+}
+
+int FEM_Read_Section_Values(FILE* stream, const char* path)
+{
+    return _Read_Section_Values(stream, path, 1);
 }
 
 // The reason of a failure that its step has not reported itself ("" when it has).
@@ -117,7 +127,9 @@ static const char* _Failure_Text(int code)
     }
 }
 
-int FEM_Run_Section_File(const char* path)
+// The road; model_check 0 for the program's own file of a parametric
+// section (_Read_Section_Values).
+static int _Run_Section_File(const char* path, int model_check)
 {
     // The old result file stays until the new one replaces it whole, also
     // when the run fails: its mark tells its reader whether it belongs to the
@@ -129,7 +141,7 @@ int FEM_Run_Section_File(const char* path)
     }
     const int type = _Object_Type(stream);
     int code = type ? FEM_RUN_OK : FEM_RUN_NO_OBJECT;
-    if (code == FEM_RUN_OK && type != 3 && (code = FEM_Read_Section_Values(stream, path)) != FEM_RUN_OK) {
+    if (code == FEM_RUN_OK && type != 3 && (code = _Read_Section_Values(stream, path, model_check)) != FEM_RUN_OK) {
         fclose(stream);   // the check has said why
         return code;
     }
@@ -145,4 +157,14 @@ int FEM_Run_Section_File(const char* path)
     FEM_Remove_Run_Directory();
     if (_Failure_Text(code)[0]) Profile_Report(FEM_Report_Source(), path, "%s (Code %d)", _Failure_Text(code), code);
     return code;
+}
+
+int FEM_Run_Section_File(const char* path)
+{
+    return _Run_Section_File(path, 1);
+}
+
+int FEM_Run_Own_Section_File(const char* path)
+{
+    return _Run_Section_File(path, 0);
 }

@@ -965,9 +965,11 @@ protected:
 };
 
 // The section object files the program writes of its parametric sections
-// for the road hold the values of the model they describe, and the road
-// takes them (FEM_Read_Section_Values, which checks them against the
-// model): the plates with their corner and root radii and the tube's
+// for the road hold the values of the model they describe, as the road's
+// check of a user's file judges them (FEM_Read_Section_Values; the road
+// itself takes the program's own files as they are written,
+// FEM_Run_Own_Section_File, a round bar's being the disc's over its
+// 32-gon): the plates with their corner and root radii and the tube's
 // curved walls are arcs of the outline, integrated exactly. The rolled I
 // 300 x 150 x 7.1 x 10.7, r 15 mm is IPE 300's geometry: I_y = 8356.109186
 // cm⁴ (its plates (b h³ - (b - t_w)(h - 2 t_f)³)/12 and four spandrels (1 -
@@ -1016,6 +1018,29 @@ TEST_F(FemUpdate, OwnSectionFilesOfParametricSectionsHoldTheValuesOfTheirModel)
         fclose(f);
         Profile_Clear(&c.p);
     }
+}
+
+// The file the road writes of a round bar given by its diameter holds the
+// disc's values, I = pi d⁴ / 64 = 12.56637 cm⁴ for d = 40 mm, beside the line
+// model of its net's ring, from which the check of a user's file forms
+// 12.5263 cm⁴ (0.3 % less) and would refuse the bar with code 4, running
+// nothing. The road takes its own file as written (FEM_Run_Own_Section_File)
+// and starts the solver. The stand-in solver counts its runs.
+TEST_F(FemUpdate, OwnFileOfARoundBarReachesTheSolver)
+{
+    Fake_Solver("echo run >> " + Path("runs") + "\nexit 1\n");
+    Profile_Clear(&profile);
+    profile = kxprofile::Parametric(PROFILE_ROUND, 40, 0, 0, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&profile, nullptr, 0, ""), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Profile_Update_FEM_Model(&profile, 0), FEM_CONV_NO_RESULTS);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("nicht die des Querschnittsmodells"), std::string::npos) << said;
+    EXPECT_EQ(kxtest::Lines(kxtest::Read_All(Path("runs"), "")).size(), 1u) << said;
+    const std::string text = kxtest::Read_All(section);
+    const size_t at = text.find("\n.I11 ", text.rfind("\nVALUES\n"));
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NEAR(atof(text.c_str() + at + 6), PI * pow(4.0, 4) / 64, 1e-6);
 }
 
 // An unchanged profile is not written again; a changed grade is no change,
