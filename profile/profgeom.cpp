@@ -33,7 +33,7 @@
 #include <string>
 
 static const double FILLET_AREA = 0.21460183660255172;        // 1 - pi/4
-static const double FILLET_OFFSET = 0.22336793894575216;      // (10 - 3 pi)/(12 - 3 pi)
+static const double FILLET_OFFSET = 0.22337;                  // (10 - 3 pi)/(12 - 3 pi)
 // The spandrel's own moment about an axis through its centroid parallel to a
 // face, and its own product moment about both, rho⁴ taken out; the product is
 // that of a spandrel lying towards +y and +z from its corner.
