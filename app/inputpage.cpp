@@ -27,8 +27,6 @@
 #include "pictures/scrcolor.h"
 #include "pictures/winpoly.h"
 #include "pictures/winprofile.h"
-#include "platform/qub_console.h"
-#include "platform/qub_message.h"
 #include "platform/qub_screen.h"
 #include "profile/profgeom.h"
 #include "profile/profmanager.h"
@@ -629,9 +627,19 @@ static void _Refuse_Ultimate_Strain(double* value)
     if (!value || !s_strain_position || std::isnan(*value)) return;
     char reason[200];
     if (Position_Ultimate_Strain_Within(s_strain_position, *value, reason, sizeof reason)) return;
-    QUBReport("Bruchdehnung abgelehnt: %s", reason);
-    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
-    *value = NAN;
+    Refuse_Typed_Value(value, "Bruchdehnung", reason);
+}
+
+// The mesh density factor typed into the expert block is bounded where it is
+// typed as the position reader bounds it (Position_Mesh_Density_Within): 0
+// or 1.5 to 6. A factor beyond is said and the field keeps its value; it was
+// clamped without a word (9 and 1e308 became 6, -1 became 0).
+static void _Refuse_Mesh_Density(double* value)
+{
+    if (!value || std::isnan(*value)) return;
+    char reason[300];
+    if (Position_Mesh_Density_Within(*value, reason, sizeof reason)) return;
+    Refuse_Typed_Value(value, "Netzdichtefaktor", reason);
 }
 
 // The expert block's switches stand right of its longest text, "Dehnungen
@@ -663,7 +671,7 @@ static int _Expert_Block(const Page_Frame& f, int y)
     Add_Text_to_SVA(f.area, x + 70, y, "Netzdichtefaktor", STYLE_TEXT, f.col.black, 0);
     Add_Text_to_SVA(f.area, x + 230, y, "f", STYLE_TEXT, f.col.black, 0);
     Add_Float_Field_to_SVA(f.area, x + 260, y, &p->mesh_density, "%4.2lf", STYLE_TEXT, f.col.black, slot);
-    Set_SVA_Field_Clamp(f.area, Clamp_Float_NonNegative);
+    Set_SVA_Change_Callback(f.area, _Refuse_Mesh_Density);
     Add_Text_to_SVA(f.area, x + 315, y, "= 0  ê  angepasst", STYLE_TEXT, f.col.black, 0);
     y += c;
     Add_Text_to_SVA(f.area, x + 20, y, "DIV:", STYLE_TEXT, f.col.black, 0);

@@ -11,9 +11,7 @@
 #include "lib/sva_items.h"
 #include "lib/texttools.h"
 #include "pictures/scrcolor.h"
-#include "platform/qub_console.h"
 #include "platform/qub_font.h"
-#include "platform/qub_message.h"
 #include "platform/qub_screen.h"
 #include "profile/alguete.h"
 #include "profile/gammam.h"
@@ -109,9 +107,7 @@ static void _Refuse_Beyond(double* value, int quantity, const char* symbol)
     if (!value || !s_drawn) return;
     char reason[256];
     if (Material_User_Value_Within(s_drawn, quantity, *value, symbol, reason, sizeof reason)) return;
-    QUBReport("Materialwert abgelehnt: %s", reason);
-    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
-    *value = NAN;
+    Refuse_Typed_Value(value, "Materialwert", reason);
 }
 
 // A strength of a band judged with its partner as the readers judge the pair
@@ -138,9 +134,7 @@ static void _Refuse_Pair(double* value)
         char reason[256];
         const int field = Material_User_Value_Fault(&judged, reason, sizeof reason);
         if (field != MATERIAL_FIELD_F_Y1 && field != MATERIAL_FIELD_F_U1) return;
-        QUBReport("Materialwert abgelehnt: %s", reason);
-        PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
-        *value = NAN;
+        Refuse_Typed_Value(value, "Materialwert", reason);
         return;
     }
 }
@@ -459,9 +453,7 @@ static void _Refuse_Plate_Dimension(double* value, const char* name)
     if (!value || std::isnan(*value)) return;
     char reason[256];
     if (Plate_Dimension_Within(*value, name, reason, sizeof reason)) return;
-    QUBReport("Blechmaß abgelehnt: %s", reason);
-    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
-    *value = NAN;
+    Refuse_Typed_Value(value, "Blechmaß", reason);
 }
 static void _Refuse_Plate_t(double* value) { _Refuse_Plate_Dimension(value, "t"); }
 static void _Refuse_Plate_b(double* value) { _Refuse_Plate_Dimension(value, "b"); }

@@ -74,16 +74,13 @@ static void _Clear(Position_Record* p)
     p->eps_u = DEFAULT_EPS_U;
     p->warping_equilibrium = 1;
     p->alu_strains_en1999 = 1;
-    p->catalogue_missing = p->tolerance_clamped = 0;
+    p->catalogue_missing = 0;
     p->read_profile_name[0] = 0;
     p->catalogue_name_taken = 0;
     p->letters_replaced = 0;
     p->radii_taken = 0;
     p->read_r = p->read_r2 = 0.0;
     p->rolled_database = PROFILDATA_PRESENT;
-    p->read_tolerance = 0.0;
-    p->mesh_density_taken = 0;
-    p->read_mesh_density = 0.0;
     p->given_method_read = 0;
     Reset_Results(p);
 }
@@ -170,8 +167,6 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     d->radii_taken = s->radii_taken;
     d->read_r = s->read_r;
     d->read_r2 = s->read_r2;
-    d->tolerance_clamped = s->tolerance_clamped;
-    d->read_tolerance = s->read_tolerance;
     d->given_method_read = s->given_method_read;
 }
 
@@ -422,7 +417,9 @@ int Prepare_Position_Data(Position_Record* p, FILE* print, int show)
     if (Material_Is_Stainless(&p->material)) GammaM_Set_Stainless(&p->gamma_m);
     Material_Copy(&p->material, &p->profile.material);
     if (p->expert) {
-        // a factor that is no number (read as "nan") leaves the net to the generator
+        // The reader and the expert block's field refuse a factor outside 0
+        // and 1.5 .. 6 (Position_Mesh_Density_Within); one a caller sets
+        // otherwise is held within them here.
         if (!(p->mesh_density >= DENSITY_ZERO))
             p->mesh_density = 0.0;
         else if (p->mesh_density < DENSITY_MIN)
@@ -537,6 +534,34 @@ static int _Field_Ultimate_Strain(FILE* file, Position_Record* p)
     return Field_Refuse(file, "Feld eps_u \"%s\": %s", Field_Last_Token(), reason);
 }
 
+int Position_Mesh_Density_Within(double factor, char* reason, size_t size)
+{
+    const bool zero = factor == 0.0 && !Field_Subnormal(factor);
+    if (zero || (factor >= DENSITY_MIN && factor <= DENSITY_MAX)) return 1;
+    if (!reason || !size) return 0;
+    if (!std::isfinite(factor)) {
+        snprintf(reason, size, "Netzdichtefaktor = %g ist keine endliche Zahl", factor);
+        return 0;
+    }
+    char shown[64];
+    Range_Value_Text(shown, sizeof shown, factor, DENSITY_MIN, DENSITY_MAX, RANGE_CLOSED);
+    snprintf(reason, size, "Netzdichtefaktor = %s ist weder 0 (das Netz wählt der Netzgenerator) noch liegt er "
+             "zwischen %g und %g", shown, DENSITY_MIN, DENSITY_MAX);
+    return 0;
+}
+
+// The mesh density factor of the expert settings, 0 or 1.5 to 6
+// (Position_Mesh_Density_Within), with or without the expert settings as
+// eps_u: a factor outside was meshed with 1.5 or 6, or with the generator's
+// net (below 0.01, nan, 1e-320), and only noted.
+static int _Field_Mesh_Density(FILE* file, Position_Record* p)
+{
+    if (!Field_Real(file, &p->mesh_density, "Netzdichtefaktor")) return 0;
+    char reason[300];
+    if (Position_Mesh_Density_Within(p->mesh_density, reason, sizeof reason)) return 1;
+    return Field_Refuse(file, "Feld Netzdichtefaktor \"%s\": %s", Field_Last_Token(), reason);
+}
+
 // The settings line: what version 0 already holds and what later versions added.
 static int _Read_Settings_Line(FILE* file, Position_Record* p, int version)
 {
@@ -548,15 +573,8 @@ static int _Read_Settings_Line(FILE* file, Position_Record* p, int version)
         if (!_Field_Selection(file, selections[i], NAMES[i])) return 0;
     if (!Field_Code(file, &p->palette, "Farbpalette", 0, PALETTE_LAST)) return 0;
     if (version > 0 && !Field_Switch(file, &p->large_plots, "Konturenplot im Großformat")) return 0;
-    // A mesh density factor that is no number leaves the net to the generator
-    // (Prepare_Position_Data), so it is read as any number.
-    // An infinite one is no factor of a net, with or without the expert
-    // settings: it is refused as every other real that is no finite number.
     if (version > 1 &&
-        (!Field_Switch(file, &p->expert, "Experteneinstellungen") ||
-         !Field_Real(file, &p->mesh_density, "Netzdichtefaktor") ||
-         (std::isinf(p->mesh_density) &&
-          !Field_Refuse(file, "Netzdichtefaktor = %lf ist keine endliche Zahl", p->mesh_density)) ||
+        (!Field_Switch(file, &p->expert, "Experteneinstellungen") || !_Field_Mesh_Density(file, p) ||
          !_Field_Ultimate_Strain(file, p) ||
          !Field_Switch(file, &p->warping_equilibrium, "Wölbgleichgewicht")))
         return 0;
@@ -651,16 +669,6 @@ const char* Position_Assumption(const Position_Record* p, int n)
                  p->rolled_database == PROFILDATA_MISSING ? "fehlt" : "beschädigt", why);
         return s_assumption;
     }
-    if (p->tolerance_clamped && k++ == n) {
-        // A huge value is shown in short, so that the note keeps its end.
-        char shown[32];
-        snprintf(shown, sizeof shown, fabs(p->read_tolerance) < 1e6 ? "%.1lf" : "%g",
-                 p->read_tolerance);
-        snprintf(s_assumption, sizeof s_assumption,
-                 "Toleranz im Endergebnis %s%% nicht zwischen 0 und 10%%, %.0lf%% angenommen",
-                 shown, p->print_control.tolerance);
-        return s_assumption;
-    }
     // The road asked for and not taken, the road taken and why.
     if (Position_Elastic_Method_Asked(p) >= 0 && k++ == n) return Position_Elastic_Fit_Note(p);
     if (Position_Plastic_Method_Asked(p) >= 0 && k++ == n) return Position_Plastic_Fit_Note(p);
@@ -668,17 +676,6 @@ const char* Position_Assumption(const Position_Record* p, int n)
         snprintf(s_assumption, sizeof s_assumption,
                  "Elastisches Verfahren \"vorgegebene Querschnittswerte\" wird aus der Positionsdatei als "
                  "FE-Methode gelesen, die vorgegebenen Querschnittswerte bleiben unberücksichtigt");
-        return s_assumption;
-    }
-    if (p->mesh_density_taken && k++ == n) {
-        if (p->mesh_density > 0.0)
-            snprintf(s_assumption, sizeof s_assumption,
-                     "Netzdichtefaktor %g weder 0 noch zwischen 1,5 und 6, %g angenommen", p->read_mesh_density,
-                     p->mesh_density);
-        else
-            snprintf(s_assumption, sizeof s_assumption,
-                     "Netzdichtefaktor %g weder 0 noch zwischen 1,5 und 6, das Netz wählt der Netzgenerator",
-                     p->read_mesh_density);
         return s_assumption;
     }
     return nullptr;
@@ -761,18 +758,6 @@ static int _Take_Catalogue_Profile(FILE* file, Position_Record* p)
     }
 }
 
-// The accepted excess of the final utilisation lies between 0 and 10 %; a
-// finite value outside is clamped and the record notes it (the print-control
-// reader has refused a tolerance that is no finite number).
-static void _Clamp_Tolerance(Position_Record* p)
-{
-    double& t = p->print_control.tolerance;
-    if (t >= 0.0 && t <= 10.0) return;
-    p->tolerance_clamped = 1;
-    p->read_tolerance = t;
-    Clamp_Float_0_10(&t);
-}
-
 // The user's partial factors of the cross-section, member and net-section
 // checks divide the resistances (EN 1993-1-1 6.1, EN 1999-1-1 6.1.3): no
 // Eurocode part and no national annex uses less than 1.0, so a factor below
@@ -842,19 +827,6 @@ static int _Strengths_Cover_Plates(const Position_Record* p)
     return 0;
 }
 
-// Whether the prepared mesh density factor is the one the file holds: a
-// zero of either sign, or a factor from 1.5 to 6. Judged by the bits of the
-// zero, since the program reads denormal numbers as zero (kxmain.cpp): a
-// denormal such as 1e-320 compares equal to the prepared 0 and would pass
-// without its note.
-static bool _Density_Taken_as_Read(double read, double taken)
-{
-    uint64_t bits;
-    memcpy(&bits, &read, sizeof bits);
-    if ((bits << 1) == 0) return taken == 0.0;
-    return read >= DENSITY_MIN && read <= DENSITY_MAX && read == taken;
-}
-
 static int _Read_Record(FILE* file, Position_Record* p, int* version_read)
 {
     _Clear(p);
@@ -884,16 +856,8 @@ static int _Read_Record(FILE* file, Position_Record* p, int* version_read)
     if (!_Take_Catalogue_Profile(file, p)) return 1;
     if (!_Read_Methods(file, p, version)) return 1;
     if (_Read_Settings(file, p, version)) return 1;
-    _Clamp_Tolerance(p);
-    const double read_density = p->mesh_density;
     Prepare_Position_Data(p, nullptr, 0);
     if (!_Strengths_Cover_Plates(p)) return 1;
-    // The expert's factor outside 0 and 1.5 .. 6 (the dialog takes any
-    // number) is meshed with the prepared one; the record notes it.
-    if (p->expert && !_Density_Taken_as_Read(read_density, p->mesh_density)) {
-        p->mesh_density_taken = 1;
-        p->read_mesh_density = read_density;
-    }
     return 0;
 }
 

@@ -49,8 +49,13 @@ int  Position_Profile_Type_Verified(int kind, int type);
 // material kind), as the reader and the expert block's field judge it; else
 // 0 with the reason.
 int  Position_Ultimate_Strain_Within(const Position_Record* position, double eps_u, char* reason, size_t size);
+// 1 when the mesh density factor of the expert settings is one the reader
+// takes: a zero of either sign (the net generator chooses; a subnormal such
+// as 1e-320 is no zero, Field_Subnormal) or 1.5 to 6; else 0 with the reason
+// (reason may be null). The reader and the expert block's field judge with it.
+int  Position_Mesh_Density_Within(double factor, char* reason, size_t size);
 // The text of the n-th assumption (from 0) of the record's last read (grade,
-// catalogue name, tolerance, the plastic road taken instead of the one asked
+// catalogue name, radii, the plastic road taken instead of the one asked
 // for), for the input protocol and standard error; null after the last.
 // Static buffer.
 const char* Position_Assumption(const Position_Record* position, int n);

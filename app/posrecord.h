@@ -94,10 +94,6 @@ struct Position_Record {
     int    radii_taken;              // CATALOGUE_RADIUS_* the catalogue profile took in place of read_r, read_r2
     double read_r, read_r2;
     int    rolled_database;          // PROFILDATA_* of ProfilData.bin at the read of a rolled profile
-    int    tolerance_clamped;        // 1: the tolerance read_tolerance (%) lay outside 0 .. 10
-    double read_tolerance;
-    int    mesh_density_taken;       // 1: the expert mesh density factor read_mesh_density lay outside
-    double read_mesh_density;        // 0 and 1.5 .. 6; the prepared mesh_density was taken
     int    given_method_read;        // 1: the file asked for the given section values, read as the FE road
     int    plastic_fitted;           // 0, or 1 + the plastic method asked for that the section does not
                                      // take (Check_Profile_Methods took another road or the elastic check)

@@ -191,10 +191,19 @@ int Print_Control_Scale_Within(double n, char* reason, size_t size)
     return 0;
 }
 
+int Print_Control_Tolerance_Within(double t, char* reason, size_t size)
+{
+    if (t >= 0.0 && t <= TOLERANCE_MAX) return 1;
+    if (reason && size)
+        Range_Refusal(reason, size, "Toleranz im Endergebnis", t, " %", 0.0, TOLERANCE_MAX, RANGE_CLOSED);
+    return 0;
+}
+
 // Each field strictly (lib/fieldread); version 7 line by line as written. A
 // switch other than 0 or 1, a results mode outside 0 to 5, a graphic scale
-// outside 0 to GRAPHIC_SCALE_MAX and a tolerance that is no finite number are
-// refused: clamped, the tolerance would grant the largest excess of all.
+// outside 0 to GRAPHIC_SCALE_MAX and a tolerance that is no finite number or
+// lies outside 0 to TOLERANCE_MAX are refused: clamped, a tolerance of 1e308
+// became 10 %, the largest excess of all, without the file saying so.
 int Print_Control_Read(FILE* file, Print_Control_Record* r)
 {
     if (!file || !r) return 1;
@@ -227,6 +236,10 @@ int Print_Control_Read(FILE* file, Print_Control_Record* r)
         return 1;
     if (version >= 6 && !Field_Switch(file, &r->further, "weitere")) return 1;
     if (version >= 7 && !Field_Finite(file, &r->tolerance, "Toleranz im Endergebnis")) return 1;
+    if (!Print_Control_Tolerance_Within(r->tolerance, reason, sizeof reason)) {
+        Field_Refuse(file, "%s", reason);
+        return 1;
+    }
     // The writer puts the remarks on a line of their own; a length on the line
     // of the fields is read too (files written by hand), so the remarks are
     // read as a stream.

@@ -32,6 +32,17 @@ enum {
 // what is typed with it.
 int Print_Control_Scale_Within(double n, char* reason, size_t size);
 
+// The largest tolerance of the final result (per cent): a utilisation up to
+// 1 + 10 % passes with its note. Beyond it no verdict stays a proof (1e308
+// passed every overloaded combination as "Nachweis erbracht").
+#define TOLERANCE_MAX 10.0
+
+// 1 when the tolerance t (per cent) is one the reader takes, 0 to
+// TOLERANCE_MAX, else 0 with the reason (reason may be null); the
+// tolerance's field judges what is typed with it, the final verdict grants
+// no other.
+int Print_Control_Tolerance_Within(double t, char* reason, size_t size);
+
 struct Print_Control_Record {
     int    graphic;              // cross-section picture; 16 cm (else 6 cm) reserved at the head
     int    additional;           // "zusätzliche Informationen"
@@ -47,7 +58,7 @@ struct Print_Control_Record {
     int    suppress_numbering;   // headings without section numbers
     int    further;              // a switch of the shared module; not read here
     double graphic_scale;        // n of 1 : n, 0 automatic, 0 to GRAPHIC_SCALE_MAX
-    double tolerance;            // percent, 0 to 10
+    double tolerance;            // percent, 0 to TOLERANCE_MAX
     char*  remarks;              // owned; lines separated by line ends; null for none
 };
 

@@ -11,13 +11,13 @@
 #include "app/printdlg.h"
 
 #include "app/pagewidgets.h"
+#include "lib/fieldclamp.h"
 #include "lib/memhelp.h"
 #include "lib/sva_area.h"
 #include "lib/sva_events.h"
 #include "lib/sva_items.h"
 #include "lib/usercomment.h"
 #include "platform/qeltwin.h"
-#include "platform/qub_console.h"
 #include "platform/qub_message.h"
 
 #include <climits>
@@ -123,9 +123,19 @@ static void _Scale_Changed(double* value)
     if (!value || std::isnan(*value)) return;
     char reason[256];
     if (Print_Control_Scale_Within(*value, reason, sizeof reason)) return;
-    QUBReport("Maßstab abgelehnt: %s", reason);
-    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
-    *value = NAN;
+    Refuse_Typed_Value(value, "Maßstab", reason);
+}
+
+// The tolerance's field takes what the reader takes
+// (Print_Control_Tolerance_Within): a tolerance beyond 0 to 10 % is said
+// with the rule and the field keeps its value. It was clamped into 0 .. 10
+// without a word (10.1 became 10, -1 became 0).
+static void _Tolerance_Changed(double* value)
+{
+    if (!value || std::isnan(*value)) return;
+    char reason[256];
+    if (Print_Control_Tolerance_Within(*value, reason, sizeof reason)) return;
+    Refuse_Typed_Value(value, "Toleranz", reason);
 }
 
 void Draw_Print_Control_Page(Print_Control_Record* record, int area)
@@ -209,7 +219,7 @@ void Draw_Print_Control_Page(Print_Control_Record* record, int area)
     y += 27;
     Add_Text_to_SVA(area, 35, y, "Toleranz im Endergebnis", NORMAL, BLACK_CI, 0);
     Add_Float_Field_to_SVA(area, 190, y, &record->tolerance, "%4.1f", NORMAL, BLACK_CI, nullptr);
-    Set_SVA_Field_Clamp(area, Clamp_Float_0_10);
+    Set_SVA_Change_Callback(area, _Tolerance_Changed);
     Add_Text_to_SVA(area, 235, y, "%", NORMAL, BLACK_CI, 0);
     Activate_Scrollable_View_Area(area);
 }

@@ -490,9 +490,8 @@ static void _Refuse_Dimension(double* value)
         field->kept = *value;
         return;
     }
-    QUBReport("Profilmaß abgelehnt: %s", reason);
-    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
-    *value = field->kept;
+    Refuse_Typed_Value(value, "Profilmaß", reason);
+    *value = field->kept;   // the field keeps the dimension it held
 }
 
 // One dimension row at label column dx: label, symbol, index, field, unit.

@@ -5,6 +5,7 @@
 
 #include "app/lcresult.h"
 #include "app/loadcomb.h"
+#include "app/printctl.h"
 
 // Whether a loaded combination got a computed utilisation: its checks ran
 // (none refused, none failed) and none is marked as not computable. A
@@ -31,7 +32,10 @@ Final_Verdict Final_Verdict_Of(const Position_Record* position)
     // state.
     v.none_computed = !_Any_Computed(position);
     const bool refused = !(U >= VERDICT_FAILED_LIMIT) || U > 1.0 || position->calculation_error || v.none_computed;
-    v.within_tolerance = !position->calculation_error && U > 1.0 && U < 1.0 + t / 100.0;
+    // Only a tolerance of the rule grants an excess (0 to 10 %: the reader
+    // and the field refuse any other); one outside it grants none.
+    const bool tolerance_of_rule = Print_Control_Tolerance_Within(t, nullptr, 0) != 0;
+    v.within_tolerance = tolerance_of_rule && !position->calculation_error && U > 1.0 && U < 1.0 + t / 100.0;
     v.verified = !refused || v.within_tolerance;
     return v;
 }

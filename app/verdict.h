@@ -20,7 +20,8 @@ struct Final_Verdict {
 // print control's tolerance t in per cent: verified, where a loaded
 // combination got a computed utilisation, when U is a number in [-0.001, 1]
 // (a computed U of 0 to 0.001 passes), or in (1, 1 + t/100) without a
-// calculation error.
+// calculation error and with t within 0 to TOLERANCE_MAX (a t outside grants
+// no excess: Print_Control_Tolerance_Within).
 Final_Verdict Final_Verdict_Of(const Position_Record* position);
 
 #endif

@@ -150,6 +150,8 @@ static void _Print_Title(Position_Record* position, FILE* print)
     Para_Printf(print, "\n");
     // The annex's file lacks sections: the values taken in their place.
     NAD_Print_Missing_Sections_Note(print);
+    // The user's annex files that are not in the list, with why.
+    NAD_Print_Unlisted_Annexes_Note(print);
     // The annex the position named is not the one in force (not found, with
     // the folder searched, or not loaded): said under the heading too.
     const char* replaced = NAD_Replaced_Annex_Note();

@@ -396,4 +396,5 @@ void Print_Weld_Annex_Line(FILE* out, double gamma_M2_given)
     // The annex's file lacks sections: their recommended values apply, as the
     // list of a position says too.
     NAD_Print_Missing_Sections_Note(out);
+    NAD_Print_Unlisted_Annexes_Note(out);
 }

@@ -28,6 +28,7 @@
 #include "platform/qub_files.h"
 #include "profile/netcontour.h"
 #include "profile/qimport_check.h"
+#include "profile/qimport_formed.h"
 #include "platform/qub_console.h"
 #include "profile/profreport.h"
 
@@ -49,7 +50,18 @@ static const long SECTION_TEXT_MAX = 64L << 20;
 // of 0, is refused with its line (the strict reading of the import,
 // profile/qimport_check.h): the road would otherwise give every node the
 // bending coefficients 0, and every bending stress would vanish.
-int FEM_Read_Section_Values(FILE* stream, const char* path)
+// The values the road takes must also be those of the model it meshes, as
+// the import checks them (QImport_Check_Formed_Values): the road reads the
+// file again, which may have been replaced since the position imported it,
+// and a .I11 doubled halves every bending stress. A plate model takes only
+// its principal axes (its net stands about the centroid the engine finds:
+// FEM_Write_Line_Net), and the program's own files of parametric sections
+// write its centroid as 0; a polygon model takes its centroid too. The
+// program's own file of a parametric section, written by this run from the
+// position's dimensions just before the road (FEM_Run_Own_Section_File),
+// holds no stored value: its values are the section's closed forms, which
+// for a round bar are the disc's over a net of its 32-gon.
+static int _Read_Section_Values(FILE* stream, const char* path, int model_check)
 {
     std::string text;
     char buffer[4096];
@@ -65,12 +77,28 @@ int FEM_Read_Section_Values(FILE* stream, const char* path)
     }
     if (QImport_Check_Values(text.data(), (long)text.size(), nullptr, QIMPORT_FEM_KEYS) &&
         FEM_Read_Values_Block(stream)) {
-        return FEM_RUN_OK;
+        if (!model_check) return FEM_RUN_OK;
+        const int plates = _Object_Type(stream) == 1;
+        rewind(stream);
+        QImport_Object model{};
+        model.text = &text[0];
+        model.text_length = (int)text.size() + 1;
+        if (QImport_Check_Formed_Values(&model, nullptr,
+                                        plates ? QIMPORT_FEM_PLATE_FORMED_KEYS : QIMPORT_FEM_POLYGON_FORMED_KEYS))
+            return FEM_RUN_OK;
+        Profile_Report(FEM_Report_Source(), path, "%s; die Werte sind nicht die des Querschnittsmodells (Code %d)",
+                       QImport_Check_Refusal(), FEM_RUN_NO_VALUES);
+        return FEM_RUN_NO_VALUES;
     }
     const char* why = QImport_Check_Refusal()[0] ? QImport_Check_Refusal() : "Block VALUES unvollständig";
     Profile_Report(FEM_Report_Source(), path, "%s; ohne Schwerpunkt und Hauptachsen keine Biegespannungen (Code %d)",
                    why, FEM_RUN_NO_VALUES);
     return FEM_RUN_NO_VALUES;
+}
+
+int FEM_Read_Section_Values(FILE* stream, const char* path)
+{
+    return _Read_Section_Values(stream, path, 1);
 }
 
 // The reason of a failure that its step has not reported itself ("" when it has).
@@ -99,7 +127,9 @@ static const char* _Failure_Text(int code)
     }
 }
 
-int FEM_Run_Section_File(const char* path)
+// The road; model_check 0 for the program's own file of a parametric
+// section (_Read_Section_Values).
+static int _Run_Section_File(const char* path, int model_check)
 {
     // The old result file stays until the new one replaces it whole, also
     // when the run fails: its mark tells its reader whether it belongs to the
@@ -111,7 +141,7 @@ int FEM_Run_Section_File(const char* path)
     }
     const int type = _Object_Type(stream);
     int code = type ? FEM_RUN_OK : FEM_RUN_NO_OBJECT;
-    if (code == FEM_RUN_OK && type != 3 && (code = FEM_Read_Section_Values(stream, path)) != FEM_RUN_OK) {
+    if (code == FEM_RUN_OK && type != 3 && (code = _Read_Section_Values(stream, path, model_check)) != FEM_RUN_OK) {
         fclose(stream);   // the check has said why
         return code;
     }
@@ -127,4 +157,14 @@ int FEM_Run_Section_File(const char* path)
     FEM_Remove_Run_Directory();
     if (_Failure_Text(code)[0]) Profile_Report(FEM_Report_Source(), path, "%s (Code %d)", _Failure_Text(code), code);
     return code;
+}
+
+int FEM_Run_Section_File(const char* path)
+{
+    return _Run_Section_File(path, 1);
+}
+
+int FEM_Run_Own_Section_File(const char* path)
+{
+    return _Run_Section_File(path, 0);
 }

@@ -24,11 +24,18 @@
 // table in femrun_internal.h (a failure also says what and why in one line on
 // standard error).
 int  FEM_Run_Section_File(const char* path);
+// The road for the section object file the program has just written of a
+// parametric section from the position's dimensions (Profile_Export_Line_Model):
+// its VALUES block read as strictly, but not compared with the model, whose
+// values it computed itself (a round bar's are the disc's, its net the 32-gon's).
+int  FEM_Run_Own_Section_File(const char* path);
 // The first step of the road for a section of plates or polygons (types 1
 // and 2): the VALUES block of the open file read strictly and taken into the
 // section values (femrun_internal.h). 0, or FEM_RUN_NO_VALUES when one of
-// the five values is missing, doubled or out of range (one line on standard
-// error names the file, the line and the value).
+// the five values is missing, doubled or out of range, or one the road takes
+// is not that of the file's model (QImport_Check_Formed_Values: of a plate
+// model the principal moments and angle, of a polygon model the centroid
+// too); one line on standard error names the file, the line and the value.
 int  FEM_Read_Section_Values(FILE* stream, const char* path);
 
 #endif

@@ -88,10 +88,12 @@ static int _Write_Catalogue_Object(Profile_Record* profile, const std::string& p
 
 // Tiverk on the section object file at path; environment says whether a
 // failure was the environment's (FEM_Environment_Fault) rather than the
-// section's.
-static int _Run_Section_File(const std::string& path, bool* environment)
+// section's. own: the file this run wrote of a parametric section, whose
+// values are its own (FEM_Run_Own_Section_File); else the user's, checked
+// against its model.
+static int _Run_Section_File(const std::string& path, bool* environment, bool own)
 {
-    const int code = FEM_Run_Section_File(path.c_str());
+    const int code = own ? FEM_Run_Own_Section_File(path.c_str()) : FEM_Run_Section_File(path.c_str());
     *environment = FEM_Environment_Fault(code) != 0;
     return code;
 }
@@ -127,7 +129,7 @@ static int _Run_Catalogue_Density_Section_File(const std::string& path, bool* en
 {
     const double density = FEM_Get_Net_Density();
     FEM_Set_Net_Density(FEM_Net_Density_Factor(0, 0.0));
-    const int code = _Run_Section_File(path, environment);
+    const int code = _Run_Section_File(path, environment, true);
     FEM_Set_Net_Density(density);
     return code;
 }
@@ -148,7 +150,7 @@ static int _Export_And_Run(const Profile_Record* profile, const std::string& pat
         return NO_SECTION_FILE;
     }
     if (_Meshed_As_Catalogue_Row(profile)) return _Run_Catalogue_Density_Section_File(path, environment);
-    return _Run_Section_File(path, environment);
+    return _Run_Section_File(path, environment, true);
 }
 
 // Writes the section object file and runs the road: its code, or
@@ -165,10 +167,10 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path, bool
             *environment = true;
             return _Not_Written(path, errno);
         }
-        return _Run_Section_File(path, environment);
+        return _Run_Section_File(path, environment, false);
     case PROFILE_IMPORTED:
         if (!profile->object || !_Exists(path)) break;
-        return _Run_Section_File(path, environment);
+        return _Run_Section_File(path, environment, false);
     case PROFILE_PARAMETRIC: return _Export_And_Run(profile, path, environment);
     default:
         return NO_SECTION_FILE;

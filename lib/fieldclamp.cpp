@@ -113,6 +113,13 @@ void Refuse_Resistance_Factor_Out_Of_Range(double* value)
     _Refuse_Factor(value, RESISTANCE_FACTOR_MAX);
 }
 
+void Refuse_Typed_Value(double* value, const char* what, const char* reason)
+{
+    QUBReport("%s abgelehnt: %s", what, reason);
+    PrintMessage("Der Wert wird nicht übernommen:\n%s.", reason);
+    if (value) *value = NAN;
+}
+
 void Refuse_Large_Resistance_Factor(double* value)
 {
     _Refuse_Factor(value, LARGE_RESISTANCE_FACTOR_MAX);

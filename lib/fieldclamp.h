@@ -39,6 +39,13 @@ const char* Resistance_Factor_Fault(double value, double max);
 // held before the edit"; a value taken is rounded to the six decimals the files
 // keep, so that the value used is the value saved and shown.
 void Refuse_Resistance_Factor_Out_Of_Range(double* value);
+// A value typed into a field that its file's reader refuses (the reason from
+// the reader's own rule, German, code page 850): said on standard error
+// ("<what> abgelehnt: <reason>") and in the message box ("Der Wert wird nicht
+// übernommen: <reason>."), and the field left as no number, which the
+// evaluation of the page refuses until a value within the rule is typed. The
+// one refusal of every page's typed values.
+void Refuse_Typed_Value(double* value, const char* what, const char* reason);
 void Refuse_Large_Resistance_Factor(double* value);
 // Decimals that show a factor as it is used: 2, or up to 6 where it has more.
 int Factor_Decimals(double value);

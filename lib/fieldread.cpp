@@ -21,6 +21,7 @@
 #include <climits>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -467,6 +468,13 @@ int Field_Finite(FILE* file, double* value, const char* name)
     if (!std::isfinite(read)) return Field_Refuse(file, "%s = %lf ist keine endliche Zahl", name, read);
     *value = read;
     return 1;
+}
+
+int Field_Subnormal(double value)
+{
+    uint64_t bits;
+    memcpy(&bits, &value, sizeof bits);
+    return (bits & 0x7FF0000000000000ull) == 0 && (bits & 0x000FFFFFFFFFFFFFull) != 0;
 }
 
 int Field_Word(FILE* file, char* word, int size, const char* name)

@@ -17,6 +17,14 @@ void Field_By_Lines(int on);
 int Field_Int(FILE* file, int* value, const char* name);       // decimal integer, nothing else
 int Field_Real(FILE* file, double* value, const char* name);   // decimal notation, nan and inf too
 int Field_Finite(FILE* file, double* value, const char* name); // a finite number
+// 1 when the value is a subnormal number (1e-320, -1e-320), judged by its
+// bits: the main program reads denormals as zero (app/kxmain.cpp), where
+// 1e-320 == 0.0 holds and every comparison takes it for 0, so a reader that
+// takes 0 would pass it. No file of the programs means such a value (they
+// keep six decimals, and it is written back as 0). 0 for zeros of either
+// sign, normal numbers, infinities and NaN. The one judgement of every
+// reader that bounds a value (annex values, dimensions, the mesh factor).
+int Field_Subnormal(double value);
 int Field_Word(FILE* file, char* word, int size, const char* name);   // at most size - 1 bytes
 int Field_Word_Cut(FILE* file, char* word, int size, const char* name);  // its first size - 1 bytes
 // A token read by a caller itself, taken as a real field takes it: 1 with its

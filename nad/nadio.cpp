@@ -256,10 +256,12 @@ const NAD_Value_Range NAD_RANGE_KSHAPE_MAX = {"k_shape,max", 1.0, 9.99, "EN 1995
 const NAD_Value_Range NAD_RANGE_NCI_FACTOR = {"NCI-Faktor", 0.0, 9.99, "Feld %4.2f"};
 
 // A subnormal number (1e-320) is no value an annex can mean: its file keeps
-// two to six decimals, and it would be written back as 0.
+// two to six decimals, and it would be written back as 0. Judged by its bits
+// (Field_Subnormal): under the main program's flush mode 1e-320 == 0.0 holds,
+// and it passed as 0 where the annex editor refused it.
 int NAD_Value_Within(const NAD_Value_Range* range, double value)
 {
-    return range && (value == 0.0 || std::isnormal(value)) && value >= range->low && value <= range->high;
+    return range && !Field_Subnormal(value) && value >= range->low && value <= range->high;
 }
 
 std::string NAD_Range_Fault(const NAD_Value_Range* range, double value)

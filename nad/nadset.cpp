@@ -19,7 +19,10 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_files.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -51,6 +54,12 @@ static std::string    s_unloaded_told;     // the annex and reason last said on 
 static std::string    s_annex_note;        // the note of the print list, both of the above
 static std::string    s_missing_note;      // the annex in force lacks sections: their recommended values apply
 static std::string    s_missing_told;      // the annex and sections last said on standard error
+// The user's annex files the last list could not take (n.NAD and why), each
+// said once a run on standard error (s_unlisted_told).
+static std::vector<std::string> s_unlisted_why;
+static std::vector<NAD_Unlisted_Annex> s_unlisted;
+static std::vector<std::string> s_unlisted_told;
+static std::string    s_unlisted_note;
 
 // ---------------------------------------------------------------------------
 // Helpers
@@ -114,30 +123,45 @@ static void _Append_Entry(const char* name, int list_id, int user_number)
 
 static int _Read_Block_Name(FILE* file, char name[QUOTED_SIZE]);
 
+// A user annex file n.NAD that the list cannot take, with why: said once a
+// run on standard error with its path, kept for the print list's heading and
+// the selection sheet (NAD_Get_Unlisted), never a blank entry of the list.
+static void _Unlisted(int n, const char* path, const std::string& why)
+{
+    s_unlisted_why.push_back(why);
+    s_unlisted.push_back({n, nullptr});
+    const std::string told = std::string(path) + "\n" + why;
+    if (std::find(s_unlisted_told.begin(), s_unlisted_told.end(), told) != s_unlisted_told.end()) return;
+    s_unlisted_told.push_back(told);
+    NAD_Complain("NAD: Anhangsdatei %s nicht in der Auswahl: %s", QUBFileNameText(path).c_str(), why.c_str());
+}
+
 // Entry n of the user's annexes from the header of n.NAD: the id and the name
 // in « », in code page 850 or in UTF-8 as a text editor on Linux saves it
-// (the annex's reader takes the file in either: NAD_Read_File).
-// An id that is no whole number is said with the file, its line and token;
-// the entry stays in the list without a name, and the annex's own reader
-// refuses the file when it is chosen.
-static void _Append_User_Annex(FILE* file, int n, const char* path)
+// (the annex's reader takes the file in either: NAD_Read_File). "" when it
+// is listed; else why it is not: no header, an id that is no whole number
+// (with its line and token), no name in « » or an empty one, which the list
+// would show as a blank entry and no position could name.
+static std::string _Append_User_Annex(FILE* file, int n)
 {
     char line[HEADER_LINE];
     char name[QUOTED_SIZE] = "";
     int id = 0;
     char token[32] = "";
-    if (NAD_Read_Line(file, line, HEADER_LINE) && fscanf(file, " %31s", token) == 1) {
-        // the token by the strict integer reader, the grammar the annex's own
-        // reader takes the id in (NAD_Read_File); the list is read beside
-        // another file's fields, so it keeps the block of that reader
-        if (Field_Int_Text(token, &id)) {
-            _Read_Block_Name(file, name);
-        } else {
-            NAD_Complain("NAD: %s, Zeile %d: Kennung \"%s\" ist keine ganze Zahl", path,
-                         Field_Line_Of(file, ftell(file) - (long)strlen(token)), token);
-        }
-    }
+    if (!NAD_Read_Line(file, line, HEADER_LINE) || fscanf(file, " %31s", token) != 1)
+        return ferror(file) ? std::string("nicht lesbar: ") + QUBErrorText(errno ? errno : EIO)
+                            : "keine Kopfzeile mit Kennung und Namen in « »";
+    // the token by the strict integer reader, the grammar the annex's own
+    // reader takes the id in (NAD_Read_File); the list is read beside
+    // another file's fields, so it keeps the block of that reader
+    if (!Field_Int_Text(token, &id))
+        return "Zeile " + std::to_string(Field_Line_Of(file, ftell(file) - (long)strlen(token))) + ": Kennung \"" +
+               token + "\" ist keine ganze Zahl";
+    const int length = _Read_Block_Name(file, name);
+    if (length < 0) return "kein Name in « » nach der Kennung";
+    if (length == 0) return "ein leerer Name in « »";
     _Append_Entry(name, id, n);
+    return "";
 }
 
 // ---------------------------------------------------------------------------
@@ -156,14 +180,22 @@ const char* NAD_Load_List(void)
         Mem_Free(__FILE__, __LINE__, "NAD name", s_list[s_count].name);
         s_list[s_count].name = nullptr;
     }
+    s_unlisted.clear();
+    s_unlisted_why.clear();
     const char* dram = QUBGetEnv("DRAM");
     if (!dram) return nullptr;
     // The user's annexes are numbered without gaps: the first missing number
-    // ends the list.
+    // ends the list. A file at a number that cannot be read (a FIFO, a
+    // folder, no permission) is named and the list goes on.
     for (int n = 1;; n++) {
         std::string path = std::string(dram) + "/NADS/" + std::to_string(n) + ".NAD";
+        struct stat info;
+        if (lstat(path.c_str(), &info) != 0) break;
         FILE* file = QUBOpenFile(path.c_str(), "r");
-        if (!file) break;
+        if (!file) {
+            _Unlisted(n, path.c_str(), std::string("nicht lesbar: ") + QUBErrorText(errno));
+            continue;
+        }
         if (s_count >= NAD_LIST_MAX) {
             fclose(file);
             if (!s_overflow_reported) {
@@ -173,11 +205,40 @@ const char* NAD_Load_List(void)
             s_overflow_reported = 1;
             break;
         }
-        _Append_User_Annex(file, n, path.c_str());
+        errno = 0;
+        const std::string why = _Append_User_Annex(file, n);
         fclose(file);
+        if (!why.empty()) _Unlisted(n, path.c_str(), why);
     }
+    for (size_t i = 0; i < s_unlisted.size(); i++) s_unlisted[i].why = s_unlisted_why[i].c_str();
     if (!s_active_name) _Replace_Active(NAD_NAME_GERMANY);
     return s_active_name;
+}
+
+const NAD_Unlisted_Annex* NAD_Get_Unlisted(int* count)
+{
+    if (count) *count = (int)s_unlisted.size();
+    return s_unlisted.data();
+}
+
+// "DRAM/NADS/1.NAD (ein leerer Name in « »), DRAM/NADS/3.NAD (...)": the files
+// as the environment names their folder, as the notes of the list do.
+static std::string _Unlisted_Files(void)
+{
+    std::string files;
+    for (const NAD_Unlisted_Annex& u : s_unlisted)
+        files += (files.empty() ? "" : ", ") + std::string("DRAM/NADS/") + std::to_string(u.user_number) + ".NAD (" +
+                 u.why + ")";
+    return files;
+}
+
+const char* NAD_Unlisted_Annexes_Note(void)
+{
+    s_unlisted_note.clear();
+    if (!s_unlisted.empty())
+        s_unlisted_note = (s_unlisted.size() == 1 ? "Anhangsdatei nicht in der Auswahl: "
+                                                  : "Anhangsdateien nicht in der Auswahl: ") + _Unlisted_Files();
+    return s_unlisted_note.c_str();
 }
 
 // An annex file that lacks whole sections (one written before their code
@@ -311,8 +372,10 @@ int NAD_Set_By_Name(const char* name)
     if (requested == s_active_name) return 0;
     // the list's annex heading and the notes name the folder searched as the
     // environment names it; standard error (the warning) names its path
-    _Note_Replacement("Nationaler Anhang \"" + requested + "\" der Positionsdatei nicht gefunden (keine "
-                      "Anhangsdatei in DRAM/NADS trägt diesen Namen)");
+    // the files that could not be listed may hold it: named with why
+    _Note_Replacement("Nationaler Anhang \"" + requested + "\" der Positionsdatei nicht gefunden (keine " +
+                      std::string(s_unlisted.empty() ? "" : "lesbare ") + "Anhangsdatei in DRAM/NADS trägt diesen Namen" +
+                      (s_unlisted.empty() ? std::string("") : "; nicht in der Auswahl: " + _Unlisted_Files()) + ")");
     if (NAD_Warning_Sheet(requested.c_str(), s_active_name)) return _Select_Annex();
     return 0;
 }
@@ -412,6 +475,10 @@ void NAD_Release_All(void)
     s_unloaded_told.clear();
     s_missing_note.clear();
     s_missing_told.clear();
+    s_unlisted.clear();
+    s_unlisted_why.clear();
+    s_unlisted_told.clear();
+    s_unlisted_note.clear();
     NAD_File_Release();
 }
 

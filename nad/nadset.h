@@ -75,6 +75,21 @@ int  NAD_Export_EC2_File(const char* stem);        // 1 written, 0 failed
 // force. The active name is what the position file stores; NAD_Get_Name tells
 // the annex whose values are in force.
 const NAD_List_Entry* NAD_Get_List(int* count);
+// A user annex file n.NAD that the last list could not take, and why
+// (German, code page 850): it cannot be read (a FIFO, a folder, no
+// permission), or its header holds no id, an id that is no whole number, no
+// name in « » or an empty one. Each is said once a run on standard error
+// with its path; the list goes on after it. Valid until the next list.
+struct NAD_Unlisted_Annex {
+    int         user_number;
+    const char* why;
+};
+const NAD_Unlisted_Annex* NAD_Get_Unlisted(int* count);
+// One German line naming them for the print list's heading ("Anhangsdatei
+// nicht in der Auswahl: DRAM/NADS/1.NAD (ein leerer Name in « »)"); "" when
+// every file is listed. A position's annex not found names them too
+// (NAD_Replaced_Annex_Note).
+const char* NAD_Unlisted_Annexes_Note(void);
 const char*           NAD_Get_Active_Name(void);
 void                  NAD_Set_Active_Name(const char* name);
 

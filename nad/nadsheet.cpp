@@ -12,6 +12,7 @@
 #include "lib/sva_events.h"
 #include "lib/sva_items.h"
 #include "lib/toollaunch.h"
+#include "lib/wraptext.h"
 #include "nad/nadfile.h"
 #include "nad/nadio.h"
 #include "nad/nadsel.h"
@@ -22,7 +23,7 @@
 #include <string>
 
 enum { EV_LIST = 1, EV_OK = 2, EV_CANCEL = 3, EV_EDITOR = 4, EV_CLOSE = 5 };
-enum { ROW_TOP = 5, ROW_STEP = 25, NAME_WIDTH = 180 };
+enum { ROW_TOP = 5, ROW_STEP = 25, NAME_WIDTH = 180, UNLISTED_STEP = 12 };
 
 static const char* const FLAGS_FILE   = "NAD\\EuroFlags.bmp";
 static const char* const BUTTONS_FILE = "NAD\\Buttons.bmp";
@@ -130,6 +131,18 @@ int NAD_Draw_List(int area)
         Add_Text_to_SVA(area, 37, y + 14, _Fitted_Name(list[i].name).c_str(), 0x11000,
                         i < 2 ? s_blue : BLACK_CI, 0);
         Add_Hot_Area_to_SVA(area, 2, y - 1, 220, y + 23, i, &s_clicked_row);
+    }
+    // The user's annex files the list could not take, each named with why
+    // under the entries (no row to choose: none names an annex).
+    int unlisted_count = 0;
+    const NAD_Unlisted_Annex* unlisted = NAD_Get_Unlisted(&unlisted_count);
+    int y = ROW_TOP + ROW_STEP * count + 9;
+    for (int k = 0; k < unlisted_count; k++) {
+        const std::string file = std::to_string(unlisted[k].user_number) + ".NAD nicht in der Auswahl:";
+        Add_Text_to_SVA(area, 37, y, file.c_str(), 0x1000, s_marker, 0);
+        y += UNLISTED_STEP;
+        Add_Wrapped_Text_to_SVA(area, 37, NAME_WIDTH + 20, &y, unlisted[k].why, 0x1002, s_marker, UNLISTED_STEP);
+        y += UNLISTED_STEP / 2;
     }
     Scroll_SVA_to_Rectangle(area, 0, s - 35, 100, s + 35);
     Activate_Scrollable_View_Area(area);

@@ -50,3 +50,9 @@ void NAD_Print_Missing_Sections_Note(FILE* print)
     const char* missing = NAD_Missing_Sections_Note();
     if (print && missing[0]) Para_Printf(print, "%s%s\n", Print_Line_Prefix, Oli_Typed_Text(missing).c_str());
 }
+
+void NAD_Print_Unlisted_Annexes_Note(FILE* print)
+{
+    const char* unlisted = NAD_Unlisted_Annexes_Note();
+    if (print && unlisted[0]) Para_Printf(print, "%s%s\n", Print_Line_Prefix, Oli_Typed_Text(unlisted).c_str());
+}

@@ -27,5 +27,9 @@ void NAD_Print_Annex_Head(FILE* file);
 // names the annex: the heading of a position's and the annex line of a
 // connection's.
 void NAD_Print_Missing_Sections_Note(FILE* print);
+// The user's annex files the list could not take (NAD_Unlisted_Annexes_Note):
+// one line of the print list under the annex's heading naming each file and
+// why; nothing when every file is listed.
+void NAD_Print_Unlisted_Annexes_Note(FILE* print);
 
 #endif

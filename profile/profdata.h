@@ -43,6 +43,15 @@ struct ProfilData_Entry {
     int    row_verdict;
     int    row_value;
     double row_meant;
+    // Where the verdict is -1 for a section value (row_value -2): the record
+    // (formed_source 1, at database position formed_position) or its row of
+    // PROFIL (2, at the row's place formed_position) holds formed_stored
+    // where the record's dimensions give formed_value; 3: no engine formed
+    // the values (formed_why). Catalogue_Section_Formed, profile/secform.h.
+    int    formed_source;
+    int    formed_position;
+    double formed_stored, formed_value;
+    char   formed_why[160];
 };
 
 // A catalogue row as Find_Profile_Data hands it out.

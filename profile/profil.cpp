@@ -598,15 +598,6 @@ static const double DIMENSION_LIMIT = 1e5;   // mm
 // passed the range and was refused only in the print list, with no line.
 static const double SMALLEST_DIMENSION = 0.001;
 
-// A subnormal number by its bits: the program reads denormals as zero
-// (app/kxmain.cpp), where every comparison takes 1e-320 for 0.
-static bool _Subnormal(double value)
-{
-    uint64_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return (bits & 0x7FF0000000000000ull) == 0 && (bits & 0x000FFFFFFFFFFFFFull) != 0;
-}
-
 // A dimension of a parametric or catalogue profile: a length from 0 to the
 // limit, 0 (no such plate or weld) or at least the smallest plate; a corner
 // radius no larger than the section's largest outer size. The one judgement
@@ -618,9 +609,9 @@ static bool _Dimension_Fault(const Profile_Record* p, double value, const char* 
         snprintf(reason, size, "%s = %g mm ist keine endliche Zahl", name, value);
     else if (!(value >= 0.0 && value <= DIMENSION_LIMIT))
         Range_Refusal(reason, size, name, value, " mm", 0.0, DIMENSION_LIMIT, RANGE_CLOSED);
-    else if (value == 0.0 && std::signbit(value) && !_Subnormal(value))
+    else if (value == 0.0 && std::signbit(value) && !Field_Subnormal(value))
         snprintf(reason, size, "%s = -0 mm ist eine negative Null, kein Maß", name);
-    else if ((value > 0.0 && value < SMALLEST_DIMENSION) || _Subnormal(value))
+    else if ((value > 0.0 && value < SMALLEST_DIMENSION) || Field_Subnormal(value))
         snprintf(reason, size, "%s = %g mm ist weder 0 noch mindestens %g mm", name, value, SMALLEST_DIMENSION);
     else if (radius && p && value > std::max(p->h, std::max(p->b_fo, p->b_fu)))
         snprintf(reason, size, "%s = %g mm ist größer als der Querschnitt (%g mm)", name, value,

@@ -16,6 +16,7 @@
 #include "profile/proflib.h"
 #include "profile/profreport.h"
 #include "profile/qimport_check.h"
+#include "profile/qimport_formed.h"
 #include "profile/qimport.h"
 #include "profile/qimport_record.h"
 #include "profile/qimport_text.h"
@@ -301,6 +302,14 @@ static int _Import(const QImport_Object* o, Import_Part* p, int show, const char
     if (failed) {
         _Free_Part(p);
         return 1;
+    }
+    // The values every road takes (area, centroid, principal axes, shear
+    // centre) must be those of the model the thin-walled road and the FE net
+    // take: one that is not is refused with the value, both figures and its
+    // line, as a damaged text is.
+    if (!QImport_Check_Formed_Values(o, file_name)) {
+        _Free_Part(p);
+        return 2;
     }
     return 0;
 }

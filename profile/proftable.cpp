@@ -11,9 +11,12 @@
 #include "platform/qub_files.h"
 #include "platform/qub_outputs.h"
 #include "profile/profmanager.h"
+#include "profile/secform.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -25,6 +28,7 @@ static const int  FAMILY_KEY_SIZE = 36;   // Profile_Family_Code: 35 characters
 static const char HALF_SIGN[] = "½";   // first character of the names of halved sections (one CP850 byte)
 
 static Profil_Table_Row s_row;
+static float s_row_values[PROFIL_VALUE_COUNT];   // all 35 values of the row _Find_Table_Row found
 
 static char  s_last_name[KEY_SIZE];
 static float s_last_values[PROFIL_VALUE_COUNT];
@@ -80,6 +84,7 @@ static Profil_Table_Row* _Find_Table_Row(const char* name)
         s_row.kind = family[3];
         snprintf(s_row.name, sizeof s_row.name, "%s", key);
         memcpy(s_row.values, values, sizeof s_row.values);
+        memcpy(s_row_values, values, sizeof s_row_values);
         return &s_row;
     }
     fclose(table);
@@ -96,22 +101,176 @@ Profil_Table_Row* Find_Profile_Data(const char* name)
     return ProfilData_Compare_Names(form, name) != 0 ? _Find_Table_Row(form) : nullptr;
 }
 
+// ---- section values against the dimensions ---------------------------------
+
+// What a section value of the catalogue is, for the refusal, and the size
+// of such a value for the section, below which its sums leave only noise
+// (a value 0 by symmetry). The database's positions 29 to 36 hold none: 0.
+enum { SIZE_OWN, SIZE_LENGTH, SIZE_ANGLE, SIZE_MOMENT, SIZE_MODULUS, SIZE_WARPING, SIZE_NONE };
+struct Value_Kind {
+    const char* name;
+    const char* unit;
+    int size;
+};
+static Value_Kind _Value_Kind(int position)
+{
+    static const Value_Kind KINDS[] = {
+        {"A", "cm^2", SIZE_OWN},                          // 4
+        {"Masse", "kg/m", SIZE_OWN},                      // 5
+        {"Schwerpunktabstand z", "cm", SIZE_LENGTH},      // 6
+        {"Schwerpunktabstand y", "cm", SIZE_LENGTH},      // 7
+        {"tan alpha", "", SIZE_ANGLE},                    // 8
+        {"Oberfläche", "m^2/m", SIZE_OWN},                // 9
+        {"I_y", "cm^4", SIZE_MOMENT},                     // 10
+        {"I_z", "cm^4", SIZE_MOMENT},                     // 11
+        {"Schubmittelpunkt e_y", "cm", SIZE_LENGTH},      // 12
+        {"Schubmittelpunkt e_z", "cm", SIZE_LENGTH},      // 13
+        {"I_1", "cm^4", SIZE_MOMENT},                     // 14
+        {"W_1,max", "cm^3", SIZE_MODULUS},                // 15
+        {"W_1,min", "cm^3", SIZE_MODULUS},                // 16
+        {"W_pl,y", "cm^3", SIZE_MODULUS},                 // 17
+        {"i_1", "cm", SIZE_LENGTH},                       // 18
+        {"I_2", "cm^4", SIZE_MOMENT},                     // 19
+        {"W_2,max", "cm^3", SIZE_MODULUS},                // 20
+        {"W_2,min", "cm^3", SIZE_MODULUS},                // 21
+        {"W_pl,z", "cm^3", SIZE_MODULUS},                 // 22
+        {"i_2", "cm", SIZE_LENGTH},                       // 23
+        {"I_T", "cm^4", SIZE_MOMENT},                     // 24
+        {"I_w", "cm^6", SIZE_WARPING},                    // 25
+    };
+    if (position >= PV_A && position <= 25) return KINDS[position - PV_A];
+    return {"Wert", "", SIZE_NONE};
+}
+
+// The noise floor of a position: a billionth of the section's size of it
+// (its largest length, second moment, modulus; 1 for tan alpha).
+static double _Noise_Floor(int position, const double formed[PROFILDATA_VALUE_COUNT])
+{
+    const double length = std::max(fabs(formed[PV_H]), fabs(formed[PV_B]));
+    const double moment = std::max(fabs(formed[10]), fabs(formed[11]));
+    const double modulus = std::max(std::max(fabs(formed[15]), fabs(formed[16])),
+                                    std::max(fabs(formed[20]), fabs(formed[21])));
+    switch (_Value_Kind(position).size) {
+    case SIZE_LENGTH: return 1e-9 * length;
+    case SIZE_ANGLE: return 1e-9;
+    case SIZE_MOMENT: return 1e-9 * moment;
+    case SIZE_MODULUS: return 1e-9 * std::max(modulus, std::max(fabs(formed[17]), fabs(formed[22])));
+    case SIZE_WARPING: return 1e-9 * moment * length * length;
+    default: return 0.0;
+    }
+}
+
+// The database's positions the program forms: 4 to 25, and 29 to 36, which
+// hold none (0).
+static bool _Formed_Position(int position)
+{
+    return (position >= PV_A && position <= 25) || (position >= 29 && position <= 36);
+}
+static double _Formed_At(int position, const double formed[PROFILDATA_VALUE_COUNT])
+{
+    return position <= 25 ? formed[position] : 0.0;
+}
+
+// The database position of PROFIL's value k (proftable.h), -1 for the two
+// places the row keeps 0 (28 and 34).
+static int _Row_Position(int k)
+{
+    if (k <= 8) return k;
+    if (k <= 26) return k + 1;
+    if (k == 27) return 29;
+    if (k >= 29 && k <= 33) return k + 1;
+    return -1;
+}
+
+// One stored value against its formed one; false with the entry's fields set.
+static bool _Stored_Agrees(ProfilData_Entry* entry, int source, int place, int position, float stored,
+                           const double formed[PROFILDATA_VALUE_COUNT])
+{
+    const double value = _Formed_At(position, formed);
+    double half = Stored_Float_Half_Unit(stored);
+    // the database stores the shear centre tenfold: two more roundings of
+    // the float (the writer's * 10, the reader's * 0.1)
+    if (source == 1 && (position == 12 || position == 13)) half *= 3.0;
+    if (Section_Value_Agrees(stored, value, half, _Noise_Floor(position, formed))) return true;
+    entry->formed_source = source;
+    entry->formed_position = place;
+    entry->formed_stored = stored;
+    entry->formed_value = value;
+    return false;
+}
+
+// The section values of the record and of its row against those its
+// dimensions give (Catalogue_Section_Formed): every one within the digits
+// the files keep (a float's last bit, Section_Value_Agrees). A value that
+// differs leaves its source, place and both figures in the entry.
+static bool _Values_Agree_With_Dimensions(ProfilData_Entry* entry, const Profil_Table_Row* row_found,
+                                          const float row_values[PROFIL_VALUE_COUNT])
+{
+    double formed[PROFILDATA_VALUE_COUNT];
+    if (!Catalogue_Section_Formed(entry, formed, entry->formed_why, (int)sizeof entry->formed_why)) {
+        entry->formed_source = 3;
+        return false;
+    }
+    for (int position = 0; position < PROFILDATA_VALUE_COUNT; ++position)
+        if (_Formed_Position(position) &&
+            !_Stored_Agrees(entry, 1, position, position, entry->values[position], formed))
+            return false;
+    if (!row_found) return true;
+    for (int k = 0; k < PROFIL_VALUE_COUNT; ++k) {
+        const int position = _Row_Position(k);
+        if (position >= 0 && !_Formed_Position(position)) continue;   // a plate or radius: ProfilData_Entry_Agrees
+        if (!_Stored_Agrees(entry, 2, k, position < 0 ? 29 : position, row_values[k], formed)) return false;
+    }
+    return true;
+}
+
 // The record against the row of its own name in PROFIL, compared once a run
 // and kept in the entry (every reader asks at each call): 1 agrees or PROFIL
-// holds no row of that name, 0 differs (the shape letter: row_value -1).
+// holds no row of that name, 0 differs (the shape letter: row_value -1; a
+// section value, of the record or the row, against the record's dimensions:
+// row_value -2, the formed_* fields say which).
 static int _Record_Agrees_With_Row(ProfilData_Entry* entry)
 {
     if (entry->row_verdict == 0) {
         entry->row_verdict = 1;
         const Profil_Table_Row* found = entry->alt_name ? _Find_Table_Row(entry->alt_name) : nullptr;
+        float row_values[PROFIL_VALUE_COUNT] = {};
         if (found) {
+            memcpy(row_values, s_row_values, sizeof row_values);
             const Profil_Table_Row row = *found;
             entry->row_value = -1;
             if (entry->shape != row.kind || !ProfilData_Entry_Agrees(entry, &row, &entry->row_value, &entry->row_meant))
                 entry->row_verdict = -1;
         }
+        if (entry->row_verdict > 0 && !_Values_Agree_With_Dimensions(entry, found, row_values)) {
+            entry->row_value = -2;
+            entry->row_verdict = -1;
+        }
     }
     return entry->row_verdict > 0;
+}
+
+// A section value of the record or its row that is not the one the
+// record's dimensions give: the section, the file, the value, both figures.
+static void _Formed_Value_Refusal(const ProfilData_Entry* entry, const char* written, char* why, int why_size)
+{
+    if (entry->formed_source == 3) {
+        snprintf(why, (size_t)why_size, "die Querschnittswerte des Katalogprofils %s lassen sich aus seinen Abmessungen "
+                 "nicht bilden: %s", written, entry->formed_why);
+        return;
+    }
+    const bool record = entry->formed_source == 1;
+    const int position = record ? entry->formed_position : _Row_Position(entry->formed_position);
+    const Value_Kind kind = _Value_Kind(position < 0 ? 29 : position);
+    char said[300];
+    Section_Value_Refusal(said, sizeof said, kind.name, entry->formed_stored, entry->formed_value, kind.unit,
+                          "den Abmessungen des Datensatzes");
+    if (record)
+        snprintf(why, (size_t)why_size, "der Datensatz des Katalogprofils %s hat an Stelle %d %s", written,
+                 entry->formed_position, said);
+    else
+        snprintf(why, (size_t)why_size, "PROFIL führt für das Katalogprofil %s als Wert %d %s", written,
+                 entry->formed_position + 1, said);
 }
 
 int Profil_Catalogue_Section_State(const char* name, char* why, int why_size)
@@ -152,7 +311,9 @@ int Profil_Catalogue_Section_State(const char* name, char* why, int why_size)
     }
     // The plates and radii the readers build the section of are its row's.
     if (!_Record_Agrees_With_Row(entry)) {
-        if (entry->row_value < 0)
+        if (entry->row_value == -2)
+            _Formed_Value_Refusal(entry, written, why, why_size);
+        else if (entry->row_value < 0)
             snprintf(why, (size_t)why_size, "der Datensatz des Katalogprofils %s hat die Form %c, PROFIL führt %s mit "
                      "einer anderen", written, entry->shape ? entry->shape : '?', entry->alt_name);
         else
@@ -392,6 +553,16 @@ int Get_Profile_Values(const char* name, float values[PROFIL_VALUE_COUNT],
         if (result < 1 && ProfilData_Name_Form(key, form, (int)sizeof form) &&
             ProfilData_Compare_Names(form, key) != 0)
             result = _Table_Values(form, values, family);
+        // The row's values go to the checks only when the catalogue's
+        // section is sound: its record there once, its plates and radii
+        // and every section value of the record and the row those its
+        // dimensions give (Profil_Catalogue_Section_State). Without
+        // ProfilData.bin the row stands alone, as the run says.
+        char why[256];
+        if (result >= 1 && Profil_Catalogue_Section_State(key, why, (int)sizeof why) == PROFILDATA_DAMAGED) {
+            Profile_Values_Clear_Cache();
+            return _Absent(values, family);
+        }
         if (result < 1) {
             Profile_Values_Clear_Cache();
             return result;

@@ -593,6 +593,14 @@ static void _Set_Refusal(const char* file_name)
         snprintf(s_refusal, sizeof s_refusal, "%s", why);
 }
 
+void QImport_Set_Refusal(const char* file_name, const char* why)
+{
+    if (file_name)
+        snprintf(s_refusal, sizeof s_refusal, "Querschnittsdatei %s: %s", file_name, why ? why : "");
+    else
+        snprintf(s_refusal, sizeof s_refusal, "%s", why ? why : "");
+}
+
 int QImport_Check_Text(const QImport_Object* object, const char* file_name, const QImport_Check_Limits* limits,
                        const char* const* required)
 {

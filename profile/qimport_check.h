@@ -44,6 +44,10 @@ int QImport_Check_Values(const char* text, long size, const char* file_name, con
 
 // The reason of the last refusal, "" after a sound text or QImport_Clear_Refusal.
 const char* QImport_Check_Refusal(void);
+// Sets the refusal of a text whose fields read soundly but whose values do
+// not describe its section (QImport_Check_Formed_Values), led by the file
+// name as every refusal is (null leaves it out).
+void QImport_Set_Refusal(const char* file_name, const char* why);
 void QImport_Clear_Refusal(void);
 
 #endif

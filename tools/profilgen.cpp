@@ -13,11 +13,14 @@
 // Every row has as many fields as the header names columns, each number in
 // decimal notation as every user file's (lib/fieldread) and within the
 // database's float range; a refusal names file, line, column and token.
-// The section values come from the engines (tools/profilgen_values.h), not
+// The section values come from the engines (profile/secform.h), not
 // from the tables. A name must be its own catalogue form and a designation
-// give its name (ProfilData_Name_Form), so that no two profiles share a form.
-// Every dimension of a row gives the section its family takes (each plate at
-// least 0.1 mm, the plates and radii fitting into h and b: Check_Dimensions).
+// give its name (ProfilData_Name_Form; a designation of no form, "nan", is
+// refused), so that no two profiles share a form. Every dimension of a row
+// gives the section its family takes (each plate at least 0.1 mm, the plates
+// and radii fitting into h and b: Check_Dimensions), and a column the
+// family's section does not use is empty or holds what it stands for (the
+// t_f of a hollow section is its t_w, an I section's r3 is 0: COLUMN_STANDS).
 // The two files are one catalogue: both are written to temporary files and
 // then both replaced, or on any failure both stay as they were, also when a
 // kill falls between the two renames (the next program completes them); a
@@ -30,10 +33,10 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_files.h"
 #include "platform/qub_outputs.h"
-#include "tools/profilgen_values.h"
 
 #include "profile/profdata.h"
 #include "profile/proftable.h"
+#include "profile/secform.h"
 
 #include <algorithm>
 #include <cctype>
@@ -65,6 +68,7 @@ struct Profile {
     int         shape_code;
     int         series;
     float       values[PROFILDATA_VALUE_COUNT];
+    double      read[sizeof COLUMNS / sizeof COLUMNS[0]];   // each column as read (mm, percent)
     std::string where;        // its table and line ("ipe.csv:7"), as the file system holds the name
 };
 
@@ -131,6 +135,57 @@ const Family_Rule FAMILY_RULES[] = {
     {'D', "h b tw tf"}, {'U', "h b tw tf"}, {'T', "h b tw tf"}, {'L', "h b tw tf"}, {'Z', "h b tw tf"},
     {'R', "h b tw"},    {'K', "h tw"},      {'E', "h b tf"},    {'F', "h b"},       {'O', "h"}};
 
+// What a family does with the columns its section is not made of: each
+// stands for another column (the one wall of a hollow section is t_w, its
+// t_f repeats it; the one thickness of an angle is t_w) or for nothing (0).
+// Such a column is empty or holds what it stands for, else the row is
+// refused naming it: the record keeps every column, and a reader that takes
+// it (the row's t_f of a hollow section, the shear area of an angle) must
+// find the section's value, not a 5 mm that no section value came from.
+struct Column_Stand {
+    char shape;
+    const char* stands;   // "column=other" or "column=" (nothing), blank-separated
+};
+const Column_Stand COLUMN_STANDS[] = {
+    {'D', "r3= q="},
+    {'U', "r3= q="},
+    {'T', ""},
+    {'L', "tf=tw p= q="},   // r3 too, but for the four-radius angles of series 60
+    {'Z', "r3= p= q="},
+    {'R', "tf=tw r3= p= q="},
+    {'K', "b=h tf=tw r1= r2= r3= p= q="},
+    {'E', "tw=tf r1= r2= r3= p= q="},
+    {'F', "tw=h tf= r1= r2= r3= p= q="},
+    {'O', "b=h tw=h tf= r1= r2= r3= p= q="}};
+// The series of the angles with four radii a line (the section model's).
+const int ANGLE_FOUR_RADII_SERIES = 60;
+
+int Column_Index(const std::string& key)
+{
+    const int count = (int)(sizeof COLUMNS / sizeof COLUMNS[0]);
+    for (int c = 0; c < count; ++c)
+        if (key == COLUMNS[c]) return c;
+    return -1;
+}
+
+// The column the given one stands for in the family of the shape and series:
+// its index, -2 for nothing (0), -1 when the family's section uses it.
+int Stands_For(char shape, int series, int column)
+{
+    std::string stands;
+    for (const Column_Stand& rule : COLUMN_STANDS)
+        if (rule.shape == shape) stands = rule.stands;
+    if (shape == 'L' && series != ANGLE_FOUR_RADII_SERIES) stands += " r3=";
+    std::stringstream words(stands);
+    for (std::string word; words >> word;) {
+        const size_t equal = word.find('=');
+        if (Column_Index(word.substr(0, equal)) != column) continue;
+        const std::string other = word.substr(equal + 1);
+        return other.empty() ? -2 : Column_Index(other);
+    }
+    return -1;
+}
+
 struct Fit {
     const char* column;      // the column the refusal names
     const char* condition;   // what the outline needs, as the refusal says it
@@ -165,10 +220,12 @@ bool Check_Dimensions(const std::string& where, const std::map<std::string, int>
                                          std::string(1, shape));
         }
     }
+    // Judged as read, not as stored: a radius of 1e-320 mm is stored as 0
+    // and would pass as none.
     for (int c = MM_COLUMNS - 3; c < (int)(sizeof COLUMNS / sizeof COLUMNS[0]); ++c) {
-        const float value = v[VALUE_OF_COLUMN[c]];
         const bool slope = c >= MM_COLUMNS;
-        if (value < 0.0f || (!slope && value > 0.0f && value < MIN_DIMENSION) || (slope && value >= 100.0f))
+        const double value = p.read[c] / (slope ? 1.0 : 10.0);
+        if (value < 0.0 || (!slope && value > 0.0 && value < MIN_DIMENSION) || (slope && value >= 100.0))
             return Refuse(where, named(COLUMNS[c]) + (slope ? " liegt nicht zwischen 0 und 100 %"
                                                             : " ist negativ oder kleiner als 0,1 mm"));
     }
@@ -249,10 +306,14 @@ bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::s
     // A written name is looked up in its catalogue form (ProfilData_Name_Form):
     // a name that is not its own form, or a designation that gives another
     // name, would let a written name find another profile.
+    // A designation of no family of the catalogue ("nan", "-1") gives no
+    // name a lookup could find: refused as one that gives another name.
     char form[PROFILDATA_NAME_AREA + 1];
     if (ProfilData_Name_Form(p->name.c_str(), form, (int)sizeof form) && p->name != form)
         return Refuse(where, "Name nicht in Katalogform (" + std::string(form) + ")");
-    if (ProfilData_Name_Form(p->designation.c_str(), form, (int)sizeof form) && p->name != form)
+    if (!ProfilData_Name_Form(p->designation.c_str(), form, (int)sizeof form))
+        return Refuse(where, "Bezeichnung \"" + p->designation + "\" ergibt keinen Katalognamen, nicht " + p->name);
+    if (p->name != form)
         return Refuse(where, "Bezeichnung ergibt den Katalognamen " + std::string(form) + ", nicht " + p->name);
     const char* code = shape.size() == 1 ? strchr(SHAPES, shape[0]) : nullptr;
     if (!code || !shape[0]) return Refuse(where, "Formbuchstabe nicht einer von " + std::string(SHAPES));
@@ -263,11 +324,36 @@ bool Read_Row(const std::map<std::string, int>& column, const std::vector<std::s
         return Refuse(where, "Spalte series \"" + series_text + "\" ist keine ganze Zahl von 0 bis 255");
     p->series = (int)series;
     memset(p->values, 0, sizeof p->values);
-    for (int c = 0; c < (int)(sizeof COLUMNS / sizeof COLUMNS[0]); ++c) {
+    const int columns = (int)(sizeof COLUMNS / sizeof COLUMNS[0]);
+    const char shape_letter = SHAPES[p->shape_code];
+    // Each column is a number; one the family does not use may be empty.
+    bool empty[sizeof COLUMNS / sizeof COLUMNS[0]] = {};
+    for (int c = 0; c < columns; ++c) {
         const double divisor = c < MM_COLUMNS ? 10.0 : 1.0;   // mm to cm
-        double value = 0.0;
-        if (!Number(where, COLUMNS[c], index(COLUMNS[c]), field(COLUMNS[c]), divisor, &value)) return false;
-        p->values[VALUE_OF_COLUMN[c]] = (float)(value / divisor);
+        p->read[c] = 0.0;
+        empty[c] = field(COLUMNS[c]).empty() && Stands_For(shape_letter, p->series, c) != -1;
+        if (!empty[c] && !Number(where, COLUMNS[c], index(COLUMNS[c]), field(COLUMNS[c]), divisor, &p->read[c]))
+            return false;
+    }
+    // ... and holds what it stands for: the column's value, or 0.
+    for (int c = 0; c < columns; ++c) {
+        const int other = Stands_For(shape_letter, p->series, c);
+        if (other == -1) continue;
+        const double meant = other >= 0 ? p->read[other] : 0.0;
+        if (empty[c] || p->read[c] == meant) {
+            p->read[c] = meant;   // -0 as 0
+            continue;
+        }
+        const std::string what = "Spalte " + std::string(COLUMNS[c]) + " (Feld " + std::to_string(index(COLUMNS[c]) + 1) +
+                                 ") \"" + field(COLUMNS[c]) + "\": die Form " + std::string(1, shape_letter) +
+                                 " nutzt die Spalte nicht, sie ist leer oder ";
+        return Refuse(where, what + (other >= 0 ? "gleich " + std::string(COLUMNS[other]) + " \"" +
+                                                      field(COLUMNS[other]) + "\""
+                                                : "0"));
+    }
+    for (int c = 0; c < columns; ++c) {
+        const double divisor = c < MM_COLUMNS ? 10.0 : 1.0;
+        p->values[VALUE_OF_COLUMN[c]] = (float)(p->read[c] / divisor);
     }
     if (p->values[PV_H] <= 0.0f || p->values[PV_TW] <= 0.0f) return Refuse(where, "h und tw müssen positiv sein");
     return Check_Dimensions(where, column, f, *p);
@@ -614,7 +700,11 @@ int main(int argc, char** argv)
         entry.shape = SHAPES[p.shape_code];
         entry.series = p.series;
         memcpy(entry.values, p.values, sizeof entry.values);
-        if (!Catalogue_Section_Values(&entry)) return 1;
+        char why[256];
+        if (!Catalogue_Section_Values(&entry, why, (int)sizeof why)) {
+            QUBConsolePrintf(stderr, "profilgen: %s: %s\n", entry.name, why);
+            return 1;
+        }
         memcpy(p.values, entry.values, sizeof p.values);
     }
     return Write_Catalogue(argv[1], profiles) ? 0 : 1;

@@ -140,11 +140,14 @@ const Batch_Case CASES[] = {
      "Katalogprofil \"HEX999\" nicht gefunden, die Abmessungen der Positionsdatei bleiben"},
     // U = M_y / (W_pl,y f_y) = 168.2e6 / (628.4e3 * 235) = 1.139 (IPE 300:
     // W_pl,y = 628.4 cm³ of the section table), above 1 + 10 %.
+    // A tolerance above 10 % is refused with the rule: it was taken as 10 %,
+    // the most permissive value, with a note.
     {"tolerance of 14 %",
      {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "14.000000"},
       {LINE_FORCES_2, " 0.000000 168200000.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000"}},
-     1, "Toleranz im Endergebnis 14.0% nicht zwischen 0 und 10%, 10% angenommen",
-     "Tragfähigkeit nicht gewährleistet"},
+     2, "Zeile 28, Block Ausdrucksteuerung: Toleranz im Endergebnis = 14 % liegt nicht zwischen 0 und 10 %",
+     nullptr},
+
     // A profile dimension that is no finite number, or lies outside what the
     // section allows, is refused like a force; the old reader took each and
     // proved the passing combination with a section it changed.
@@ -248,15 +251,18 @@ const Batch_Case CASES[] = {
      {{LINE_PROFILE, " 1.0 4 300.000000 7.100000 150.000000 10.700001 150.000000 10.700001 1 15.000000 "
                      "0.000000 0.000000"}},
      2, "Zeile 9, Block Profil: Profilart \"1.0\" ist keine ganze Zahl", nullptr},
-    // A tolerance that is no finite number is refused; a finite one above 10 %
-    // is still taken as 10 % with its note.
+    // A tolerance that is no finite number is refused, and so is a finite one
+    // outside 0 to 10 %: 1e308 was taken as 10 % and example 08 (U = 1.024)
+    // printed "Nachweis erbracht (10% Toleranz)".
     {"infinite tolerance", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "inf"}}, 2,
      "Zeile 28, Block Ausdrucksteuerung: Toleranz im Endergebnis = inf ist keine endliche Zahl", nullptr},
     {"tolerance nan", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "nan"}}, 2,
      "Zeile 28, Block Ausdrucksteuerung: Toleranz im Endergebnis = nan ist keine endliche Zahl", nullptr},
-    {"tolerance 1e308", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "1e308"}}, 1,
-     "Toleranz im Endergebnis 1e+308% nicht zwischen 0 und 10%, 10% angenommen",
-     "Tragfähigkeit nicht gewährleistet"},
+    {"tolerance 1e308 over U = 1.024", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "1e308"}}, 2,
+     "Zeile 28, Block Ausdrucksteuerung: Toleranz im Endergebnis = 1e+308 % liegt nicht zwischen 0 und 10 %",
+     nullptr, "08"},
+    {"tolerance -1", {{LINE_PRINT_CONTROL, std::string(PRINT_CONTROL) + "-1.000000"}}, 2,
+     "Zeile 28, Block Ausdrucksteuerung: Toleranz im Endergebnis = -1 % liegt nicht zwischen 0 und 10 %", nullptr},
     // Typing errors: each refusal names the line, the block, the token and
     // what was expected.
     {"letter in a number",
@@ -293,15 +299,17 @@ const Batch_Case CASES[] = {
     // followed it was lost without a word.
     {"byte 0 among the remarks", {{LINE_REMARKS, " 24 Erste~Zeile\0Zweite~Zeile"s}}, 2,
      "Zeile 29, Block Ausdrucksteuerung: die Vorbemerkungen enthalten nach 11 Bytes ein Nullbyte", nullptr},
-    // The mesh density factor of the expert settings is meshed within 1.5 to
-    // 6 (the input page takes any number); a factor outside is noted.
-    {"mesh density 9 with expert settings", {{LINE_SETTINGS, " 448 464 464 0 0 1 9.000000 150.000000 1 1"}}, 1,
-     "Netzdichtefaktor 9 weder 0 noch zwischen 1,5 und 6, 6 angenommen",
-     "Netzdichtefaktor 9 weder 0 noch zwischen 1,5 und 6, 6 angenommen"},
+    // The mesh density factor of the expert settings is 0 or 1.5 to 6; a
+    // factor outside is refused with the rule (it was meshed with 6, or with
+    // the generator's net for nan, and only noted).
+    {"mesh density 9 with expert settings", {{LINE_SETTINGS, " 448 464 464 0 0 1 9.000000 150.000000 1 1"}}, 2,
+     u8"Zeile 30, Block Einstellungen: Feld Netzdichtefaktor \"9.000000\": Netzdichtefaktor = 9 ist weder 0 (das "
+     u8"Netz wählt der Netzgenerator) noch liegt er zwischen 1.5 und 6", nullptr},
     {"mesh density nan with expert settings",
-     {{LINE_SETTINGS, " 448 464 464 0 0 1 nan 150.000000 1 1"}}, 1,
-     u8"Netzdichtefaktor nan weder 0 noch zwischen 1,5 und 6, das Netz wählt der Netzgenerator",
-     "Netzdichtefaktor nan weder 0 noch zwischen 1,5 und 6, das Netz wählt der Netzgenerator"},
+     {{LINE_SETTINGS, " 448 464 464 0 0 1 nan 150.000000 1 1"}}, 2,
+     u8"Zeile 30, Block Einstellungen: Feld Netzdichtefaktor \"nan\": Netzdichtefaktor = nan ist keine endliche Zahl",
+     nullptr},
+
     // The section values of an imported section (example 05 with an imported
     // polygon section of no nodes after its profile lines): the old reader
     // took "nan" and printed it as stresses.

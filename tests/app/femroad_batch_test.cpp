@@ -78,6 +78,8 @@ const char RECTANGLE_OBJECT[] =
 // closed forms are those of the solid plates:
 // A = 2·200·12 + 388·8 mm², I_y = (200·412³ − 192·388³)/12, W_el,y = 2 I_y / 412,
 // I_z = 2·12·200³/12 + 388·8³/12, W_el,z = 2 I_z / 200.
+// In cm: A = 79.04, I_11 = 23099.832, I_22 = 1600 + 1.6554667 = 1601.6555 (the
+// position is refused when a value of the block is not its model's).
 const char LINE_I_OBJECT[] =
     "\nOBJECT\n1 1 2\n«Import I                »\n"
     "\nNODES 6\n1 -10 0\n2 10 0\n3 0 0\n4 0 40\n5 -10 40\n6 10 40\n"
@@ -89,7 +91,7 @@ const char LINE_I_OBJECT[] =
     "4 5 4 0 0 1.2 1.2 0 0 0 0 0 0 1 0 0 0\n"
     "5 4 6 0 0 1.2 1.2 0 0 0 0 0 0 1 0 0 0\n"
     " -1\n"
-    "\nVALUES\n.A__ 79.04\n.EY_ 0\n.EZ_ 20\n.I11 23099.832\n.I22 1601.6559\n.ALF 0\n.IT_ 29.866667\n"
+    "\nVALUES\n.A__ 79.04\n.EY_ 0\n.EZ_ 20\n.I11 23099.832\n.I22 1601.6555\n.ALF 0\n.IT_ 29.866667\n"
     ".CM_ 640000\n.YM_ 0\n.ZM_ 20\n.YMN -10\n.YMX 10\n.ZMN -0.6\n.ZMX 40.6\n";
 const double I_Y_LINE_I = (200.0 * 412 * 412 * 412 - 192.0 * 388 * 388 * 388) / 12.0;
 const double I_Z_LINE_I = (2.0 * 12 * 200 * 200 * 200 + 388.0 * 8 * 8 * 8) / 12.0;
@@ -322,13 +324,13 @@ TEST_F(FemRoadBatchTest, DamagedSectionFileEndsTheRunWithItsLine)
         {"\nLINES 5\n", "\nLINES 1,5\n", "Zeile 14, Block LINES: Anzahl \"1,5\" ist keine ganze Zahl"},
         {"\nNODES 6\n", "\nNODES 6 7\n", "Zeile 6, Block NODES: \"7\" steht nach Anzahl, dem letzten Feld der Zeile"},
         {"\n4 0 40\n", "\n4 0 39.4O\n", "Zeile 10, Block NODES: Koordinate z \"39.4O\" ist keine Zahl"},
-        {"\n.I22 1601.6559\n", "\n.I22 nan\n", "Zeile 34, Block VALUES: .I22 = nan ist keine endliche Zahl"},
+        {"\n.I22 1601.6555\n", "\n.I22 nan\n", "Zeile 34, Block VALUES: .I22 = nan ist keine endliche Zahl"},
         // A value lost or 0: read as 0 before, the FE road dropped every
         // bending stress and the position passed ("max σ_v = 0.00").
         {"\n.EY_ 0\n", "\n", "Zeile 29, Block VALUES: es fehlt der Wert .EY_"},
         {"\n.I11 23099.832\n", "\n", "Zeile 29, Block VALUES: es fehlt der Wert .I11"},
         {"\n.ALF 0\n", "\n", "Zeile 29, Block VALUES: es fehlt der Wert .ALF"},
-        {"\n.I22 1601.6559\n", "\n.I22 0\n",
+        {"\n.I22 1601.6555\n", "\n.I22 0\n",
          "Zeile 34, Block VALUES: .I22 = 0 cm^4 liegt nicht zwischen 1e-16 und 1e+16 cm^4"},
         {"\n.YMN -10\n", "\n", "Zeile 29, Block VALUES: es fehlt der Wert .YMN"},
     };

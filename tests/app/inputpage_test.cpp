@@ -723,34 +723,51 @@ TEST_F(InputPageTest, CloseRequestWhileAFieldIsOpenEndsTheFieldAndReachesTheLoop
     EXPECT_DOUBLE_EQ(pr.t_fo, 12.0);
 }
 
-// The ultimate strain typed into the expert block is bounded where it is
-// typed as the position reader bounds it (Position_Ultimate_Strain_Within):
-// above the yield strain of the material and at most 1000 per mille, or 0
-// (the engines take 150); a strain beyond is said and the field keeps its
-// value, so that no save writes a file the next open refuses. Oracle: the
-// default steel S 235, yield strain f_y / E = 235 / 210000 = 1.12 per mille
-// (EN 1993-1-1 Table 3.1, 3.2.6).
-TEST_F(InputPageTest, UltimateStrainTheReaderRefusesIsRefusedWhereTyped)
+// The ultimate strain and the mesh density factor typed into the expert
+// block are bounded where they are typed as the position reader bounds them
+// (Position_Ultimate_Strain_Within, Position_Mesh_Density_Within); a value
+// beyond is said with the rule and the field keeps its value, so that no
+// save writes a file the next open refuses. The strain: above the yield
+// strain of the material and at most 1000 per mille, or 0 (the engines take
+// 150); oracle: the default steel S 235, yield strain f_y / E = 235 / 210000
+// = 1.12 per mille (EN 1993-1-1 Table 3.1, 3.2.6). The factor: 0 (the
+// generator chooses) or 1.5 to 6; before, 9 and 1e308 became 6 and -1
+// became 0 without a word.
+TEST_F(InputPageTest, ExpertValuesTheReaderRefusesAreRefusedWhereTyped)
 {
     position->expert = 1;
-    position->eps_u = 150.0;
+    // (standard error is UTF-8: the words of the rule matched are ASCII)
+    const char* const strain[] = {"Bruchdehnung eps_u", nullptr};
+    const char* const factor[] = {"Netzdichtefaktor abgelehnt: Netzdichtefaktor = ",
+                                  "der Netzgenerator) noch liegt er zwischen 1.5 und 6"};
     const struct {
-        const char* typed;
-        double      kept;
-        bool        refused;
+        double*            field;
+        double             held;
+        const char*        typed;
+        double             kept;
+        const char* const* said;   // when refused
+        bool               refused;
     } cases[] = {
-        {"1", 150.0, true},      // below the yield strain 1.12
-        {"2000", 150.0, true},   // above 1000
-        {"50", 50.0, false},
-        {"0", 0.0, false},
+        {&position->eps_u, 150.0, "1", 150.0, strain, true},   // below the yield strain 1.12
+        {&position->eps_u, 150.0, "2000", 150.0, strain, true},   // above 1000
+        {&position->eps_u, 150.0, "50", 50.0, strain, false},
+        {&position->eps_u, 150.0, "0", 0.0, strain, false},
+        {&position->mesh_density, 2.5, "9", 2.5, factor, true},
+        {&position->mesh_density, 2.5, "1e308", 2.5, factor, true},
+        {&position->mesh_density, 2.5, "-1", 2.5, factor, true},
+        {&position->mesh_density, 2.5, "1", 2.5, factor, true},
+        {&position->mesh_density, 2.5, "6", 6.0, factor, false},
+        {&position->mesh_density, 2.5, "1.5", 1.5, factor, false},
+        {&position->mesh_density, 2.5, "0", 0.0, factor, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        *c.field = c.held;
         testing::internal::CaptureStderr();
-        Act([&] { return Type_Into(Item_On(SVA_FLOAT_FIELD, &position->eps_u), c.typed); });
+        Act([&] { return Type_Into(Item_On(SVA_FLOAT_FIELD, c.field), c.typed); });
         const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_DOUBLE_EQ(position->eps_u, c.kept);
-        EXPECT_EQ(err.find("Bruchdehnung eps_u") != std::string::npos, c.refused) << err;
+        EXPECT_DOUBLE_EQ(*c.field, c.kept);
+        for (int k = 0; k < 2 && c.said[k]; k++) EXPECT_EQ(err.find(c.said[k]) != std::string::npos, c.refused) << err;
     }
 }
 

@@ -492,28 +492,35 @@ TEST_F(PositionTest, MeshDensityOfTheExpertSettings)
     }
 }
 
-// The mesh density factor as the file holds it: an infinite one is no
-// factor, with or without the expert settings (docs/position-file.md: only
-// nan may stand for "the generator chooses"), and is refused naming it; a
-// finite one outside 0 and 1.5 .. 6 with the expert settings is meshed with
-// the prepared one and noted, the denormal 1e-320 as much as 0.005 (it was
-// taken as 0 without the note).
+// The mesh density factor as the file holds it: 0 (the generator chooses)
+// or 1.5 to 6, with or without the expert settings (as eps_u), else the file
+// is refused naming the field, its token and the rule. Before, a finite
+// factor outside was meshed with 1.5 or 6 or the generator's net and only
+// noted (9 as 6, nan and the denormal 1e-320 as 0); an infinite one was
+// refused already.
 TEST_F(PositionTest, MeshDensityAsTheFileHoldsIt)
 {
     const struct {
         const char* expert_and_density;
         int         read;
-        const char* said;   // the refusal, or the note (the first assumption)
+        const char* said;   // the refusal
+        double      meshed;
     } cases[] = {
-        {" 0 inf", 1, "Block Einstellungen: Netzdichtefaktor = inf ist keine endliche Zahl"},
-        {" 0 -inf", 1, "Block Einstellungen: Netzdichtefaktor = -inf ist keine endliche Zahl"},
-        {" 1 inf", 1, "Block Einstellungen: Netzdichtefaktor = inf ist keine endliche Zahl"},
-        {" 1 -inf", 1, "Block Einstellungen: Netzdichtefaktor = -inf ist keine endliche Zahl"},
-        {" 1 1e-320", 0, "weder 0 noch zwischen 1,5 und 6, das Netz wählt der Netzgenerator"},
-        {" 1 0.005", 0, "Netzdichtefaktor 0.005 weder 0 noch zwischen 1,5 und 6, das Netz wählt der Netzgenerator"},
-        {" 1 9", 0, "Netzdichtefaktor 9 weder 0 noch zwischen 1,5 und 6, 6 angenommen"},
-        {" 1 0", 0, ""},
-        {" 0 9", 0, ""},   // without the expert settings the defaults hold
+        {" 0 inf", 1, "Block Einstellungen: Feld Netzdichtefaktor \"inf\": Netzdichtefaktor = inf ist keine endliche Zahl", 0.0},
+        {" 1 -inf", 1, "Feld Netzdichtefaktor \"-inf\": Netzdichtefaktor = -inf ist keine endliche Zahl", 0.0},
+        {" 1 nan", 1, "Feld Netzdichtefaktor \"nan\": Netzdichtefaktor = nan ist keine endliche Zahl", 0.0},
+        {" 1 1e-320", 1, "ist weder 0 (das Netz wählt der Netzgenerator) noch liegt er zwischen 1.5 und 6", 0.0},
+        {" 1 0.005", 1, "Netzdichtefaktor = 0.005 ist weder 0 (das Netz wählt der Netzgenerator) noch liegt er "
+                        "zwischen 1.5 und 6", 0.0},
+        {" 1 1.49", 1, "Netzdichtefaktor = 1.49 ist weder 0", 0.0},
+        {" 1 9", 1, "Netzdichtefaktor = 9 ist weder 0", 0.0},
+        {" 1 -1", 1, "Netzdichtefaktor = -1 ist weder 0", 0.0},
+        {" 0 9", 1, "Netzdichtefaktor = 9 ist weder 0", 0.0},
+        {" 1 0", 0, "", 0.0},
+        {" 1 -0", 0, "", 0.0},
+        {" 1 1.5", 0, "", 1.5},
+        {" 1 6", 0, "", 6.0},
+        {" 0 0", 0, "", 0.0},
     };
     Example();
     const std::string text = Written([&](FILE* f) { Write_Position_Record(f, &p); });
@@ -532,11 +539,9 @@ TEST_F(PositionTest, MeshDensityAsTheFileHoldsIt)
             EXPECT_NE(std::string(Position_Read_Refusal()).find(c.said), std::string::npos) << Position_Read_Refusal();
             continue;
         }
-        std::string notes;
-        for (int n = 0; const char* note = Position_Assumption(&p, n); n++) notes += std::string(note) + "\n";
-        if (c.said[0]) EXPECT_NE(notes.find(c.said), std::string::npos) << notes;
-        else EXPECT_EQ(notes.find("Netzdichtefaktor"), std::string::npos) << notes;
-        EXPECT_EQ(p.mesh_density, 0.0 + (std::string(c.expert_and_density) == " 1 9" ? 6.0 : 0.0));
+        for (int n = 0; const char* note = Position_Assumption(&p, n); n++)
+            EXPECT_EQ(std::string(note).find("Netzdichtefaktor"), std::string::npos) << note;
+        EXPECT_EQ(p.mesh_density, c.meshed);
     }
 }
 

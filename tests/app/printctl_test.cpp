@@ -119,9 +119,9 @@ TEST_F(PrintControlTest, BlockHoldsTheFieldsInTheirOrder)
                          &r.further};
     for (int i = 0; i < 13; i++) *ints[i] = 11 + i;
     r.graphic_scale = 16.5;
-    r.tolerance = 25.5;
+    r.tolerance = 7.5;
     Set_Remarks("a b\nc");
-    const std::string text = " 7\n 11 12 13 14 15 16.500000 16 17 18 19 20 21 22 23 25.500000\n"
+    const std::string text = " 7\n 11 12 13 14 15 16.500000 16 17 18 19 20 21 22 23 7.500000\n"
                              " 5 a~b\nc\n";
     EXPECT_EQ(Written([&](FILE* f) { Print_Control_Write(f, &r); }), text);
     // The reader takes each field from its own place: one field at a time
@@ -141,7 +141,7 @@ TEST_F(PrintControlTest, BlockHoldsTheFieldsInTheirOrder)
                                    &back.further};
         for (int i = 0; i < 13; i++) EXPECT_EQ(*read[i], *ints[i]) << marked << " " << i;
         EXPECT_EQ(back.graphic_scale, 16.5);
-        EXPECT_EQ(back.tolerance, 25.5);
+        EXPECT_EQ(back.tolerance, 7.5);
         EXPECT_STREQ(back.remarks, "a b\nc");
         Print_Control_Free(&back);
     }

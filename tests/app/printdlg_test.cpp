@@ -72,6 +72,23 @@ protected:
         Exit_Prop_Sheets();
         GfxTest::TearDown();
     }
+    // A value typed into the field at (x, y) of the page (tab: the field is
+    // reached by the tab key) that the print-control reader refuses: standard
+    // error says the rule (told), the field keeps the value it held.
+    void Expect_Refused_Where_Typed(double* field, double held, int x, int y, bool tab, const char* typed,
+                                    const char* told)
+    {
+        SCOPED_TRACE(typed);
+        *field = held;
+        testing::internal::CaptureStderr();
+        Run(Field(x, y, typed, tab) + OK);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(*field, held);
+        EXPECT_NE(err.find(told), std::string::npos) << err;
+        EXPECT_EQ(err.find("keine Zahl"), std::string::npos) << err;
+        TearDown();
+        SetUp();
+    }
 };
 
 // Content rows of the page (baselines): the input switches from 69 in steps
@@ -128,9 +145,8 @@ struct Clamp_Case {
 
 // The scale is a denominator 1 : n, 0 to 1000; the tolerance 0 to 10 %.
 const Clamp_Case CLAMP_CASES[] = {
-    {"tolerance 12 -> 10", Field(190, 479, "12", true), 0.0, 10.0},
     {"tolerance 2.5", Field(190, 479, "2.5", true), 0.0, 2.5},
-    {"tolerance -2 -> 0", Field(190, 479, "-2", true), 0.0, 0.0},
+    {"tolerance 10", Field(190, 479, "10", true), 0.0, 10.0},
     {"scale 50", Field(195, 69, "50"), 50.0, 0.0},
     // at most 1 : 1000 (app/printctl.h: the largest section, 100 m, 10 cm on
     // the paper); 1e308 left no number in the picture's window
@@ -161,18 +177,24 @@ TEST_F(PrintDialog, ScaleTheReaderRefusesIsRefusedWhereTyped)
         {"5000", "stab = 5000 liegt nicht zwischen 0 und 1000"},
         {"1e308", "stab = 1e+308 liegt nicht zwischen 0 und 1000"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        record.graphic_scale = 20.0;
-        testing::internal::CaptureStderr();
-        Run(Field(195, 69, c.typed) + OK);
-        const std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(record.graphic_scale, 20.0);
-        EXPECT_NE(err.find(c.told), std::string::npos) << err;
-        EXPECT_EQ(err.find("keine Zahl"), std::string::npos) << err;
-        TearDown();
-        SetUp();
-    }
+    for (const auto& c : cases) Expect_Refused_Where_Typed(&record.graphic_scale, 20.0, 195, 69, false, c.typed, c.told);
+}
+
+// A tolerance the print-control reader refuses (below 0, above 10 %) is
+// refused where it is typed with that rule, and the field keeps its value.
+// Before, 10.1 became 10 and -1 became 0 without a word; 1e308 became 10 %,
+// the most permissive tolerance of all.
+TEST_F(PrintDialog, ToleranceTheReaderRefusesIsRefusedWhereTyped)
+{
+    const struct {
+        const char* typed;
+        const char* told;
+    } cases[] = {
+        {"10.1", "Toleranz im Endergebnis = 10.1 % liegt nicht zwischen 0 und 10 %"},
+        {"-1", "Toleranz im Endergebnis = -1 % liegt nicht zwischen 0 und 10 %"},
+        {"1e308", "Toleranz im Endergebnis = 1e+308 % liegt nicht zwischen 0 und 10 %"},
+    };
+    for (const auto& c : cases) Expect_Refused_Where_Typed(&record.tolerance, 3.0, 190, 479, true, c.typed, c.told);
 }
 
 struct Remarks_Case {

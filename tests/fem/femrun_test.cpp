@@ -17,6 +17,7 @@
 #include "profile/profreport.h"
 #include "profile/profsection.h"
 #include "profile/qimport.h"
+#include "profile/qimport_formed.h"
 
 #include <gtest/gtest.h>
 #include <dirent.h>
@@ -132,6 +133,7 @@ struct Corner {
 std::string Polygon(int kind, const std::vector<Corner>& corners, bool named = true)
 {
     std::ostringstream s;
+    s.precision(17);   // the corners as the values are formed of them
     s << kind << " " << corners.size() << (named ? " «P» 0\n" : "\n");
     int number = 1;
     for (const Corner& c : corners) s << number++ << " " << c.y << " " << c.z << " " << c.r << " 0\n";
@@ -144,13 +146,78 @@ std::vector<Corner> Box(double y0, double z0, double y1, double z1)
 }
 
 // A VALUES block of the five values the road reads (centroid, principal
-// axes): the road refuses a section of plates or polygons without them. Its
-// numbers matter only where a test reads the bending coefficients.
+// axes): the road refuses a section of plates or polygons without them, and
+// with values that are not its model's (QImport_Check_Formed_Values). These
+// are of no section: for files whose model the road refuses for itself (no
+// polygon, a line to no node), before it would take them.
 const char PLAIN_VALUES[] = "VALUES\n.EY_ 0\n.EZ_ 0\n.I11 1\n.I22 1\n.ALF 0\n\n";
 
-std::string Polygon_Object(const std::string& records, const std::string& values = PLAIN_VALUES)
+// The block of the values, the principal axes from the second moments about
+// the centroid as every engine of the program gives them: alpha = 1/2
+// atan2(-2 I_yz, I_y - I_z), I_11 the larger about the axis at alpha, the
+// axes swapped to keep |alpha| <= 45 degrees.
+std::string Values_Block(double e_y, double e_z, double I_y, double I_z, double I_yz)
+{
+    double alpha = 0, I_11 = I_y, I_22 = I_z;
+    if (fabs(I_yz) > 1e-12 * (fabs(I_y) + fabs(I_z))) {
+        const double V = atan2(-2 * I_yz, I_y - I_z), W = hypot(I_y - I_z, 2 * I_yz);
+        alpha = V / 2, I_11 = (I_y + I_z + W) / 2, I_22 = (I_y + I_z - W) / 2;
+        if (fabs(alpha) > PI / 4) {
+            std::swap(I_11, I_22);
+            alpha += alpha < 0 ? PI / 2 : -PI / 2;
+        }
+    }
+    char text[200];
+    snprintf(text, sizeof text, "VALUES\n.EY_ %.17g\n.EZ_ %.17g\n.I11 %.17g\n.I22 %.17g\n.ALF %.17g\n\n", e_y, e_z,
+             I_11, I_22, alpha);
+    return text;
+}
+
+// The values of the polygons of the NEWPOLYS records (straight sides):
+// area, centroid and second moments by Green's theorem, exact for straight
+// sides, solids (kind 1) added and holes (kind 0) taken away whichever way
+// they are walked.
+std::string Straight_Polygon_Values(const std::string& records)
+{
+    std::istringstream in(records);
+    std::string line;
+    double A = 0, Sy = 0, Sz = 0, Syy = 0, Szz = 0, Syz = 0;
+    while (std::getline(in, line)) {
+        int kind = 0, count = 0;
+        if (sscanf(line.c_str(), "%d %d", &kind, &count) != 2) continue;
+        std::vector<Corner> p;
+        for (int i = 0; i < count && std::getline(in, line); i++) {
+            int number;
+            Corner c;
+            sscanf(line.c_str(), "%d %lf %lf %lf", &number, &c.y, &c.z, &c.r);
+            EXPECT_EQ(c.r, 0) << "an arc: give its closed form";
+            p.push_back(c);
+        }
+        double a = 0, y = 0, z = 0, yy = 0, zz = 0, yz = 0;
+        for (size_t i = 0; i < p.size(); i++) {
+            const Corner &u = p[i], &v = p[(i + 1) % p.size()];
+            const double cross = u.y * v.z - v.y * u.z;
+            a += cross / 2, y += (u.y + v.y) * cross / 6, z += (u.z + v.z) * cross / 6;
+            yy += (u.y * u.y + u.y * v.y + v.y * v.y) * cross / 12;
+            zz += (u.z * u.z + u.z * v.z + v.z * v.z) * cross / 12;
+            yz += (2 * u.y * u.z + u.y * v.z + v.y * u.z + 2 * v.y * v.z) * cross / 24;
+        }
+        const double sign = (a < 0 ? -1 : 1) * (kind == 1 ? 1 : -1);
+        A += sign * a, Sy += sign * y, Sz += sign * z, Syy += sign * yy, Szz += sign * zz, Syz += sign * yz;
+    }
+    const double e_y = Sy / A, e_z = Sz / A;
+    return Values_Block(e_y, e_z, Szz - A * e_z * e_z, Syy - A * e_y * e_y, Syz - A * e_y * e_z);
+}
+
+// A section of polygons with the values given, or with those of its
+// straight-sided polygons.
+std::string Polygon_Object(const std::string& records, const std::string& values)
 {
     return "\nOBJECT\n2 1 1\n\n" + values + "NEWPOLYS\n" + records + "-1\n";
+}
+std::string Polygon_Object(const std::string& records)
+{
+    return Polygon_Object(records, Straight_Polygon_Values(records));
 }
 
 class FemRoad : public kxtest::TempDirTest {
@@ -288,7 +355,8 @@ TEST_F(FemRoad, PolygonWithHoleLosesTheHolesArea)
 
 // A thin-walled I as a line model: flanges 10 × 1 cm at z = ±9.5 (each two
 // plates joined at the web), web 1 cm.
-// The outline's area is 2 b t_f + (h_m − t_f) t_w; I_y from the same outline.
+// The outline's area is 2 b t_f + (h_m − t_f) t_w; I_y from the same outline,
+// I_z = 2 t_f b³/12 + (h_m − t_f) t_w³/12 (the VALUES block's).
 TEST_F(FemRoad, LineModelIsMeshedOverItsOutline)
 {
     const std::string object =
@@ -300,7 +368,8 @@ TEST_F(FemRoad, LineModelIsMeshedOverItsOutline)
         "3 3 4 0 0 1 1 0 0 0 0 0 0 0\n"
         "4 5 4 0 0 1 1 0 0 0 0 0 0 0\n"
         "5 4 6 0 0 1 1 0 0 0 0 0 0 0\n"
-        "\n" + std::string(PLAIN_VALUES);
+        "\n" + Values_Block(0, 0, 2 * (10.0 / 12 + 10 * 9.5 * 9.5) + pow(18.0, 3) / 12,
+                             2 * pow(10.0, 3) / 12 + 18.0 / 12, 0);
     ASSERT_EQ(Run(object), 0);
     Res_File r = Read_Res(result);
     double A, I_y;
@@ -354,8 +423,9 @@ TEST_F(FemRoad, CatalogueTeesMeshWithThePublishedSectionValues)
 // The conversion: coefficients, blocks and names
 // ---------------------------------------------------------------------------
 
-// The VALUES block turns the axes by α = 30° about the centroid (1, 2): the
-// four coefficients follow η = Δy cos α + Δz sin α, ζ = −Δy sin α + Δz cos α.
+// The VALUES block of a rectangle turned by α = 30° about its centroid
+// (1, 2) turns the axes: the four coefficients follow η = Δy cos α + Δz sin
+// α, ζ = −Δy sin α + Δz cos α.
 // A stand-in solver writes a reference file of two nodes.
 TEST_F(FemRoad, CoefficientsFollowThePrincipalAxes)
 {
@@ -364,9 +434,16 @@ TEST_F(FemRoad, CoefficientsFollowThePrincipalAxes)
                 " 1 3.0 5.0    1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\\n"
                 " 2 -1.0 0.5   0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 7\\n\\nELEMENTS 1\\n 1 2 1\\n' > \"$d/Profil.ref\"\n"
                 "exit 1\n");
-    const double alpha = PI / 6, I_1 = 400, I_2 = 100;
-    const std::string values = "VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5235987755982988\n\n";
-    ASSERT_EQ(Run(Polygon_Object(Polygon(1, Box(0, 0, 2, 4)), values)), 0);
+    // A rectangle 2 cm along the axis at alpha and 4 cm across it, about
+    // its centre (1, 2): I_1 = 2 · 4³/12, I_2 = 4 · 2³/12.
+    const double alpha = PI / 6, I_1 = 2 * 64 / 12.0, I_2 = 4 * 8 / 12.0;
+    const double c = cos(alpha), s = sin(alpha);
+    const double corners[4][2] = {{-1, -2}, {1, -2}, {1, 2}, {-1, 2}};   // along and across the axis
+    std::vector<Corner> turned;
+    for (const auto& k : corners) turned.push_back({1 + k[0] * c - k[1] * s, 2 + k[0] * s + k[1] * c, 0});
+    const std::string values = Straight_Polygon_Values(Polygon(1, turned));
+    EXPECT_NE(values.find("\n.ALF 0.523598775598"), std::string::npos) << values;
+    ASSERT_EQ(Run(Polygon_Object(Polygon(1, turned), values)), 0);
     Res_File r = Read_Res(result);
     ASSERT_EQ(r.ids.size(), 2u);
     EXPECT_EQ(r.Param("#IW="), 2.5);
@@ -416,7 +493,8 @@ TEST_F(FemRoad, SectionValuesMissingOrZeroAreRefusedWithTheirLine)
 {
     const std::string trace = Path("solver-started");
     Fake_Solver("touch " + trace + "\nexit 1\n");
-    const std::string full = "VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5\n\n";
+    // the values of the rectangle 2 x 4 cm: centroid (1, 2), I_11 = 2 · 4³/12, I_22 = 4 · 2³/12
+    const std::string full = "VALUES\n.EY_ 1\n.EZ_ 2\n.I11 10.666666666666666\n.I22 2.6666666666666665\n.ALF 0\n\n";
     struct Case {
         const char* from;   // the line of the full block replaced ...
         const char* to;     // ... by this
@@ -424,12 +502,12 @@ TEST_F(FemRoad, SectionValuesMissingOrZeroAreRefusedWithTheirLine)
     } cases[] = {
         {".EY_ 1\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .EY_"},
         {".EZ_ 2\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .EZ_"},
-        {".I11 400\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .I11"},
-        {".I22 100\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .I22"},
-        {".ALF 0.5\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .ALF"},
-        {".I11 400\n", ".I11 0\n", "Zeile 8, Block VALUES: .I11 = 0 cm^4 liegt nicht zwischen 1e-16"},
-        {".I22 100\n", ".I22 1e-320\n", "Zeile 9, Block VALUES: .I22 = "},
-        {"VALUES\n.EY_ 1\n.EZ_ 2\n.I11 400\n.I22 100\n.ALF 0.5\n\n", "", "der Block VALUES fehlt"},
+        {".I11 10.666666666666666\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .I11"},
+        {".I22 2.6666666666666665\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .I22"},
+        {".ALF 0\n", "", "Zeile 5, Block VALUES: es fehlt der Wert .ALF"},
+        {".I11 10.666666666666666\n", ".I11 0\n", "Zeile 8, Block VALUES: .I11 = 0 cm^4 liegt nicht zwischen 1e-16"},
+        {".I22 2.6666666666666665\n", ".I22 1e-320\n", "Zeile 9, Block VALUES: .I22 = "},
+        {"VALUES\n", "NOVALUES\n", "der Block VALUES fehlt"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.said);
@@ -441,6 +519,72 @@ TEST_F(FemRoad, SectionValuesMissingOrZeroAreRefusedWithTheirLine)
         const std::string said = testing::internal::GetCapturedStderr();
         EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+        EXPECT_FALSE(Exists(trace));
+        EXPECT_EQ(kxtest::Read_All(result), "PARAMS 0\n");
+        EXPECT_TRUE(Temp_Is_Empty());
+    }
+}
+
+// The values the road takes are those of the model it meshes, as the
+// import checks them (QImport_Check_Formed_Values): the road reads the
+// section object file again, and a file replaced since its import held a
+// .I11 doubled (every bending stress halved) without a word. Of a polygon
+// model the centroid and principal axes (the rectangle 2 x 4 cm: centroid
+// (1, 2), I_11 = 2 · 4³/12, I_22 = 4 · 2³/12, alpha 0); of a plate model the
+// principal axes only, its net standing about the centroid the engine finds
+// (the thin-walled I of LineModelIsMeshedOverItsOutline: I_y = 2 (10/12 +
+// 10 · 9.5²) + 18³/12, I_z = 2 · 10³/12 + 18/12), so that a centroid the
+// road does not take is no refusal. A refused file: one line naming the
+// file, the line and both figures; the solver is not started and the old
+// result file stays.
+TEST_F(FemRoad, ValuesTheRoadTakesAreThoseOfTheModelItMeshes)
+{
+    const std::string trace = Path("solver-started");
+    Fake_Solver("touch " + trace + "\nexit 1\n");
+    const std::string rectangle = "VALUES\n.EY_ 1\n.EZ_ 2\n.I11 10.666666666666666\n.I22 2.6666666666666665\n.ALF 0\n\n";
+    const std::string plates =
+        "\nOBJECT\n1 1 1\n\nLINES 5\nNODES 6\n1 -5 -9.5\n2 5 -9.5\n3 0 -9.5\n4 0 9.5\n5 -5 9.5\n6 5 9.5\nNEWLINES\n"
+        "1 1 3 0 0 1 1 0 0 0 0 0 0 0\n2 3 2 0 0 1 1 0 0 0 0 0 0 0\n3 3 4 0 0 1 1 0 0 0 0 0 0 0\n"
+        "4 5 4 0 0 1 1 0 0 0 0 0 0 0\n5 4 6 0 0 1 1 0 0 0 0 0 0 0\n\n"
+        "VALUES\n.EY_ 0\n.EZ_ 0\n.I11 2292.6666666666665\n.I22 168.16666666666666\n.ALF 0\n\n";
+    auto changed = [](std::string text, const char* from, const char* to) {
+        text.replace(text.find(from), strlen(from), to);
+        return text;
+    };
+    const std::string polygon = Polygon(1, Box(0, 0, 2, 4));
+    struct Case {
+        const char* what;
+        std::string object;
+        const char* said;   // "": taken
+    } cases[] = {
+        {"rectangle", Polygon_Object(polygon, rectangle), ""},
+        {"rectangle, I_11 twice", Polygon_Object(polygon, changed(rectangle, ".I11 10.666666666666666", ".I11 21.333333333333332")),
+         "Zeile 8, Block VALUES: .I11 = 21.33333 cm^4 gespeichert, aus dem Modell des Querschnitts folgen 10.66667 cm^4"},
+        {"rectangle, centroid moved", Polygon_Object(polygon, changed(rectangle, ".EY_ 1\n", ".EY_ 1.5\n")),
+         "Zeile 6, Block VALUES: .EY_ = 1.5 cm gespeichert"},
+        {"rectangle, axes turned", Polygon_Object(polygon, changed(rectangle, ".ALF 0\n", ".ALF 0.2\n")),
+         "Zeile 10, Block VALUES: .ALF = 0.2 rad gespeichert"},
+        {"plates", plates, ""},
+        {"plates, a centroid the road does not take", changed(plates, ".EZ_ 0\n", ".EZ_ 3\n"), ""},
+        {"plates, I_22 twice", changed(plates, ".I22 168.16666666666666", ".I22 336.3333333333333"),
+         "Block VALUES: .I22 = 336.3333 cm^4 gespeichert, aus dem Modell des Querschnitts folgen 168.1667 cm^4"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        unlink(trace.c_str());
+        ASSERT_TRUE(kxtest::Write_File(result, "PARAMS 0\n"));
+        testing::internal::CaptureStderr();
+        const int code = Run(c.object);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (!c.said[0]) {
+            EXPECT_NE(code, FEM_RUN_NO_VALUES) << said;
+            EXPECT_TRUE(Exists(trace)) << said;
+            continue;
+        }
+        EXPECT_EQ(code, FEM_RUN_NO_VALUES);
+        EXPECT_EQ(kxtest::Lines(said).size(), 1u) << said;
+        EXPECT_NE(said.find(section + ": "), std::string::npos) << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << said;
         EXPECT_FALSE(Exists(trace));
         EXPECT_EQ(kxtest::Read_All(result), "PARAMS 0\n");
         EXPECT_TRUE(Temp_Is_Empty());
@@ -543,7 +687,8 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
         // A corner no section has (or no number at all) is refused before
         // the holes are placed on the 0.001 cm grid.
         {"corner far out", "exit 1\n",
-         Polygon_Object(Polygon(1, {{0, 0, 0}, {1e300, 0, 0}, {1, 1, 0}}) + Polygon(0, Box(0.1, 0.1, 0.2, 0.2))),
+         Polygon_Object(Polygon(1, {{0, 0, 0}, {1e300, 0, 0}, {1, 1, 0}}) + Polygon(0, Box(0.1, 0.1, 0.2, 0.2)),
+                        PLAIN_VALUES),
          FEM_POLY_BAD_RECORD},
         {"corner not a number", "exit 1\n",
          "\nOBJECT\n2 1 1\n\n" + std::string(PLAIN_VALUES) + "NEWPOLYS\n1 3 «P» 0\n1 0 0 0 0\n2 nan 0 0 0\n3 1 1 0 0\n-1\n",
@@ -636,15 +781,18 @@ TEST_F(FemRoad, HolesFindTheirOuterPolygonOrStopTheRoad)
         const char* name;
         std::string records;
         int code;
+        const char* values = nullptr;   // null: the polygons'
     } cases[] = {
         {"touches a corner", Polygon(1, Box(0, 0, 6, 6)) + Polygon(0, {{0.0005, 0.0005, 0}, {3, 1, 0}, {1, 3, 0}}),
          FEM_POLY_LOOSE_HOLE},
-        {"outside", Polygon(1, Box(0, 0, 6, 6)) + Polygon(0, Box(10, 1, 12, 3)), FEM_POLY_LOOSE_HOLE},
+        // (its values of no section: the hole outside leaves none the
+        // program could form, so the road's own refusal says why)
+        {"outside", Polygon(1, Box(0, 0, 6, 6)) + Polygon(0, Box(10, 1, 12, 3)), FEM_POLY_LOOSE_HOLE, PLAIN_VALUES},
         {"inside", Polygon(1, Box(0, 0, 6, 6)) + Polygon(0, Box(1, 1, 3, 3)), FEM_CONV_NO_RESULTS},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(Run(Polygon_Object(c.records)), c.code);
+        EXPECT_EQ(Run(c.values ? Polygon_Object(c.records, c.values) : Polygon_Object(c.records)), c.code);
     }
 }
 
@@ -769,10 +917,10 @@ TEST(FemArc, QuarterCircleGivesNineteenInnerPoints)
 }
 
 // A round bar of diameter 4 cm as two half-circle sides: A = πd²/4 and
-// I_T = πd⁴/32 within the discretisation.
+// I_T = πd⁴/32 within the discretisation (its VALUES: the centre, I = πd⁴/64).
 TEST_F(FemRoad, ArcSidesMeshTheCircle)
 {
-    ASSERT_EQ(Run(Polygon_Object(Polygon(1, {{2, 0, 0.5}, {-2, 0, 0.5}}))), 0);
+    ASSERT_EQ(Run(Polygon_Object(Polygon(1, {{2, 0, 0.5}, {-2, 0, 0.5}}), Values_Block(0, 0, 4 * PI, 4 * PI, 0))), 0);
     Res_File r = Read_Res(result);
     double A, I_y;
     r.Moments(&A, &I_y);
@@ -823,6 +971,100 @@ protected:
         return Read_Res(result);
     }
 };
+
+// The section object files the program writes of its parametric sections
+// for the road hold the values of the model they describe: the plates with
+// their corner and root radii and the tube's curved walls are arcs of the
+// outline, integrated exactly. A section without radii passes the road's
+// check of a user's file (FEM_Read_Section_Values) within the digits
+// written; a rolled one's values put the spandrel's centroid at 0.22337 r,
+// five digits of (10 - 3 pi)/(12 - 3 pi) = 0.2233679, and lie within 1e-6
+// of its model (the rolled I up to 3e-8 off), which is one reason the road
+// takes the program's own files as written (FEM_Run_Own_Section_File; a
+// round bar's being the disc's over its net's ring is the other). The rolled
+// I 300 x 150 x 7.1 x 10.7, r 15 mm is IPE 300's geometry: I_y = 8356.109186
+// cm⁴ (its plates (b h³ - (b - t_w)(h - 2 t_f)³)/12 and four spandrels (1 -
+// pi/4) r² at (10 - 3 pi)/(12 - 3 pi) r from both faces, integrated exactly),
+// the tube 219.1 x 8 mm the annulus pi (D⁴ - d⁴)/64 = 2959.6329 cm⁴. Before,
+// the engine's chords put the tube's 0.2 % below.
+TEST_F(FemUpdate, OwnSectionFilesOfParametricSectionsHoldTheValuesOfTheirModel)
+{
+    struct Case {
+        const char* what;
+        Profile_Record p;
+        double I_11;   // closed form, cm⁴; 0: not compared
+    } cases[] = {
+        {"I", kxprofile::Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0),
+         (15 * pow(30, 3) - (15 - 0.71) * pow(30 - 2 * 1.07, 3)) / 12},
+        {"rolled I", kxprofile::Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 1, 15, 0), 8356.109186},
+        {"I of unequal flanges", kxprofile::Parametric(PROFILE_I, 400, 8, 200, 12, 300, 20, 0, 0, 0), 0},
+        {"tube", kxprofile::Parametric(PROFILE_TUBE, 219.1, 8, 0, 0, 0, 0, 0, 0, 0),
+         PI * (pow(21.91, 4) - pow(21.91 - 1.6, 4)) / 64},
+        {"rectangular hollow", kxprofile::Parametric(PROFILE_RECT_HOLLOW, 200, 8, 100, 8, 100, 8, 0, 0, 0), 0},
+        {"rectangular hollow, corner radii", kxprofile::Parametric(PROFILE_RECT_HOLLOW, 200, 8, 100, 8, 100, 8, 1, 16, 8), 0},
+        {"angle", kxprofile::Parametric(PROFILE_ANGLE, 150, 10, 100, 10, 0, 0, 0, 0, 0), 0},
+        {"rolled angle", kxprofile::Parametric(PROFILE_ANGLE, 150, 10, 100, 10, 0, 0, 1, 12, 6), 0},
+        {"rolled tee", kxprofile::Parametric(PROFILE_T, 100, 11, 100, 11, 0, 0, 1, 11, 5.5), 0},
+        {"rolled channel", kxprofile::Parametric(PROFILE_U, 200, 8.5, 75, 11.5, 75, 11.5, 1, 11.5, 6), 0},
+        {"zed", kxprofile::Parametric(PROFILE_Z, 160, 7, 70, 10, 70, 10, 0, 0, 0), 0},
+        {"box", kxprofile::Parametric(PROFILE_BOX, 400, 10, 300, 15, 300, 15, 0, 0, 0), 0},
+    };
+    for (Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(Profile_Check_Geometry(&c.p, nullptr, 0, ""), 0);
+        ASSERT_EQ(Profile_Export_Line_Model(nullptr, 0, 0, &c.p), 0);
+        const std::string text = kxtest::Read_All(section);
+        if (c.I_11 > 0) {
+            const size_t at = text.find("\n.I11 ", text.rfind("\nVALUES\n"));
+            ASSERT_NE(at, std::string::npos);
+            EXPECT_NEAR(atof(text.c_str() + at + 6), c.I_11, 1e-6 * c.I_11);
+        }
+        if (c.p.rolled) {
+            std::string copy = text;
+            QImport_Object model{};
+            model.text = &copy[0];
+            model.text_length = (int)copy.size() + 1;
+            QImport_Formed_Values formed{};
+            ASSERT_EQ(QImport_Form_Values(&model, &formed), 1);
+            for (const auto& v : {std::make_pair(".I11 ", formed.I_11), std::make_pair(".I22 ", formed.I_22)}) {
+                const size_t at = text.find(std::string("\n") + v.first, text.rfind("\nVALUES\n"));
+                ASSERT_NE(at, std::string::npos) << v.first;
+                EXPECT_NEAR(atof(text.c_str() + at + 6), v.second, 1e-6 * v.second) << v.first;
+            }
+        } else {
+            FILE* f = fopen(section.c_str(), "r");
+            ASSERT_NE(f, nullptr);
+            testing::internal::CaptureStderr();
+            EXPECT_EQ(FEM_Read_Section_Values(f, section.c_str()), FEM_RUN_OK);
+            EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+            fclose(f);
+        }
+        Profile_Clear(&c.p);
+    }
+}
+
+// The file the road writes of a round bar given by its diameter holds the
+// disc's values, I = pi d⁴ / 64 = 12.56637 cm⁴ for d = 40 mm, beside the line
+// model of its net's ring, from which the check of a user's file forms
+// 12.5263 cm⁴ (0.3 % less) and would refuse the bar with code 4, running
+// nothing. The road takes its own file as written (FEM_Run_Own_Section_File)
+// and starts the solver. The stand-in solver counts its runs.
+TEST_F(FemUpdate, OwnFileOfARoundBarReachesTheSolver)
+{
+    Fake_Solver("echo run >> " + Path("runs") + "\nexit 1\n");
+    Profile_Clear(&profile);
+    profile = kxprofile::Parametric(PROFILE_ROUND, 40, 0, 0, 0, 0, 0, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&profile, nullptr, 0, ""), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Profile_Update_FEM_Model(&profile, 0), FEM_CONV_NO_RESULTS);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.find("nicht die des Querschnittsmodells"), std::string::npos) << said;
+    EXPECT_EQ(kxtest::Lines(kxtest::Read_All(Path("runs"), "")).size(), 1u) << said;
+    const std::string text = kxtest::Read_All(section);
+    const size_t at = text.find("\n.I11 ", text.rfind("\nVALUES\n"));
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NEAR(atof(text.c_str() + at + 6), PI * pow(4.0, 4) / 64, 1e-6);
+}
 
 // An unchanged profile is not written again; a changed grade is no change,
 // force is. The stand-in solver counts its runs.

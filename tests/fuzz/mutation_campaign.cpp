@@ -768,6 +768,7 @@ int main(int argc, char** argv)
         dup2(saved_err, 2);
         if (!read) {
             printf("%-15s the valid file %s is not read\n", r.name, r.file);
+            fflush(stdout);   // before standard output goes to the console file again
             failures++;
             continue;
         }

@@ -6,6 +6,11 @@
 // input that breaks this). The set is cleared before each input and its EC1 tables
 // freed after it, so that in process no input meets what the one before left
 // (the defaults keep the EC1 tables' structure as they find it).
+// The file is read as the main program reads it, with denormal inputs read
+// as zero and denormal results flushed (app/kxmain.cpp): there 1e-320 == 0.0,
+// and a subnormal value must be told by its bits (Field_Subnormal).
+#include <xmmintrin.h>
+
 #include <cstring>
 
 #include "nad/nadec1.h"
@@ -36,7 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (!stream) return 0;
     memset(&s_set, 0, sizeof s_set);
     NAD_Set_Defaults(&s_set);
+    const unsigned int csr = _mm_getcsr();
+    _mm_setcsr(csr | 0x8040);   // flush to zero, denormals are zero
     const int read = NAD_Read_File(stream, &s_set);
+    _mm_setcsr(csr);
     fclose(stream);
     if (read && !_Factors_Usable(s_set)) __builtin_trap();
     kxfuzz::Write_Back([](FILE* out) { NAD_Write_File(out, &s_set); });

@@ -1,6 +1,8 @@
 // The annex lists: one input as the user's older annex file NADs-EC2.DEF,
 // converted into numbered annex files, listed, read as the legacy list, and
-// embedded after "ACTIV_NAD_EC2" in a position whose annex is then activated.
+// embedded after "ACTIV_NAD_EC2" in a position whose annex is then activated;
+// then as the user annex file after the converted ones (DRAM/NADS/n.NAD),
+// whose header the list reads or names as a file it cannot take.
 // Everything is released and the user directory (DRAM, the process's
 // directory, set once) emptied afterwards, annex files converted included.
 #include "nad/nadapp.h"
@@ -9,6 +11,8 @@
 #include "nad/nadlegacy.h"
 #include "nad/nadset.h"
 #include "tests/fuzz/fuzz_support.h"
+
+#include <sys/stat.h>
 
 #include <string>
 
@@ -35,6 +39,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fclose(stream);
     }
     NAD_Legacy_Free_List();
+    // The input as the next user annex file: listed by its header, or named
+    // with why the list cannot take it.
+    int n = 1;
+    struct stat info;
+    while (n < 100 && stat(dir.File(("NADS/" + std::to_string(n) + ".NAD").c_str()).c_str(), &info) == 0) n++;
+    if (kxfuzz::Write(dir.File(("NADS/" + std::to_string(n) + ".NAD").c_str()), data, size)) {
+        NAD_Load_List();
+        int unlisted = 0;
+        NAD_Get_Unlisted(&unlisted);
+        NAD_Unlisted_Annexes_Note();
+    }
     NAD_Release_All();
     NAD_App_Reset();
     return 0;

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <sys/types.h>
+#include <xmmintrin.h>
 
 namespace {
 
@@ -711,3 +714,29 @@ TEST(FieldRead, ASoundFileIsReadWithoutAskingWhereTheStreamStands)
 }
 
 }  // namespace
+
+// A subnormal number is told by its bits whatever the flush mode: the main
+// program reads denormals as zero (app/kxmain.cpp), where 1e-320 == 0.0 holds
+// and a reader that asks "== 0 or isnormal" takes it for 0. The smallest
+// normal double is 2^-1022 (DBL_MIN); every non-zero value below it in
+// magnitude is subnormal, down to 2^-1074 (IEEE 754 binary64).
+TEST(FieldRead, SubnormalNumbersAreToldByTheirBitsUnderTheFlushMode)
+{
+    const struct {
+        double value;
+        int subnormal;
+    } cases[] = {
+        {1e-320, 1}, {-1e-320, 1}, {std::numeric_limits<double>::denorm_min(), 1},
+        {std::nextafter(DBL_MIN, 0.0), 1}, {DBL_MIN, 0}, {-DBL_MIN, 0}, {0.0, 0}, {-0.0, 0},
+        {1.0, 0}, {HUGE_VAL, 0}, {-HUGE_VAL, 0}, {NAN, 0},
+    };
+    const unsigned int csr = _mm_getcsr();
+    for (const unsigned int mode : {csr, csr | 0x8040u}) {   // as is; flush to zero, denormals are zero
+        _mm_setcsr(mode);
+        int told[sizeof cases / sizeof cases[0]];
+        for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++) told[i] = Field_Subnormal(cases[i].value);
+        _mm_setcsr(csr);
+        for (size_t i = 0; i < sizeof cases / sizeof cases[0]; i++)
+            EXPECT_EQ(told[i], cases[i].subnormal) << cases[i].value << " mode " << std::hex << mode;
+    }
+}

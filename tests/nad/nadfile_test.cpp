@@ -11,6 +11,7 @@
 #include <vector>
 #include <cstring>
 #include <sys/resource.h>
+#include <xmmintrin.h>
 
 namespace {
 
@@ -312,6 +313,7 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         {"EC0 gamma negative", at("#EC0", 0), "-1.35", "Zeile 7, Block EC0: gamma = -1.35 liegt nicht zwischen"},
         {"EC0 psi 1.5", at("#EC0", 58), "1.5", "liegt nicht zwischen 0.00 und 1.00 (EN 1990 Tabelle A1.1)"},
         {"EC0 psi 1e-320", at("#EC0", 58), "1e-320", "liegt nicht zwischen 0.00 und 1.00 (EN 1990 Tabelle A1.1)"},
+        {"EC0 gamma -1e-320", at("#EC0", 2), "-1e-320", "liegt nicht zwischen 0.00 und 99.99 (EN 1990 Tabelle A1.2"},
         {"EC0 track factor 1e308", at("#EC0", 4 * 7 * 2 + 12 * 3 + 1 + 4 * 15 * 2 + 3 * (14 + 7 + 31)), "1e308",
          "liegt nicht zwischen 0.00 und 9.99"},
         {"header id given a real", 2, "18.5", "Zeile 3, Block Kopf: Kennung \"18.5\" ist keine ganze Zahl"},
@@ -322,7 +324,15 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         ASSERT_NE(text, german);
         auto f = Text_Stream(text);
         NAD_Set_Defaults(set);
-        EXPECT_EQ(NAD_Read_File(f.get(), set), c.reason[0] ? 0 : 1);
+        // Read as the main program reads, with denormals read as zero
+        // (app/kxmain.cpp): there 1e-320 == 0.0, and the subnormal values
+        // of EN 1990, EN 1992 and EN 1995 passed as 0 where the annex
+        // editor, which keeps the default mode, refused them.
+        const unsigned int csr = _mm_getcsr();
+        _mm_setcsr(csr | 0x8040);   // flush to zero, denormals are zero
+        const int read = NAD_Read_File(f.get(), set);
+        _mm_setcsr(csr);
+        EXPECT_EQ(read, c.reason[0] ? 0 : 1);
         EXPECT_NE(std::string(NAD_Read_Refusal()).find(c.reason), std::string::npos) << NAD_Read_Refusal();
     }
 }

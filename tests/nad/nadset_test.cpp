@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -377,7 +379,8 @@ TEST_F(AnnexInForce, UserAnnexHeaderInUtf8AndEmptyOrUnknownNames)
 
 // A user annex whose header holds no whole number as its id (a token
 // shifted into its place) is said with the file, its line and the token, as
-// the strict readers say a refusal; the list keeps its place without a name.
+// the strict readers say a refusal; the list leaves it out (it kept a blank
+// entry) and names it among the files it could not take.
 // The list takes the id in the grammar the annex's own reader does: a real
 // written as a whole number and an id beyond an int are refused alike.
 TEST_F(AnnexInForce, UserAnnexHeaderIdThatIsNoWholeNumberIsSaid)
@@ -395,13 +398,90 @@ TEST_F(AnnexInForce, UserAnnexHeaderIdThatIsNoWholeNumberIsSaid)
         NAD_Load_List();
         int count = 0;
         const NAD_List_Entry* list = NAD_Get_List(&count);
-        ASSERT_EQ(count, 3);
-        EXPECT_STREQ(list[2].name, "");
-        EXPECT_NE(Complaints().substr(before).find(Path("DRAM/NADS/1.NAD") + ", Zeile 3: Kennung \"" + token +
-                                                   "\" ist keine ganze Zahl"),
+        ASSERT_EQ(count, 2);
+        EXPECT_STREQ(list[1].name, "Deutschland");
+        EXPECT_NE(Complaints().substr(before).find(Path("DRAM/NADS/1.NAD") + " nicht in der Auswahl: Zeile 3: Kennung \"" +
+                                                   token + "\" ist keine ganze Zahl"),
                   std::string::npos)
             << Complaints().substr(before);
+        int unlisted = 0;
+        NAD_Get_Unlisted(&unlisted);
+        EXPECT_EQ(unlisted, 1);
     }
+}
+
+// A user annex file that cannot be listed is said with its name and why: on
+// standard error (once a run), in the print list's note under the annex's
+// heading, and in the note of a position whose annex is not found; the list
+// goes on after it. Before, an empty name «» stood as a blank entry, and a
+// FIFO (or a folder, or a header without a name) at 1.NAD ended the list
+// without a word, so that "Zwei" of 2.NAD was "nicht gefunden (keine
+// Anhangsdatei in DRAM/NADS trägt diesen Namen)", naming neither.
+TEST_F(AnnexInForce, UserAnnexFilesThatCannotBeListedAreNamed)
+{
+    const struct {
+        const char* what;
+        std::string text;   // the file 1.NAD, "" for a FIFO, "/" for a folder
+        const char* why;
+    } cases[] = {
+        {"empty name", "NAD/Version 1\n\n 31 «» 0\n", "ein leerer Name in « »"},
+        {"no name in « »", "NAD/Version 1\n\n 31 Eins 0\n", "kein Name in « » nach der Kennung"},
+        {"no id", "NAD/Version 1\n", "keine Kopfzeile mit Kennung und Namen in « »"},
+        {"a FIFO", "", "nicht lesbar: ist ein Ger"},
+        {"a folder", "/", "nicht lesbar: ist ein Verzeichnis"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        NAD_Release_All();
+        User_Annex(2, "Zwei", 32, 1.2);
+        const std::string one = Path("DRAM/NADS/1.NAD");
+        remove(one.c_str());
+        rmdir(one.c_str());
+        if (c.text.empty()) ASSERT_EQ(mkfifo(one.c_str(), 0600), 0);
+        else if (c.text == "/") ASSERT_EQ(mkdir(one.c_str(), 0700), 0);
+        else Write("DRAM/NADS/1.NAD", c.text);
+        const size_t before = Complaints().size();
+        NAD_Load_List();
+        NAD_Load_List();   // said once a run
+        int count = 0;
+        const NAD_List_Entry* list = NAD_Get_List(&count);
+        ASSERT_EQ(count, 3);
+        EXPECT_STREQ(list[2].name, "Zwei");
+        EXPECT_EQ(list[2].user_number, 2);
+        const std::string said = Complaints().substr(before);
+        EXPECT_EQ(kxtest::Lines(said).size(), 1u) << said;
+        // (standard error is UTF-8: the reason's words before « are matched)
+        const std::string why(c.why);
+        EXPECT_NE(said.find(Path("DRAM/NADS/1.NAD") + " nicht in der Auswahl: " + why.substr(0, why.find("«"))),
+                  std::string::npos)
+            << said;
+        int unlisted = 0;
+        const NAD_Unlisted_Annex* u = NAD_Get_Unlisted(&unlisted);
+        ASSERT_EQ(unlisted, 1);
+        EXPECT_EQ(u[0].user_number, 1);
+        EXPECT_EQ(std::string(u[0].why).rfind(c.why, 0), 0u) << u[0].why;
+        EXPECT_EQ(std::string(NAD_Unlisted_Annexes_Note()).rfind(std::string("Anhangsdatei nicht in der Auswahl: "
+                                                                              "DRAM/NADS/1.NAD (") + c.why, 0),
+                  0u)
+            << NAD_Unlisted_Annexes_Note();
+        // the annex of 2.NAD is in force by its name; one no file lists
+        // names the file that could not be listed
+        Read_Position("ACTIV_NADNAME\n«Zwei»\n");
+        EXPECT_STREQ(NAD_Get_Name(), "Zwei");
+        Read_Position("ACTIV_NADNAME\n«Eins»\n");
+        EXPECT_NE(std::string(NAD_Replaced_Annex_Note())
+                      .find(std::string("nicht gefunden (keine lesbare Anhangsdatei in DRAM/NADS trägt diesen Namen; "
+                                        "nicht in der Auswahl: DRAM/NADS/1.NAD (") + c.why),
+                  std::string::npos)
+            << NAD_Replaced_Annex_Note();
+        remove(one.c_str());
+        rmdir(one.c_str());
+    }
+    // Every file listed: no note.
+    NAD_Release_All();
+    User_Annex(1, "Eins", 31, 1.2);
+    NAD_Load_List();
+    EXPECT_STREQ(NAD_Unlisted_Annexes_Note(), "");
 }
 
 // The annex in force cannot be loaded (its folder gone): the recommended

@@ -7,6 +7,7 @@
 #include "tests/nad/nad_pictures.h"
 #include "tests/nad/sheet_fixture.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -24,6 +25,15 @@ protected:
     {
         User_Annex(1, "Österreich-Test", 0);
         User_Annex(2, "Mein Anhang", 25);
+    }
+    // The list drawn into a scroll-view area of a fresh sheet: its area, or
+    // -1 when the sheet or the area could not be made or the list not drawn.
+    int Drawn_List()
+    {
+        Open("");
+        if (Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 40, 1) != 1) return -1;
+        const int area = Define_Scrollable_View_Area(10, 10, 300, 300, 0, 1);
+        return area >= 0 && NAD_Draw_List(area) == 1 ? area : -1;
     }
 };
 
@@ -107,11 +117,8 @@ TEST_F(SelectionSheet, ListCutsLongNamesAndFramesTheActiveAnnex)
     User_Annex(1, "Kurz", 3);
     User_Annex(2, long_name, 4);
     ASSERT_EQ(NAD_Set_By_Name(long_name.c_str()), 0);
-    Open("");
-    ASSERT_EQ(Define_Prop_Sheet(0, 0, 639, 479, 0, 0, "", 40, 1), 1);
-    const int area = Define_Scrollable_View_Area(10, 10, 300, 300, 0, 1);
+    const int area = Drawn_List();
     ASSERT_GE(area, 0);
-    ASSERT_EQ(NAD_Draw_List(area), 1);
     std::vector<std::string> texts;
     int white_boxes = 0, framed_top = -1;
     for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next) {
@@ -131,6 +138,37 @@ TEST_F(SelectionSheet, ListCutsLongNamesAndFramesTheActiveAnnex)
     EXPECT_EQ(white_boxes, 1);
     EXPECT_EQ(framed_top, 5 + 25 * 3 - 1);   // the fourth row, y = 5 + 25 i, framed from a pixel above
     EXPECT_STREQ(NAD_Get_Name(), long_name.c_str());
+}
+
+// A user annex file the list cannot take (its header's name empty, a FIFO
+// at its name) is named in the list with why, under the annexes, and is no
+// row to choose: before, the empty name stood as a blank row and the FIFO
+// ended the list, so that 3.NAD after it was missing without a word.
+TEST_F(SelectionSheet, ListNamesTheUserAnnexFilesItCannotTake)
+{
+    User_Annex(1, "", 3);
+    ASSERT_EQ(mkfifo(Path("DRAM/NADS/2.NAD").c_str(), 0600), 0);
+    User_Annex(3, "Drei", 4);
+    NAD_Load_List();
+    const int area = Drawn_List();
+    ASSERT_GE(area, 0);
+    std::vector<std::string> texts;
+    int hot = 0;
+    for (const SVA_Item* item = SVA_Area_Record(area)->first_item; item; item = item->next) {
+        if (item->type == SVA_TEXT) texts.push_back(item->text);
+        hot += item->type == SVA_HOT_AREA;
+    }
+    ASSERT_GE(texts.size(), 7u);
+    EXPECT_EQ(texts[2], "Drei");
+    EXPECT_EQ(texts[3], "1.NAD nicht in der Auswahl:");
+    EXPECT_EQ(texts[4], "ein leerer Name in « »");
+    EXPECT_EQ(texts[5], "2.NAD nicht in der Auswahl:");
+    std::string why;   // the reason, wrapped within the list's width
+    for (size_t i = 6; i < texts.size(); i++) why += texts[i];
+    EXPECT_EQ(why.rfind("nicht lesbar: ist ein Ger", 0), 0u) << why;
+    EXPECT_NE(why.find("eine FIFO oder ein Socket"), std::string::npos) << why;
+    for (const std::string& text : texts) EXPECT_FALSE(text.empty());
+    EXPECT_EQ(hot, 3);   // the three annexes alone are rows to choose
 }
 
 // ---------------------------------------------------------------------------

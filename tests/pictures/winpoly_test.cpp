@@ -13,6 +13,7 @@
 #include "profile/profimport.h"
 #include "profile/profsection.h"
 #include "profile/qimport.h"
+#include "profile/qimport_formed.h"
 #include "profile/qimport_record.h"
 #include "tests/pictures/window_fixture.h"
 
@@ -283,12 +284,24 @@ std::string Line_Section(const std::vector<std::vector<double>>& nodes,
                  (int)lines[i][1], lines[i][2], lines[i][2]);
         text += buf;
     }
-    // The extents place the picture; the other values the import requires
-    // stand at the origin (the drawing does not use them).
+    text += " -1\n";
+    // The extents place the picture. The values the import requires are
+    // those of the plates, integrated over their outline as the import
+    // checks them (QImport_Check_Formed_Values; the channel below: A = 10 x
+    // 0.6 + 2 x 5 x 0.8 = 14 cm2); the drawing computes its own.
+    QImport_Object model = {};
+    model.text = &text[0];
+    model.text_length = (int)text.size() + 1;
+    QImport_Formed_Values f;
+    EXPECT_EQ(QImport_Form_Values(&model, &f), 1);
     snprintf(buf, sizeof buf, "\nVALUES\n.YMN %.6f\n.YMX %.6f\n.ZMN %.6f\n.ZMX %.6f\n", y_min, y_max,
              z_min, z_max);
-    return text + " -1\n" + buf +
-           ".A__ 1\n.EY_ 0\n.EZ_ 0\n.I11 1\n.I22 1\n.ALF 0\n.IT_ 0\n.CM_ 0\n.YM_ 0\n.ZM_ 0\n";
+    char values[300];
+    snprintf(values, sizeof values,
+             ".A__ %.10g\n.EY_ %.10g\n.EZ_ %.10g\n.I11 %.10g\n.I22 %.10g\n.ALF %.10g\n.IT_ 0\n.CM_ 0\n"
+             ".YM_ %.10g\n.ZM_ %.10g\n",
+             f.A, f.e_y, f.e_z, f.I_11, f.I_22, f.alpha, f.y_M, f.z_M);
+    return text + buf + values;
 }
 
 // A channel of plates (cm) with its web's top at (y, z): web 1-2, flanges

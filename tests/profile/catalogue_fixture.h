@@ -11,6 +11,7 @@
 #include "profile/profmanager.h"
 #include "profile/profregistry.h"
 #include "profile/proftable.h"
+#include "profile/secform.h"
 #include "support/kx_test_support.h"
 
 #include <gtest/gtest.h>
@@ -72,6 +73,57 @@ inline std::string Row_Bytes(const std::string& name, const std::map<int, float>
     for (const auto& v : values) Put_Float(bytes, PROFIL_NAME_FIELD + 4 * v.first, v.second);
     for (int i = 0; i < 4; ++i) bytes[PROFIL_NAME_FIELD + 4 * PROFIL_VALUE_COUNT + i] = family[i];
     return bytes;
+}
+
+// A catalogue section as every reader takes it: its dimensions (the
+// record's values 0 to 3, the radii and slopes 26 to 38) and the section
+// values 4 to 25 they give, formed as the catalogue's generator forms them
+// (Catalogue_Section_Values; cm, the shear centre as it is). Every reader
+// compares a record and its row with these (Profil_Catalogue_Section_State)
+// and refuses other numbers, so a fixture that needs a sound catalogue
+// section takes them; the suites that test the values themselves compare
+// them with the published tables. Not for the zed, whose record holds the
+// width of one flange.
+inline std::map<int, float> Section_Values(int shape_code, int series, const std::map<int, float>& dimensions)
+{
+    ProfilData_Entry entry = {};
+    entry.shape = "DUTLRKZEFO"[shape_code];
+    entry.series = series;
+    for (const auto& v : dimensions) entry.values[v.first] = v.second;
+    char why[256] = "";
+    EXPECT_EQ(Catalogue_Section_Values(&entry, why, (int)sizeof why), 1) << "DEBUG" << why;
+    std::map<int, float> values = dimensions;
+    for (int k = PV_A; k <= 25; ++k) values[k] = entry.values[k];
+    return values;
+}
+
+// The record of a section of Section_Values: the shear centre (12, 13)
+// stored tenfold, as the generator writes it.
+inline Record Section_Record(const std::string& name, const std::string& alt, int shape_code, int series,
+                             const std::map<int, float>& values)
+{
+    Record r;
+    r.name = name;
+    r.alt = alt;
+    r.shape_code = shape_code;
+    r.series = series;
+    r.values = values;
+    for (int k : {12, 13})
+        if (values.count(k)) r.values[k] = values.at(k) * 10.0f;
+    return r;
+}
+
+// Its row of PROFIL: the 35 values in the order of Get_Profile_Values
+// (the database's 0 to 8, 10 to 27, 29, 31 to 35; 28 and 34 hold 0).
+inline std::map<int, float> Section_Row(const std::map<int, float>& values)
+{
+    std::map<int, float> row;
+    auto at = [&](int k) { return values.count(k) ? values.at(k) : 0.0f; };
+    for (int k = 0; k <= 8; ++k) row[k] = at(k);
+    for (int k = 9; k <= 26; ++k) row[k] = at(k + 1);
+    row[27] = at(29);
+    for (int k = 29; k <= 33; ++k) row[k] = at(k + 1);
+    return row;
 }
 
 // A private DATA directory (and EXEC and TEMP beside it) with every cache of

@@ -15,17 +15,16 @@ protected:
     {
         CatalogueTest::SetUp();
         Use_Database();
+        // Twelve equal-leg angles "L 100" to "L 111" with legs of h = b =
+        // 10 + i and walls of t = 1 + i/10 cm (r1 1.2, r2 0.6 cm), each with
+        // the section values its dimensions give (every reader refuses a
+        // record of others).
         std::vector<Record> records;
         for (int i = 0; i < 12; ++i) {
-            Record r;
-            r.name = "L " + std::to_string(100 + i);
-            r.shape_code = 3;
-            for (int k = 0; k < 10; ++k) r.values[k] = (float)(i * 100 + k);
-            // records the catalogue check takes (ProfilData_Entry_Sound): h
-            // and both principal second moments positive
-            r.values[0] = i == 0 ? 1.0f : r.values[0];
-            r.values[14] = r.values[19] = 1.0f;
-            records.push_back(r);
+            const float leg = (float)(10 + i), t = (float)(1 + 0.1 * i);
+            records.push_back(kxcatalogue::Section_Record(
+                "L " + std::to_string(100 + i), "", 3, 33,
+                kxcatalogue::Section_Values(3, 33, {{0, leg}, {1, leg}, {2, t}, {3, t}, {26, 1.2f}, {27, 0.6f}})));
         }
         Write_Database(records);
     }
@@ -45,7 +44,7 @@ TEST_F(ProfileRegistry, SameNameSameIdentifierAndGrowthByTen)
     int family = -1;
     EXPECT_EQ(Profile_Registry_Find("L 111", values, 40, &family), PROFILE_REGISTRY_BASE + 12);
     EXPECT_EQ(family, 5);
-    EXPECT_EQ(values[0], 1100.0f);
+    EXPECT_EQ(values[0], 21.0f);   // h of L 111
     EXPECT_EQ(values[34], 0.0f);
     EXPECT_EQ(values[39], 0.0f);   // beyond the 35 values
     EXPECT_EQ(Profile_Registry_Find("L 999", values, 40, &family), 0);
@@ -54,7 +53,7 @@ TEST_F(ProfileRegistry, SameNameSameIdentifierAndGrowthByTen)
     EXPECT_EQ(Profile_Registry_Get(PROFILE_REGISTRY_BASE + 2, name, sizeof name, values, 3, &family),
               PROFILE_REGISTRY_BASE + 2);
     EXPECT_STREQ(name, "L 101");
-    EXPECT_EQ(values[2], 102.0f);
+    EXPECT_EQ(values[2], (float)(1 + 0.1 * 1));   // t_w of L 101
     EXPECT_EQ(Profile_Registry_Get(PROFILE_REGISTRY_BASE + 99, name, sizeof name, values, 3, &family), 0);
 }
 
@@ -67,7 +66,7 @@ TEST_F(ProfileRegistry, FixedLengthForms)
     float values[35];
     Profile_Registry_Find_Fixed(&result, field, &length, values, &n, &family);
     EXPECT_EQ(result, PROFILE_REGISTRY_BASE + 1);
-    EXPECT_EQ(values[1], 501.0f);
+    EXPECT_EQ(values[1], 15.0f);   // b of L 105
     char back[8];
     int back_length = 8, id = PROFILE_REGISTRY_BASE + 1;
     Profile_Registry_Get_Fixed(&result, &id, back, &back_length, values, &n, &family);

@@ -19,6 +19,7 @@
 #include "profile/profgeom.h"
 #include "profile/profimport.h"
 #include "profile/qimport_check.h"
+#include "profile/qimport_formed.h"
 #include "profile/secmodel.h"
 #include "profile/stguete.h"
 #include "profile_fixture.h"
@@ -196,27 +197,46 @@ TEST_F(ProfileSection, ValuesBlockOfAnISection)
 }
 
 // The record keeps its angle in degrees, the section object file in radians:
-// exported and imported again, the angle comes back in degrees.
+// exported and imported again, the angle comes back in degrees. The unequal
+// angle 150 x 100 x 10 mm has turned principal axes; the file's principal
+// moments are those of the record's I_y, I_z, I_yz (cm4): (I_y + I_z)/2 +-
+// sqrt(((I_y - I_z)/2)^2 + I_yz^2), at alpha = 1/2 atan(-2 I_yz / (I_y - I_z)).
 TEST_F(ProfileSection, AngleOfTheValuesBlockIsInRadians)
 {
     Profile_Record p = Checked(Parametric(PROFILE_ANGLE, 150, 10, 100, 10, 0, 0, 0, 0, 0));
-    // Second moments (mm⁴) whose principal axes lie at 1/2 atan(2/3) = 16.845 degrees.
-    p.I_y = 500e4;
-    p.I_z = 200e4;
-    p.I_yz = -100e4;
-    p.alpha = 0.5 * atan(200.0 / 300.0) * 180 / M_PI;
+    ASSERT_GT(fabs(p.alpha), 1.0);
     ASSERT_EQ(Profile_Export_Line_Model(nullptr, 5, 100, &p), 0);
-    EXPECT_NEAR(Value(".ALF"), 0.5 * atan(200.0 / 300.0), 1e-6);
-    const double m = 350, r = sqrt(150.0 * 150 + 100.0 * 100);
+    EXPECT_NEAR(Value(".ALF"), p.alpha * M_PI / 180, 1e-6);
+    EXPECT_NEAR(Value(".ALF"), 0.5 * atan(-2 * p.I_yz / (p.I_y - p.I_z)), 1e-6);
+    const double m = (p.I_y + p.I_z) / 2e4, r = hypot((p.I_y - p.I_z) / 2e4, p.I_yz / 1e4);
     EXPECT_NEAR(Value(".I11"), m + r, 1e-4);
     EXPECT_NEAR(Value(".I22"), m - r, 1e-4);
 
     // The export holds the five values the FE road reads; imported, the
     // section needs the import's others too (area, torsion, shear centre,
-    // extents), given here before the block's closing empty line.
+    // extents), given here before the block's closing empty line: area,
+    // centroid and shear centre those of its model, as the import checks
+    // them. (The export writes the centroid as 0: the FE road of a line
+    // model takes the centroid of its net, and the file's nodes stand
+    // where the model's plates were drawn.)
     std::string text = kxtest::Read_All(xpr);
     ASSERT_EQ(text.substr(text.size() - 2), "\n\n");
-    text.insert(text.size() - 1, ".A__ 29\n.IT_ 9\n.CM_ 0\n.YM_ 0\n.ZM_ 0\n.YMN -5\n.YMX 10\n.ZMN 0\n.ZMX 15\n");
+    QImport_Object model = {};
+    model.text = &text[0];
+    model.text_length = (int)text.size() + 1;
+    QImport_Formed_Values formed;
+    ASSERT_EQ(QImport_Form_Values(&model, &formed), 1);
+    EXPECT_NEAR(formed.A, p.A / 100, 1e-6 * formed.A);
+    const std::string centroid_as_written = "\n.EY_ 0.000000\n.EZ_ 0.000000\n";
+    const size_t centroid = text.find(centroid_as_written);
+    ASSERT_NE(centroid, std::string::npos);
+    char centroid_formed[100];
+    snprintf(centroid_formed, sizeof centroid_formed, "\n.EY_ %.10g\n.EZ_ %.10g\n", formed.e_y, formed.e_z);
+    text.replace(centroid, centroid_as_written.size(), centroid_formed);
+    char values[200];
+    snprintf(values, sizeof values, ".A__ %.10g\n.IT_ 9\n.CM_ 0\n.YM_ %.10g\n.ZM_ %.10g\n.YMN -5\n.YMX 10\n.ZMN 0\n.ZMX 15\n",
+             formed.A, formed.y_M, formed.z_M);
+    text.insert(text.size() - 1, values);
     QImport_Object* object = QImport_Append_Object(1, "DWQB_QImport", text.c_str(), (int)text.size() + 1);
     Profile_Record q = {};
     Profile_Clear(&q);
@@ -757,14 +777,10 @@ class ProfileSectionCatalogue : public kxcatalogue::CatalogueTest {};
 
 TEST_F(ProfileSectionCatalogue, RolledISectionByNameHasTheEnginesWidthsOfTable52)
 {
-    kxcatalogue::Record he;
-    he.name = "HE 280 A";
-    he.alt = "HE280A";
-    he.series = 1;
-    he.values = {{0, 27},    {1, 28},     {2, 1.05f},   {3, 1.8f},    {4, 97.26f}, {6, 13.5f},
-                 {7, 14},    {14, 13670}, {15, 1013},   {16, 1013},   {19, 4763},  {20, 340.2f},
-                 {21, 340.2f}, {26, 2.4f}};
-    Write_Database({he});
+    // the section values those of the dimensions (every reader refuses others)
+    Write_Database({kxcatalogue::Section_Record(
+        "HE 280 A", "HE280A", 0, 1,
+        kxcatalogue::Section_Values(0, 1, {{0, 27}, {1, 28}, {2, 1.05f}, {3, 1.8f}, {26, 2.4f}}))});
     Use_Database();
     Profile_Record p = {};
     Profile_Clear(&p);
@@ -835,19 +851,13 @@ TEST_F(ProfileSectionCatalogue, CatalogueAndParametricTubeBuildOneLineModel)
                        {"R508.0X6.3", "R 508.0 x 6.3(w)", 508, 6.3}};
     std::vector<kxcatalogue::Record> records;
     for (const Tube& c : tubes) {
-        kxcatalogue::Record r;
-        r.name = c.designation;
-        r.alt = c.name;
-        r.shape_code = 5;   // K
-        r.series = 24;
-        const double D = c.D / 10, d = D - 2 * c.t / 10;   // cm
-        const double A = M_PI * (D * D - d * d) / 4, I = M_PI * (pow(D, 4) - pow(d, 4)) / 64;
-        const float A_row = (float)(A * 0.999), I_row = (float)(I * 0.998), I_t_row = (float)(2 * I * 1.0005);
-        r.values = {{0, (float)D}, {1, (float)D}, {2, (float)(c.t / 10)}, {3, (float)(c.t / 10)},
-                    {4, A_row}, {6, (float)(D / 2)}, {7, (float)(D / 2)}, {14, I_row}, {15, I_row / (float)(D / 2)},
-                    {16, I_row / (float)(D / 2)}, {19, I_row}, {20, I_row / (float)(D / 2)},
-                    {21, I_row / (float)(D / 2)}, {24, I_t_row}};
-        records.push_back(r);
+        // shape K, series 24, with the section values the catalogue forms
+        // of its dimensions (the readers refuse others)
+        const double D = c.D / 10;   // cm
+        records.push_back(kxcatalogue::Section_Record(
+            c.designation, c.name, 5, 24,
+            kxcatalogue::Section_Values(5, 24, {{0, (float)D}, {1, (float)D}, {2, (float)(c.t / 10)},
+                                                {3, (float)(c.t / 10)}})));
     }
     Write_Database(records);
     Use_Database();
@@ -959,17 +969,12 @@ TEST_F(ProfileSectionCatalogue, CatalogueAndParametricRectHollowBuildOneLineMode
         Rounded_Rectangle(b - 2 * t, h - 2 * t, r_i, &inner.A, &inner.I_y, &inner.I_z);
         const Values v = {outer.A - inner.A, outer.I_y - inner.I_y, outer.I_z - inner.I_z};
         exact.push_back(v);
-        kxcatalogue::Record r;
-        r.name = c.designation;
-        r.alt = c.name;
-        r.shape_code = 4;   // R
-        r.series = c.series;
-        const float A = (float)(v.A * 0.9997), I_y = (float)(v.I_y * 0.9995), I_z = (float)(v.I_z * 0.9995);
-        r.values = {{0, (float)h}, {1, (float)b}, {2, (float)t}, {3, (float)t}, {4, A},
-                    {6, (float)(h / 2)}, {7, (float)(b / 2)}, {10, I_y}, {11, I_z}, {14, I_y},
-                    {15, I_y / (float)(h / 2)}, {16, I_y / (float)(h / 2)}, {19, I_z},
-                    {20, I_z / (float)(b / 2)}, {21, I_z / (float)(b / 2)}, {26, (float)r_o}, {27, (float)r_i}};
-        records.push_back(r);
+        // shape R, with the section values the catalogue forms of its
+        // dimensions and radii (the readers refuse others)
+        records.push_back(kxcatalogue::Section_Record(
+            c.designation, c.name, 4, c.series,
+            kxcatalogue::Section_Values(4, c.series, {{0, (float)h}, {1, (float)b}, {2, (float)t}, {3, (float)t},
+                                                      {26, (float)r_o}, {27, (float)r_i}})));
     }
     Write_Database(records);
     Use_Database();

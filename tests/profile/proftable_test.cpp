@@ -151,30 +151,27 @@ TEST_F(ProfilTable, ValuesFromTheTableAndTheCache)
 TEST_F(ProfilTable, ValuesFromTheDatabase)
 {
     Use_Database();
-    Record r;
-    r.name = "IPE 300";
-    r.alt = "IPE300";
-    for (int k = 0; k < PROFILDATA_VALUE_COUNT; ++k) r.values[k] = k % 2 ? -(float)k : (float)k;
-    // a record the catalogue check takes (ProfilData_Entry_Sound): h, b, t_f,
-    // I_2 positive, the flange slope from 0 to below 100 %
-    r.values[0] = 30.0f;
-    r.values[1] = 15.0f;
-    r.values[3] = 1.07f;
-    r.values[19] = 604.0f;
-    r.values[37] = 0.0f;
-    Write_Database({r});
+    // EN 10056-1 L 150 x 90 x 10 (h 15, b 9, t 1.0, r1 1.2, r2 0.6 cm): an
+    // angle, so that every section value differs from the others and none
+    // is 0 (tan alpha, both coordinates of the shear centre), with the
+    // values its dimensions give (a record of others is refused).
+    const std::map<int, float> angle =
+        kxcatalogue::Section_Values(3, 33, {{0, 15}, {1, 9}, {2, 1}, {3, 1}, {26, 1.2f}, {27, 0.6f}});
+    Write_Database({kxcatalogue::Section_Record("L 150 X 90 X 10", "L150X90X10", 3, 33, angle)});
     float values[PROFIL_VALUE_COUNT];
     char family[PROFIL_FAMILY_SIZE];
-    EXPECT_EQ(Get_Profile_Values("IPE300", values, family), PROFILDATA_RESULT);
+    EXPECT_EQ(Get_Profile_Values("L150X90X10", values, family), PROFILDATA_RESULT);
     EXPECT_STREQ(family, "0   ");
     for (int p = 0; p < PROFIL_VALUE_COUNT; ++p) {
         int k = p <= 8 ? p : p <= 26 ? p + 1 : p == 27 ? 29 : p == 28 || p == 34 ? -1 : p + 1;
-        float v = k < 0 ? 0.0f : r.values[k];
-        if (k == 12 || k == 13) v *= 0.1f;
-        if (p >= 24 && v < 0.0f) v = 0.0f;
+        // the shear centre, stored tenfold, comes back as it is
+        float v = k < 0 || !angle.count(k) ? 0.0f : angle.at(k);
         EXPECT_FLOAT_EQ(values[p], v) << "position " << p;
+        if (k >= PV_A && k <= 24) {   // I_w of an angle is 0: its legs meet at the shear centre
+            EXPECT_NE(values[p], 0.0f) << "position " << p;
+        }
     }
-    EXPECT_EQ(Get_Profile_Values("IPE 330", values, family), 0);
+    EXPECT_EQ(Get_Profile_Values("L 150 X 90 X 12", values, family), 0);
     EXPECT_STREQ(family, "ERR");
     EXPECT_EQ(values[4], 0.0f);
 }
@@ -215,27 +212,40 @@ TEST_F(ProfilTable, FamilyCodeOfNames)
 // ProfilData.bin and PROFIL are one catalogue: the section's record is held
 // once, bears the name and shape letter of its row, and its values can
 // describe a section. EN 10365 IPE 300: h 30, b 15, t_w 0.71, t_f 1.07 cm,
-// A 53.8 cm2, I_y 8356, I_z 604 cm4 (values 14 and 19).
+// r1 1.5 cm (value 26; PROFIL's value 25), A 53.8 cm2, I_y 8356, I_z 604 cm4
+// (values 14 and 19): record and row hold the values its dimensions give
+// (A 53.81 cm2), as the catalogue's generator writes them.
 TEST_F(ProfilTable, CatalogueSectionStateChecksTheRecordAgainstItsRow)
 {
-    // r1 15 mm (value 26; PROFIL's value 25)
-    const std::map<int, float> ipe = {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {4, 53.8f}, {14, 8356}, {19, 604},
-                                      {26, 1.5f}};
-    const std::map<int, float> row = {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {25, 1.5f}};
+    const std::map<int, float> ipe =
+        kxcatalogue::Section_Values(0, 1, {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {26, 1.5f}});
+    EXPECT_NEAR(ipe.at(4), 53.8, 0.05);
+    EXPECT_NEAR(ipe.at(14), 8356, 8);
+    EXPECT_NEAR(ipe.at(19), 604, 1);
+    const std::map<int, float> row = kxcatalogue::Section_Row(ipe);
     auto record = [&](const std::string& alt, int shape, std::map<int, float> values) {
-        Record r;
-        r.name = "IPE 300";
-        r.alt = alt;
-        r.shape_code = shape;
-        r.values = values;
-        return r;
+        return kxcatalogue::Section_Record("IPE 300", alt, shape, 1, values);
     };
     auto with = [&](int k, float v) {
         std::map<int, float> values = ipe;
         values[k] = v;
         return values;
     };
-    struct Case { const char* what; std::vector<Record> database; int state; const char* says; };
+    // t_f of the row (10.7 mm) in the next float: a record of its own
+    // dimensions, whose section values its row holds too (the generator
+    // writes both from the record's)
+    const float t_f_next = std::nextafter(1.07f, 2.0f);
+    const std::map<int, float> ipe_next =
+        kxcatalogue::Section_Values(0, 1, {{0, 30}, {1, 15}, {2, 0.71f}, {3, t_f_next}, {26, 1.5f}});
+    std::map<int, float> row_next = kxcatalogue::Section_Row(ipe_next);
+    row_next[3] = 1.07f;
+    struct Case {
+        const char* what;
+        std::vector<Record> database;
+        int state;
+        const char* says;
+        std::map<int, float> row = {};   // PROFIL's row when not the IPE's
+    };
     const Case cases[] = {
         {"sound", {record("IPE300", 0, ipe)}, PROFILDATA_PRESENT, ""},
         {"another name", {record("IPE330", 0, ipe)}, PROFILDATA_DAMAGED, "kein eindeutiger Datensatz des Katalogprofils IPE300"},
@@ -256,14 +266,17 @@ TEST_F(ProfilTable, CatalogueSectionStateChecksTheRecordAgainstItsRow)
          "an Stelle 26 den Wert -1.5 cm, PROFIL führt 1.5 cm"},
         {"toe radius where the row has none", {record("IPE300", 0, with(27, 0.1f))}, PROFILDATA_DAMAGED,
          "an Stelle 27 den Wert 0.1 cm, PROFIL führt 0 cm"},
-        {"t_f the row's 10.7 mm in another float", {record("IPE300", 0, with(3, std::nextafter(1.07f, 2.0f)))},
-         PROFILDATA_PRESENT, ""},
+        {"t_f the row's 10.7 mm in another float", {record("IPE300", 0, ipe_next)}, PROFILDATA_PRESENT, "", row_next},
         {"flange slope 100 %", {record("IPE300", 0, with(37, 100))}, PROFILDATA_DAMAGED, "an Stelle 37 den Wert 100"},
+        // the section values are those the dimensions give: the table's
+        // rounded area is not the section's
+        {"A as the table rounds it", {record("IPE300", 0, with(4, 53.8f))}, PROFILDATA_DAMAGED,
+         "an Stelle 4 A = 53.8 cm^2 gespeichert"},
     };
     for (const Case& c : cases) {
         Reset_Modules();
         Write_Database(c.database);
-        Write_Table(Row_Bytes("IPE300", row, "   D"));
+        Write_Table(Row_Bytes("IPE300", c.row.empty() ? row : c.row, "   D"));
         char why[256] = "";
         EXPECT_EQ(Profil_Catalogue_Section_State("IPE300", why, sizeof why), c.state) << c.what;
         EXPECT_NE(std::string(why).find(c.says), std::string::npos) << c.what << ": " << why;
@@ -283,6 +296,53 @@ TEST_F(ProfilTable, CatalogueSectionStateChecksTheRecordAgainstItsRow)
     unlink((data + "/ProfilData.bin").c_str());
     Reset_Modules();
     EXPECT_EQ(Profil_Catalogue_Section_State("IPE300", why, sizeof why), PROFILDATA_MISSING);
+}
+
+// A round bar (shape O) has no plates for the engines: the catalogue check
+// compares its values with the closed forms of the solid circle, d = 2 cm:
+// A = pi d²/4 = pi, I = pi d⁴/64 = pi/4, W_el = pi d³/32 = pi/4, W_pl = d³/6,
+// i = d/4, I_T = pi d⁴/32, I_w = 0. Before, no value of a round bar could
+// be formed and every reader refused the section.
+TEST_F(ProfilTable, RoundBarIsCheckedAgainstTheClosedFormsOfTheCircle)
+{
+    const double pi = M_PI, d = 2;
+    std::map<int, float> bar = {{0, (float)d},
+                                {4, (float)(pi * d * d / 4)},
+                                {5, (float)(0.785 * pi * d * d / 4)},
+                                {6, (float)(d / 2)},
+                                {7, (float)(d / 2)},
+                                {9, (float)(pi * d / 100)},
+                                {10, (float)(pi * pow(d, 4) / 64)},
+                                {11, (float)(pi * pow(d, 4) / 64)},
+                                {14, (float)(pi * pow(d, 4) / 64)},
+                                {15, (float)(pi * pow(d, 3) / 32)},
+                                {16, (float)(pi * pow(d, 3) / 32)},
+                                {17, (float)(pow(d, 3) / 6)},
+                                {18, (float)(d / 4)},
+                                {19, (float)(pi * pow(d, 4) / 64)},
+                                {20, (float)(pi * pow(d, 3) / 32)},
+                                {21, (float)(pi * pow(d, 3) / 32)},
+                                {22, (float)(pow(d, 3) / 6)},
+                                {23, (float)(d / 4)},
+                                {24, (float)(pi * pow(d, 4) / 32)}};
+    struct Case {
+        const char* what;
+        int k;
+        float value;
+        int state;
+    } const cases[] = {{"the closed forms", 4, bar[4], PROFILDATA_PRESENT},
+                       {"A of d = 21 mm", 4, (float)(pi * 2.1 * 2.1 / 4), PROFILDATA_DAMAGED},
+                       {"W_pl as W_el", 17, bar[15], PROFILDATA_DAMAGED},
+                       {"I_T of I_1", 24, bar[14], PROFILDATA_DAMAGED}};
+    for (const Case& c : cases) {
+        Reset_Modules();
+        std::map<int, float> values = bar;
+        values[c.k] = c.value;
+        Write_Database({kxcatalogue::Section_Record("RD 20", "RD20", 9, 0, values)});
+        Write_Table(Row_Bytes("RD20", kxcatalogue::Section_Row(bar), "   O"));
+        char why[256] = "";
+        EXPECT_EQ(Profil_Catalogue_Section_State("RD20", why, sizeof why), c.state) << c.what << ": " << why;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // stands on line 6, LINES on 12, NEWLINES on 16, FEMVALUES on 22, VALUES on 25.
 #include "profile/profimport.h"
 #include "profile/qimport_check.h"
+#include "profile/qimport_formed.h"
 #include "profile/qimport_text.h"
 #include "qimport_fixture.h"
 
@@ -112,7 +113,15 @@ TEST_F(QImportCheck, TheExchangeWritersTextReadsBack)
     EXPECT_EQ(QImport_Check_Text(written, "XPRT.TMP", &limits, NO_KEYS), 1)
         << QImport_Check_Refusal() << "\n" << Text(written);
     EXPECT_EQ(QImport_Check_Text(written, "XPRT.TMP", &limits), 0) << "the import's values are missing";
-    const std::string text = Text(written) + kxqimport::Import_Values();
+    // with the values its model gives (the import checks them against it)
+    QImport_Formed_Values f;
+    ASSERT_EQ(QImport_Form_Values(Object(Text(written) + kxqimport::Import_Values()), &f), 1);
+    char block[400];
+    snprintf(block, sizeof block,
+             "\nVALUES\n.A__ %.10g\n.EY_ %.10g\n.EZ_ %.10g\n.I11 %.10g\n.I22 %.10g\n.ALF %.10g\n.IT_ 1\n.CM_ 0\n"
+             ".YM_ %.10g\n.ZM_ %.10g\n.YMN -5\n.YMX 5\n.ZMN -1\n.ZMX 10\n",
+             f.A, f.e_y, f.e_z, f.I_11, f.I_22, f.alpha, f.y_M, f.z_M);
+    const std::string text = Text(written) + block;
     Profile_Record profile{};
     profile.object = QImport_Add_Reference(Object(text), 1);
     EXPECT_EQ(Profile_Import_Section(&profile, 0), 0);

@@ -27,6 +27,13 @@ inline std::string Framed(const std::string& name)
     return framed;
 }
 
+// A thin-walled tee: a flange 10 x 1 cm and a web 10 x 0.5 cm with fillets
+// and cut ends. Its VALUES are those its model gives (the plates integrated
+// exactly over their outline, the fillets as arcs, as the import checks
+// them: QImport_Check_Formed_Values), the shear centre where flange and web
+// meet. The cut ends and the fillets at them have no hand closed form: the
+// area is near the plates' 10 + 9.5 x 0.5 = 14.75 cm2 and the root fillets'
+// (1 - pi/4)(0.1² + 0.2²) = 0.011 cm2.
 inline std::string Tee_Text(const std::string& name = "Probe T")
 {
     return std::string("\nOBJECT\n1 1000 1001\n") + Framed(name) +
@@ -38,8 +45,8 @@ inline std::string Tee_Text(const std::string& name = "Probe T")
            "2 3 4 0 0 0.5 0.5 0 0 0.1 0.2 0.3 0.4 1 30 -45 0\n"
            " -1\n"
            "\nFEMVALUES\n10 1.5 2.5 0 0 3 4 5 6 7 8\n"
-           "\nVALUES\n.A__ 15\n.EY_ 0\n.EZ_ 1.66667\n.I11 214.6\n.I22 83.4\n.ALF 0\n.IT_ 0.75\n"
-           ".CM_ 12\n.YM_ 0\n.ZM_ 0\n.YMN -5\n.YMX 5\n.ZMN -0.5\n.ZMX 10\n";
+           "\nVALUES\n.A__ 14.87631\n.EY_ -0.0002189495\n.EZ_ 1.604272\n.I11 118.023\n.I22 83.43415\n"
+           ".ALF -0.0006484385\n.IT_ 0.75\n.CM_ 12\n.YM_ 0\n.ZM_ 0\n.YMN -5\n.YMX 5\n.ZMN -0.5\n.ZMX 10\n";
 }
 
 // A VALUES block with every key the import takes (its numbers are those of
@@ -50,14 +57,18 @@ inline std::string Import_Values()
            ".YMN -5\n.YMX 5\n.ZMN -1\n.ZMX 1\n";
 }
 
-// A thick-walled rectangle 4 x 2 cm with a hole, in both polygon forms.
+// A thick-walled rectangle 4 x 2 cm with a hole, in both polygon forms. Its
+// values are the closed forms of the rectangle less the right triangle of
+// legs 1 cm at (1, 0.5): A = 8 - 0.5, centroid (2.04444, 1.01111), I_y =
+// 2.624074, I_z = 10.401852, I_yz = -0.045370 cm4 about it, principal I_11 =
+// 2.623809 at alpha = -0.005833 rad and I_22 = 10.40212 cm4.
 inline std::string Plate_Text(const std::string& name = "Platte")
 {
     return std::string("\nOBJECT\n2 1 2\n") + Framed(name) +
            "\n\nNEWPOLYS\n1 4\n1 0 0 0 0\n2 4 0 0 0\n3 4 2 0 0\n4 0 2 0 0\n"
            "0 3\n5 1 0.5 0 0\n6 2 0.5 0 0\n7 1 1.5 0 0\n-1 0\n"
            "\nPOLYS 1\n4\n1 0 0 0\n2 4 0 0\n3 4 2 0\n4 0 2 0\n3\n5 1 0.5 0\n6 2 0.5 0\n7 1 1.5 0\n"
-           "\nVALUES\n.A__ 7.5\n.ALF 0.5\n.I11 2.5\n.I22 10\n.W1+ 2.5\n.W1- -2.5\n.YMN 0\n.YMX 4\n"
+           "\nVALUES\n.A__ 7.5\n.ALF -0.005833\n.I11 2.623809\n.I22 10.40212\n.W1+ 2.5\n.W1- -2.5\n.YMN 0\n.YMX 4\n"
            ".ZMN 0\n.ZMX 2\n.EY_ 2.04444\n.EZ_ 1.01111\n.IT_ 0\n.CM_ 0\n.YM_ 0\n.ZM_ 0\n";
 }
 

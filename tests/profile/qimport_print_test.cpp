@@ -82,9 +82,9 @@ TEST_F(PrintPage, ThickWalledValuesByteForByte)
               " importiert aus dem Programm ╬H╬_KX-SEKTA╬r,  Typ: dickwandig (ohne Abbildung)\n"
               " 1 0 -1 -1 0\n Kennwerte\n"
               "     Querschnittsfläche         A   =         7.50 cm╬/2╬r\n"
-              "     Hauptachsenwinkel          ║   =        28.65 °\n"
-              "     Trägheitsmoment            I╬\\┴╬r  =         2.50 cm╬/4╬r\n"
-              "     Trägheitsmoment            I╬\\Ë╬r  =        10.00 cm╬/4╬r\n"
+              "     Hauptachsenwinkel          ║   =        -0.33 °\n"
+              "     Trägheitsmoment            I╬\\┴╬r  =         2.62 cm╬/4╬r\n"
+              "     Trägheitsmoment            I╬\\Ë╬r  =        10.40 cm╬/4╬r\n"
               "     Widerstandsmoment          W┴+ =         2.50 cm╬/3╬r\n"
               "     Widerstandsmoment          W┴- =         2.50 cm╬/3╬r\n"
               "#END_OF_TEXT\n");
@@ -149,7 +149,7 @@ TEST_F(PrintPage, ModelFormPrintsTheSectionModelAndItsValues)
                         "z╬\\min╬r = -5.0 mm, z╬\\max╬r = 100.0 mm\n"),
               std::string::npos)
         << page;
-    EXPECT_NE(page.find(" Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = 0.0 mm, z╬\\SM╬r = -16.7 mm\n"),
+    EXPECT_NE(page.find(" Abstand Schubmittelpunkt vom Schwerpunkt:  y╬\\SM╬r = 0.0 mm, z╬\\SM╬r = -16.0 mm\n"),
               std::string::npos);
     EXPECT_NE(page.find("#SETFLAGS\n 4231\n\n#SETYPOS\n768 1\n#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n"), std::string::npos);
     EXPECT_NE(page.find(" Wölbträgheitsmoment        I╬\\\xD1╬r  =        12.00 cm╬/6╬r\n"), std::string::npos);
@@ -161,7 +161,8 @@ TEST_F(PrintPage, ModelFormPrintsTheSectionModelAndItsValues)
 
 TEST_F(QImportTest, PlateDirectionsAndCorners)
 {
-    // The web of the tee runs from (0, 0) to (0, 10): d = (0, 1); centroid z 1.66667.
+    // The web of the tee runs from (0, 0) to (0, 10): d = (0, 1); centroid
+    // (-0.0002189495, 1.604272), the points relative to it.
     QImport_Object* o = Object(Tee_Text());
     ASSERT_EQ(QImport_Load_Plates(o), 2);
     EXPECT_EQ(QImport_Plate_Sides(o, 1), 4);
@@ -180,13 +181,13 @@ TEST_F(QImportTest, PlateDirectionsAndCorners)
     double p[3], d[3];
     ASSERT_EQ(QImport_Plate_Corner(o, 1, 1, 0, &flag, p, d), 1);
     EXPECT_EQ(flag, 1);
-    EXPECT_DOUBLE_EQ(p[1], 0.25) << "b + t/2 n";
-    EXPECT_NEAR(p[2], 10 - 1.66667, 1e-12);
+    EXPECT_NEAR(p[1], 0.25 + 0.0002189495, 1e-12) << "b + t/2 n";
+    EXPECT_NEAR(p[2], 10 - 1.604272, 1e-12);
     EXPECT_NEAR(d[1], 0.7071067811865475, 1e-15) << "d turned by -45 degrees";
     EXPECT_NEAR(d[2], 0.7071067811865475, 1e-15);
     ASSERT_EQ(QImport_Plate_Corner(o, 1, 3, 0, &flag, p, d), 1);
-    EXPECT_DOUBLE_EQ(p[1], -0.25);
-    EXPECT_NEAR(p[2], -1.66667, 1e-12);
+    EXPECT_NEAR(p[1], -0.25 + 0.0002189495, 1e-12);
+    EXPECT_NEAR(p[2], -1.604272, 1e-12);
     EXPECT_NEAR(d[1], -0.7071067811865475, 1e-15);
     EXPECT_NEAR(d[2], -0.7071067811865475, 1e-15);
 

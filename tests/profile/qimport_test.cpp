@@ -37,7 +37,7 @@ TEST_F(QImportTest, ValuesAreFoundByTheirFourCharacterKey)
     QImport_Object* o = Object(Tee_Text() + "\nPICTURE 0\n.XX_ 1\n.Q 5\n.BAD x\n.BAD 3\n.ABC\n");
     double v = -1;
     EXPECT_EQ(QImport_Find_Value(o, ".EZ_", &v), 1);
-    EXPECT_DOUBLE_EQ(v, 1.66667);
+    EXPECT_DOUBLE_EQ(v, 1.604272);
     EXPECT_EQ(QImport_Find_Value(o, ".XX_", &v), 1) << "keys are looked for across later blocks";
     EXPECT_DOUBLE_EQ(v, 1);
     EXPECT_EQ(QImport_Find_Value(o, ".Q", &v), 0) << "a short key matches no longer line";

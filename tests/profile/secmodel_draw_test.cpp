@@ -127,16 +127,15 @@ class ProfilePlotByName : public CatalogueTest {};
 TEST_F(ProfilePlotByName, CatalogueProfilesAndRoundBars)
 {
     Use_Database();
-    Record ipe;
-    ipe.name = "IPE 300";
-    // sound records (ProfilData_Entry_Sound): EN 10365 IPE 300 with A 53.8 cm2,
-    // I_y 8356 and I_z 604 cm4; the round bar of d = 2 cm with A = pi d^2/4
-    // and I = pi d^4/64 about either axis
-    ipe.values = {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {4, 53.8f}, {14, 8356}, {19, 604}, {26, 1.5f}};
-    Record round;
-    round.name = "RD 20";
-    round.shape_code = 9;
-    round.values = {{0, 2}, {4, 3.14159f}, {14, 0.785398f}, {19, 0.785398f}};
+    // sound records, with the section values their dimensions give (every
+    // reader refuses others): EN 10365 IPE 300 (h 30, b 15, t_w 0.71, t_f
+    // 1.07, r 1.5 cm), and the round bar of d = 2 cm (A = pi d^2/4 and I =
+    // pi d^4/64 about either axis)
+    const Record ipe = kxcatalogue::Section_Record(
+        "IPE 300", "", 0, 1, kxcatalogue::Section_Values(0, 1, {{0, 30}, {1, 15}, {2, 0.71f}, {3, 1.07f}, {26, 1.5f}}));
+    const Record round = kxcatalogue::Section_Record("RD 20", "", 9, 0, kxcatalogue::Section_Values(9, 0, {{0, 2}}));
+    EXPECT_NEAR(round.values.at(4), M_PI, 1e-6);
+    EXPECT_NEAR(round.values.at(14), M_PI / 4, 1e-6);
     Write_Database({ipe, round});
     DWQB_Model.outline_switch = 1;
     FILE* f = tmpfile();

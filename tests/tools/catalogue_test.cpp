@@ -10,6 +10,7 @@
 #include "profile/proflib.h"
 #include "profile/profmanager.h"
 #include "profile/proftable.h"
+#include "profile/secform.h"
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
 #include "support/kx_test_support.h"
@@ -21,6 +22,7 @@
 #include <cstdlib>
 #include <set>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -363,6 +365,141 @@ TEST_F(Catalogue, EveryProfileIsFoundInBothFiles)
     }
 }
 
+// Every section value the catalogue holds, of every record of ProfilData.bin
+// and every row of PROFIL in every family, is the one the record's
+// dimensions give (Catalogue_Section_Formed, the engines profilgen writes
+// them with) within the digits the files keep: a float's last bit
+// (Section_Value_Agrees). The largest deviation, in halves of the last bit,
+// is printed: the tolerance holds on every shipped row.
+TEST_F(Catalogue, EveryStoredSectionValueIsTheOneItsDimensionsGive)
+{
+    FILE* f = fopen((CATALOGUE + "/ProfilData.bin").c_str(), "rb");
+    ASSERT_NE(f, nullptr);
+    std::vector<std::string> names;
+    ProfilData_Entry e = {};
+    double worst = 0;
+    std::string worst_at;
+    std::set<int> shapes;
+    while (ProfilData_Read_Entry(f, &e)) {
+        names.push_back(e.alt_name ? e.alt_name : "");
+        shapes.insert(e.shape);
+        double formed[PROFILDATA_VALUE_COUNT];
+        char why[200];
+        ASSERT_EQ(Catalogue_Section_Formed(&e, formed, why, (int)sizeof why), 1) << names.back() << ": " << why;
+        for (int k = PV_A; k <= 25; ++k) {
+            if (k == 12 || k == 13) continue;   // stored tenfold, rounded twice more
+            const double half = Stored_Float_Half_Unit(e.values[k]);
+            const double ratio = half > 0 ? fabs(e.values[k] - formed[k]) / half : 0;
+            if (ratio > worst) worst = ratio, worst_at = names.back() + " " + std::to_string(k);
+        }
+    }
+    fclose(f);
+    free(e.name);
+    free(e.alt_name);
+    ASSERT_GT(names.size(), 400u);
+    EXPECT_EQ(shapes, (std::set<int>{'D', 'K', 'L', 'R', 'T', 'U'}));
+    for (const std::string& name : names) {
+        char why[300] = "";
+        EXPECT_EQ(Profil_Catalogue_Section_State(name.c_str(), why, (int)sizeof why), PROFILDATA_PRESENT)
+            << name << ": " << why;
+    }
+    // formed as profilgen formed them: within half the last bit (1.0) apart
+    // from values 0 by symmetry, which the noise floor takes
+    printf("largest deviation of a stored value: %g halves of its last bit (%s)\n", worst, worst_at.c_str());
+    EXPECT_LE(worst, 1.0) << worst_at;
+}
+
+// A catalogue copied into the test's DATA with one float of a row or record
+// replaced (at PROFIL's value k of the name's row, or the database's position
+// k of the name's record).
+struct Mutation {
+    const char* what;
+    bool table;       // PROFIL (else ProfilData.bin)
+    const char* name;
+    int k;
+    float (*change)(float);
+    const char* said;     // the refusal names the value and its stored figure
+    const char* formed;   // ... and the figure the dimensions give (published)
+};
+
+float Twice(float v) { return 2 * v; }
+float Half(float v) { return v / 2; }
+float Minus_One(float) { return -1; }
+
+bool Mutate(const std::string& data, const Mutation& m)
+{
+    const std::string path = data + (m.table ? "/PROFIL" : "/ProfilData.bin");
+    std::string bytes = kxtest::Read_All(path);
+    long at = -1;
+    if (m.table) {
+        for (size_t row = 0; row * PROFIL_ROW_SIZE < bytes.size(); ++row) {
+            const std::string field = bytes.substr(row * PROFIL_ROW_SIZE, PROFIL_NAME_FIELD);
+            if (field.substr(0, field.find(' ')) == m.name) at = (long)(row * PROFIL_ROW_SIZE + PROFIL_NAME_FIELD + 4 * m.k);
+        }
+    } else {
+        FILE* f = fopen(path.c_str(), "rb");
+        ProfilData_Entry e = {};
+        for (long record = 0; f && ProfilData_Read_Entry(f, &e); ++record)
+            if (e.alt_name && std::string(e.alt_name) == m.name)
+                at = record * PROFILDATA_RECORD_SIZE + PROFILDATA_HEADER_SIZE + PROFILDATA_NAME_AREA + 4 * m.k;
+        if (f) fclose(f);
+        free(e.name);
+        free(e.alt_name);
+    }
+    if (at < 0) return false;
+    float v;
+    memcpy(&v, &bytes[(size_t)at], 4);
+    v = m.change(v);
+    memcpy(&bytes[(size_t)at], &v, 4);
+    return kxtest::Write_File(path, bytes);
+}
+
+// One changed section value of a row or record is refused, naming the
+// section, the file, the value, its stored figure and the one the record's
+// dimensions give; no reader gets the values (Get_Profile_Values). Before,
+// each of these read without a word (HE 280 A with I_T twice: U 1.079 to
+// 1.067). The figures formed are the published ones of EN 10365: HE 280 A
+// I_t = 62.1 cm4, I_y = 13670 cm4, z_s = h/2 = 13.5 cm; IPE 300 z_s = 15 cm.
+TEST_F(Catalogue, ChangedSectionValueOfARowOrRecordIsRefusedNamingIt)
+{
+    const Mutation cases[] = {
+        {"row HE280A I_T twice", true, "HE280A", 23, Twice, "PROFIL führt für das Katalogprofil HE280A als Wert 24 I_T = 124.",
+         "folgen 62.09"},   // 62.0968: the published 62.10 to its digits
+        {"row HE280A z_s half", true, "HE280A", 6, Half, "als Wert 7 Schwerpunktabstand z = 6.75 cm", "folgen 13.5 cm"},
+        {"row HE280A tan alpha -1", true, "HE280A", 8, Minus_One, "als Wert 9 tan alpha = -1 gespeichert", "folgen "},
+        {"record HE280A I_1 half", false, "HE280A", 14, Half, "der Datensatz des Katalogprofils HE280A hat an Stelle 14 I_1 = 683",
+         "folgen 1367"},
+        {"row IPE300 centroid distance twice", true, "IPE300", 6, Twice, "Schwerpunktabstand z = 30 cm", "folgen 15 cm"},
+        {"row IPE300 place 34 (none)", true, "IPE300", 33, [](float) { return 7.0f; }, "als Wert 34 Wert = 7 gespeichert",
+         "folgen 0"},
+    };
+    const std::string data = dir + "/DATA";
+    for (const Mutation& m : cases) {
+        SCOPED_TRACE(m.what);
+        ASSERT_EQ(system(("rm -rf '" + data + "' && mkdir '" + data + "' && cp '" + CATALOGUE + "/PROFIL' '" + CATALOGUE +
+                          "/ProfilData.bin' '" + data + "/'").c_str()),
+                  0);
+        ASSERT_TRUE(Mutate(data, m));
+        setenv("DATA", data.c_str(), 1);
+        Reset();
+        char why[300] = "";
+        EXPECT_EQ(Profil_Catalogue_Section_State(m.name, why, (int)sizeof why), PROFILDATA_DAMAGED);
+        EXPECT_NE(std::string(why).find(m.said), std::string::npos) << why;
+        EXPECT_NE(std::string(why).find(m.formed), std::string::npos) << why;
+        Reset();
+        float values[PROFIL_VALUE_COUNT];
+        char family[PROFIL_FAMILY_SIZE];
+        EXPECT_EQ(Get_Profile_Values(m.name, values, family), 0);
+        // the other sections of the catalogue stay sound
+        Reset();
+        EXPECT_EQ(Profil_Catalogue_Section_State(std::string(m.name) == "IPE300" ? "HE280A" : "IPE300", why,
+                                                 (int)sizeof why),
+                  PROFILDATA_PRESENT)
+            << why;
+    }
+    setenv("DATA", CATALOGUE.c_str(), 1);
+}
+
 // Every name of the catalogue is its own catalogue form, and every database
 // name gives the catalogue name of its own profile, so that the form that
 // makes a written name findable never turns one profile's name into
@@ -460,27 +597,27 @@ TEST_F(Catalogue, GeneratorRefusals)
     struct Case { const char* what; std::vector<std::string> args; std::string table; int code; const char* says; };
     const Case cases[] = {
         {"no table", {dir}, "", 2, "Aufruf: profilgen"},
-        {"unknown shape", {dir, dir + "/t.csv"}, head + "X1,X 1,Q,1,100,50,5,8,0,0,0,0,0\n", 1,
+        {"unknown shape", {dir, dir + "/t.csv"}, head + "HE100A,HE 100 A,Q,1,100,50,5,8,0,0,0,0,0\n", 1,
          "Formbuchstabe"},
-        {"no number", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,ten,50,5,8,0,0,0,0,0\n", 1,
+        {"no number", {dir, dir + "/t.csv"}, head + "HE100A,HE 100 A,D,1,ten,50,5,8,0,0,0,0,0\n", 1,
          "t.csv:2: Spalte h (Feld 5) \"ten\" ist keine Zahl"},
         // read as strictly as every user file (lib/fieldread): before, each of
         // these went into the catalogue with exit code 0
-        {"hexadecimal", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,0x10,50,5,8,0,0,0,0,0\n", 1,
+        {"hexadecimal", {dir, dir + "/t.csv"}, head + "HE100A,HE 100 A,D,1,0x10,50,5,8,0,0,0,0,0\n", 1,
          "t.csv:2: Spalte h (Feld 5) \"0x10\" ist keine Zahl"},
-        {"decimal comma", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0,5\n", 1,
+        {"decimal comma", {dir, dir + "/t.csv"}, head + "HE100A,HE 100 A,D,1,100,50,5,8,0,0,0,0,0,5\n", 1,
          "t.csv:2: 14 Felder, die Kopfzeile nennt 13 Spalten"},
-        {"field missing", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,100,50,5,8,0,0,0,0\n", 1,
+        {"field missing", {dir, dir + "/t.csv"}, head + "HE100A,HE 100 A,D,1,100,50,5,8,0,0,0,0\n", 1,
          "t.csv:2: 12 Felder, die Kopfzeile nennt 13 Spalten"},
-        {"field surplus", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0,7\n", 1,
+        {"field surplus", {dir, dir + "/t.csv"}, head + "HE100A,HE 100 A,D,1,100,50,5,8,0,0,0,0,0,7\n", 1,
          "t.csv:2: 14 Felder, die Kopfzeile nennt 13 Spalten"},
-        {"field empty", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,\n", 1,
-         "t.csv:2: Spalte q (Feld 13) ist leer"},
-        {"beyond float", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1,1e308,50,5,8,0,0,0,0,0\n", 1,
+        {"field empty", {dir, dir + "/t.csv"}, head + "HE100A,HE 100 A,D,1,,50,5,8,0,0,0,0,0\n", 1,
+         "t.csv:2: Spalte h (Feld 5) ist leer"},
+        {"beyond float", {dir, dir + "/t.csv"}, head + "HE100A,HE 100 A,D,1,1e308,50,5,8,0,0,0,0,0\n", 1,
          u8"t.csv:2: Spalte h (Feld 5) \"1e308\" liegt außerhalb des Zahlbereichs der Datei"},
-        {"series not whole", {dir, dir + "/t.csv"}, head + "X1,X 1,D,1.5,100,50,5,8,0,0,0,0,0\n", 1,
+        {"series not whole", {dir, dir + "/t.csv"}, head + "HE100A,HE 100 A,D,1.5,100,50,5,8,0,0,0,0,0\n", 1,
          "t.csv:2: Spalte series \"1.5\" ist keine ganze Zahl von 0 bis 255"},
-        {"column twice", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,h\nX1,X 1,D,1,10,1\n", 1,
+        {"column twice", {dir, dir + "/t.csv"}, "name,designation,shape,series,h,h\nHE100A,HE 100 A,D,1,10,1\n", 1,
          "t.csv:1: Spalte \"h\" doppelt in der Kopfzeile"},
         // the header names exactly the table's columns: before, r1 misspelt
         // rl, or left out, gave every root radius 0 with exit code 0, and an
@@ -501,17 +638,17 @@ TEST_F(Catalogue, GeneratorRefusals)
         // a profile twice: both rows named (before, only the name, as if it
         // were a file)
         {"twice", {dir, dir + "/t.csv"},
-         head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0\nX1,X 2,D,1,100,50,5,8,0,0,0,0,0\n", 1,
-         "t.csv:3: Name \"X1\" doppelt vergeben, auch in "},
+         head + "HE100A,HE 100 A,D,1,100,50,5,8,0,0,0,0,0\nHE100A,HEA 100,D,1,100,50,5,8,0,0,0,0,0\n", 1,
+         "t.csv:3: Name \"HE100A\" doppelt vergeben, auch in "},
         {"twice, the earlier row", {dir, dir + "/t.csv"},
-         head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0\nX1,X 2,D,1,100,50,5,8,0,0,0,0,0\n", 1,
-         "t.csv:2 (\"X1\")"},
+         head + "HE100A,HE 100 A,D,1,100,50,5,8,0,0,0,0,0\nHE100A,HEA 100,D,1,100,50,5,8,0,0,0,0,0\n", 1,
+         "t.csv:2 (\"HE100A\")"},
         // a table saved with semicolons: the reason names the separator
         {"semicolons in the header", {dir, dir + "/t.csv"},
-         "name;designation;shape;series;h;b;tw;tf;r1;r2;r3;p;q\nX1;X 1;D;1;100;50;5;8;0;0;0;0;0\n", 1,
+         "name;designation;shape;series;h;b;tw;tf;r1;r2;r3;p;q\nHE100A;HE 100 A;D;1;100;50;5;8;0;0;0;0;0\n", 1,
          "(Feld 1) der Kopfzeile ist keine Spalte einer Profiltabelle; das Trennzeichen der Tabelle ist das Komma, "
          "die Zeile ist mit \";\" getrennt"},
-        {"semicolons in a row", {dir, dir + "/t.csv"}, head + "X1;X 1;D;1;100;50;5;8;0;0;0;0;0\n", 1,
+        {"semicolons in a row", {dir, dir + "/t.csv"}, head + "HE100A;HE 100 A;D;1;100;50;5;8;0;0;0;0;0\n", 1,
          "t.csv:2: 1 Felder, die Kopfzeile nennt 13 Spalten; das Trennzeichen der Tabelle ist das Komma"},
         {"name not in the catalogue's form", {dir, dir + "/t.csv"},
          head + "UPN200,UPN 200,U,15,200,75,8.5,11.5,0,0,0,0,0\n", 1, "Name nicht in Katalogform (U200)"},
@@ -520,14 +657,14 @@ TEST_F(Catalogue, GeneratorRefusals)
          "Bezeichnung ergibt den Katalognamen U220, nicht U200"},
         // the last line without its line end: cut, inside its last number or after it
         {"cut inside the last number", {dir, dir + "/t.csv"},
-         head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0\nX2,X 2,D,1,100,50,5,8,0,0,0,0,1", 1,
+         head + "HE100A,HE 100 A,D,1,100,50,5,8,0,0,0,0,0\nHE120A,HE 120 A,D,1,100,50,5,8,0,0,0,0,1", 1,
          "t.csv:3: die Datei endet ohne Zeilenende nach Spalte q (Feld 13) \"1\", sie ist abgeschnitten"},
         {"cut at the line end", {dir, dir + "/t.csv"},
-         head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,0\nX2,X 2,D,1,100,50,5,8,0,0,0,0,12", 1,
+         head + "HE100A,HE 100 A,D,1,100,50,5,8,0,0,0,0,0\nHE120A,HE 120 A,D,1,100,50,5,8,0,0,0,0,12", 1,
          "t.csv:3: die Datei endet ohne Zeilenende nach Spalte q (Feld 13) \"12\", sie ist abgeschnitten"},
         // a byte 0 cut the row short there and went unnoticed
         {"byte 0", {dir, dir + "/t.csv"},
-         head + "X1,X 1,D,1,100,50,5,8,0,0,0,0,1" + '\0' + "2\n", 1,
+         head + "HE100A,HE 100 A,D,1,100,50,5,8,0,0,0,0,1" + '\0' + "2\n", 1,
          u8"t.csv:2: die Zeile enthält ein Byte 0"},
         // each failure names its reason, the system's (errno ENOENT, EISDIR) in German
         {"missing table", {dir, dir + "/none.csv"}, "", 1, "none.csv: nicht lesbar: Datei oder Verzeichnis nicht vorhanden"},
@@ -558,8 +695,8 @@ TEST_F(Catalogue, GeneratorRefusals)
     {
         const std::string table = "# " + std::string(1500, 'x') + "\n" +
                                   head +
-                                  "X1,X 1,D,1,100,50,5," + std::string(1100, '0') + "8,0,0,0,0,0\n" +
-                                  "X2,X 2,D,1,100,50,5,8,0,0,0,0,0\n";
+                                  "HE100A,HE 100 A,D,1,100,50,5," + std::string(1100, '0') + "8,0,0,0,0,0\n" +
+                                  "HE120A,HE 120 A,D,1,100,50,5,8,0,0,0,0,0\n";
         ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", table));
         const std::string t = dir + "/t.csv";
         std::vector<const char*> long_lines = {KX_PROFILGEN, dir.c_str(), t.c_str(), nullptr};
@@ -649,12 +786,79 @@ TEST_F(Catalogue, GeneratorRefusesDimensionsThatGiveNoSection)
          "Spalte tw (Feld 7) \"11\": kein Querschnitt der Form K, 2 tw < h verlangt"},
         {"hollow corner radius", "MSH40X40X2.6,QR 40 x 2.6(w),R,26,40,40,2.6,2.6,21,2.6,0,0,0",
          "Spalte r1 (Feld 9) \"21\": kein Querschnitt der Form R"},
-        {"angle leg", "L20X3,L 20 X 3,L,32,20,20,3,18,3.5,2,0,0,0", "Spalte tf (Feld 8) \"18\": kein Querschnitt der Form L"},
+        // an angle of EN 10056-1 has one thickness, t_w: t_f repeats it
+        {"angle leg", "L20X3,L 20 X 3,L,32,20,20,3,18,3.5,2,0,0,0",
+         "Spalte tf (Feld 8) \"18\": die Form L nutzt die Spalte nicht, sie ist leer oder gleich tw \"3\""},
         {"tee without a flange", "T30,T 30,T,19,30,30,4,0,4,2,2,2,2", "Spalte tf (Feld 8) \"0\" ist kleiner als 0,1 mm"}};
     for (const Case& c : cases) {
         ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", head + c.row + "\n"));
         Expect_Refused(dir, dir + "/t.csv", c.what, c.says);
         EXPECT_EQ(kxtest::Read_All(dir + "/ProfilData.bin", "<none>"), "<none>") << c.what;
+    }
+}
+
+// Every stored column is checked: one the family's section does not use is
+// empty or holds what it stands for (the t_f of a hollow section repeats its
+// one wall t_w, a root radius r3 of an I section is 0), or the row is refused
+// naming it. Before, EN 10210-2 RHS 50 x 30 x 3.2 (t = 3.2 mm, r_o = 1.5 t =
+// 4.8 mm, r_i = t = 3.2 mm) with t_f -1, 1e39, 1e-320 or 5 mm was written
+// (exit 0): the record said t_f = 5 mm, its section values came from t_w.
+// A designation of no catalogue form ("nan", "-1") names no profile a
+// lookup finds, and a radius of 1e-320 mm was stored as none.
+TEST_F(Catalogue, GeneratorChecksEveryStoredColumn)
+{
+    const std::string head = "name,designation,shape,series,h,b,tw,tf,r1,r2,r3,p,q\n";
+    struct Case { const char* what; const char* row; const char* says; };
+    const Case cases[] = {
+        {"hollow t_f -1", "MSH50X30X3.2,RR 50 x 30 x 3.2(w),R,27,50,30,3.2,-1,4.8,3.2,0,0,0",
+         "t.csv:2: Spalte tf (Feld 8) \"-1\": die Form R nutzt die Spalte nicht, sie ist leer oder gleich tw \"3.2\""},
+        {"hollow t_f 1e39", "MSH50X30X3.2,RR 50 x 30 x 3.2(w),R,27,50,30,3.2,1e39,4.8,3.2,0,0,0",
+         "Spalte tf (Feld 8) \"1e39\": die Form R nutzt die Spalte nicht, sie ist leer oder gleich tw \"3.2\""},
+        {"hollow t_f 1e-320", "MSH50X30X3.2,RR 50 x 30 x 3.2(w),R,27,50,30,3.2,1e-320,4.8,3.2,0,0,0",
+         "Spalte tf (Feld 8) \"1e-320\": die Form R nutzt die Spalte nicht"},
+        {"hollow t_f 5", "MSH50X30X3.2,RR 50 x 30 x 3.2(w),R,27,50,30,3.2,5,4.8,3.2,0,0,0",
+         "Spalte tf (Feld 8) \"5\": die Form R nutzt die Spalte nicht, sie ist leer oder gleich tw \"3.2\""},
+        {"hollow slope", "MSH50X30X3.2,RR 50 x 30 x 3.2(w),R,27,50,30,3.2,3.2,4.8,3.2,0,8,0",
+         "Spalte p (Feld 12) \"8\": die Form R nutzt die Spalte nicht, sie ist leer oder 0"},
+        // EN 10210-2 CHS 21.3 x 2.3: b repeats the diameter
+        {"tube b", "R21.3X2.3,R 21.3 x 2.3(w),K,24,21.3,20,2.3,2.3,0,0,0,0,0",
+         "Spalte b (Feld 6) \"20\": die Form K nutzt die Spalte nicht, sie ist leer oder gleich h \"21.3\""},
+        // EN 10365 IPE 300 has no third radius and no web slope
+        {"I section r3", "IPE300,IPE 300,D,1,300,150,7.1,10.7,15,0,2,0,0",
+         "Spalte r3 (Feld 11) \"2\": die Form D nutzt die Spalte nicht, sie ist leer oder 0"},
+        {"I section web slope", "IPE300,IPE 300,D,1,300,150,7.1,10.7,15,0,0,0,nan",
+         "Spalte q (Feld 13) \"nan\" ist keine Zahl"},
+        {"root radius 1e-320", "IPE300,IPE 300,D,1,300,150,7.1,10.7,1e-320,0,0,0,0",
+         "Spalte r1 (Feld 9) \"1e-320\" ist negativ oder kleiner als 0,1 mm"},
+        {"designation nan", "IPE300,nan,D,1,300,150,7.1,10.7,15,0,0,0,0",
+         "t.csv:2: Bezeichnung \"nan\" ergibt keinen Katalognamen, nicht IPE300"},
+        {"designation -1", "IPE300,-1,D,1,300,150,7.1,10.7,15,0,0,0,0",
+         "t.csv:2: Bezeichnung \"-1\" ergibt keinen Katalognamen, nicht IPE300"},
+        {"designation of another family", "IPE80,HE 200 A,D,1,80,46,3.8,5.2,5,0,0,0,0",
+         "Bezeichnung ergibt den Katalognamen HE200A, nicht IPE80"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", head + c.row + "\n"));
+        Expect_Refused(dir, dir + "/t.csv", c.what, c.says);
+        EXPECT_EQ(kxtest::Read_All(dir + "/ProfilData.bin", "<none>"), "<none>") << c.what;
+    }
+    // Empty, or equal to what it stands for, the column is the section's:
+    // both rows write the same catalogue as the shipped row.
+    const char* const rows[] = {"MSH50X30X3.2,RR 50 x 30 x 3.2(w),R,27,50,30,3.2,3.2,4.8,3.2,0,0,0",
+                                "MSH50X30X3.2,RR 50 x 30 x 3.2(w),R,27,50,30,3.2,,4.8,3.2,,,",
+                                "MSH50X30X3.2,RR 50 x 30 x 3.2(w),R,27,50,30,3.2,3.20,4.8,3.2,-0,0,0"};
+    std::string written;
+    for (const char* row : rows) {
+        SCOPED_TRACE(row);
+        ASSERT_TRUE(kxtest::Write_File(dir + "/t.csv", head + row + "\n"));
+        const std::string table = dir + "/t.csv";
+        std::vector<const char*> argv = {KX_PROFILGEN, dir.c_str(), table.c_str(), nullptr};
+        ASSERT_EQ(QUBSpawnv(0, KX_PROFILGEN, argv.data()), 0);
+        const std::string now = kxtest::Read_All(dir + "/ProfilData.bin") + kxtest::Read_All(dir + "/PROFIL");
+        if (written.empty()) written = now;
+        EXPECT_EQ(now, written);
+        std::remove((dir + "/PROFIL").c_str());
+        std::remove((dir + "/ProfilData.bin").c_str());
     }
 }
 
