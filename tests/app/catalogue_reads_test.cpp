@@ -6,7 +6,12 @@
 // of DATA for left replacements of the catalogue are the same for one
 // combination and for fifty; before, each look-up listed DATA and opened
 // both files (169 opens of ProfilData.bin in a partial run of 100
-// combinations of L 150 x 90 x 10).
+// combinations of L 150 x 90 x 10). The section's line model is built as
+// often for fifty combinations as for one: the checks of a combination ask
+// for the section with and without the line-model switch, which decides
+// nothing for a rolled section; before, each took it for another section
+// and the model was built anew about 1.6 times a combination (163 builds
+// for 100 combinations of the angle on the partial internal forces).
 #include "verify_fixture.h"
 
 #include "app/services.h"
@@ -23,12 +28,12 @@ namespace {
 using kxverifyapp::VerifyTest;
 
 struct Reads {
-    long database, table, listings;
+    long database, table, listings, models;
 };
 
 Reads Now()
 {
-    return {ProfilData_Opens(), Profil_Table_Opens(), QUBLeftReplacementListings()};
+    return {ProfilData_Opens(), Profil_Table_Opens(), QUBLeftReplacementListings(), (long)Line_Model_Generation()};
 }
 
 class CatalogueReads : public VerifyTest {
@@ -62,12 +67,13 @@ protected:
         for (int k = 0; k < n; ++k) EXPECT_EQ(Verify(k, RESULTS_DETAILED), CHECK_DONE) << Text();
         const Reads after = Now();
         Clear();
-        return {after.database - before.database, after.table - before.table, after.listings - before.listings};
+        return {after.database - before.database, after.table - before.table, after.listings - before.listings,
+                after.models - before.models};
     }
     int line_model_type = 0;
 };
 
-TEST_F(CatalogueReads, OpensAndListingsDoNotGrowWithTheCombinations)
+TEST_F(CatalogueReads, OpensListingsAndModelsDoNotGrowWithTheCombinations)
 {
     struct Road {
         const char* what;
@@ -83,6 +89,7 @@ TEST_F(CatalogueReads, OpensAndListingsDoNotGrowWithTheCombinations)
             EXPECT_EQ(fifty.database, one.database);
             EXPECT_EQ(fifty.table, one.table);
             EXPECT_EQ(fifty.listings, one.listings);
+            EXPECT_EQ(fifty.models, one.models);
             // DATA is listed once, before the first read of the catalogue
             EXPECT_EQ(one.listings, 1);
         }
