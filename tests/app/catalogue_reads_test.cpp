@@ -1,6 +1,7 @@
 // The catalogue read once a run: a rolled catalogue section verified at
 // every load combination on the plastic roads that build its section anew
-// (EN 1993-1-1 6.2, the partial internal forces, the strain iteration) asks
+// (the partial internal forces, the strain iteration, where the check after
+// EN 1993-1-1 6.2 of an angle, channel or tee goes on) asks
 // the catalogue for it again and again, and the files do not change while
 // the run goes on. The opens of ProfilData.bin and PROFIL and the listings
 // of DATA for left replacements of the catalogue are the same for one
@@ -79,9 +80,12 @@ TEST_F(CatalogueReads, OpensListingsAndModelsDoNotGrowWithTheCombinations)
         const char* what;
         int road;
     };
-    const Road roads[] = {{"6.2", PLASTIC_EC3_6_2},
-                          {"partial internal forces", PLASTIC_PARTIAL_FORCES},
+    // (the check after 6.2 of these sections goes on to the strain iteration)
+    const Road roads[] = {{"partial internal forces", PLASTIC_PARTIAL_FORCES},
                           {"strain iteration", PLASTIC_STRAIN_ITERATION}};
+    // The engine's hook that invalidates the line model is installed at its
+    // first build: a run before the counted ones.
+    Run("IPE300", PLASTIC_PARTIAL_FORCES, 1);
     for (const char* name : {"L150X90X10", "UPE200", "T100"}) {
         for (const Road& r : roads) {
             SCOPED_TRACE(testing::Message() << name << ", " << r.what);
