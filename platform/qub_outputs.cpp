@@ -446,11 +446,19 @@ static int _Take_Record(const std::string& folder, const std::string& path, long
     return completed;
 }
 
+static long s_replacement_listings;   // QUBLeftReplacementListings
+
+long QUBLeftReplacementListings(void)
+{
+    return s_replacement_listings;
+}
+
 int QUBCompleteLeftReplacements(const char* dir, long pid)
 {
     const std::string folder = dir && *dir ? dir : ".";
     DIR* directory = opendir(folder.c_str());
     if (!directory) return 0;
+    ++s_replacement_listings;
     std::vector<std::pair<std::string, long>> records;
     while (dirent* entry = readdir(directory)) {
         const long owner = QUBNamePid(entry->d_name, RECORD_PREFIX, '-');

@@ -84,6 +84,10 @@ int QUBInstallReplacements(const char* const* temporaries, const char* const* ta
 // this user, and only temporaries of the record's own writer beside their
 // targets. Answers the count of records completed.
 int QUBCompleteLeftReplacements(const char* dir, long pid);
+// The count of folders QUBCompleteLeftReplacements has listed in this
+// process: a reader completes a folder once before its first read
+// (ProfilData_Catalogue_Generation), not at every open.
+long QUBLeftReplacementListings(void);
 // The stop point of the tests: when the environment's QUB_TEST_KILL_AT names
 // point, the process kills itself there with SIGKILL, as kill -9 would at
 // that instant ("between-renames": after the first rename of

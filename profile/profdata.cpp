@@ -1,7 +1,8 @@
 // profdata.cpp - reading and searching the profile database ProfilData.bin.
 // The search halves the sorted records on disk and falls back to a linear pass
 // over the alternative names; found entries are appended to a cache chain that
-// lives for the run. Every count and length read from the file is checked
+// lives for the run while the files keep their identity (a changed file is
+// read again: ProfilData_Catalogue_Generation). Every count and length read from the file is checked
 // before it is used: the name lengths are bounded by the 39-byte name area and
 // only complete records take part in the halving, so a short or damaged file
 // never makes the reader seek before its start or copy past a buffer.
@@ -21,6 +22,7 @@
 #include <cstring>
 #include <initializer_list>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 static const char SHAPE_LETTERS[] = "DUTLRKZEFO";
@@ -41,6 +43,37 @@ struct Resolved_Key {
     ProfilData_Entry* entry;
 };
 static std::vector<Resolved_Key> s_resolved;
+// The keys the file has not answered (no main name, no unique alternative
+// name): looked up once for the files as they are.
+static std::vector<std::string> s_absent;
+
+// The catalogue as it was read: the folder DATA and the identity of its two
+// files (ProfilData.bin and PROFIL: device, inode, size, modification time,
+// or the reason stat gave none). What the run formed from them (the cache
+// chain, the resolved and absent keys, the state, PROFIL's rows in
+// proftable) belongs to the generation of that identity; files replaced or
+// edited since give a new generation, which reads them again.
+struct Catalogue_File_Identity {
+    int error;   // errno of stat, 0 when it answered
+    dev_t device;
+    ino_t inode;
+    mode_t mode;
+    off_t size;
+    long seconds, nanoseconds;
+};
+static bool s_identity_known;
+static std::string s_identity_folder;
+static Catalogue_File_Identity s_identity[2];
+static unsigned s_generation;
+// Entries of an earlier generation: callers may still hold them (the
+// chain's entries are never freed while the run goes on), so they go with
+// the cache, not when the files change.
+static ProfilData_Entry* s_retired;
+// The state of the generation s_state_generation (ProfilData_State).
+static unsigned s_state_generation;
+static int s_state;
+static std::string s_state_why;
+static long s_database_opens;   // ProfilData_Opens
 
 // ---- names ------------------------------------------------------------------
 
@@ -375,6 +408,83 @@ static int _Search(FILE* stream, const char* key, ProfilData_Entry* entry)
     return _Alternative_Name_Pass(stream, key, entry);
 }
 
+// ---- the catalogue's generation ------------------------------------------------
+
+static Catalogue_File_Identity _File_Identity(const std::string& path)
+{
+    Catalogue_File_Identity identity = {};
+    struct stat info;
+    if (stat(path.c_str(), &info) != 0) {
+        identity.error = errno ? errno : EIO;
+        return identity;
+    }
+    identity.device = info.st_dev;
+    identity.inode = info.st_ino;
+    identity.mode = info.st_mode;
+    identity.size = info.st_size;
+    identity.seconds = (long)info.st_mtim.tv_sec;
+    identity.nanoseconds = (long)info.st_mtim.tv_nsec;
+    return identity;
+}
+
+static bool _Same_Identity(const Catalogue_File_Identity& a, const Catalogue_File_Identity& b)
+{
+    return a.error == b.error && a.device == b.device && a.inode == b.inode && a.mode == b.mode &&
+           a.size == b.size && a.seconds == b.seconds && a.nanoseconds == b.nanoseconds;
+}
+
+// The identity of both files of the catalogue in folder.
+static void _Catalogue_Identity(const std::string& folder, Catalogue_File_Identity identity[2])
+{
+    identity[0] = _File_Identity(folder + "/ProfilData.bin");
+    identity[1] = _File_Identity(folder + "/PROFIL");
+}
+
+// What the run formed from files that have changed since: the entries of
+// the chain stay allocated (retired) until the cache is cleared.
+static void _Retire_Formed(void)
+{
+    s_resolved.clear();
+    s_absent.clear();
+    if (s_cache_head) {
+        s_cache_tail->next = s_retired;
+        s_retired = s_cache_head;
+    }
+    s_cache_head = s_cache_tail = nullptr;
+}
+
+unsigned ProfilData_Catalogue_Generation(void)
+{
+    const char* data = QUBGetEnv("DATA");
+    const std::string folder = data ? data : "";
+    Catalogue_File_Identity now[2];
+    _Catalogue_Identity(folder, now);
+    if (s_identity_known && folder == s_identity_folder && _Same_Identity(now[0], s_identity[0]) &&
+        _Same_Identity(now[1], s_identity[1]))
+        return s_generation;
+    // Read first in this run, or changed since. The database and the table
+    // are replaced together (profilgen): a replacement that a kill cut off
+    // between its renames is completed before either is read, and the
+    // identity is the one after it. A replacement's first rename changes an
+    // identity, so one cut off while this run goes on is completed too.
+    if (data) {
+        QUBCompleteLeftReplacements(folder.c_str(), 0);
+        _Catalogue_Identity(folder, now);
+    }
+    _Retire_Formed();
+    s_identity_known = true;
+    s_identity_folder = folder;
+    s_identity[0] = now[0];
+    s_identity[1] = now[1];
+    if (++s_generation == 0) ++s_generation;   // 0 is no generation
+    return s_generation;
+}
+
+long ProfilData_Opens(void)
+{
+    return s_database_opens;
+}
+
 // ---- the file -------------------------------------------------------------------
 
 // The file opened for reading when it is whole: its size a positive whole
@@ -383,10 +493,7 @@ static int _Search(FILE* stream, const char* key, ProfilData_Entry* entry)
 static FILE* _Open_Whole(const std::string& path, int* error, long* size)
 {
     *size = -1;
-    // The database and the table are replaced together (profilgen): a
-    // replacement that a kill cut off between its renames is completed
-    // before either is read.
-    QUBCompleteLeftReplacements(QUBFolderOf(path.c_str()).c_str(), 0);
+    ++s_database_opens;
     FILE* stream = QUBOpenFile(path.c_str(), "rb");
     if (!stream) {
         *error = errno;
@@ -405,10 +512,9 @@ static std::string _Database_Path(void)
     return std::string(data ? data : "") + "/ProfilData.bin";
 }
 
-int ProfilData_State(char* path, int path_size, char* why, int why_size)
+// The state of the database at name, read from the file: its reason in why.
+static int _Database_State(const std::string& name, char* why, int why_size)
 {
-    const std::string name = _Database_Path();
-    snprintf(path, (size_t)path_size, "%s", name.c_str());
     why[0] = 0;
     int error = 0;
     long size = 0;
@@ -429,9 +535,29 @@ int ProfilData_State(char* path, int path_size, char* why, int why_size)
     return PROFILDATA_DAMAGED;
 }
 
-ProfilData_Entry* ProfilData_Search(const char* name)
+int ProfilData_State(char* path, int path_size, char* why, int why_size)
 {
+    const std::string name = _Database_Path();
+    snprintf(path, (size_t)path_size, "%s", name.c_str());
+    // Once for the files as they are (ProfilData_Catalogue_Generation).
+    const unsigned generation = ProfilData_Catalogue_Generation();
+    if (s_state_generation != generation) {
+        char said[512];
+        s_state = _Database_State(name, said, (int)sizeof said);
+        s_state_why = said;
+        s_state_generation = generation;
+    }
+    snprintf(why, (size_t)why_size, "%s", s_state_why.c_str());
+    return s_state;
+}
+
+// The search of the file; *answered 1 when the file was searched whole
+// (found or not), 0 when it could not be (missing, damaged, no memory).
+static ProfilData_Entry* _Search_Database(const char* name, int* answered)
+{
+    *answered = 0;
     if (!name || !QUBGetEnv("DATA")) return nullptr;
+    ProfilData_Catalogue_Generation();   // left replacements completed before the read
     int error = 0;
     long size = 0;
     FILE* stream = _Open_Whole(_Database_Path(), &error, &size);
@@ -440,9 +566,16 @@ ProfilData_Entry* ProfilData_Search(const char* name)
         (ProfilData_Entry*)Mem_Calloc(__FILE__, __LINE__, "profildata entry", 1, sizeof *entry);
     int found = entry && _Search(stream, name, entry);
     fclose(stream);
+    *answered = entry != nullptr;
     if (found) return entry;
     ProfilData_Free_Entry(entry);
     return nullptr;
+}
+
+ProfilData_Entry* ProfilData_Search(const char* name)
+{
+    int answered = 0;
+    return _Search_Database(name, &answered);
 }
 
 void ProfilData_Free_Entry(ProfilData_Entry* entry)
@@ -464,7 +597,11 @@ static ProfilData_Entry* _Find_Exact(const char* name)
         if (_Name_Matches(e->name, name)) return e;
     for (const Resolved_Key& r : s_resolved)
         if (ProfilData_Compare_Names(r.key.c_str(), name) == 0) return r.entry;
-    ProfilData_Entry* entry = ProfilData_Search(name);
+    bool absent = false;
+    for (const std::string& key : s_absent) absent = absent || ProfilData_Compare_Names(key.c_str(), name) == 0;
+    int answered = 0;
+    ProfilData_Entry* entry = absent ? nullptr : _Search_Database(name, &answered);
+    if (!entry && answered) s_absent.push_back(name);
     if (!entry) {
         for (ProfilData_Entry* e = s_cache_head; e; e = e->next)
             if (_Name_Matches(e->alt_name, name)) return e;
@@ -491,6 +628,7 @@ static ProfilData_Entry* _Find_Exact(const char* name)
 ProfilData_Entry* ProfilData_Find(const char* name)
 {
     if (!name) return nullptr;
+    ProfilData_Catalogue_Generation();   // what the run formed of files changed since goes first
     ProfilData_Entry* entry = _Find_Exact(name);
     char form[PROFILDATA_NAME_AREA + 1];
     if (entry || !ProfilData_Name_Form(name, form, (int)sizeof form)) return entry;
@@ -499,13 +637,14 @@ ProfilData_Entry* ProfilData_Find(const char* name)
 
 void ProfilData_Clear_Cache(void)
 {
-    s_resolved.clear();
-    while (s_cache_head) {
-        ProfilData_Entry* next = s_cache_head->next;
-        ProfilData_Free_Entry(s_cache_head);
-        s_cache_head = next;
+    _Retire_Formed();
+    while (s_retired) {
+        ProfilData_Entry* next = s_retired->next;
+        ProfilData_Free_Entry(s_retired);
+        s_retired = next;
     }
-    s_cache_tail = nullptr;
+    s_identity_known = false;
+    s_state_generation = 0;
 }
 
 int ProfilData_Entry_Sound(const ProfilData_Entry* entry, int* value)

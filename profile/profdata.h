@@ -5,8 +5,9 @@
 // the name and the alternative name, the series code, a flag byte, a 39-byte
 // name area holding both names with every byte rotated left by n bits, and 39
 // single-precision values (cm units; values 12 and 13 stored tenfold).
-// Profiles found by name are kept in a cache chain for the run; callers never
-// free what ProfilData_Find hands out. The file is only read.
+// Profiles found by name are kept in a cache chain for the run, as long as the
+// catalogue's files keep their identity (ProfilData_Catalogue_Generation);
+// callers never free what ProfilData_Find hands out. The file is only read.
 #ifndef KX_PROFILE_PROFDATA_H
 #define KX_PROFILE_PROFDATA_H
 
@@ -128,6 +129,20 @@ int  ProfilData_Name_Form(const char* name, char* form, int size);
 void ProfilData_Free_Entry(ProfilData_Entry* entry);
 // Empties the cache chain (tests and fuzzing; the program keeps it for the run).
 void ProfilData_Clear_Cache(void);
+// The generation of the catalogue's files as they are now: the folder DATA
+// and the identity (device, inode, size, modification time) of its
+// ProfilData.bin and PROFIL. What the run forms from the files (the cache
+// chain and the keys it resolved, the database's state, PROFIL's rows and a
+// section's verdict, proftable.h) is formed once for a generation and kept
+// while the files keep their identity; files replaced or edited give a new
+// generation, and with it a new read. The first call of a run, and the
+// first after a change, completes the left replacements of DATA
+// (QUBCompleteLeftReplacements: a pair of the catalogue cut off by a kill)
+// before any read; later calls list no folder. Never 0.
+unsigned ProfilData_Catalogue_Generation(void);
+// The count of opens of ProfilData.bin in this run (the cost that must not
+// grow with the load combinations).
+long ProfilData_Opens(void);
 // The little-endian single-precision number at p (both catalogue files).
 float ProfilData_Get_Float(const unsigned char* p);
 // Case-insensitive order of two names, null as the empty name: <0, 0, >0.

@@ -691,9 +691,13 @@ static void _Record_Widths(const Profile_Record* p)
 
 // Every input of a build as bytes: the whole record (dimensions, radii,
 // kind, type, name, the material with its grade and strengths, the derived
-// values) with its imported nodes and lines in place of their addresses, the
-// two switches and the paths of the files an export writes. The same bytes
-// describe the same section, material, options and files.
+// values) with its imported nodes and lines in place of their addresses,
+// what the two switches decide and the paths of the files an export writes.
+// The same bytes describe the same section, material, options and files.
+// The switches decide only whether a parametric section exports its own
+// line model (_Exports_Line_Model): a rolled or imported section is the same
+// section whichever the caller passes, so that the checks of a combination,
+// which ask with and without the line-model switch, keep one model.
 static void _Build_Inputs(const Profile_Record* p, int line_model, int export_all, std::string* inputs)
 {
     Profile_Record record = *p;
@@ -705,8 +709,8 @@ static void _Build_Inputs(const Profile_Record* p, int line_model, int export_al
         inputs->append((const char*)p->nodes, sizeof *p->nodes * (size_t)p->node_count);
     if (p->lines && p->line_count > 0)
         inputs->append((const char*)p->lines, sizeof *p->lines * (size_t)p->line_count);
-    const int switches[2] = {line_model, export_all};
-    inputs->append((const char*)switches, sizeof switches);
+    const int exports = p->kind == PROFILE_PARAMETRIC && _Exports_Line_Model(p, line_model, export_all);
+    inputs->append((const char*)&exports, sizeof exports);
     std::string paths[SECTION_FILES];
     _Section_File_Paths(paths);
     for (const std::string& path : paths) inputs->append(path.c_str(), path.size() + 1);

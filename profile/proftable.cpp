@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 static const char FAMILY_ERROR[] = "ERR";
 static const char FAMILY_DATABASE[] = "0   ";
@@ -34,6 +35,25 @@ static char  s_last_name[KEY_SIZE];
 static float s_last_values[PROFIL_VALUE_COUNT];
 static char  s_last_family[PROFIL_FAMILY_SIZE];
 static int   s_last_result;
+static unsigned s_last_generation;   // the catalogue's generation of the last name
+
+// PROFIL's rows as the generation s_rows_generation of the catalogue's files
+// holds them (ProfilData_Catalogue_Generation): read whole once for the
+// files as they are; s_rows_error the errno of an open that failed.
+static std::vector<unsigned char> s_rows;
+static unsigned s_rows_generation;
+static int s_rows_error;
+static long s_table_opens;   // Profil_Table_Opens
+
+// A section's state formed for a generation of the files, by name
+// (Profil_Catalogue_Section_State).
+struct Formed_State {
+    std::string name;
+    unsigned generation;
+    int state;
+    std::string why;
+};
+static std::vector<Formed_State> s_states;
 
 // ---- rows -------------------------------------------------------------------
 
@@ -49,8 +69,37 @@ static void _Decode_Values(const unsigned char* row, float values[PROFIL_VALUE_C
 static FILE* _Open_Table(const char* data)
 {
     if (!data) return nullptr;
-    QUBCompleteLeftReplacements(data, 0);   // a pair of the catalogue cut off by a kill (profilgen)
+    ++s_table_opens;
     return QUBOpenFile((std::string(data) + "/PROFIL").c_str(), "rb");
+}
+
+long Profil_Table_Opens(void)
+{
+    return s_table_opens;
+}
+
+// PROFIL's whole rows for the files as they are: read once a generation
+// (left replacements completed before, ProfilData_Catalogue_Generation);
+// null when the table cannot be opened (errno its reason).
+static const std::vector<unsigned char>* _Table_Rows(void)
+{
+    const unsigned generation = ProfilData_Catalogue_Generation();
+    if (s_rows_generation != generation) {
+        s_rows.clear();
+        s_rows_error = 0;
+        FILE* table = _Open_Table(QUBGetEnv("DATA"));
+        if (!table) {
+            s_rows_error = errno ? errno : ENOENT;
+        } else {
+            unsigned char row[PROFIL_ROW_SIZE];
+            while (fread(row, 1, sizeof row, table) == sizeof row) s_rows.insert(s_rows.end(), row, row + sizeof row);
+            fclose(table);
+        }
+        s_rows_generation = generation;
+    }
+    if (!s_rows_error) return &s_rows;
+    errno = s_rows_error;
+    return nullptr;
 }
 
 int Profil_Table_Row_Count(FILE* table)
@@ -69,10 +118,10 @@ static Profil_Table_Row* _Find_Table_Row(const char* name)
     for (char* c = key; *c; ++c) *c = (char)toupper((unsigned char)*c);
     snprintf(key, sizeof key, "%s", Pad_With_Blanks(key, PROFIL_NAME_SIGNIFICANT));
 
-    FILE* table = _Open_Table(QUBGetEnv("DATA"));
-    if (!table) return nullptr;
-    unsigned char row[PROFIL_ROW_SIZE];
-    while (fread(row, 1, sizeof row, table) == sizeof row) {
+    const std::vector<unsigned char>* rows = _Table_Rows();
+    if (!rows) return nullptr;
+    for (size_t at = 0; at + PROFIL_ROW_SIZE <= rows->size(); at += PROFIL_ROW_SIZE) {
+        const unsigned char* row = rows->data() + at;
         int same = 1;
         for (int i = 0; i < PROFIL_NAME_SIGNIFICANT && same; ++i)
             same = toupper(row[i]) == (unsigned char)key[i];
@@ -80,14 +129,12 @@ static Profil_Table_Row* _Find_Table_Row(const char* name)
         float values[PROFIL_VALUE_COUNT];
         char family[PROFIL_FAMILY_SIZE];
         _Decode_Values(row, values, family);
-        fclose(table);
         s_row.kind = family[3];
         snprintf(s_row.name, sizeof s_row.name, "%s", key);
         memcpy(s_row.values, values, sizeof s_row.values);
         memcpy(s_row_values, values, sizeof s_row_values);
         return &s_row;
     }
-    fclose(table);
     return nullptr;
 }
 
@@ -273,7 +320,8 @@ static void _Formed_Value_Refusal(const ProfilData_Entry* entry, const char* wri
                  entry->formed_position + 1, said);
 }
 
-int Profil_Catalogue_Section_State(const char* name, char* why, int why_size)
+// The state of the section of the name, formed from the files.
+static int _Section_State_Formed(const char* name, char* why, int why_size)
 {
     char path[512];
     const int state = ProfilData_State(path, (int)sizeof path, why, why_size);
@@ -323,6 +371,29 @@ int Profil_Catalogue_Section_State(const char* name, char* why, int why_size)
         return PROFILDATA_DAMAGED;
     }
     return PROFILDATA_PRESENT;
+}
+
+int Profil_Catalogue_Section_State(const char* name, char* why, int why_size)
+{
+    // Formed once for the name and the files as they are: the combinations
+    // of a run ask for the same section again and again.
+    const unsigned generation = ProfilData_Catalogue_Generation();
+    const std::string key = name ? name : "";
+    Formed_State* formed = nullptr;
+    for (Formed_State& f : s_states)
+        if (f.name == key && f.generation == generation) formed = &f;
+    if (!formed) {
+        // those of files changed since go
+        s_states.erase(std::remove_if(s_states.begin(), s_states.end(),
+                                      [generation](const Formed_State& f) { return f.generation != generation; }),
+                       s_states.end());
+        char said[1024] = "";
+        const int state = _Section_State_Formed(name, said, (int)sizeof said);
+        s_states.push_back({key, generation, state, said});
+        formed = &s_states.back();
+    }
+    if (why && why_size > 0) snprintf(why, (size_t)why_size, "%s", formed->why.c_str());
+    return formed->state;
 }
 
 const ProfilData_Entry* Profil_Catalogue_Entry(const char* name, int* state, char* why, int why_size)
@@ -494,6 +565,10 @@ void Profile_Values_Clear_Cache(void)
     memset(s_last_values, 0, sizeof s_last_values);
     s_last_family[0] = '\0';
     s_last_result = 0;
+    s_last_generation = 0;
+    s_states.clear();
+    s_rows.clear();
+    s_rows_generation = 0;
 }
 
 // The array of a database profile: the row mapping, with the values that the
@@ -514,7 +589,10 @@ static void _Database_Values(const ProfilData_Entry* entry, float values[PROFIL_
 static int _Table_Values(const char* key, float values[PROFIL_VALUE_COUNT],
                          char family[PROFIL_FAMILY_SIZE])
 {
-    FILE* table = _Open_Table(getenv("DATA"));
+    // The quarter search over the rows read once for the files as they are.
+    const std::vector<unsigned char>* rows = _Table_Rows();
+    if (!rows || rows->empty()) return _Absent(values, family);
+    FILE* table = fmemopen((void*)rows->data(), rows->size(), "rb");
     if (!table) return _Absent(values, family);
     char cut[KEY_SIZE];
     snprintf(cut, sizeof cut, "%s", key);
@@ -529,7 +607,8 @@ int Get_Profile_Values(const char* name, float values[PROFIL_VALUE_COUNT],
     if (!values || !family) return 0;
     char key[KEY_SIZE];
     Copy_Trim_Pad_String(name ? name : "", key, KEY_SIZE, 1 | 2);
-    if (strcmp(key, s_last_name) == 0) {
+    const unsigned generation = ProfilData_Catalogue_Generation();
+    if (strcmp(key, s_last_name) == 0 && s_last_generation == generation) {
         memcpy(values, s_last_values, sizeof s_last_values);
         memcpy(family, s_last_family, PROFIL_FAMILY_SIZE);
         return s_last_result;
@@ -569,6 +648,7 @@ int Get_Profile_Values(const char* name, float values[PROFIL_VALUE_COUNT],
         }
     }
     snprintf(s_last_name, sizeof s_last_name, "%s", key);
+    s_last_generation = generation;
     memcpy(s_last_values, values, sizeof s_last_values);
     memcpy(s_last_family, family, PROFIL_FAMILY_SIZE);
     s_last_result = result;

@@ -51,11 +51,17 @@ int Profil_Table_Row_Count(FILE* table);
 // PROFILDATA_RESULT for a profile of the database, 0 when it is unknown or
 // its record is damaged (not sound, or its plates and radii not its row's:
 // ProfilData_Entry_Sound, ProfilData_Entry_Agrees).
-// A repeated name is answered from a one-entry cache.
+// A repeated name is answered from a one-entry cache while the catalogue's
+// files keep their identity (ProfilData_Catalogue_Generation); PROFIL's rows
+// are read once for the files as they are.
 int Get_Profile_Values(const char* name, float values[PROFIL_VALUE_COUNT],
                        char family[PROFIL_FAMILY_SIZE]);
-// Empties the one-entry cache of Get_Profile_Values (tests).
+// Empties the one-entry cache of Get_Profile_Values, PROFIL's rows and the
+// states formed (tests).
 void Profile_Values_Clear_Cache(void);
+// The count of opens of PROFIL in this run (the cost that must not grow
+// with the load combinations).
+long Profil_Table_Opens(void);
 
 // The catalogue's state for the section of a name: ProfilData.bin and PROFIL
 // are one catalogue. PROFILDATA_MISSING and PROFILDATA_DAMAGED as
@@ -67,7 +73,8 @@ void Profile_Values_Clear_Cache(void);
 // row of its name within the row's decimals (ProfilData_Entry_Agrees; the
 // verdict is kept in the entry for the run): why (German, code page 850)
 // names the section and the fault. PROFILDATA_PRESENT for a sound record and for a name the
-// catalogue does not know.
+// catalogue does not know. Formed once for a name and the files as they
+// are (ProfilData_Catalogue_Generation): a changed file is read again.
 int Profil_Catalogue_Section_State(const char* name, char* why, int why_size);
 // The database's record of a section for every reader that builds the
 // section of it (line model, FE net, outline of the plastic check, section

@@ -8,7 +8,11 @@
 # 6.2 (1,000: a channel or an angle goes on to the strain iteration) and the
 # partial internal forces (100 and 1,000; the tee's outline is raised at
 # every combination there). FAMILIES (names, e.g. "T100 UPN200") runs only
-# those families. The positions are written by the first
+# those families (L150x90x10 and UPE200 only when named); ROADS ("method
+# count" pairs split by commas, e.g. "plastic 100,partial 1000") replaces
+# the roads; DATA_FILES (a count) puts that many other small files into each
+# run's DATA beside the catalogue (a folder the catalogue's readers must not
+# list at every look-up). The positions are written by the first
 # build's verirun_bench from example 05 (`verirun_bench -position DIR 5 METHOD
 # COUNT`) and the profile lines set (set_profile, common.sh). Each round runs every
 # position on both builds, pinned to one CPU (taskset -c $CPU, default 2),
@@ -27,14 +31,17 @@ bench_args "$@"
 
 # family: name, type, h, t_w, b, t_f, r, r2, catalogue name (EN 10365, DIN 1026-1,
 # EN 10056-1, EN 10055; data/profiles/*.csv)
-families=("IPE300 4 300 7.1 150 10.7 15 0 IPE300"
+all_families=("IPE300 4 300 7.1 150 10.7 15 0 IPE300"
           "HE300B 5 300 11 300 19 27 0 HE300B"
           "UPN200 12 200 8.5 75 11.5 11.5 6 U200"
           "L100x10 3 100 10 100 10 12 6 L100X10"
-          "T100 11 100 11 100 11 11 5.5 T100")
+          "T100 11 100 11 100 11 11 5.5 T100"
+          "L150x90x10 3 150 10 90 10 12 6 L150X90X10"
+          "UPE200 12 200 6 80 11 13 0 UPE200")
+families=("${all_families[@]:0:5}")
 if [ -n "${FAMILIES:-}" ]; then
   chosen=()
-  for fam in "${families[@]}"; do
+  for fam in "${all_families[@]}"; do
     for want in $FAMILIES; do [ "${fam%% *}" = "$want" ] && chosen+=("$fam"); done
   done
   [ ${#chosen[@]} -gt 0 ] || { echo "families: none of \"$FAMILIES\" is a family here" >&2; exit 2; }
@@ -42,6 +49,9 @@ if [ -n "${FAMILIES:-}" ]; then
 fi
 # road: method and count; a road's files are named method-count.
 roads=("strain 200" "plastic 1000" "partial 100" "partial 1000")
+if [ -n "${ROADS:-}" ]; then
+  IFS=',' read -r -a roads <<<"$ROADS"
+fi
 
 # The positions: one folder per family, road and side (rolled, twin), copied
 # for each build.
@@ -53,6 +63,7 @@ for fam in "${families[@]}"; do
       stage="$work/pos/$name.$key.$side"
       write_position "$stage" "$A" "$method" "$count"
       set_side "$stage/ABCD0001_05.INP" "$side" "$type" "$h" "$tw" "$b" "$tf" "$r" "$r2" "$cat"
+      for ((i = 1; i <= ${DATA_FILES:-0}; i++)); do echo "$i" >"$stage/DATA/other-$i.txt"; done
     done
   done
 done

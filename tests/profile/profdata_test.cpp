@@ -300,16 +300,24 @@ TEST_F(ProfilDataSearch, NoDataDirectoryOrNoFile)
     EXPECT_EQ(ProfilData_Search(nullptr), nullptr);
 }
 
-// Found profiles stay in the cache: the second lookup needs no file, and an
-// alternative name finds the cached entry too.
+// Found profiles stay in the cache while the file keeps its identity: the
+// second lookup opens no file, and an alternative name finds the cached
+// entry (searched once); a name the file does not hold is searched once. A file
+// removed since is a changed catalogue: read again, it finds nothing.
 TEST_F(ProfilDataSearch, FindAnswersFromTheCache)
 {
     Write_Database(Sorted(5));
     const ProfilData_Entry* first = ProfilData_Find("P003");
     ASSERT_NE(first, nullptr);
-    unlink((data + "/ProfilData.bin").c_str());
+    EXPECT_EQ(ProfilData_Find("A003"), first);
+    EXPECT_EQ(ProfilData_Find("P009"), nullptr);
+    const long opens = ProfilData_Opens();
     EXPECT_EQ(ProfilData_Find("p003"), first);
     EXPECT_EQ(ProfilData_Find("A003"), first);
+    EXPECT_EQ(ProfilData_Find("P009"), nullptr);
+    EXPECT_EQ(ProfilData_Opens(), opens);
+    unlink((data + "/ProfilData.bin").c_str());
+    EXPECT_EQ(ProfilData_Find("P003"), nullptr);
     EXPECT_EQ(ProfilData_Find("P004"), nullptr);
 }
 

@@ -1191,3 +1191,31 @@ TEST_F(ProfileSection, WeldedBoxWidthsAsItsClassification)
 }
 
 }  // namespace
+
+// The checks of one load combination ask for the section with and without
+// the line model's switch (the line-model road with it, the largest
+// stresses without): for a rolled catalogue section the switch decides
+// nothing, so the model built for the first stands for the others (its
+// generation stays). Before, each change of the switch rebuilt the angle's
+// model, about 1.6 times a combination on the partial internal forces.
+// EN 10056-1 L 150 x 90 x 10. (A parametric section the switch exports is
+// built anew: SameInputsKeepTheModelAndEveryChangedInputBuildsAnew.)
+TEST_F(ProfileSectionCatalogue, RolledSectionKeepsItsModelWhateverTheLineModelSwitch)
+{
+    Write_Database({kxcatalogue::Section_Record(
+        "L 150 X 90 X 10", "L150X90X10", 3, 33,
+        kxcatalogue::Section_Values(3, 33, {{0, 15}, {1, 9}, {2, 1}, {3, 1}, {26, 1.2f}, {27, 0.6f}}))});
+    Use_Database();
+    Profile_Record p = {};
+    Profile_Clear(&p);
+    Material_Init(&p.material);
+    p.kind = PROFILE_ROLLED;
+    p.type = PROFILE_ANGLE;
+    snprintf(p.name, sizeof p.name, "%s", "L150X90X10");
+    ASSERT_NE(Profile_Build_Section(&p, 1, 0), nullptr);
+    const unsigned built = Line_Model_Generation();
+    for (int line_model : {0, 1, 0}) {
+        ASSERT_NE(Profile_Build_Section(&p, line_model, 0), nullptr);
+        EXPECT_EQ(Line_Model_Generation(), built) << "switch " << line_model;
+    }
+}

@@ -6,8 +6,10 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fcntl.h>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 #include <unistd.h>
 
@@ -125,7 +127,9 @@ TEST_F(ProfilTable, FindProfileDataRefusals)
 }
 
 // Get_Profile_Values from the table: the stored values, the family text and
-// the row number; a repeated name is answered without the file.
+// the row number; a repeated name, and another of the same table, is
+// answered without opening the file again; a table removed since is a
+// changed catalogue and read again (it holds no row now).
 TEST_F(ProfilTable, ValuesFromTheTableAndTheCache)
 {
     Write_Table(Numbered_Table(20));
@@ -135,10 +139,14 @@ TEST_F(ProfilTable, ValuesFromTheTableAndTheCache)
     EXPECT_EQ(values[0], 13.0f);
     EXPECT_EQ(values[34], -13.0f);   // the table's values are handed on as stored
     EXPECT_STREQ(family, "   D");
-    unlink((data + "/PROFIL").c_str());
+    const long opens = Profil_Table_Opens();
     values[0] = 0;
     EXPECT_EQ(Get_Profile_Values("N0013", values, family), 13);
     EXPECT_EQ(values[0], 13.0f);
+    EXPECT_EQ(Get_Profile_Values("N0014", values, family), 14);
+    EXPECT_EQ(Profil_Table_Opens(), opens);
+    unlink((data + "/PROFIL").c_str());
+    EXPECT_EQ(Get_Profile_Values("N0013", values, family), 0);
     EXPECT_EQ(Get_Profile_Values("N0014", values, family), 0);
     EXPECT_STREQ(family, "ERR");
     Profile_Values_Clear_Cache();
@@ -296,6 +304,92 @@ TEST_F(ProfilTable, CatalogueSectionStateChecksTheRecordAgainstItsRow)
     unlink((data + "/ProfilData.bin").c_str());
     Reset_Modules();
     EXPECT_EQ(Profil_Catalogue_Section_State("IPE300", why, sizeof why), PROFILDATA_MISSING);
+}
+
+// What the run forms of the catalogue (the record, its row of PROFIL, the
+// section's verdict, the 35 values) is kept while both files keep their
+// identity, and formed again from files replaced or edited since: a file
+// renamed over the old one (another inode, the same size and time) and one
+// rewritten in place (the same inode and size, another modification time).
+// EN 10056-1 L 150 x 90 x 10 (t = 1.0 cm) and, in the new files, the same
+// name with t = 1.2 cm: the values read after the change are the new file's
+// (A of L 150 x 90 x 12: 27.5 cm2 by the table, against 23.2 cm2), and a
+// row of PROFIL alone made another one than the record's is refused.
+TEST_F(ProfilTable, ChangedCatalogueFileIsReadAgain)
+{
+    auto angle = [](float t) {
+        return kxcatalogue::Section_Values(3, 33, {{0, 15}, {1, 9}, {2, t}, {3, t}, {26, 1.2f}, {27, 0.6f}});
+    };
+    const std::map<int, float> thin = angle(1.0f), thick = angle(1.2f);
+    EXPECT_NEAR(thin.at(PV_A), 23.2, 0.1);
+    EXPECT_NEAR(thick.at(PV_A), 27.5, 0.1);
+    auto database = [](const std::map<int, float>& values) {
+        return kxcatalogue::Record_Bytes(kxcatalogue::Section_Record("L 150 X 90 X 10", "L150X90X10", 3, 33, values));
+    };
+    auto table = [](const std::map<int, float>& values) {
+        return Row_Bytes("L150X90X10", kxcatalogue::Section_Row(values), "   L");
+    };
+    const timespec old_time[2] = {{1000000000, 0}, {1000000000, 0}};
+    const timespec new_time[2] = {{1000000100, 0}, {1000000100, 0}};
+    // Writes the file as the case does: renamed over the old one with the
+    // old one's times, or in place with later ones.
+    auto put = [&](const std::string& name, const std::string& bytes, bool renamed) {
+        const std::string path = data + "/" + name;
+        const std::string written = renamed ? path + ".new" : path;
+        ASSERT_TRUE(kxtest::Write_File(written, bytes));
+        ASSERT_EQ(utimensat(AT_FDCWD, written.c_str(), renamed ? old_time : new_time, 0), 0);
+        if (renamed) {
+            ASSERT_EQ(rename(written.c_str(), path.c_str()), 0);
+        }
+    };
+    struct Case {
+        const char* what;
+        bool renamed;
+        bool database_too;   // else PROFIL's row alone changes
+    };
+    const Case cases[] = {
+        {"both files renamed over the old ones", true, true},
+        {"both files rewritten in place", false, true},
+        {"PROFIL's row alone renamed over the old one", true, false},
+        {"PROFIL's row alone rewritten in place", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset_Modules();
+        put("ProfilData.bin", database(thin), false);
+        put("PROFIL", table(thin), false);
+        for (const char* name : {"ProfilData.bin", "PROFIL"})
+            ASSERT_EQ(utimensat(AT_FDCWD, (data + "/" + name).c_str(), old_time, 0), 0);
+        float values[PROFIL_VALUE_COUNT];
+        char family[PROFIL_FAMILY_SIZE];
+        char why[256] = "";
+        // formed once: the state, the values of the row and of the record
+        ASSERT_EQ(Profil_Catalogue_Section_State("L150X90X10", why, sizeof why), PROFILDATA_PRESENT) << why;
+        ASSERT_EQ(Get_Profile_Values("L150X90X10", values, family), 1);
+        EXPECT_FLOAT_EQ(values[PV_A], thin.at(PV_A));
+        const ProfilData_Entry* entry = ProfilData_Find("L150X90X10");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FLOAT_EQ(entry->values[PV_A], thin.at(PV_A));
+
+        if (c.database_too) put("ProfilData.bin", database(thick), c.renamed);
+        put("PROFIL", table(thick), c.renamed);
+
+        const int state = Profil_Catalogue_Section_State("L150X90X10", why, sizeof why);
+        if (c.database_too) {
+            EXPECT_EQ(state, PROFILDATA_PRESENT) << why;
+            EXPECT_EQ(Get_Profile_Values("L150X90X10", values, family), 1);
+            EXPECT_FLOAT_EQ(values[PV_A], thick.at(PV_A));
+            entry = ProfilData_Find("L150X90X10");
+            ASSERT_NE(entry, nullptr);
+            EXPECT_FLOAT_EQ(entry->values[PV_A], thick.at(PV_A));
+        } else {
+            // the record (t 10 mm) and its row (12 mm) are no longer one section
+            EXPECT_EQ(state, PROFILDATA_DAMAGED);
+            EXPECT_NE(std::string(why).find("an Stelle 2 den Wert 1 cm, PROFIL führt 1.2 cm"), std::string::npos)
+                << why;
+            EXPECT_EQ(Get_Profile_Values("L150X90X10", values, family), 0);
+        }
+    }
 }
 
 // A round bar (shape O) has no plates for the engines: the catalogue check
