@@ -40,6 +40,7 @@
 #include "app/printhead.h"
 #include "app/startup.h"
 #include "app/verirun.h"
+#include "ktools/koliwrt.h"
 #include "lib/codepage.h"
 #include "lib/comppath.h"
 #include "lib/outfile.h"
@@ -92,6 +93,7 @@ static bool s_refused;   // the session started from a position file the reader 
 static bool s_refused_kept;   // ... and its bytes are copied beside it
 static bool s_read_utf8;   // the position file was read as UTF-8: a save writes it so again
 static int  s_read_replaced;   // characters of the position file read as their nearest CP850 letter
+static int  s_read_changed;    // letters of the position file that print as another
 static char s_refused_copy[COMP_PATH_SIZE];   // the name of that copy, "" none free
 static int  s_export_requested;
 static int  s_import_requested;
@@ -134,7 +136,7 @@ void Reset_Position_Files_State(void)
     s_refused_copy[0] = 0;
     s_output_refusal[0] = 0;
     s_read_utf8 = false;
-    s_read_replaced = 0;
+    s_read_replaced = s_read_changed = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -165,13 +167,15 @@ enum Title_Encoding { TITLE_ASCII_OR_850, TITLE_UTF8, TITLE_NEITHER };
 // valid UTF-8 with other than ASCII characters is what an editor of this
 // system writes and is converted (*lost: characters code page 850 lacks),
 // any other is taken as code page 850, the environment's own; one that holds
-// control characters (a NUL of UTF-16, say) is neither. False when the file
+// control characters (a NUL of UTF-16, say) is neither. *changes: what the
+// conversion changed (nothing for a file read as it is). False when the file
 // cannot be opened or read.
-static bool _Read_Title_Text(const char* path, std::string* text, Title_Encoding* encoding, int* lost)
+static bool _Read_Title_Text(const char* path, std::string* text, Title_Encoding* encoding,
+                             Text_850_Changes* changes)
 {
     enum { TITLE_FILE_LIMIT = 65536 };
     *encoding = TITLE_ASCII_OR_850;
-    *lost = 0;
+    *changes = Text_850_Changes{};
     FILE* file = path ? QUBOpenFile(path, "rb") : nullptr;
     if (!file) return false;
     text->assign(TITLE_FILE_LIMIT, '\0');
@@ -194,30 +198,45 @@ static bool _Read_Title_Text(const char* path, std::string* text, Title_Encoding
     }
     if (!high) return true;
     std::string converted = *text;
-    const int missing = UTF8_To_850_In_Place(&converted[0]);
-    if (missing < 0) return true;
+    Text_850_Changes made;
+    if (UTF8_To_850_In_Place(&converted[0], &made) < 0) return true;
     converted.resize(strlen(converted.c_str()));
     *text = converted;
     *encoding = TITLE_UTF8;
-    *lost = missing;
+    *changes = made;
     return true;
 }
 
+// The bytes of a line of the title file a field keeps (at most size - 1).
+static size_t _Kept(const char* line, int size)
+{
+    const size_t length = strlen(line);
+    return length < (size_t)size - 1 ? length : (size_t)size - 1;
+}
+
 // Number and title from the text of the title file; 0 when both were read.
-static int _Parse_Title(const std::string& text)
+// *changed: the letters of the number and the title as kept that print as
+// another (Oli_Typed_Changed_Count); the project line is not printed.
+static int _Parse_Title(const std::string& text, const Text_850_Changes* changes, int* changed)
 {
     char* number = Position_Number_Buffer();
     char* title = Position_Title_Buffer();
+    *changed = 0;
     if (text.empty()) return 1;
     FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
     if (!file) return 1;
     char first[101], line[101];
     int result = 1;
+    const char* t = text.c_str();
     if (_Title_Line(file, first, sizeof first)) {
+        long at = ftell(file);
         if (_Title_Line(file, line, sizeof line)) {
             _Copy_Cut(number, line, POSITION_NUMBER_SIZE);
+            *changed += Oli_Typed_Changed_Count(t, (size_t)at, (size_t)at + _Kept(line, POSITION_NUMBER_SIZE), changes);
+            at = ftell(file);
             if (_Title_Line(file, line, sizeof line)) {
                 _Copy_Cut(title, line, POSITION_TITLE_SIZE);
+                *changed += Oli_Typed_Changed_Count(t, (size_t)at, (size_t)at + _Kept(line, POSITION_TITLE_SIZE), changes);
                 result = 0;
             }
         } else {
@@ -225,7 +244,12 @@ static int _Parse_Title(const std::string& text)
             char* colon = strchr(first, ':');
             if (colon) *colon = 0;
             _Copy_Cut(number, first, POSITION_NUMBER_SIZE);
-            if (colon) _Copy_Cut(title, colon + 1, POSITION_TITLE_SIZE);
+            *changed += Oli_Typed_Changed_Count(t, 0, _Kept(first, POSITION_NUMBER_SIZE), changes);
+            if (colon) {
+                _Copy_Cut(title, colon + 1, POSITION_TITLE_SIZE);
+                const size_t from = (size_t)(colon + 1 - first);
+                *changed += Oli_Typed_Changed_Count(t, from, from + _Kept(colon + 1, POSITION_TITLE_SIZE), changes);
+            }
             result = 0;
         }
     }
@@ -250,12 +274,13 @@ static int _Title_Lines_Short(const std::string& text)
 
 int Read_Position_Title_File(const char* path)
 {
-    Position_Number_Buffer()[0] = Position_Title_Buffer()[0] = 0;
+    Position_Number_Buffer()[0] = Position_Title_Buffer()[0] = Position_Title_Note_Buffer()[0] = 0;
     std::string text;
     Title_Encoding encoding;
-    int lost;
-    if (!_Read_Title_Text(path, &text, &encoding, &lost)) return 1;
-    return _Parse_Title(text);
+    Text_850_Changes changes;
+    int changed;
+    if (!_Read_Title_Text(path, &text, &encoding, &changes)) return 1;
+    return _Parse_Title(text, &changes, &changed);
 }
 
 int Read_Position_Title(const char* component_identifier)
@@ -263,11 +288,11 @@ int Read_Position_Title(const char* component_identifier)
     if (!component_identifier) return 1;
     char path[2 * SUFFIX_SIZE];
     snprintf(path, sizeof path, "%.4s%s.TXT", component_identifier, File_Id_Suffix());
-    Position_Number_Buffer()[0] = Position_Title_Buffer()[0] = 0;
+    Position_Number_Buffer()[0] = Position_Title_Buffer()[0] = Position_Title_Note_Buffer()[0] = 0;
     std::string text;
     Title_Encoding encoding;
-    int lost;
-    if (!_Read_Title_Text(path, &text, &encoding, &lost)) {
+    Text_850_Changes changes;
+    if (!_Read_Title_Text(path, &text, &encoding, &changes)) {
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s nicht lesbar (%s): die Druckliste erhält keinen "
                          "Positionskopf\n", QUBFileNameText(path).c_str(), QUBErrorText(errno));
         return 1;
@@ -275,16 +300,22 @@ int Read_Position_Title(const char* component_identifier)
     if (encoding == TITLE_NEITHER)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s ist weder UTF-8 noch Codepage 850 (sie enthält "
                          "Steuerzeichen): Nummer und Titel können verstümmelt sein\n", QUBFileNameText(path).c_str());
-    else if (lost > 0)
-        QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s: %d Zeichen ohne Entsprechung in Codepage 850, "
-                         "als ihr nächstes Zeichen gedruckt (der Buchstabe ohne sein Zeichen)\n",
-                         QUBFileNameText(path).c_str(), lost);
     const int lines = encoding == TITLE_NEITHER ? -1 : _Title_Lines_Short(text);
     if (lines >= 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s hat %d Zeile%s statt drei (Projekt, Nummer, Titel) "
                          "oder einer (Nummer:Titel): Nummer und Titel können verschoben sein\n",
                          QUBFileNameText(path).c_str(), lines, lines == 1 ? "" : "n");
-    return _Parse_Title(text);
+    int changed;
+    const int result = _Parse_Title(text, &changes, &changed);
+    // The letters of number and title that print as others: once on
+    // standard error and in the notes of the list (Position_Letters_Note).
+    if (changed > 0) {
+        const std::string source = std::string("Titeldatei ") + QUBFileNameText(path);
+        snprintf(Position_Title_Note_Buffer(), POSITION_TITLE_NOTE_SIZE, "%s",
+                 Oli_Typed_Changed_Line(source.c_str(), changed).c_str());
+        QUBConsolePrintf(stderr, "kx-ec3k5: %s\n", Get_Position_Title_Note());
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -500,23 +531,29 @@ const char* Output_Backup_Refusal(void)
 // UTF-8 with other than ASCII characters is turned into code page 850 as the
 // title file is, so that its texts (the names of the load combinations and of
 // the profile, the annex's name) read as the program's own; a character code
-// page 850 lacks reads as its nearest letter (lib/codepage), named in one
-// line on standard error and counted in *replaced. Any other file (code page
-// 850, the environment's own, or one holding a NUL) is read as it is. Returns
-// the stream to read: the file itself, rewound, or one over the converted
-// text in *text, the file then closed.
+// page 850 lacks reads as its nearest letter (lib/codepage), counted in
+// *replaced. Any other file (code page 850, the environment's own, or one
+// holding a NUL) is read as it is. *changed: the letters of the file that
+// print as another (those code page 850 lacks and those the print font
+// draws as a sign of its own, Oli_Typed_Changed_Count), said once on
+// standard error here and in the notes of the list (Position_Letters_Note).
+// Returns the stream to read: the file itself, rewound, or one over the
+// converted text in *text, the file then closed.
 static FILE* _Position_Text(FILE* file, const char* path, std::string* text, bool* utf8 = nullptr,
-                            int* replaced = nullptr)
+                            int* replaced = nullptr, int* changed = nullptr)
 {
     int lost = 0;
-    FILE* stream = Text_Stream_In_850(file, text, &lost);
+    Text_850_Changes changes;
+    FILE* stream = Text_Stream_In_850(file, text, &lost, &changes);
     // The converted text is a stream in memory, which has no descriptor.
     if (utf8) *utf8 = stream && fileno(stream) < 0;
-    if (lost > 0)
-        QUBConsolePrintf(stderr, "kx-ec3k5: Positionsdatei %s (UTF-8): %d Zeichen ohne Entsprechung in "
-                         "Codepage 850, als ihr nächstes Zeichen gelesen (der Buchstabe ohne sein Zeichen)\n",
-                         QUBFileNameText(path).c_str(), lost);
+    const int count = Oli_Typed_Changed_Count(text->c_str(), 0, text->size(), &changes);
+    if (count > 0 && changed)
+        QUBConsolePrintf(stderr, "kx-ec3k5: %s\n",
+                         Oli_Typed_Changed_Line((std::string("Positionsdatei ") + QUBFileNameText(path)).c_str(),
+                                                count).c_str());
     if (replaced) *replaced = lost;
+    if (changed) *changed = count;
     return stream;
 }
 
@@ -632,7 +669,7 @@ int Read_Position_Input(void)
     std::string text;
     if (file) {
         const std::string path = std::string(Get_Component_Path()) + Get_Position_File_Name();
-        file = _Position_Text(file, path.c_str(), &text, &s_read_utf8, &s_read_replaced);
+        file = _Position_Text(file, path.c_str(), &text, &s_read_utf8, &s_read_replaced, &s_read_changed);
         if (file && s_read_replaced > 0 && !Get_Batch_Flag()) _Show_Replaced_Letters(s_read_replaced);
     }
     if (!file) {
@@ -643,7 +680,7 @@ int Read_Position_Input(void)
         return Get_Batch_Flag() ? 1 : 0;
     }
     int r = Read_Position_File(file, position);
-    position->letters_replaced = s_read_replaced;
+    position->letters_replaced = s_read_changed;
     if (r != 2) {
         _Take_Backups();
         if (r != 0) {

@@ -6,6 +6,7 @@
 // material copy equals the position's material.
 #include "app/position.h"
 
+#include "app/startup.h"
 #include "fem/femrun.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
@@ -605,6 +606,22 @@ int Given_Method_Read_as_FEM(const Position_Record* p)
     return elastic && p->elastic_method == ELASTIC_FEM;
 }
 
+const char* Position_Letters_Note(const Position_Record* p, int n)
+{
+    if (!p || n < 0) return nullptr;
+    int k = 0;
+    if (p->letters_replaced > 0 && k++ == n) {
+        snprintf(s_assumption, sizeof s_assumption, "%s",
+                 Oli_Typed_Changed_Line("Positionsdatei", p->letters_replaced).c_str());
+        return s_assumption;
+    }
+    if (Get_Position_Title_Note()[0] && k++ == n) {
+        snprintf(s_assumption, sizeof s_assumption, "%s", Get_Position_Title_Note());
+        return s_assumption;
+    }
+    return nullptr;
+}
+
 const char* Position_Assumption(const Position_Record* p, int n)
 {
     if (!p || n < 0) return nullptr;
@@ -625,15 +642,6 @@ const char* Position_Assumption(const Position_Record* p, int n)
         Trim_Blanks_In_Place(taken);
         snprintf(s_assumption, sizeof s_assumption, "Profilname \"%s\" der Positionsdatei als Katalogprofil \"%s\" gelesen",
                  p->read_profile_name, taken);
-        return s_assumption;
-    }
-    // A save writes the letters as they now stand: the list says so, as the
-    // window's box on opening did.
-    if (p->letters_replaced > 0 && k++ == n) {
-        snprintf(s_assumption, sizeof s_assumption,
-                 "Positionsdatei (UTF-8): %d Zeichen ohne Entsprechung in Codepage 850 als ihr nächstes Zeichen "
-                 "gelesen (der Buchstabe ohne sein Zeichen)",
-                 p->letters_replaced);
         return s_assumption;
     }
     if (p->radii_taken && k++ == n) {

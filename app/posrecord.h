@@ -89,7 +89,8 @@ struct Position_Record {
     int    catalogue_missing;        // 1: the catalogue lacks the profile's name; the file's dimensions stay
     char   read_profile_name[PROFILE_NAME_SIZE];   // the catalogue name as the file gives it (trimmed)
     int    catalogue_name_taken;     // 1: read_profile_name is the catalogue's profile.name written otherwise
-    int    letters_replaced;         // characters of the file (UTF-8) CP850 lacks, read as their nearest letter
+    int    letters_replaced;         // letters of the file that print as another: CP850 lacks them (UTF-8,
+                                     // read as their nearest letter) or the print font draws a sign of its own
     int    radii_taken;              // CATALOGUE_RADIUS_* the catalogue profile took in place of read_r, read_r2
     double read_r, read_r2;
     int    rolled_database;          // PROFILDATA_* of ProfilData.bin at the read of a rolled profile

@@ -154,6 +154,69 @@ TEST_F(ProgramTest, BatchRunPrintsTheTitleAndTheCombinationNameAsTyped)
     }
 }
 
+// Every text a user types, in every place the print list or the plan file
+// prints it, in the lines of up to four combinations and in the table of more
+// (LINE_FORM_LIMIT), in every results mode: the title and number, the
+// combination names, the material label, the remarks and a user's annex
+// name, each holding letters CP850 has but the print font draws as signs of
+// its own (ê the arrow, ú Delta, ý infinity; ã mu, Ê psi, ð omega, Ó alpha,
+// Í tau: the font's table of signs, viewer_text), print as their nearest
+// letters and never raw. The table of the input protocol printed the names
+// raw ("fen⇒tre Δltimo ∞∞"), and the annex tables the annex name.
+TEST_F(ProgramTest, EveryTypedTextPrintsAsTypedInEveryPlaceLineAndTableForm)
+{
+    const char* const RAW[] = {"fenêtre", "último", "ýý", "ãÊ", "ÓÍ"};
+    std::string annex = kxtest::Read_All(Path("DATA/NAD/Standard.NAD"));
+    const std::string header = " 19 \xAE" "EC-Standard\xAF 0";
+    ASSERT_NE(annex.find(header), std::string::npos);
+    annex.replace(annex.find(header), header.size(), " 31 \xAE" "Anhang ãÊ ýý\xAF 0");
+    mkdir(Path("DRAM/NADS").c_str(), 0700);
+    ASSERT_TRUE(kxtest::Write_File(Path("DRAM/NADS/1.NAD"), annex));
+    for (int count : {2, 5}) {
+        for (int mode = RESULTS_MINIMAL; mode <= RESULTS_GOVERNING; mode++) {
+            SCOPED_TRACE(std::to_string(count) + " combinations, results mode " + std::to_string(mode));
+            Prepare(count);
+            ASSERT_EQ(Read_Position_Input(), 0);
+            position->print_control.results_mode = mode;
+            position->print_control.nad_parameters = 1;
+            for (int i = 0; i < count; i++)
+                snprintf(position->combinations[i].name, LOAD_COMBINATION_NAME_SIZE, "Lk%d fenêtre último ýý", i + 1);
+            snprintf(position->material.label, MATERIAL_LABEL_SIZE, "%-24s", "Mat ãÊ ð ÓÍ");
+            char remarks[] = "Vor fenêtre último ýý";
+            Print_Control_Record typed = position->print_control;
+            typed.remarks = remarks;
+            Print_Control_Copy(&typed, &position->print_control);
+            ASSERT_EQ(Save_Position_Input(), 0);
+            Position_Free(position);
+            std::string text = kxtest::Read_All(File(".INP"));
+            const std::string germany = "\xAE" "Deutschland\xAF";
+            ASSERT_NE(text.find(germany), std::string::npos);
+            text.replace(text.find(germany), germany.size(), "\xAE" "Anhang ãÊ ýý\xAF");
+            ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
+            ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "P\nNr ý\nTitel fenêtre último ýý\n"));
+            remove(Path(PLAN_FILE_12).c_str());
+            EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+            const std::string vav = Print_List();
+            const std::string plan = kxtest::Read_All(Path(PLAN_FILE_12));
+            for (const char* raw : RAW) {
+                EXPECT_EQ(vav.find(raw), std::string::npos) << raw << "\n" << vav;
+                EXPECT_EQ(plan.find(raw), std::string::npos) << raw << "\n" << plan;
+            }
+            EXPECT_NE(vav.find("#CONTENTS\n POS. Nr y: Titel fenetre ultimo yy\n"), std::string::npos) << vav;
+            EXPECT_NE(plan.find("Nr y: Titel fenetre ultimo yy"), std::string::npos) << plan;
+            EXPECT_NE(vav.find("Anhang aE yy"), std::string::npos);   // the heading and the annex tables
+            EXPECT_NE(vav.find("Mat aE d OI"), std::string::npos);
+            EXPECT_NE(vav.find("Vor fenetre ultimo yy"), std::string::npos);
+            // Every combination's name in the echo of the input protocol, the
+            // lines or the table, and in the results table of mode 3.
+            for (int i = 0; i < count; i++) {
+                const std::string name = "Lk" + std::to_string(i + 1) + " fenetre ultimo yy";
+                EXPECT_NE(vav.find(name), std::string::npos) << name;
+            }
+        }
+    }
+}
+
 // Every text a user types reaches the print list through the one writer of
 // typed text: in each, ê (0x88, which the print font draws as an arrow) prints
 // as e and the escape byte ╬ (0xCE) as "+", so that "╬H" typed in a text
@@ -514,11 +577,13 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
         {"UTF-8", true, "\xC3\x96sterreich", "St\xC3\xBCtze~1", "St\x81tze 1", "M0╬r = 1.05", "", "", false},
         {"UTF-8, euro sign", true, "\xC3\x96sterreich", "St\xC3\xBCtze~\xE2\x82\xAC", "St\x81tze EUR",
          "M0╬r = 1.05", "1 Zeichen ohne Entsprechung in Codepage 850",
-         "Positionsdatei (UTF-8): 1 Zeichen ohne Entsprechung in Codepage 850 als ihr nächstes Zeichen gelesen",
+         "Positionsdatei: 1 Zeichen ohne Entsprechung in Codepage 850 oder in der Druckschrift, als ihr nächstes "
+         "Zeichen gedruckt",
          false},
         {"UTF-8, Polish letters", true, "\xC3\x96sterreich", "S\xC5\x82up~\xC5\x81\xC3\xB3" "d\xC5\xBA", "Slup L\xA2" "dz",
          "M0╬r = 1.05", "3 Zeichen ohne Entsprechung in Codepage 850",
-         "Positionsdatei (UTF-8): 3 Zeichen ohne Entsprechung in Codepage 850 als ihr nächstes Zeichen gelesen",
+         "Positionsdatei: 3 Zeichen ohne Entsprechung in Codepage 850 oder in der Druckschrift, als ihr nächstes "
+         "Zeichen gedruckt",
          false},
         {"UTF-8, not listed", true, "Schweiz", "St\xC3\xBCtze~1", "St\x81tze 1", "M0╬r = 1.00",
          "Anhang \"Schweiz\" nicht gefunden; es gilt \"Deutschland\"",
