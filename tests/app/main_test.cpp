@@ -624,6 +624,73 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
     }
 }
 
+// Every letter that prints as another is counted and said once for each
+// file it came from, in one line on standard error and in the notes of the
+// list, in one wording: letters CP850 lacks (ř, ł of a file in UTF-8, read
+// as r, l) and letters CP850 holds that the print font draws as signs of its
+// own (ý infinity, ê the arrow; printed y, e). A title "Uzavřený" counted ř
+// alone and only on standard error, a title of ý alone said nothing, and a
+// position file in UTF-8 was said in two lines worded twice.
+TEST_F(ProgramTest, LettersThatPrintAsOthersAreSaidOnceForEachFile)
+{
+    Prepare();
+    const std::string saved = kxtest::Read_All(File(".INP"));
+    const struct {
+        const char* what;
+        const char* name;          // of combination 1 as the file holds it
+        bool        utf8;          // the position file
+        const char* title_file;
+        int         position_letters, title_letters;   // 0: no line
+    } cases[] = {
+        {"title in UTF-8, name in CP850", "Lk~ý", false, "Projekt\n12\nUzav\xC5\x99" "en\xC3\xBD\n", 1, 2},
+        {"title of ý alone", "Lk~1", false, "Projekt\n12\nDach ý\n", 0, 1},
+        {"position file in UTF-8", "S\xC5\x82up~\xC3\xAA", true, "12:Dach\n", 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = saved;
+        const size_t at = text.find("Lk~Nr~1~");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, strlen("Lk~Nr~1~"), std::string(c.name) + "~");
+        if (c.utf8) {
+            std::string converted;
+            for (char b : text)
+                converted += b == '\xAE' ? std::string("\xC2\xAB") : b == '\xAF' ? std::string("\xC2\xBB")
+                                                                      : std::string(1, b);
+            text = converted;
+        }
+        ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
+        ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), c.title_file));
+        EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+        const std::vector<std::string> lines = kxtest::Lines(err);
+        const std::string vav = Print_List();
+        const size_t final_result = vav.find("Endergebnis");
+        ASSERT_NE(final_result, std::string::npos);
+        EXPECT_EQ(lines.size(), (size_t)(c.position_letters > 0) + (c.title_letters > 0)) << err;
+        const struct { int count; const char* said; const char* noted; } files[] = {
+            {c.position_letters, "kx-ec3k5: Positionsdatei ", "Positionsdatei: "},
+            {c.title_letters, "kx-ec3k5: Titeldatei ABCD_03.TXT: ", "Titeldatei ABCD_03.TXT: "},
+        };
+        for (const auto& f : files) {
+            const std::string fact = std::to_string(f.count) +
+                                     " Zeichen ohne Entsprechung in Codepage 850 oder in der Druckschrift, als ihr "
+                                     "nächstes Zeichen gedruckt (der Buchstabe ohne sein Zeichen)";
+            const size_t noted = vav.find(f.noted + fact);
+            if (f.count == 0) {
+                EXPECT_EQ(vav.find(f.noted), std::string::npos);
+                continue;
+            }
+            EXPECT_LT(noted, final_result) << vav;
+            // standard error is UTF-8: its line is matched on the ASCII part
+            const std::string count = ": " + std::to_string(f.count) + " Zeichen ohne Entsprechung in Codepage 850";
+            int said = 0;
+            for (const std::string& line : lines) said += line.rfind(f.said, 0) == 0 && line.find(count) != std::string::npos;
+            EXPECT_EQ(said, 1) << err;
+        }
+        EXPECT_EQ(vav.find("ý"), std::string::npos);
+    }
+}
+
 // A position file in UTF-8 whose combination name holds letters code page
 // 850 lacks (Polish ł, ź): the window says so in a box on opening, before
 // anything can be saved, and a save writes the nearest letters the window
