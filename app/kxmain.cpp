@@ -353,6 +353,7 @@ static int _Interactive_Run(void)
 
 int main(int argc, char** argv)
 {
+    QUBProgramStart();   // a file size limit fails a write with EFBIG, not by a signal
     if (argc == 2 && strcmp(argv[1], "--help") == 0) return _Usage(argv[0], true);
     if (argc <= 4) return _Usage(argv[0]);
     if (argc > 6 || (argc == 6 && strcmp(argv[5], "-refresh") != 0)) {

@@ -238,20 +238,16 @@ static unsigned _Present_Bits(const Force_Values& f, unsigned among)
 
 Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
 {
-    Dropped_Forces d{};
-    if (!position || index < 0) return d;
+    if (!position || index < 0) return Dropped_Forces{};
     // The switches and the section, by the one decision over the given
-    // forces (Load_Combination_Decide). A section without warping resistance
-    // (Section_Warping_Rule) loses the switch of warping and refuses its
-    // given warping forces on every road: a closed hollow section neglects
-    // warping by EN 1993-1-1 6.2.7(7), its T_omega carried as St. Venant
-    // torque with torsion on (left out with the torsion switch off), its B
-    // refused; an open or solid one (flat and round bar, angle, tee, no
-    // profile) refuses both.
-    const Force_Decision decision = Load_Combination_Decide(position, index);
-    d.forces[position->with_torsion ? DROP_WARPING_SWITCH : DROP_TORSION_SWITCH] = decision.switched_off;
-    d.forces[decision.warping_rule == WARPING_AS_ST_VENANT ? DROP_WARPING_NEGLECTED : DROP_NO_WARPING_SECTION] =
-        decision.unwarped;
+    // forces as the run stored it (Load_Combination_Decision). A section
+    // without warping resistance (Section_Warping_Rule) loses the switch of
+    // warping and refuses its given warping forces on every road: a closed
+    // hollow section neglects warping by EN 1993-1-1 6.2.7(7), its T_omega
+    // carried as St. Venant torque with torsion on (left out with the torsion
+    // switch off), its B refused; an open or solid one (flat and round bar,
+    // angle, tee, no profile) refuses both.
+    Dropped_Forces d = Decision_Dropped_Forces(Load_Combination_Decision(position, index));
     if (!position->results || index >= position->result_count) return d;
     const Load_Combination_Result& r = position->results[index];
     const Force_Values f = {r.N, r.M_y, r.M_z, r.V_y, r.V_z, r.T_t, r.T_w, r.B};
@@ -273,7 +269,7 @@ Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index)
 
 int Tube_Warping_Neglected(const Position_Record* position, int index)
 {
-    return (Load_Combination_Decide(position, index).as_torque & DROP_T_W) != 0;
+    return (Load_Combination_Decision(position, index).as_torque & DROP_T_W) != 0;
 }
 
 void Print_Tube_Warping_Note(const Position_Record* position, int index, FILE* print)
@@ -294,56 +290,18 @@ void Print_Tube_Warping_Note(const Position_Record* position, int index, FILE* p
                 Oli_Mark_Note());
 }
 
-int Dropped_Any(const Dropped_Forces& dropped, unsigned causes)
-{
-    for (int k = 0; k < DROP_CAUSES; k++)
-        if ((causes & (1u << k)) && dropped.forces[k]) return 1;
-    return 0;
-}
-
-struct Dropped_Name {
-    unsigned bit;
-    const char *print, *plain;
-};
-static const Dropped_Name DROPPED_NAMES[] = {
-    {DROP_N, "N", "N"},           {DROP_M_Y, "M╬\\y╬r", "M_y"},  {DROP_M_Z, "M╬\\z╬r", "M_z"},
-    {DROP_V_Y, "V╬\\y╬r", "V_y"}, {DROP_V_Z, "V╬\\z╬r", "V_z"},  {DROP_T_T, "T╬\\t╬r", "T_t"},
-    {DROP_T_W, "T╬\\ð╬r", "T_omega"}, {DROP_B, "B", "B"}};
-static const char* const DROPPED_CAUSES[DROP_CAUSES] = {
-    "einschl. Torsion nicht gewählt", "einschl. Wölbkraft nicht gewählt",
-    "Spannungsebene ohne Schub und Torsion", "vorgegebene Querschnittswerte",
-    "Dehnungsiteration ohne Verwölbungsgleichgewicht",
-    SECTION_CLOSED_WARPING_REASON, SECTION_NO_WARPING_REASON};
-
-// "V_z, T_t (cause); B (cause)" of the causes asked for, in print or plain names.
-static std::string _Dropped_Text(const Dropped_Forces& dropped, unsigned causes, bool plain)
-{
-    std::string text;
-    for (int k = 0; k < DROP_CAUSES; k++) {
-        if (!(causes & (1u << k)) || !dropped.forces[k]) continue;
-        if (!text.empty()) text += "; ";
-        const char* separator = "";
-        for (const Dropped_Name& name : DROPPED_NAMES) {
-            if (!(dropped.forces[k] & name.bit)) continue;
-            text += separator;
-            text += plain ? name.plain : name.print;
-            separator = ", ";
-        }
-        text += std::string(" (") + DROPPED_CAUSES[k] + ")";
-    }
-    return text;
-}
-
-int Refuse_Dropped_Forces(int index, const Dropped_Forces& dropped,
-                          unsigned causes, FILE* print)
+int Refuse_Dropped_Forces(int index, const Dropped_Forces& dropped, unsigned causes, FILE* print,
+                          Load_Combination_Result* result)
 {
     if (!Dropped_Any(dropped, causes)) return CHECK_DONE;
     if (print)
         Para_Printf(print, "%snicht berücksichtigt: %s  ê  kein Nachweis %s\n", Print_Line_Prefix,
-                    _Dropped_Text(dropped, causes, false).c_str(), Oli_Mark_Error());
+                    Dropped_Forces_Text(dropped, causes, false).c_str(), Oli_Mark_Error());
+    for (int k = 0; result && k < DROP_CAUSES; k++)
+        if (causes & (1u << k)) result->refused.forces[k] |= dropped.forces[k];
     // Once per run and combination: the chosen combination of the summary
     // modes is checked a second time.
-    const std::string plain = _Dropped_Text(dropped, causes, true);
+    const std::string plain = Dropped_Forces_Text(dropped, causes, true);
     const std::string key = "dropped forces Lk " + std::to_string(index + 1) + ": " + plain;
     if (First_Verify_Note(key.c_str()))
         Report_Verify_Reason("%s%s: Lk %d: nicht berücksichtigt: %s, kein Nachweis", QUBFileNameText(Get_Component_Path()).c_str(),

@@ -77,24 +77,6 @@ int CT_Check_Requested(const Position_Record* position);
 void Elastic_CT_Check(Position_Record* position, Load_Combination_Result* result, FILE* print,
                       int results_mode, int* code);
 
-// Given forces that a road or a switch of the position does not carry:
-// per cause the bits of the forces (DROP_N ... DROP_B of loadcomb.h) left out. A
-// combination with such a force is not verified; nothing of it is dropped
-// without a word.
-enum {
-    DROP_TORSION_SWITCH,      // "einschl. Torsion" off: T_t, T_w, B
-    DROP_WARPING_SWITCH,      // "einschl. Wölbkraft" off: T_w, B
-    DROP_STRESS_PLANE,        // the stress plane holds N, M_y, M_z only
-    DROP_GIVEN_VALUES,        // the given section values: no warping torsion, a value 0
-    DROP_WARPING_EQUILIBRIUM, // the strain iteration without warping equilibrium: B
-    DROP_WARPING_NEGLECTED,   // a closed hollow section (EN 1993-1-1 6.2.7(7)): B
-    DROP_NO_WARPING_SECTION,  // a flat or round bar, an angle, a tee, no profile: T_w, B; the
-                              // line-model check refuses any other model without I_omega itself
-    DROP_CAUSES
-};
-struct Dropped_Forces {
-    unsigned forces[DROP_CAUSES];
-};
 // The forces of the combination (index) that the position's switches and
 // section (from its given forces) and chosen roads (from the forces the roads
 // get, in the result record) leave out. The T_omega of a closed hollow
@@ -102,12 +84,6 @@ struct Dropped_Forces {
 // and its St. Venant shear carries the torque, which its combination notes
 // (Tube_Warping_Neglected).
 Dropped_Forces Find_Dropped_Forces(const Position_Record* position, int index);
-// The causes that refuse a combination on every road.
-static const unsigned DROP_ALL_ROADS = 1u << DROP_TORSION_SWITCH | 1u << DROP_WARPING_SWITCH |
-                                       1u << DROP_WARPING_NEGLECTED | 1u << DROP_NO_WARPING_SECTION;
-// Whether any of the causes (bits 1 << DROP_...) leaves a force out.
-int Dropped_Any(const Dropped_Forces& dropped, unsigned causes);
-
 // Whether the combination's given T_omega on a closed hollow section is
 // carried as St. Venant torque by EN 1993-1-1 6.2.7(7) with torsion switched
 // on (the note of the combination).
@@ -119,8 +95,10 @@ void Print_Tube_Warping_Note(const Position_Record* position, int index, FILE* p
 // The refusal of a combination with forces that the causes leave out: the
 // line "nicht berücksichtigt: ... (why)  ê  kein Nachweis" whatever the
 // results mode, and one line on standard error naming the position file and
-// the combination (once per run). CHECK_NOT_DONE when refused, else CHECK_DONE.
-int Refuse_Dropped_Forces(int index, const Dropped_Forces& dropped,
-                          unsigned causes, FILE* print);
+// the combination (once per run); the forces it refuses join the result's
+// (result may be null), which the result table names. CHECK_NOT_DONE when
+// refused, else CHECK_DONE.
+int Refuse_Dropped_Forces(int index, const Dropped_Forces& dropped, unsigned causes, FILE* print,
+                          Load_Combination_Result* result);
 
 #endif

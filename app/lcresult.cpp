@@ -1,7 +1,8 @@
 // lcresult.cpp - the FEM result memory of a position, the reset of its
 // results and the result table.
-// The table shows a force column only when a row holds that force, the
-// torsion columns only with torsion (and warping), and the utilisation
+// The table shows a force column only when a row's decision over its forces
+// shows that force as verified (loadcomb.h), names below it the forces a
+// row's check refused, and shows the utilisation
 // columns that some result fills; the governing total utilisation carries a
 // star, a failed total (above 1 once judged, Judged_Utilisation) that is not
 // the governing one a "!".
@@ -225,14 +226,14 @@ static double _Row_Total(const Load_Combination_Result& r)
 static Table_Layout _Layout(const Position_Record* p, const Table_Units& u)
 {
     Table_Layout t = {};
+    // A column for each force that some row's decision shows as verified,
+    // as in the input protocol (Force_Decision_Shown): a closed hollow
+    // section's T_omega is St. Venant torque. A force a row's check refused
+    // is named below the table (_Print_Refusals).
     for (int k = 0; k < FORCE_COLUMNS; k++) {
-        if (k == COL_TT && !p->with_torsion) continue;
-        // A closed hollow section's T_omega is shown: it is carried as St.
-        // Venant torque (Load_Combination_Decide), as in the input protocol.
-        if (k == COL_TW && !(p->with_torsion && (p->with_warping || Position_Warping_Neglected(p)))) continue;
-        if (k == COL_B && !(p->with_torsion && p->with_warping)) continue;
         for (int i = 0; i < p->combination_count && !t.force[k]; i++)
-            t.force[k] = fabs(_Force(p->combinations[i], k) * u.factor[_Kind_of(k)]) > SHOWN;
+            t.force[k] = (Force_Decision_Shown(Load_Combination_Decision(p, i)) & Force_Column_Bit(k)) &&
+                         fabs(_Force(p->combinations[i], k) * u.factor[_Kind_of(k)]) > SHOWN;
         if (!t.force[k]) continue;
         t.force_count++;
         if (k <= COL_TT) t.force_count_to_T_t++;
@@ -362,6 +363,18 @@ static void _Print_Table_Row(FILE* print, const Position_Record* p, int i, const
     fprintf(print, "\n");
 }
 
+// The rows whose check refused given forces, each with the words of its
+// refusal line (Refuse_Dropped_Forces): the table shows "---" for them.
+static void _Print_Refusals(const Position_Record* p, FILE* print)
+{
+    for (int i = 0; i < p->result_count; i++) {
+        const Dropped_Forces& refused = p->results[i].refused;
+        if (!Dropped_Any(refused, ~0u)) continue;
+        Para_Printf(print, "%sLk %d: nicht berücksichtigt: %s  ê  kein Nachweis %s\n", Print_Line_Prefix, i + 1,
+                    Dropped_Forces_Text(refused, ~0u, false).c_str(), Oli_Mark_Error());
+    }
+}
+
 static void _Print_Legend(FILE* print, const Table_Layout& t, const char* y, const char* z)
 {
     int item = 0;
@@ -398,6 +411,7 @@ void Print_Result_Table(Position_Record* position, FILE* print)
     fprintf(print, "#END_OF_TEXT\n");
     OLI_setYPositionCM(print, 1, -0.5);
     OLI_setFlags(print, 0x380);
+    _Print_Refusals(position, print);
     Para_SetStyle(3);
     Para_Printf(print, "%s", Print_Line_Prefix);
     _Print_Legend(print, t, y, z);

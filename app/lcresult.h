@@ -1,7 +1,8 @@
-// lcresult.h - the result of one load combination as the verification run
-// fills it, the FEM node results of a position as the FEM road reads them,
+// lcresult.h - the FEM node results of a position as the FEM road reads them,
 // the reset of all results of a position before a run and whenever the
 // position is cleared, and the result table of the print list.
+// The result record of one load combination (Load_Combination_Result) is
+// loadcomb.h's, beside the decision over its forces that it keeps.
 // The result array belongs to the Position_Record; each result owns the node
 // results and element triples of its two FEM result sets. The position's FEM
 // node table owns the per-combination rows of its entries. This module alone
@@ -10,32 +11,13 @@
 #ifndef KX_APP_LCRESULT_H
 #define KX_APP_LCRESULT_H
 
+#include "app/loadcomb.h"
 #include "fem/femresult.h"
 
 #include <cstdio>
 
 struct Position_Record;
 
-struct Load_Combination_Result {
-    // The eight forces as verified (N, M_y, M_z, V_y, V_z, T_t, T_ω, B; N, N·mm, N·mm²).
-    double N, M_y, M_z, V_y, V_z, T_t, T_w, B;
-    double alpha;                 // principal-axis angle φ, rad
-    double y_s, z_s;              // centroid, mm
-    double y_M, z_M;              // shear centre, mm
-    // Utilisations: 0 not run, -1 not computable, 1 < U < 1.001 stored as 1.
-    double U_el, U_el_ct;         // elastic and elastic c/t utilisation
-    double U_pl, U_pl_ct;         // plastic and plastic c/t utilisation
-    double U_ct;                  // combined c/t utilisation
-    double U;                     // total utilisation
-    // The largest of the combination's utilisations before the 1.001 rule:
-    // of two combinations stored alike at 1 it names the governing one.
-    double U_unrounded;
-    int    unverified;            // 1: the combination's check failed or was not carried out
-    // The FEM node results of the combination by their source (femresults.h):
-    // the position's FEM result file, or a node stress file of the combination.
-    FEM_Result_Set fem_from_solver;
-    FEM_Result_Set fem_from_mesh;
-};
 
 // The blocks of the FEM net and node tables that a run keeps from one load
 // combination to the next: each combination's net, node table, rows and

@@ -196,9 +196,10 @@ static int _Common(const Position_Record* position, int word, int quantities)
 
 // The section check of the core in kN, kNm, kNm² for the mode, written to
 // print at level (print null: silent); U the utilisation, ct the c/t
-// utilisation when asked for, sigma_v (N/mm²) the largest equivalent stress.
+// utilisation when asked for, sigma_v (N/mm²) the largest equivalent stress,
+// road the core's record (U before the 1.001 rule, the reason of a refusal).
 static int _Core_Check_to(const Check& c, int mode, FILE* print, int level, double* U, double* ct,
-                          double* sigma_v)
+                          double* sigma_v, Road_Result* road)
 {
     const Load_Combination_Result* r = c.r;
     double U_max = 0, sigma_max = 0, sigma_min = 0, tau = 0, out_8 = 0;
@@ -206,22 +207,22 @@ static int _Core_Check_to(const Check& c, int mode, FILE* print, int level, doub
                                    1, mode, r->N * 0.001, r->M_y * 1e-6, r->M_z * 1e-6,
                                    r->V_y * 0.001, r->V_z * 0.001, r->T_t * 1e-6, r->T_w * 1e-6,
                                    r->B * 1e-9, &U_max, U, ct, &sigma_max, &sigma_min, &tau,
-                                   sigma_v, &out_8, print, level);
+                                   sigma_v, &out_8, print, level, road);
 }
 
 // The section check of the core for the mode in the combination's list.
-static int _Core_Check(const Check& c, int mode, double* U, double* ct)
+static int _Core_Check(const Check& c, int mode, double* U, double* ct, Road_Result* road)
 {
     double sigma_v = 0;
-    return _Core_Check_to(c, mode, c.print, c.mode, U, ct, &sigma_v);
+    return _Core_Check_to(c, mode, c.print, c.mode, U, ct, &sigma_v, road);
 }
 
 // The core's utilisation U as the result stores it (1 < U < 1.001 as 1),
-// with the value before that rule the core tells kept for the tie of two
-// combinations both stored at 1.
-static double _Stored_Core_Utilisation(const Check& c, double U)
+// with the value before that rule that the core's record hands back kept for
+// the tie of two combinations both stored at 1.
+static double _Stored_Core_Utilisation(const Check& c, double U, const Road_Result& road)
 {
-    return Stored_Result_Utilisation(c.r, Unrounded_Utilisation(U, Verify_Section_Unrounded_Utilisation()));
+    return Stored_Result_Utilisation(c.r, Unrounded_Utilisation(U, road.U_unrounded));
 }
 
 // A core check that was not carried out.
@@ -282,7 +283,8 @@ static void _Thin_Walled_Road(Check& c)
 {
     const bool ct = CT_Check_Requested(c.position) != 0;
     double U = 0, U_ct = 0;
-    const int word = _Core_Check(c, VERIFY_ELASTIC, &U, ct ? &U_ct : nullptr);
+    Road_Result road{};
+    const int word = _Core_Check(c, VERIFY_ELASTIC, &U, ct ? &U_ct : nullptr, &road);
     if (!(word & CORE_DONE)) {
         _Core_Not_Done(c, word);
         _Set_Code(c, CHECK_NOT_DONE);
@@ -291,7 +293,7 @@ static void _Thin_Walled_Road(Check& c)
         if (ct) c.r->U_el_ct = -1;
         _Set_Code(c, CHECK_FAILED);
     } else {
-        c.r->U_el = _Stored_Core_Utilisation(c, U);
+        c.r->U_el = _Stored_Core_Utilisation(c, U, road);
         if (ct) c.r->U_el_ct = Stored_Result_Utilisation(c.r, U_ct);
     }
     if (c.r->U_el > SHOWN) {
@@ -524,16 +526,17 @@ static void _Plastic_EC3_6_2(Check& c, bool ct)
 {
     const Load_Combination_Result* r = c.r;
     double U_max = 0, U = 0, U_ct = 0;
+    Road_Result road{};
     const int result = Verify_Plastic_EC3_6_2(&c.position->profile, _Gamma_M0(c),
                                               c.position->ct_stability, 0, 1, r->N, r->M_y, r->M_z,
                                               r->V_y, r->V_z, r->T_t, r->T_w, r->B, &U_max, &U,
-                                              ct ? &U_ct : nullptr, c.print, c.mode);
+                                              ct ? &U_ct : nullptr, c.print, c.mode, &road);
     if (result == PLASTIC_NOT_POSSIBLE) {
         c.r->U_pl = 0;
         _Set_Code(c, CHECK_NOT_DONE);
         // Why, on standard error once per run and combination (the chosen
         // combination of the summary modes is checked a second time).
-        const char* why = Plastic_EC3_6_2_Refusal();
+        const char* why = road.refusal;
         const std::string key = "6.2 refused Lk " + std::to_string(c.index + 1) + ": " + why;
         if (why[0] && First_Verify_Note(key.c_str()))
             Report_Verify_Reason("%s%s: Lk %d: %s", Get_Component_Path(), Get_Position_File_Name(), c.index + 1,
@@ -542,7 +545,7 @@ static void _Plastic_EC3_6_2(Check& c, bool ct)
         c.r->U_pl = -1;
         _Set_Code(c, CHECK_FAILED);
     } else {
-        c.r->U_pl = Stored_Result_Utilisation(c.r, Unrounded_Utilisation(U, Plastic_EC3_6_2_Unrounded()));
+        c.r->U_pl = Stored_Result_Utilisation(c.r, Unrounded_Utilisation(U, road.U_unrounded));
         if (ct) c.r->U_pl_ct = Stored_Result_Utilisation(c.r, U_ct);
     }
 }
@@ -560,7 +563,8 @@ static void _Plastic_EC3_6_2(Check& c, bool ct)
 static void _Class_3_Elastic(Check& c)
 {
     double U = 0, sigma_v = 0;
-    const int word = _Core_Check_to(c, VERIFY_ELASTIC, nullptr, 0, &U, nullptr, &sigma_v);
+    Road_Result road{};
+    const int word = _Core_Check_to(c, VERIFY_ELASTIC, nullptr, 0, &U, nullptr, &sigma_v, &road);
     if (!(word & CORE_DONE) || (word & CORE_FAILED) || !(U >= 0)) {
         c.r->U_pl = -1;
         _Set_Code(c, CHECK_FAILED);
@@ -572,7 +576,7 @@ static void _Class_3_Elastic(Check& c)
                   c.index + 1);
         return;
     }
-    const double U_el = _Stored_Core_Utilisation(c, U), U_pl = c.r->U_pl;
+    const double U_el = _Stored_Core_Utilisation(c, U, road), U_pl = c.r->U_pl;
     const bool elastic = !(U_pl > U_el);
     c.r->U_pl = elastic ? U_el : U_pl;
     if (!c.print) return;
@@ -594,14 +598,15 @@ static void _Plastic_Core(Check& c, bool ct)
     // (verify/plo.cpp): a given B is not carried, the combination not
     // verified.
     const int refused = Refuse_Dropped_Forces(c.index, Find_Dropped_Forces(c.position, c.index),
-                                              1u << DROP_WARPING_EQUILIBRIUM, c.print);
+                                              1u << DROP_WARPING_EQUILIBRIUM, c.print, c.r);
     if (refused != CHECK_DONE) {
         _Set_Code(c, refused);
         return;
     }
     double U = 0, U_ct = 0;
+    Road_Result road{};
     const int word = _Core_Check(c, strains ? VERIFY_STRAIN_ITERATION : VERIFY_PARTIAL_FORCES, &U,
-                                 ct ? &U_ct : nullptr);
+                                 ct ? &U_ct : nullptr, &road);
     if (!(word & CORE_DONE)) {
         _Core_Not_Done(c, word);
         _Set_Code(c, CHECK_NOT_DONE);
@@ -612,7 +617,7 @@ static void _Plastic_Core(Check& c, bool ct)
         c.r->U_pl = 0;
         _Set_Code(c, CHECK_NOT_DONE);
     } else {
-        c.r->U_pl = _Stored_Core_Utilisation(c, U);
+        c.r->U_pl = _Stored_Core_Utilisation(c, U, road);
         if (ct) c.r->U_pl_ct = Stored_Result_Utilisation(c.r, U_ct);
         if (ct && (word & CORE_CLASS_3)) _Class_3_Elastic(c);
     }
@@ -707,7 +712,7 @@ int Verify_Load_Combination(Position_Record* position, int index, FILE* print, i
     Print_Tube_Warping_Note(position, index, print);
     const Dropped_Forces dropped = Find_Dropped_Forces(position, index);
     if (Dropped_Any(dropped, DROP_ALL_ROADS)) {
-        _Set_Code(c, Refuse_Dropped_Forces(index, dropped, ~0u, print));
+        _Set_Code(c, Refuse_Dropped_Forces(index, dropped, ~0u, print, c.r));
     } else if (!loaded) {
         // Counted as a combination to check by its given forces, yet with
         // no force the checks take once turned to the verified axes (or a

@@ -116,13 +116,14 @@ static bool _Row_Exists(const Position_Record* p, int row)
 // already or not; the section carries the larger of both readings whatever
 // their signs, |T| + |T_omega| (signed as T, or as T_omega where T is 0), so
 // that T_omega is never taken off a torque it may not be part of.
-Force_Decision Load_Combination_Decide(const Position_Record* p, int row)
+Force_Decision Load_Forces_Decide(const Position_Record* p, const Load_Combination* combination)
 {
     Force_Decision d{};
-    if (!_Row_Exists(p, row)) return d;
-    const Load_Combination& c = p->combinations[row];
+    if (!p || !combination) return d;
+    const Load_Combination& c = *combination;
     d.given = _Given(c);
     d.warping_rule = Position_Warping_Rule(p);
+    d.torsion = p->with_torsion != 0;
     const bool torsion = p->with_torsion != 0;
     const bool warps = d.warping_rule == WARPING_CARRIED;
     const bool closed = d.warping_rule == WARPING_AS_ST_VENANT;
@@ -162,23 +163,110 @@ Force_Decision Load_Combination_Decide(const Position_Record* p, int row)
     return d;
 }
 
+Force_Decision Load_Combination_Decide(const Position_Record* p, int row)
+{
+    if (!_Row_Exists(p, row)) return Force_Decision{};
+    return Load_Forces_Decide(p, &p->combinations[row]);
+}
+
+unsigned Force_Column_Bit(int column)
+{
+    static const unsigned BITS[COLUMN_COUNT] = {DROP_N, DROP_M_Y, DROP_V_Z, DROP_M_Z, DROP_V_Y, DROP_T_T, DROP_T_W, DROP_B};
+    return column >= 0 && column < COLUMN_COUNT ? BITS[column] : 0;
+}
+
+unsigned Force_Decision_Shown(const Force_Decision& d)
+{
+    return d.carried | d.as_torque;
+}
+
+unsigned Force_Decision_Omitted(const Force_Decision& d)
+{
+    return d.switched_off | d.unwarped;
+}
+
+Dropped_Forces Decision_Dropped_Forces(const Force_Decision& d)
+{
+    Dropped_Forces dropped{};
+    dropped.forces[d.torsion ? DROP_WARPING_SWITCH : DROP_TORSION_SWITCH] = d.switched_off;
+    dropped.forces[d.warping_rule == WARPING_AS_ST_VENANT ? DROP_WARPING_NEGLECTED : DROP_NO_WARPING_SECTION] =
+        d.unwarped;
+    return dropped;
+}
+
+int Dropped_Any(const Dropped_Forces& dropped, unsigned causes)
+{
+    for (int k = 0; k < DROP_CAUSES; k++)
+        if ((causes & (1u << k)) && dropped.forces[k]) return 1;
+    return 0;
+}
+
+const char* Dropped_Cause_Text(int cause)
+{
+    static const char* const CAUSES[DROP_CAUSES] = {
+        "einschl. Torsion nicht gewählt", "einschl. Wölbkraft nicht gewählt",
+        "Spannungsebene ohne Schub und Torsion", "vorgegebene Querschnittswerte",
+        "Dehnungsiteration ohne Verwölbungsgleichgewicht",
+        SECTION_CLOSED_WARPING_REASON, SECTION_NO_WARPING_REASON};
+    return cause >= 0 && cause < DROP_CAUSES ? CAUSES[cause] : "";
+}
+
+struct Dropped_Name {
+    unsigned bit;
+    const char *print, *plain;
+};
+static const Dropped_Name DROPPED_NAMES[] = {
+    {DROP_N, "N", "N"},           {DROP_M_Y, "M╬\\y╬r", "M_y"},  {DROP_M_Z, "M╬\\z╬r", "M_z"},
+    {DROP_V_Y, "V╬\\y╬r", "V_y"}, {DROP_V_Z, "V╬\\z╬r", "V_z"},  {DROP_T_T, "T╬\\t╬r", "T_t"},
+    {DROP_T_W, "T╬\\ð╬r", "T_omega"}, {DROP_B, "B", "B"}};
+
+std::string Dropped_Forces_Text(const Dropped_Forces& dropped, unsigned causes, bool plain)
+{
+    std::string text;
+    for (int k = 0; k < DROP_CAUSES; k++) {
+        if (!(causes & (1u << k)) || !dropped.forces[k]) continue;
+        if (!text.empty()) text += "; ";
+        const char* separator = "";
+        for (const Dropped_Name& name : DROPPED_NAMES) {
+            if (!(dropped.forces[k] & name.bit)) continue;
+            text += separator;
+            text += plain ? name.plain : name.print;
+            separator = ", ";
+        }
+        text += std::string(" (") + Dropped_Cause_Text(k) + ")";
+    }
+    return text;
+}
+
+Force_Decision Load_Combination_Decision(const Position_Record* p, int row)
+{
+    if (!_Row_Exists(p, row)) return Force_Decision{};
+    if (p->results && row < p->result_count && p->result_count == p->combination_count &&
+        p->results[row].decided)
+        return p->results[row].decision;
+    return Load_Combination_Decide(p, row);
+}
+
+void Store_Force_Decisions(Position_Record* p)
+{
+    if (!p || !p->results || !p->combinations || p->result_count != p->combination_count) return;
+    for (int row = 0; row < p->result_count; row++) {
+        p->results[row].decision = Load_Combination_Decide(p, row);
+        p->results[row].decided = 1;
+    }
+}
+
 double Load_Combination_Torque(const Position_Record* p, int row)
 {
-    return Load_Combination_Decide(p, row).torque;
+    return Load_Combination_Decision(p, row).torque;
 }
 
 int Load_Combination_Has_Loads(const Position_Record* p, int row)
 {
-    const Force_Decision d = Load_Combination_Decide(p, row);
     // The loads the switches let through: the section's refusals among them,
     // its own line names them.
-    unsigned passed = DROP_N | DROP_M_Y | DROP_M_Z | DROP_V_Y | DROP_V_Z;
-    if (p && p->with_torsion) {
-        passed |= DROP_T_T;
-        if (p->with_warping || d.warping_rule == WARPING_AS_ST_VENANT) passed |= DROP_T_W;
-        if (p->with_warping) passed |= DROP_B;
-    }
-    return (d.given & passed) || (d.as_torque & DROP_T_T) ? 1 : 0;
+    const Force_Decision d = Load_Combination_Decision(p, row);
+    return Force_Decision_Shown(d) || d.unwarped ? 1 : 0;
 }
 
 int Position_Section_Warps(const Position_Record* p)
@@ -188,20 +276,20 @@ int Position_Section_Warps(const Position_Record* p)
 
 unsigned Load_Combination_Switched_Off(const Position_Record* p, int row)
 {
-    return Load_Combination_Decide(p, row).switched_off;
+    return Load_Combination_Decision(p, row).switched_off;
 }
 
 unsigned Load_Combination_Unwarped(const Position_Record* p, int row)
 {
-    return Load_Combination_Decide(p, row).unwarped;
+    return Load_Combination_Decision(p, row).unwarped;
 }
 
 int Load_Combination_to_Check(const Position_Record* p, int row)
 {
     // A bimoment alone on a section without warping resistance is refused;
     // its combination is listed with the line that says so, never left out.
-    const Force_Decision d = Load_Combination_Decide(p, row);
-    return d.carried || d.as_torque || d.switched_off || d.unwarped ? 1 : 0;
+    const Force_Decision d = Load_Combination_Decision(p, row);
+    return Force_Decision_Shown(d) || Force_Decision_Omitted(d) ? 1 : 0;
 }
 
 void Alloc_Load_Combinations(Position_Record* position, int n)
@@ -429,6 +517,69 @@ Oli_Typed Load_Combination_Printed_Name(const Load_Combination* c)
 // without a line (the final result names it too).
 static const char UNLOADED_TEXT[] = "ohne Belastung (Schnittgrößen unter den Grenzen vernachlässigbarer Kräfte)";
 
+// The names of the columns in the print font ("%s" the axis label).
+static const char* const COLUMN_NAMES[COLUMN_COUNT] = {"N╬\\Ed╬r",    "M╬\\%s,Ed╬r", "V╬\\%s,Ed╬r",
+                                                       "M╬\\%s,Ed╬r", "V╬\\%s,Ed╬r", "T╬\\t,Ed╬r",
+                                                       "T╬\\ð,Ed╬r",  "B╬\\Ed╬r"};
+
+// "name = value unit" of a column's force as typed; a refused value (no
+// finite number) has no unit.
+static std::string _Force_Item(const Load_Combination* c, int column, const Display_Units* u, const char* y,
+                               const char* z)
+{
+    char name[32], item[96];
+    snprintf(name, sizeof name, COLUMN_NAMES[column], _Axis_Label(column, y, z));
+    const double value = _Displayed(c, column, u);
+    if (std::isfinite(value))
+        snprintf(item, sizeof item, "%s = %s %s", name, _Force_Text(value), u->line_unit[_Kind_of(column)]);
+    else
+        snprintf(item, sizeof item, "%s = %s", name, _Force_Text(value));
+    return item;
+}
+
+// The given forces of a row that its decision leaves out, with their values
+// as typed and their cause, "T_t,Ed = 8.00 kNm (einschl. Torsion nicht
+// gewählt); B_Ed = 0.50 kNm² (Hohlprofil ...)", the words of the refusal line
+// the row's check prints (Dropped_Forces_Text); "" when nothing is left out.
+// A torque that only the shear forces make (the total-torsion flag) is named
+// without a value: the row typed none.
+static std::string _Omitted_Text(const Load_Combination* c, const Force_Decision& d, const Display_Units* u,
+                                 const char* y, const char* z)
+{
+    const Dropped_Forces dropped = Decision_Dropped_Forces(d);
+    std::string text;
+    for (int cause = 0; cause < DROP_CAUSES; cause++) {
+        if (!dropped.forces[cause]) continue;
+        if (!text.empty()) text += "; ";
+        const char* separator = "";
+        for (int k = 0; k < COLUMN_COUNT; k++) {
+            if (!(dropped.forces[cause] & Force_Column_Bit(k))) continue;
+            text += separator;
+            if (d.given & Force_Column_Bit(k)) {
+                text += _Force_Item(c, k, u, y, z);
+            } else {
+                char name[32];
+                snprintf(name, sizeof name, COLUMN_NAMES[k], _Axis_Label(k, y, z));
+                text += name;
+            }
+            separator = ", ";
+        }
+        text += std::string(" (") + Dropped_Cause_Text(cause) + ")";
+    }
+    return text.empty() ? text : "nicht berücksichtigt: " + text;
+}
+
+// Whether the row shows a value in one of the shown columns: a force its
+// decision carries whose displayed value is above SHOWN (a NaN too).
+static bool _Shows_Value(const Load_Combination* c, const Force_Decision& d, const bool* shown,
+                         const Display_Units* u)
+{
+    for (int k = 0; k < COLUMN_COUNT; k++)
+        if (shown[k] && (Force_Decision_Shown(d) & Force_Column_Bit(k)) && !(fabs(_Displayed(c, k, u)) <= SHOWN))
+            return true;
+    return false;
+}
+
 static void _Print_Table(Position_Record* position, FILE* print, const bool* shown,
                          const Display_Units* u, const char* y, const char* z)
 {
@@ -445,16 +596,23 @@ static void _Print_Table(Position_Record* position, FILE* print, const bool* sho
         if (shown[k]) fprintf(print, "     %5s ", u->table_unit[_Kind_of(k)]);
     fprintf(print, "\n");
     for (int i = 0; i < position->combination_count; i++) {
+        const Force_Decision d = Load_Combination_Decision(position, i);
         const bool unloaded = !Load_Combination_to_Check(position, i);
-        if (!unloaded && !Load_Combination_Has_Loads(position, i)) continue;
         const Load_Combination* c = &position->combinations[i];
+        const std::string omitted = _Omitted_Text(c, d, u, y, z);
+        // A row of forces that are all left out shows why in place of its
+        // values, as an unloaded one; another one names them on a line of
+        // its own below.
+        const bool values = !unloaded && (omitted.empty() || _Shows_Value(c, d, shown, u));
         fprintf(print, " %-4d", i + 1);
         if (unloaded) fprintf(print, " %s", UNLOADED_TEXT);
-        for (int k = 0; k < COLUMN_COUNT && !unloaded; k++)
+        else if (!values) fprintf(print, " %s", omitted.c_str());
+        for (int k = 0; k < COLUMN_COUNT && values; k++)
             if (shown[k]) fprintf(print, " %10s", _Force_Text(_Displayed(c, k, u)));
         const Oli_Typed name = Load_Combination_Printed_Name(c);
         if (!name.empty()) fprintf(print, "  %s", name.c_str());
         fprintf(print, "\n");
+        if (values && !omitted.empty()) fprintf(print, "      %s\n", omitted.c_str());
     }
     fprintf(print, "#END_OF_TEXT\n");
     OLI_setYPositionCM(print, 1, -0.5);
@@ -463,14 +621,10 @@ static void _Print_Table(Position_Record* position, FILE* print, const bool* sho
 static void _Print_Lines(Position_Record* position, FILE* print, int results_mode,
                          const bool* shown, const Display_Units* u, const char* y, const char* z)
 {
-    static const char* VALUES[COLUMN_COUNT] = {
-        "%sN╬\\Ed╬r = %s%s",     "%sM╬\\%s,Ed╬r = %s%s", "%sV╬\\%s,Ed╬r = %s%s",
-        "%sM╬\\%s,Ed╬r = %s%s", "%sV╬\\%s,Ed╬r = %s%s", "%sT╬\\t,Ed╬r = %s%s",
-        "%sT╬\\ð,Ed╬r = %s%s",   "%sB╬\\Ed╬r = %s%s"};
     Para_SetTabStep(2, 5.0);
     for (int i = 0; i < position->combination_count; i++) {
+        const Force_Decision d = Load_Combination_Decision(position, i);
         const bool unloaded = !Load_Combination_to_Check(position, i);
-        if (!unloaded && !Load_Combination_Has_Loads(position, i)) continue;
         const Load_Combination* c = &position->combinations[i];
         Para_Printf(print, "%sLk %d", Print_Line_Prefix, i + 1);
         const Oli_Typed name = Load_Combination_Printed_Name(c);
@@ -485,22 +639,22 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
         }
         int on_line = 0;
         for (int k = 0; k < COLUMN_COUNT; k++) {
-            double value = _Displayed(c, k, u);
-            if (!shown[k] || fabs(value) <= SHOWN) continue;
+            if (!shown[k] || !(Force_Decision_Shown(d) & Force_Column_Bit(k))) continue;
+            if (fabs(_Displayed(c, k, u)) <= SHOWN) continue;
             const char* separator = on_line ? ", " : "";
             if (on_line == VALUES_PER_LINE) {
                 Para_Printf(print, "\n%s ╬t", Print_Line_Prefix);
                 separator = "";
                 on_line = 0;
             }
-            // a refused force has no unit: "N_Ed = abgelehnt"
-            char unit[16] = "";
-            if (std::isfinite(value)) snprintf(unit, sizeof unit, " %s", u->line_unit[_Kind_of(k)]);
-            if (k == COL_MY || k == COL_VZ || k == COL_MZ || k == COL_VY)
-                Para_Printf(print, VALUES[k], separator, _Axis_Label(k, y, z), _Force_Text(value), unit);
-            else
-                Para_Printf(print, VALUES[k], separator, _Force_Text(value), unit);
+            Para_Printf(print, "%s%s", separator, _Force_Item(c, k, u, y, z).c_str());
             on_line++;
+        }
+        // The forces the row's check leaves out, with their cause.
+        const std::string omitted = _Omitted_Text(c, d, u, y, z);
+        if (!omitted.empty()) {
+            if (on_line) Para_Printf(print, "\n%s ╬t", Print_Line_Prefix);
+            Para_Printf(print, "%s", omitted.c_str());
         }
         Para_Printf(print, "\n");
     }
@@ -522,22 +676,21 @@ static std::string _Section_Symbol(const Position_Record* position, const char* 
 void Print_Load_Combinations(Position_Record* position, FILE* print, int results_mode)
 {
     if (!position || !print || position->combination_count < 1 || !position->combinations) return;
-    if (position->combination_count == 1 && !Load_Combination_Has_Loads(position, 0)) return;
+    if (position->combination_count == 1 && !Load_Combination_to_Check(position, 0)) return;
     const Display_Units u = _Units_of(position->unit_system);
 
+    // A column for each force that some row's decision shows as verified
+    // (carried on its own or within the St. Venant torque, a closed hollow
+    // section's T_omega too); a force a row's decision leaves out is named
+    // with its cause on the row (_Omitted_Text).
     bool shown[COLUMN_COUNT] = {};
-    const bool torsion = position->with_torsion != 0;
-    // A closed hollow section's warping torque is shown: it is carried as
-    // St. Venant torque.
-    const bool warping = torsion && (position->with_warping != 0 || Position_Warping_Neglected(position));
     for (int i = 0; i < position->combination_count; i++) {
-        if (!Load_Combination_Has_Loads(position, i)) continue;
+        const unsigned bits = Force_Decision_Shown(Load_Combination_Decision(position, i));
         for (int k = 0; k < COLUMN_COUNT; k++)
-            if (!(fabs(_Displayed(&position->combinations[i], k, &u)) <= SHOWN)) shown[k] = true;   // NaN too
+            if ((bits & Force_Column_Bit(k)) && !(fabs(_Displayed(&position->combinations[i], k, &u)) <= SHOWN))
+                shown[k] = true;   // NaN too
     }
-    if (!torsion) shown[COL_TT] = false;
-    if (!warping) shown[COL_TW] = shown[COL_B] = false;
-    const bool warping_note = warping && (shown[COL_TW] || shown[COL_B]);
+    const bool warping_note = shown[COL_TW] || shown[COL_B];
 
     const char* y = "y";
     const char* z = "z";

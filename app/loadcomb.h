@@ -1,6 +1,8 @@
 // loadcomb.h - the load combinations of a position: named sets of eight design
 // internal forces, their allocation, their versioned file block and their
-// table in the input protocol of the print list.
+// table in the input protocol of the print list; the one decision over the
+// forces of a combination and the result record of a combination, which
+// keeps that decision for every place that shows a force or leaves it out.
 // Forces are stored in N, N·mm and N·mm². The record keeps them in the order
 // N, M_y, M_z, V_y, V_z, T_t, T_ω, B; the file block, the print table and the
 // page use N, M_y, V_z, M_z, V_y, T_t, T_ω, B.
@@ -9,9 +11,11 @@
 #ifndef KX_APP_LOADCOMB_H
 #define KX_APP_LOADCOMB_H
 
+#include "fem/femresult.h"
 #include "ktools/koliwrt.h"
 
 #include <cstdio>
+#include <string>
 
 struct Position_Record;
 
@@ -49,12 +53,12 @@ int Load_Combination_Force_Beyond_Limit(const Position_Record* position, int* ro
                                         double* value);
 
 // 1 when a row of the position carries a load that the switches let
-// through (Load_Combination_Decide, by the one rule of negligible forces):
-// any of N, M_y, V_z, M_z, V_y; with torsion T_t (and a closed hollow
-// section's T_omega, its St. Venant torque); with torsion and warping also
-// T_omega or B, which a section without warping resistance then refuses
-// with its own line. Else 0 (also for a row that does not exist); the input
-// protocol lists these rows.
+// through (its stored decision, Load_Combination_Decision): a force carried
+// on its own or within the St. Venant torque, or one that the section's
+// warping rule refuses with its own line (a B on a closed hollow section, a
+// T_omega or B on an open section without warping resistance). Else 0 (also
+// for a row that does not exist); a given force that a switch leaves out is
+// none of these (Load_Combination_to_Check counts it).
 int  Load_Combination_Has_Loads(const Position_Record* position, int row);
 
 // Bits of the forces of a combination.
@@ -92,11 +96,85 @@ struct Force_Decision {
     unsigned switched_off;   // left out by the torsion or warping switch
     unsigned unwarped;       // refused by the section's warping rule
     int      warping_rule;   // Section_Warping_Rule of the position
+    int      torsion;        // the torsion switch the decision was made under (the cause of switched_off)
     double   torque;         // the St. Venant torque the roads verify, N·mm
     double   T_w, B;         // the warping forces the roads verify (0 unless carried)
 };
 // The decision for the row; all zero for a row that does not exist.
 Force_Decision Load_Combination_Decide(const Position_Record* position, int row);
+// The same decision for a combination of the position's section and
+// switches that is not (or not yet) one of its rows: a row of the forces
+// page as it is typed.
+Force_Decision Load_Forces_Decide(const Position_Record* position, const Load_Combination* combination);
+// The force bit (DROP_*) of a column of the file block, the print tables and
+// the page, in their order N, M_y, V_z, M_z, V_y, T_t, T_omega, B (0 to 7).
+unsigned Force_Column_Bit(int column);
+// The forces of a decision that the list shows as verified (carried on their
+// own or within the torque) and those it leaves out with a cause (a switch,
+// the section's warping rule).
+unsigned Force_Decision_Shown(const Force_Decision& decision);
+unsigned Force_Decision_Omitted(const Force_Decision& decision);
+
+// Given forces that a road or a switch of the position does not carry:
+// per cause the bits of the forces (DROP_N ... DROP_B) left out. A
+// combination with such a force is not verified; nothing of it is dropped
+// without a word.
+enum {
+    DROP_TORSION_SWITCH,      // "einschl. Torsion" off: T_t, T_w, B
+    DROP_WARPING_SWITCH,      // "einschl. Wölbkraft" off: T_w, B
+    DROP_STRESS_PLANE,        // the stress plane holds N, M_y, M_z only
+    DROP_GIVEN_VALUES,        // the given section values: no warping torsion, a value 0
+    DROP_WARPING_EQUILIBRIUM, // the strain iteration without warping equilibrium: B
+    DROP_WARPING_NEGLECTED,   // a closed hollow section (EN 1993-1-1 6.2.7(7)): B
+    DROP_NO_WARPING_SECTION,  // a flat or round bar, an angle, a tee, no profile: T_w, B; the
+                              // line-model check refuses any other model without I_omega itself
+    DROP_CAUSES
+};
+struct Dropped_Forces {
+    unsigned forces[DROP_CAUSES];
+};
+// The causes that refuse a combination on every road.
+static const unsigned DROP_ALL_ROADS = 1u << DROP_TORSION_SWITCH | 1u << DROP_WARPING_SWITCH |
+                                       1u << DROP_WARPING_NEGLECTED | 1u << DROP_NO_WARPING_SECTION;
+// The forces a decision leaves out, by their cause: the switch that was off,
+// the section's warping rule (the causes of DROP_ALL_ROADS).
+Dropped_Forces Decision_Dropped_Forces(const Force_Decision& decision);
+// Whether any of the causes (bits 1 << DROP_...) leaves a force out.
+int Dropped_Any(const Dropped_Forces& dropped, unsigned causes);
+// The words of a cause ("einschl. Torsion nicht gewählt"), "" for none.
+const char* Dropped_Cause_Text(int cause);
+// "V_z, T_t (cause); B (cause)" of the causes asked for, in the print font's
+// names (V╬\z╬r) or in plain ones for standard error (V_z): the words of
+// every refusal line.
+std::string Dropped_Forces_Text(const Dropped_Forces& dropped, unsigned causes, bool plain);
+
+// The result of one load combination as the verification run fills it.
+struct Load_Combination_Result {
+    // The eight forces as verified (N, M_y, M_z, V_y, V_z, T_t, T_ω, B; N, N·mm, N·mm²).
+    double N, M_y, M_z, V_y, V_z, T_t, T_w, B;
+    double alpha;                 // principal-axis angle φ, rad
+    double y_s, z_s;              // centroid, mm
+    double y_M, z_M;              // shear centre, mm
+    // Utilisations: 0 not run, -1 not computable, 1 < U < 1.001 stored as 1.
+    double U_el, U_el_ct;         // elastic and elastic c/t utilisation
+    double U_pl, U_pl_ct;         // plastic and plastic c/t utilisation
+    double U_ct;                  // combined c/t utilisation
+    double U;                     // total utilisation
+    // The largest of the combination's utilisations before the 1.001 rule:
+    // of two combinations stored alike at 1 it names the governing one.
+    double U_unrounded;
+    int    unverified;            // 1: the combination's check failed or was not carried out
+    // The decision over the given forces that the run made for the
+    // combination (Store_Force_Decisions; decided 0: none stored), and the
+    // forces its check refused with their causes (Refuse_Dropped_Forces).
+    Force_Decision decision;
+    int            decided;
+    Dropped_Forces refused;
+    // The FEM node results of the combination by their source (femresults.h):
+    // the position's FEM result file, or a node stress file of the combination.
+    FEM_Result_Set fem_from_solver;
+    FEM_Result_Set fem_from_mesh;
+};
 
 // The rule of the position's section for the warping forces
 // (Section_Warping_Rule, verify/sectiondata.h: WARPING_CARRIED ...), from its
@@ -123,7 +201,17 @@ void Turn_to_Section_Axes(double angle, double* y, double* z);
 // axes first, so that forces and lever arms are taken in one axis system and
 // one load gives one torque whichever axes it is typed about (N·mm).
 double Shear_Centre_Moment(double angle, double y_M, double z_M, double V_y, double V_z);
-// The parts of Load_Combination_Decide that the callers ask for: the St.
+// The decision of the row as the verification run stored it with the row's
+// result (Store_Force_Decisions), which every place that shows a force or
+// leaves it out reads: the roads, the input protocol, the result table and
+// the refusal lines. A row whose result holds no stored decision (outside a
+// run: a page, a test) is decided now by the same rule.
+Force_Decision Load_Combination_Decision(const Position_Record* position, int row);
+// The run stores the decision of every row with its result, after the
+// position is prepared (its switches fitted to the section) and before the
+// input protocol shows the forces. Nothing without results of every row.
+void Store_Force_Decisions(Position_Record* position);
+// The parts of the stored decision that the callers ask for: the St.
 // Venant torque of the row that the roads verify (N·mm; 0 with torsion off),
 // the given forces the switches leave out, those the section's warping rule
 // refuses, and whether the row is one to check: one with loads under the

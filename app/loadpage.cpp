@@ -55,7 +55,10 @@ static int s_shown_table = -1;
 static int s_area = -1, s_left_x = 0, s_top_y = 0;
 // Copies taken from the position when the table was built.
 static int s_unit_system = UNITS_KN_KNM;
-static int s_torsion = 0, s_warping = 0, s_total_torsion = 0;
+static int s_total_torsion = 0;
+// The forces (bits DROP_* of loadcomb.h) that the run leaves out, by the
+// position's decision over its forces (_Ignored_Forces): their cells are grey.
+static unsigned s_ignored = 0;
 static double s_y_M = 0.0, s_z_M = 0.0, s_force_angle = 0.0;
 // Requests of the page's buttons.
 static int s_import_request = 0, s_text_request = 0, s_clear_request = 0, s_info_request = 0;
@@ -219,14 +222,30 @@ static void _Refuse_Bimoment(double* value)
     _Refuse_Beyond_Limit(value, _Storage_Factors(s_unit_system).bimoment, _Typed_Unit(2), "N·mm²");
 }
 
+// The forces of the position that its run leaves out (bits DROP_*), by the
+// one decision over the forces (Load_Forces_Decide) on a row that gives
+// every force: the switch that is off, the section's warping rule. What the
+// decision makes of a force depends on the switches and the section alone,
+// not on its value, so every row greys the same cells: a closed hollow
+// section's T_omega is carried as St. Venant torque with torsion on (blue),
+// its B refused (grey) whatever the warping switch says.
+static unsigned _Ignored_Forces(const Position_Record* position)
+{
+    Load_Combination every{};
+    double* const forces[] = {&every.N, &every.M_y, &every.M_z, &every.V_y, &every.V_z, &every.T_t, &every.T_w, &every.B};
+    for (double* force : forces) *force = 1e6;   // above every negligible limit (N, N·mm, N·mm²)
+    return Force_Decision_Omitted(Load_Forces_Decide(position, &every));
+}
+
 int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)
 {
     if (mode != 1 || !buffer) return 1;
     Load_Table_Row* row = (Load_Table_Row*)buffer;
     const int used = Nearest_RGB_Color(4, 2, 252);
     const int ignored = Nearest_RGB_Color(180, 180, 180);
-    const int torsion = s_torsion ? used : ignored;
-    const int warping = s_torsion && s_warping ? used : ignored;
+    const int torsion = s_ignored & DROP_T_T ? ignored : used;
+    const int warping_torque = s_ignored & DROP_T_W ? ignored : used;
+    const int bimoment = s_ignored & DROP_B ? ignored : used;
     const int yb = y + 10;
     const Load_Cell_Formats f = Load_Cell_Formats_of(s_unit_system);
     double* values[5] = {&row->N, &row->M_y, &row->V_z, &row->M_z, &row->V_y};
@@ -237,9 +256,9 @@ int Load_Row_Painter(int mode, int area, int x, int y, void* buffer)
     }
     Add_Float_Field_to_SVA(area, x + 457, yb, &row->T_t, f.moment, FONT_TEXT, torsion, &s_enabled);
     Set_SVA_Change_Callback(area, _Refuse_Moment);
-    Add_Float_Field_to_SVA(area, x + 539, yb, &row->T_w, f.moment, FONT_TEXT, warping, &s_enabled);
+    Add_Float_Field_to_SVA(area, x + 539, yb, &row->T_w, f.moment, FONT_TEXT, warping_torque, &s_enabled);
     Set_SVA_Change_Callback(area, _Refuse_Moment);
-    Add_Float_Field_to_SVA(area, x + 621, yb, &row->B, f.bimoment, FONT_TEXT, warping, &s_enabled);
+    Add_Float_Field_to_SVA(area, x + 621, yb, &row->B, f.bimoment, FONT_TEXT, bimoment, &s_enabled);
     Set_SVA_Change_Callback(area, _Refuse_Bimoment);
     // The cell shows the whole name, all 40 characters (its blank-filled
     // buffer is the field's capacity and width): a name is told apart from
@@ -310,8 +329,7 @@ int Build_Load_Table(Position_Record* position, int area, int x, int* y)
         _Forget_Table(s_page_table);
     }
     s_unit_system = position->unit_system;
-    s_torsion = position->with_torsion;
-    s_warping = position->with_warping;
+    s_ignored = _Ignored_Forces(position);
     s_total_torsion = position->total_torsion;
     s_y_M = position->profile.y_M;
     s_z_M = position->profile.z_M;
@@ -829,8 +847,11 @@ void Draw_Forces_Page(int area, int dx, int dy, int, int)
                                                  FONT_TEXT),
                     y + 2, "t", FONT_SMALL, BLACK_CI, 0);
 
+    // The note of the grey cells wherever the run leaves a force out (the
+    // same decision as the cells, _Ignored_Forces); else every force is
+    // carried, the warping forces of a warping section among them.
     y += 18;
-    if (position->with_torsion && position->with_warping) {
+    if (!_Ignored_Forces(position)) {
         Add_Text_to_SVA(area, x, y, "Verwölbungsgrößen (T , B) wirken im Schubmittelpunkt", FONT_TEXT,
                         BLACK_CI, 0);
         Add_Text_to_SVA(area, x + Text_Pixel_Width_In_Font("Verwölbungsgrößen (T", FONT_TEXT), y + 2, "ð",

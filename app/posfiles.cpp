@@ -371,6 +371,8 @@ static bool _Mark_Absent(Backup_Pair& pair, bool absent)
         unlink(marker);
         return true;
     }
+    // An empty file: made anew, or one of this program's (one name) cut to
+    // nothing; a second name at the marker's is refused (QUBOpenFileDescriptor).
     const int fd = QUBOpenFileDescriptor(marker, O_WRONLY | O_CREAT | O_TRUNC, 0666);
     if (fd < 0) return false;
     close(fd);
@@ -618,7 +620,7 @@ static bool _Keep_Refused_File(void)
     }
     FILE* source = QUBOpenFile(path, "rb");
     if (!source) return errno == ENOENT;
-    const int fd = open(s_refused_copy, O_WRONLY | O_CREAT | O_EXCL, 0666);
+    const int fd = QUBOpenFileDescriptor(s_refused_copy, O_WRONLY | O_CREAT | O_EXCL, 0666);
     FILE* target = fd >= 0 ? fdopen(fd, "wb") : nullptr;
     if (!target) {
         const int error = errno;

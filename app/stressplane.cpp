@@ -270,9 +270,12 @@ static void _Imported_Line_Outline(const Profile_Record* p, const Verify_Service
 // its arcs between them (the picture library's collection, whose y grows to
 // the right), and each arc whole, from its node through its middle point to
 // the next node of its polygon (the first one closes it): the plane's extreme
-// on an arc lies between the points as often as on them.
-static void _Polygon_Outline(const Profile_Record* p, const Verify_Services* s, Outline* o)
+// on an arc lies between the points as often as on them. False, with nothing
+// collected, for an outline of more points than a collection holds: a check
+// over the first of them only is no check.
+static bool _Polygon_Outline(const Profile_Record* p, const Verify_Services* s, Outline* o)
 {
+    if (Count_Polygon_Section_Points(p) > POLYGON_SECTION_MAX_POINTS) return false;
     const size_t room = POLYGON_SECTION_MAX_POINTS;
     std::vector<double> all_y(room), all_z(room);
     std::vector<int> ids(room), numbers(room, INT_MIN);   // an arc's points leave their number alone
@@ -292,10 +295,14 @@ static void _Polygon_Outline(const Profile_Record* p, const Verify_Services* s, 
             _Add_Arc(o, arc_y, arc_z);
         }
     }
+    return true;
 }
 
-// The outline points and arcs; the number of points, or -1 when the outline
-// needs a service this version does not hold.
+enum { OUTLINE_TOO_MANY_POINTS = -2 };
+
+// The outline points and arcs; the number of points, -1 when the outline
+// needs a service this version does not hold, OUTLINE_TOO_MANY_POINTS when it
+// has more points than a collection holds.
 static int _Collect_Outline(const Position_Record* position, Outline* o)
 {
     const Profile_Record* p = &position->profile;
@@ -319,7 +326,7 @@ static int _Collect_Outline(const Position_Record* position, Outline* o)
         for (int i = 0; p->nodes && i < p->node_count; i++) _Append(&o->points, p->nodes[i].y, p->nodes[i].z);
     } else {
         if (!s->get_polygon_section_points) return -1;
-        _Polygon_Outline(p, s, o);
+        if (!_Polygon_Outline(p, s, o)) return OUTLINE_TOO_MANY_POINTS;
     }
     return o->points.count;
 }
@@ -503,12 +510,23 @@ int Check_Stress_Plane(Position_Record* position, int index, FILE* print, int re
     // Shear forces, torsion and warping have no share in the plane: a
     // combination with them is not verified here.
     const int dropped = Refuse_Dropped_Forces(index, Find_Dropped_Forces(position, index),
-                                              1u << DROP_STRESS_PLANE, print);
+                                              1u << DROP_STRESS_PLANE, print, r);
     if (dropped != CHECK_DONE) return dropped;
     if (!(_Force(r->N) || _Moment(r->M_y) || _Moment(r->M_z))) return CHECK_DONE;
     int code = CHECK_DONE;
     Elastic_CT_Check(position, r, print, results_mode, &code);
     const int n = _Collect_Outline(position, &s_outline);
+    if (n == OUTLINE_TOO_MANY_POINTS) {
+        if (print)
+            Para_Printf(print,
+                        "%sDer Umriss des Querschnitts hat mehr als %d Punkte  ê  Nachweis nicht geführt %s\n",
+                        Print_Line_Prefix, (int)POLYGON_SECTION_MAX_POINTS, Oli_Mark_Error());
+        if (First_Verify_Note("stress plane outline too long"))
+            Report_Verify_Reason("Lk %d: Spannungsebene: der Umriss des Querschnitts hat mehr als %d Punkte, "
+                                 "Nachweis nicht geführt",
+                                 index + 1, (int)POLYGON_SECTION_MAX_POINTS);
+        return Merged_Check_Code(code, CHECK_NOT_DONE);
+    }
     if (n < 0) {
         if (print)
             Para_Printf(print,
@@ -737,7 +755,7 @@ int Check_Given_Section_Values(Position_Record* position, int index, FILE* print
     missing |= _Exclude_Missing(notes, &f.T_t, position->given_W_T,
                                 "W╬\\t╬r = 0: Torsionsmoment T╬\\t╬r wird nicht nachgewiesen", DROP_T_T);
     if (detailed && results_mode != RESULTS_STANDARD) _Print_Checked_Forces(print, f);
-    const int refused = Refuse_Dropped_Forces(index, dropped, 1u << DROP_GIVEN_VALUES, print);
+    const int refused = Refuse_Dropped_Forces(index, dropped, 1u << DROP_GIVEN_VALUES, print, r);
     if (refused != CHECK_DONE) return refused;
 
     bool normal = false, shear = false;

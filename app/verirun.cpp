@@ -584,17 +584,17 @@ static void _Print_Input_Protocol(Position_Record* position, FILE* print)
 // ---------------------------------------------------------------------------
 
 // The forces of the row as verified, by the one decision over the given
-// forces (Load_Combination_Decide): torsion and warping only when switched
-// on, the St. Venant torque of the total-torsion flag and of a tube's
-// T_omega, the warping forces only on a section that carries them; with the
-// principal-axes flag moments and shear forces turn by the principal-axis
-// angle.
+// forces as the run stored it (Load_Combination_Decision): torsion and
+// warping only when switched on, the St. Venant torque of the total-torsion
+// flag and of a tube's T_omega, the warping forces only on a section that
+// carries them; with the principal-axes flag moments and shear forces turn
+// by the principal-axis angle.
 static void _Set_Result_Forces(Position_Record* position, int row)
 {
     const Load_Combination& c = position->combinations[row];
     const Profile_Record& p = position->profile;
     Load_Combination_Result& r = position->results[row];
-    const Force_Decision d = Load_Combination_Decide(position, row);
+    const Force_Decision d = Load_Combination_Decision(position, row);
     r.N = c.N;
     r.M_y = c.M_y;
     r.M_z = c.M_z;
@@ -1028,6 +1028,16 @@ static void _Commit_Lone_Plan(FILE* print)
     s_plan = nullptr;
 }
 
+// The decision over the forces of every row stored with its result, and the
+// count of the rows to check by it.
+static void _Decide_Forces(Position_Record* position)
+{
+    Store_Force_Decisions(position);
+    position->loaded_count = 0;
+    for (int i = 0; i < position->combination_count; i++)
+        position->loaded_count += Load_Combination_to_Check(position, i);
+}
+
 int Run_Verification(Position_Record* position, FILE* print)
 {
     if (!position) return 1;
@@ -1050,14 +1060,19 @@ int Run_Verification(Position_Record* position, FILE* print)
     // computed (a flat bar has no line model, an aluminium alloy takes the FE
     // net for the thin-walled road); the preparation below reports.
     if (print) Prepare_Position_Data(position, nullptr, 0);
-    position->loaded_count = 0;
-    for (int i = 0; i < position->combination_count; i++)
-        position->loaded_count += Load_Combination_to_Check(position, i);
+    // The decision over the forces of every row, made with the switches the
+    // preparation fitted to the section: what the input protocol shows, the
+    // roads verify, the result table and the refusal lines name, and what
+    // counts as loaded. A run without a list prepares below: it decides
+    // there again, as the same preparation leaves the same decision.
+    _Decide_Forces(position);
     if (print) _Print_Input_Protocol(position, print);
 
     int result = 0;
     const bool summary_only = mode == RESULTS_TABLE || mode == RESULTS_GOVERNING || mode == RESULTS_PREVIEW;
-    if (Prepare_Position_Data(position, print, Get_Batch_Flag() ? 0 : 1)) {
+    const int prepared = Prepare_Position_Data(position, print, Get_Batch_Flag() ? 0 : 1);
+    _Decide_Forces(position);
+    if (prepared) {
         position->calculation_error = 1;
         result = 1;
         if (print) {

@@ -26,6 +26,7 @@
 #include "lib/texttools.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_files.h"
+#include "platform/qub_outputs.h"
 
 static const char* const RECOVERY_FOUND[] = {
     "Es existiert noch eine temporäre Sicherung, die während",
@@ -368,7 +369,7 @@ int Remove_All_Backups(void)
 // of its session on its first line and on the second what the session is
 // (CLAIM_WINDOW or CLAIM_BATCH), for the message of a second session.
 static const char CLAIM_WINDOW[] = "Fenster";
-static const char CLAIM_BATCH[] = "Stapellauf";
+static const char* const CLAIM_BATCH = QUB_RUN_LOCK_BATCH;   // its backups go with a left lock (qub_outputs)
 
 static long _Pid_In(int fd, int* kind)
 {
@@ -393,7 +394,10 @@ static long _Pid_In(int fd, int* kind)
 }
 
 // 0 locked, 1 another holds it (*holder its pid, 0 unknown), -1 neither
-// (the lock went in between, or the system cannot lock).
+// (the lock went in between, or the system cannot lock). A program that
+// removes the lock file of an ended session holds one byte of it for that
+// moment (QUB_RUN_LOCK_REMOVER_BYTE), never waiting for anything: its lock
+// is waited for, and the claim then finds the file removed and makes anew.
 static int _Lock(int fd, bool writable, long* holder)
 {
     struct flock lock {};
@@ -404,6 +408,15 @@ static int _Lock(int fd, bool writable, long* holder)
     lock.l_type = F_WRLCK;
     lock.l_whence = SEEK_SET;
     if (fcntl(fd, F_OFD_GETLK, &lock) != 0 || lock.l_type == F_UNLCK) return -1;
+    if (writable && lock.l_start == QUB_RUN_LOCK_REMOVER_BYTE && lock.l_len == 1) {
+        lock = {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        int waited;
+        do waited = fcntl(fd, F_OFD_SETLKW, &lock);
+        while (waited != 0 && errno == EINTR);
+        return waited == 0 ? 0 : -1;
+    }
     *holder = _Pid_In(fd, &s_holder_kind);
     return 1;
 }

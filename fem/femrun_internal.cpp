@@ -12,11 +12,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "fem/netmirror.h"
 #include "lib/textfile.h"
 #include "platform/qeltwin.h"
 #include "platform/qub_outputs.h"
@@ -196,8 +198,25 @@ int FEM_Environment_Fault(int code)
     case FEM_CONV_NO_RESULT_FILE:
     case FEM_SOLVER_MISSING:
     case FEM_SOLVER_NOT_RUN:
-    case FEM_SOLVER_DISK_FAULT: return 1;
+    case FEM_SOLVER_DISK_FAULT:
+    case FEM_SOLVER_KILLED: return 1;
     default: return 0;
+    }
+}
+
+// A signal the solver raises by a fault of its own (a bad access, an abort,
+// a trap), as against one sent to it from outside.
+static bool _Crash_Signal(int signal)
+{
+    switch (signal) {
+    case SIGSEGV:
+    case SIGBUS:
+    case SIGFPE:
+    case SIGILL:
+    case SIGABRT:
+    case SIGTRAP:
+    case SIGSYS: return true;
+    default: return false;
     }
 }
 
@@ -222,7 +241,8 @@ int FEM_Start_Solver(void)
     const std::string saved = old ? old : "";
     setenv("TEMP", s_run_directory.c_str(), 1);
     errno = 0;
-    const int status = QUBSpawnv(0, program.c_str(), argv);
+    int signal = 0;
+    const int status = QUBSpawnWait(program.c_str(), argv, &signal);
     const int start_error = status < 0 ? errno : 0;
     if (old) setenv("TEMP", saved.c_str(), 1);
     else unsetenv("TEMP");
@@ -237,12 +257,22 @@ int FEM_Start_Solver(void)
                        "Tiverk konnte nicht schreiben: Datenträger voll oder Schreibfehler in TEMP (Code 5)");
         return FEM_SOLVER_DISK_FAULT;
     }
+    // Ended by a signal sent from outside (killed by a user or the OOM
+    // killer, stopped, a limit of the system): the run was cut off, which
+    // says nothing of the section, as a full disk. A crash of its own
+    // (SIGSEGV, SIGABRT, ...) is a failure of the road on this section.
+    if (status < 0 && signal && !_Crash_Signal(signal)) {
+        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk durch Signal %d (%s) beendet", signal,
+                       QUBSignalText(signal));
+        return FEM_SOLVER_KILLED;
+    }
     if (status < 0 && start_error) {
         Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk nicht gestartet: %s", QUBErrorText(start_error));
         return FEM_SOLVER_NOT_RUN;
     }
     if (status < 0)
-        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk ist abgebrochen");
+        Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk ist abgebrochen (Signal %d, %s)", signal,
+                       QUBSignalText(signal));
     else if (status == 3)
         Profile_Report(FEM_Report_Source(), program.c_str(), "Tiverk hat nichts berechnet (Code 3)");
     else if (status == 4)
@@ -252,14 +282,15 @@ int FEM_Start_Solver(void)
 }
 
 // The nets of the contour writers: the reference net always with factor
-// 2 and without debug mode, the main net with the density factor. A net the
-// mesh generator did not write whole (it has said why) stops the road before
-// Tiverk: a truncated net would be solved or refused for the wrong reason.
+// 2 and without debug mode, the main net with the density factor; each
+// symmetric where the section is (netmirror.h). A net the mesh generator did
+// not write whole (it has said why) stops the road before Tiverk: a
+// truncated net would be solved or refused for the wrong reason.
 static int _Mesh_Contours_And_Solve(double density)
 {
-    const int reference = Generate_Net_from_Contours(FEM_Run_File(REFERENCE_FILE).c_str(), 2.0, 0);
-    const int net = reference && Generate_Net_from_Contours(FEM_Run_File(NET_FILE).c_str(), density,
-                                                            FEM_Get_Debug_Mode());
+    const int reference = Net_Mirror_Mesh_Contours(FEM_Run_File(REFERENCE_FILE).c_str(), 2.0, 0);
+    const int net = reference && Net_Mirror_Mesh_Contours(FEM_Run_File(NET_FILE).c_str(), density,
+                                                          FEM_Get_Debug_Mode());
     Free_Net_Contours();
     if (!net) return FEM_NO_MESH;
     return FEM_Start_Solver();

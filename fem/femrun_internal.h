@@ -41,13 +41,15 @@ enum {
     FEM_SOLVER_MISSING = 50,        // EXEC unset, or no program "tiverk" to run in it
     FEM_SOLVER_FAILED = 51,         // Tiverk did not end with exit code 1 (1 = it ran)
     FEM_SOLVER_NOT_RUN = 52,        // Tiverk could not be started (its file no program the system runs)
-    FEM_SOLVER_DISK_FAULT = 53      // Tiverk's disk took no scratch or reference file (its code 5: full, I/O error)
+    FEM_SOLVER_DISK_FAULT = 53,     // Tiverk's disk took no scratch or reference file (its code 5: full, I/O error)
+    FEM_SOLVER_KILLED = 54          // Tiverk ended by a signal sent from outside (a kill, the OOM killer)
 };
 
 // 1 when the road's code is a fault of the environment, not of the section:
 // a file or folder of the road that cannot be written or read (a full disk,
 // a folder at the result file's name, no run directory), no net written, the
-// solver missing or not run. Such a failure says nothing of the section.
+// solver missing, not run, or ended by a signal sent from outside (not a
+// crash of its own). Such a failure says nothing of the section.
 int FEM_Environment_Fault(int code);
 
 // The centroid and principal axes of the section (cm, cm⁴, radians), from the
@@ -89,7 +91,7 @@ int  FEM_Result_File_Name(const char* section_path, char* out, int size);
 // stored factor above 0.01, else 2; line models the stored factor, else
 // 10 - 0.02·S from the slenderness sum S; both clamped to [2, 6].
 double FEM_Net_Density_Factor(int line_model, double slenderness);
-// Runs Tiverk on the net file of the run directory: 0, 50 or 51.
+// Runs Tiverk on the net file of the run directory: 0, 50 to 54.
 int  FEM_Start_Solver(void);
 
 // The run directory below TEMP, private to this run (mkdtemp: mode 0700): 1

@@ -103,12 +103,22 @@ static int _Not_Written(const std::string& path, int error)
     return NO_SECTION_FILE;
 }
 
-// A tube given by its dimensions exports the round model of every tube's net
-// (two half circles of its midline, Tube_Net_Arcs) and is meshed at the
-// density the road takes for the catalogue tube, not at that of a line model
-// of plates (by their slenderness): one tube, one net, whichever way it is
-// given. The position's own density, where given, stays.
-static int _Run_Tube_Section_File(const std::string& path, bool* environment)
+// A section given by its dimensions whose family the catalogue holds as one
+// net model: a tube (it exports the round model of every tube's net, two
+// half circles of its midline, Tube_Net_Arcs) and a rectangular hollow
+// section (its plates with the outer and inner corner radii, whose contours
+// are the catalogue row's). Each is meshed at the density the road takes
+// for the catalogue's rows, not at that of a line model of plates (by their
+// slenderness, 6 for an RHS 200 x 100 x 8 against the catalogue's 2): one
+// section, one net, whichever way it is given.
+static bool _Meshed_As_Catalogue_Row(const Profile_Record* profile)
+{
+    return profile->type == PROFILE_TUBE || profile->type == PROFILE_RECT_HOLLOW;
+}
+
+// The road at the catalogue's net density (_Meshed_As_Catalogue_Row); the
+// position's own density, where given, stays.
+static int _Run_Catalogue_Density_Section_File(const std::string& path, bool* environment)
 {
     const double density = FEM_Get_Net_Density();
     FEM_Set_Net_Density(FEM_Net_Density_Factor(0, 0.0));
@@ -142,7 +152,7 @@ static int _Write_And_Run(Profile_Record* profile, const std::string& path, bool
             if (!*environment) break;
             return _Not_Written(path, error);
         }
-        if (profile->type == PROFILE_TUBE) return _Run_Tube_Section_File(path, environment);
+        if (_Meshed_As_Catalogue_Row(profile)) return _Run_Catalogue_Density_Section_File(path, environment);
         return _Run_Section_File(path, environment);
     default:
         return NO_SECTION_FILE;

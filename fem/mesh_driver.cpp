@@ -394,19 +394,99 @@ static void _Mesh_Area(AREA* a)
     if (!Verify_Area_Net(a, Front_Ring_Area())) Mesh.failure = 1;
 }
 
-static int _Attempt(const char* path, double x)
+// The size grid of an area of the input whose sizes another input takes
+// (Generate_Net_Sized): the grid and the area's loops, to find the area a
+// point lies in.
+struct Size_Donor {
+    DMATRIX grid;
+    std::vector<float> values;
+    std::vector<std::vector<double>> x, y;   // the outer loop's polygon, then the holes'
+};
+
+static void _Add_Polygon(Size_Donor& d, const EDGE* e)
 {
+    d.x.emplace_back(e->xpoly, e->xpoly + e->poly_count);
+    d.y.emplace_back(e->ypoly, e->ypoly + e->poly_count);
+}
+
+// The size grids of the whole, its records released after.
+static int _Size_Donors(const char* sizes_path, std::vector<Size_Donor>& donors)
+{
+    if (_Read_Input(sizes_path) != 1 || !_Prepare_Areas()) return 0;
+    _Size_Control();
+    for (int i = 0; i < Mesh.area_count; i++) {
+        const AREA* a = &Mesh.area[i];
+        Size_Donor d;
+        d.grid = *a->grid;
+        d.values.assign(a->grid->matrix, a->grid->matrix + a->grid->nx * a->grid->ny);
+        _Add_Polygon(d, a->outer);
+        for (int h = 0; h < a->hole_count; h++) _Add_Polygon(d, &a->hole[h]);
+        donors.push_back(std::move(d));
+    }
+    Free_Net();
+    return 1;
+}
+
+// The donor whose area holds (x, y): inside its outer loop, outside its holes.
+static const Size_Donor* _Donor_at(const std::vector<Size_Donor>& donors, double x, double y)
+{
+    for (const Size_Donor& d : donors) {
+        if (!Point_Inside_Polygon((int)d.x[0].size(), d.x[0].data(), d.y[0].data(), x, y, 0.0)) continue;
+        bool in_hole = false;
+        for (size_t h = 1; h < d.x.size() && !in_hole; h++)
+            in_hole = Point_Inside_Polygon((int)d.x[h].size(), d.x[h].data(), d.y[h].data(), x, y, 0.0) != 0;
+        if (!in_hole) return &d;
+    }
+    return nullptr;
+}
+
+// Each area takes the sizes of the donor area it lies in (a point just inside
+// the middle of its outer loop's first side tells which), sampled at its own
+// grid's nodes; its lines are sized by that grid. 0 when an area lies in no
+// donor area.
+static int _Donor_Size_Control(const std::vector<Size_Donor>& donors)
+{
+    for (int i = 0; i < Mesh.line_count; i++) New_Line_Size_Vector(&Mesh.line[i]);
+    for (int i = 0; i < Mesh.area_count; i++) {
+        AREA* a = &Mesh.area[i];
+        const EDGE* e = a->outer;
+        if (e->poly_count < 3) return 0;
+        const double dx = e->xpoly[1] - e->xpoly[0], dy = e->ypoly[1] - e->ypoly[0];
+        const double length = hypot(dx, dy);
+        if (!(length > 0.0)) return 0;
+        const double inward = 1e-6 * fmax(e->xmax - e->xmin, e->ymax - e->ymin);
+        const double px = (e->xpoly[0] + e->xpoly[1]) / 2 - dy / length * inward;
+        const double py = (e->ypoly[0] + e->ypoly[1]) / 2 + dx / length * inward;
+        const Size_Donor* d = _Donor_at(donors, px, py);
+        if (!d) return 0;
+        DMATRIX grid = d->grid;
+        grid.matrix = const_cast<float*>(d->values.data());
+        DMATRIX* g = a->grid;
+        for (int gj = 0; gj < g->ny; gj++)
+            for (int gi = 0; gi < g->nx; gi++)
+                g->matrix[gi + g->nx * gj] =
+                    (float)(Size_at_Point(&grid, g->x0 + gi * g->dx, g->y0 + gj * g->dy) * Mesh.size_factor);
+        Limit_Line_Sizes_by_Grid(a);
+    }
+    return 1;
+}
+
+static int _Attempt(const char* path, double x, const char* sizes_path)
+{
+    Mesh.size_factor = fmax(x, MIN_FACTOR);
+    std::vector<Size_Donor> donors;
+    if (sizes_path && !_Size_Donors(sizes_path, donors)) return INPUT_REFUSED;
     Mesh.failure = 0;
     Mesh.over_limit = 0;
     Mesh.next_node_number = 1;
     Mesh.next_element_number = 1;
-    Mesh.size_factor = fmax(x, MIN_FACTOR);
     Mesh.meshed_area = 0.0;
     Mesh.total_area = 0.0;
     if (_Read_Input(path) == INPUT_REFUSED) return INPUT_REFUSED;
     Open_Net_Window();
     if (!_Prepare_Areas()) return INPUT_REFUSED;
-    _Size_Control();
+    if (!sizes_path) _Size_Control();
+    else if (!_Donor_Size_Control(donors)) return INPUT_REFUSED;
     if (!_Element_Count_Allowed()) {
         Free_Size_Data();
         return INPUT_REFUSED;
@@ -435,6 +515,11 @@ static int _Attempt(const char* path, double x)
 
 int Generate_Net(const char* path, double factor, int debug)
 {
+    return Generate_Net_Sized(path, factor, debug, nullptr);
+}
+
+int Generate_Net_Sized(const char* path, double factor, int debug, const char* sizes_path)
+{
     Install_Net_Progress(_Show_Net_Progress);
     Mesh.debug = debug;
     s_input_missing = 0;
@@ -442,7 +527,7 @@ int Generate_Net(const char* path, double factor, int debug)
     double x = factor;
     int result = 0;
     for (int left = ATTEMPTS; left > 0; left--) {
-        int state = _Attempt(path, x);
+        int state = _Attempt(path, x, sizes_path);
         if (state == ATTEMPT_DONE) {
             result = Write_Net(path) && !s_input_missing;
             break;

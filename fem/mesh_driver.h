@@ -11,6 +11,14 @@
 // file was missing (an empty net is written). A larger factor gives smaller
 // elements; debug draws every area's net and waits for a key.
 int  Generate_Net(const char* path, double factor, int debug);
+// Generate_Net with the element sizes of another input: sizes_path holds a
+// whole whose areas hold those of path (a symmetric section, of which path
+// is the part on one side of its axes). The whole is sized as Generate_Net
+// sizes it, and each area of path takes the sizes of the area it lies in, so
+// that the part is meshed as finely as the whole would be (a cut along a
+// plate's midline would halve the widths its own size control measures).
+// Refused (0) when an area of path lies in no area of the whole.
+int  Generate_Net_Sized(const char* path, double factor, int debug, const char* sizes_path);
 
 // The nodes and elements of the run as a NODES/ELEMENTS file; 0 when it cannot
 // be written.

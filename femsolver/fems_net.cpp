@@ -35,10 +35,32 @@ const char* const FEMS_Result_Names[FEMS_RESULT_COUNT] = {
     "Vy_w", "Vy_tauxy", "Vy_tauxz", "Vy_tau",
     "Vz_w", "Vz_tauxy", "Vz_tauxz", "Vz_tau",
     "Tw_w", "Tw_tauxy", "Tw_tauxz", "Tw_tau",
-    "Vy_area", "Vz_area", "Tw_area"
+    "Vy_area", "Vz_area", "Tw_area",
+    "Tp_face_tauxy", "Tp_face_tauxz", "Tp_face_tau",
+    "Vy_face_tauxy", "Vy_face_tauxz", "Vy_face_tau",
+    "Vz_face_tauxy", "Vz_face_tauxz", "Vz_face_tau",
+    "Tw_face_tauxy", "Tw_face_tauxz", "Tw_face_tau"
 };
 
 static const int FIRST_CAPACITY = 8;
+
+// The first element lists of all nodes, FIRST_CAPACITY entries each, in one
+// block (one allocation instead of one a node); a node that outgrows its list
+// takes a block of its own.
+static FEMS_Element** s_first_lists;
+
+static long _List_Bytes(int capacity) { return (long)capacity * (long)sizeof(FEMS_Element*); }
+
+static int _In_First_Lists(FEMS_Element* const* list)
+{
+    return s_first_lists && list >= s_first_lists && list < s_first_lists + (long)FEMS_Node_Count * FIRST_CAPACITY;
+}
+
+static void _Free_List(FEMS_Node* node)
+{
+    if (!_In_First_Lists(node->elements)) FEMS_Free(node->elements, _List_Bytes(node->element_capacity));
+    node->elements = nullptr;
+}
 
 static char s_read_error[256];
 
@@ -53,15 +75,22 @@ int FEMS_Refuse(const char* format, ...)
     return 0;
 }
 
+// A block's count checked against the file's size; -1 when refused.
+static int _Checked_Count(const char* key, int count, long file_size, int min_bytes)
+{
+    if (count < 0) FEMS_Refuse("die Zeile %s nennt keine Anzahl", key);
+    else if (count > file_size / min_bytes)
+        FEMS_Refuse("%s %d: mehr Zeilen, als die Datei mit %ld Bytes fassen kann", key, count, file_size);
+    else return count;
+    return -1;
+}
+
 int FEMS_Block_Count(const char* key, FILE* stream, long file_size, int min_bytes)
 {
     int count = -1;
     if (file_size == 0) FEMS_Refuse("die Datei ist leer");
     else if (!Find_Keyword_Line(key, stream, &count)) FEMS_Refuse("keine Zeile %s", key);
-    else if (count < 0) FEMS_Refuse("die Zeile %s nennt keine Anzahl", key);
-    else if (count > file_size / min_bytes)
-        FEMS_Refuse("%s %d: mehr Zeilen, als die Datei mit %ld Bytes fassen kann", key, count, file_size);
-    else return count;
+    else return _Checked_Count(key, count, file_size, min_bytes);
     return -1;
 }
 
@@ -88,9 +117,9 @@ void FEMS_Add_Element_to_Node(FEMS_Node* node, FEMS_Element* element)
 {
     if (node->element_count == node->element_capacity) {
         int capacity = node->element_capacity + 4;
-        FEMS_Element** list = (FEMS_Element**)FEMS_Alloc((long)capacity * (long)sizeof(FEMS_Element*));
+        FEMS_Element** list = (FEMS_Element**)FEMS_Alloc(_List_Bytes(capacity));
         for (int k = 0; k < node->element_count; k++) list[k] = node->elements[k];
-        FEMS_Free(node->elements, (long)node->element_capacity * (long)sizeof(FEMS_Element*));
+        _Free_List(node);
         node->elements = list;
         node->element_capacity = capacity;
     }
@@ -115,10 +144,9 @@ FEMS_Node* FEMS_First_Node_of_Part(int part)
 
 void FEMS_Release_Net(void)
 {
-    for (int i = 0; i < FEMS_Node_Count; i++) {
-        FEMS_Node* node = &FEMS_Nodes[i];
-        FEMS_Free(node->elements, (long)node->element_capacity * (long)sizeof(FEMS_Element*));
-    }
+    for (int i = 0; i < FEMS_Node_Count; i++) _Free_List(&FEMS_Nodes[i]);
+    FEMS_Free(s_first_lists, _List_Bytes(FIRST_CAPACITY) * FEMS_Node_Count);
+    s_first_lists = nullptr;
     FEMS_Free(FEMS_Nodes, (long)FEMS_Node_Count * (long)sizeof(FEMS_Node));
     FEMS_Free(FEMS_Elements, (long)FEMS_Element_Count * (long)sizeof(FEMS_Element));
     FEMS_Nodes = nullptr;
@@ -150,9 +178,14 @@ int FEMS_Read_Block_Count(const char* key, FILE* stream, long file_size, int min
 {
     int count = -1;
     Field_Clear();
-    if (file_size > 0 && Find_Keyword_Line(key, stream, nullptr) && !Field_Keyword_Line(stream, key, &count))
-        return FEMS_Refused_Field() - 1;
-    count = FEMS_Block_Count(key, stream, file_size, min_bytes);
+    if (file_size > 0 && Find_Keyword_Line(key, stream, nullptr)) {
+        // The strict reading of the keyword line leaves the stream at the
+        // block's first record, where finding the line again would.
+        if (!Field_Keyword_Line(stream, key, &count)) return FEMS_Refused_Field() - 1;
+        count = _Checked_Count(key, count, file_size, min_bytes);
+    } else {
+        count = FEMS_Block_Count(key, stream, file_size, min_bytes);   // says why there is none
+    }
     if (count < 0) return -1;
     Field_Clear();
     Field_Block(key);
@@ -185,10 +218,11 @@ static int _Read_Nodes(FILE* stream, long file_size)
     if (n <= 2) return FEMS_Refuse("NODES %d: ein Netz braucht mindestens 3 Knoten", n);
     FEMS_Nodes = (FEMS_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Node));
     FEMS_Node_Count = n;
+    s_first_lists = (FEMS_Element**)FEMS_Alloc(_List_Bytes(FIRST_CAPACITY) * n);
     for (int i = 0; i < n; i++) {
         FEMS_Node* node = &FEMS_Nodes[i];
         node->element_capacity = FIRST_CAPACITY;
-        node->elements = (FEMS_Element**)FEMS_Alloc(FIRST_CAPACITY * (long)sizeof(FEMS_Element*));
+        node->elements = s_first_lists + (long)i * FIRST_CAPACITY;
         node->next = i + 1 < n ? &FEMS_Nodes[i + 1] : nullptr;
     }
     for (int i = 0; i < n; i++) {

@@ -11,15 +11,26 @@
 #include <cstdint>
 #include <cstdio>
 
-enum { FEMS_DOF = 1, FEMS_RESULT_COUNT = 20 };
+enum { FEMS_DOF = 1, FEMS_RESULT_COUNT = 32 };
 
-// Indexes of the nodal results.
+// Indexes of the nodal results. Per unit load (the St. Venant torque Tp, the
+// shear forces Vy, Vz, the secondary torque Tw): the warping or shear
+// function w, the node stresses tauxy, tauxz and their resultant tau (the
+// area-weighted mean of the node's element gradients), the area share that
+// mean divides by, and the face stresses (FACE): the node stresses, but at a
+// node of a free face with the component along the face read along the face
+// itself (fems_section.cpp). The reference file carries w and the face
+// stresses.
 enum {
     FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU, FEMS_TP_AREA,
     FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
     FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
     FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU,
-    FEMS_VY_AREA, FEMS_VZ_AREA, FEMS_TW_AREA
+    FEMS_VY_AREA, FEMS_VZ_AREA, FEMS_TW_AREA,
+    FEMS_TP_FACE_TAUXY, FEMS_TP_FACE_TAUXZ, FEMS_TP_FACE_TAU,
+    FEMS_VY_FACE_TAUXY, FEMS_VY_FACE_TAUXZ, FEMS_VY_FACE_TAU,
+    FEMS_VZ_FACE_TAUXY, FEMS_VZ_FACE_TAUXZ, FEMS_VZ_FACE_TAU,
+    FEMS_TW_FACE_TAUXY, FEMS_TW_FACE_TAUXZ, FEMS_TW_FACE_TAU
 };
 
 struct FEMS_Element;

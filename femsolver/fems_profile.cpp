@@ -6,9 +6,13 @@
 // the elimination falls inside stored rows. The systems are pure Neumann
 // problems, singular by one constant per part: the last pivot of each part
 // vanishes up to rounding, and back substitution supports that node (x = 0).
-// Paging: each pass sets FEMS_Page_Out_Rows as the pager of the counted
-// allocator, which calls it when a request would pass the budget; the paging
-// flag lets it write rows only while the pass eliminates.
+// Rows in one block: a pass whose rows fit into the budget (the budget a run
+// takes from the memory the machine has, fems_memory.h) takes them all in one
+// block at its start, in equation order; nothing is paged then, and the rows
+// go with the block when the pass (or, for a kept factor, pass 2) ends.
+// Paging: otherwise each pass sets FEMS_Page_Out_Rows as the pager of the
+// counted allocator, which calls it when a request would pass the budget; the
+// paging flag lets it write rows only while the pass eliminates.
 // Kept factor: both passes assemble the same Laplace matrix of the same net in
 // the same order, so pass 2 would eliminate it into the very rows of pass 1.
 // FEMS_Solve therefore lets pass 1 keep its eliminated rows (in memory, or in
@@ -71,7 +75,11 @@ int FEMS_Rhs_Count = 1;
 static const double SUPPORT_PIVOT = 1e-8;
 
 static std::string s_temp_directory;      // TEMP: the scratch file lies below it
-static int         s_min_row_length;      // never shrinks within a run
+static int         s_min_row_length;      // the next row's least length
+static double*     s_row_block;           // every matrix row of the pass, in equation order, or null
+static long        s_row_block_numbers;   // its size and the numbers handed out
+static long        s_row_block_used;
+static long        s_row_block_passes;    // passes that held their rows in one block
 static double*     s_element_matrix;      // 3 x 3
 static double*     s_element_loads;       // 3 x right-hand sides
 static long        s_load_bytes;          // size of s_element_loads
@@ -107,6 +115,71 @@ static int         s_walk_high[2];
 static long        s_walk_steps;
 
 static long _Row_Bytes(int length) { return (long)length * (long)sizeof(double); }
+
+// The length of the next row in equation order: its band and the diagonal,
+// and at least the previous row's length less one, so that every fill-in of
+// the elimination falls inside stored rows.
+static int _Next_Row_Length(const FEMS_Node* node, int min_length)
+{
+    return std::max(node->band + 1, min_length);
+}
+
+// The bytes of the matrix rows a pass that eliminates allocates: rows are
+// allocated in ascending equation order (the sweep allocates the rows up to
+// i + band ahead of equation i), so their lengths follow from the numbering.
+static long _Profile_Bytes(void)
+{
+    long numbers = 0;
+    int min_length = s_min_row_length;
+    for (int e = 0; e < FEMS_Node_Count; e++) {
+        int length = _Next_Row_Length(FEMS_COMVEC[e], min_length);
+        numbers += length;
+        min_length = length - 1;
+    }
+    return _Row_Bytes(1) * numbers;
+}
+
+static int _In_Row_Block(const double* row)
+{
+    return s_row_block && row >= s_row_block && row < s_row_block + s_row_block_numbers;
+}
+
+// A pass that eliminates its matrix takes all its rows in one block when they
+// fit into the budget beside what is counted already, the larger right-hand
+// sides of pass 2 where the factor is kept for it, and the element scratch:
+// then no row is paged, none is allocated on its own, and the rows lie in
+// equation order, one after the other. Otherwise the rows are allocated one
+// by one and the eliminated ones page out when the budget would be passed.
+// A block is one request of the counted allocator, which serves at most
+// INT_MAX bytes at once: rows beyond that are taken one by one whatever the
+// budget (a budget above 2 GiB is the setting's).
+static void _Take_Row_Block(void)
+{
+    long rows = _Profile_Bytes();
+    long pass2_rhs = s_keeping ? std::max(0L, _Row_Bytes(3) * FEMS_Node_Count - s_rhs_bytes) : 0;
+    long scratch = _Row_Bytes(9 + 3 * 3);
+    if (rows > INT_MAX || FEMS_Memory_Total() + rows + pass2_rhs + scratch > FEMS_Memory_Budget()) return;
+    s_row_block = (double*)FEMS_Alloc(rows);
+    s_row_block_numbers = rows / _Row_Bytes(1);
+    s_row_block_used = 0;
+    s_row_block_passes++;
+}
+
+static void _Release_Row_Block(void)
+{
+    FEMS_Free(s_row_block, s_row_block_numbers * (long)sizeof(double));
+    s_row_block = nullptr;
+    s_row_block_numbers = s_row_block_used = 0;
+}
+
+// Frees the matrix row of a node; a row of the pass's block goes with the block.
+static void _Free_Row(FEMS_Node* node)
+{
+    if (!_In_Row_Block(node->matrix_row[0])) FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
+    node->matrix_row[0] = nullptr;
+}
+
+long FEMS_Row_Block_Passes(void) { return s_row_block_passes; }
 
 const char* FEMS_Temp_Directory(void) { return s_temp_directory.c_str(); }
 
@@ -175,8 +248,7 @@ static void _Page_Out_Row(FEMS_Node* node)
         s_ooc_end += _Row_Bytes(node->row_length);
         s_paged_rows++;
     }
-    FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
-    node->matrix_row[0] = nullptr;
+    _Free_Row(node);
     node->row_state = 3;
     FEMS_Draw_Node(node, FEMS_DOT_PAGED);
 }
@@ -190,7 +262,7 @@ static void _Open_OOC_File(void)
 
 void FEMS_Page_Out_Rows(void)
 {
-    if (!s_paging) return;
+    if (!s_paging || s_row_block) return;   // rows in one block stay where they are
     _Open_OOC_File();
     for (int i = s_page_walk_start; i < FEMS_Node_Count; i++) {
         FEMS_Node* node = FEMS_COMVEC[i];
@@ -226,6 +298,7 @@ static void _Note_Resident_Row(int e)
 // the cursor of its class and direction: no row before it could be freed.
 static void _Make_Room(int step, int stop, long need, int write)
 {
+    if (s_row_block) return;   // the block holds every row: nothing to page
     int* cursor = step > 0 ? &s_walk_low[write] : &s_walk_high[write];
     int e = *cursor;
     for (; (step > 0 ? e < stop : e > stop) && FEMS_Memory_Left() < need; e += step) {
@@ -355,10 +428,14 @@ long FEMS_Room_Walk_Steps(void) { return s_walk_steps; }
 void FEMS_Alloc_Node_Rows(FEMS_Node* node)
 {
     if (node->row_state > 0) return;   // also every row of a kept factor
-    int length = node->band + 1;
-    if (length < s_min_row_length) length = s_min_row_length;
+    int length = _Next_Row_Length(node, s_min_row_length);
     node->row_length = length;
-    node->matrix_row[0] = (double*)FEMS_Alloc(_Row_Bytes(length));
+    if (s_row_block && s_row_block_used + length <= s_row_block_numbers) {
+        node->matrix_row[0] = s_row_block + s_row_block_used;   // zero, as the block was taken
+        s_row_block_used += length;
+    } else {
+        node->matrix_row[0] = (double*)FEMS_Alloc(_Row_Bytes(length));
+    }
     node->rhs_row[0] = s_rhs_block + (long)node->equation * FEMS_Rhs_Count;
     s_min_row_length = length - 1;
     node->row_state = 1;
@@ -682,6 +759,32 @@ static int _Eliminate_Pair(int i)
     return eliminated;
 }
 
+// x[r] -= row[k] xj[r] for k = 1 .. length - 1 (xj advancing by the
+// right-hand sides of a pass), for the one right-hand side of pass 1 and the
+// three of pass 2: each x[r] takes the same products in the same order as in
+// the general loop, so the numbers are the same to the bit, but the sums stay
+// in registers (x lies in the same block as xj, and the general loop must
+// store and load it for every k).
+static void _Substitute_Row_1(double* x, const double* row, const double* xj, int length)
+{
+    double x0 = x[0];
+    for (int k = 1; k < length; k++) x0 -= row[k] * xj[k - 1];
+    x[0] = x0;
+}
+
+static void _Substitute_Row_3(double* x, const double* row, const double* xj, int length)
+{
+    double x0 = x[0], x1 = x[1], x2 = x[2];
+    for (int k = 1; k < length; k++, xj += 3) {
+        x0 -= row[k] * xj[0];
+        x1 -= row[k] * xj[1];
+        x2 -= row[k] * xj[2];
+    }
+    x[0] = x0;
+    x[1] = x1;
+    x[2] = x2;
+}
+
 void FEMS_Back_Substitute(void)
 {
     for (int i = FEMS_Node_Count - 1; i >= 0; i--) {
@@ -693,19 +796,22 @@ void FEMS_Back_Substitute(void)
         if (d > SUPPORT_PIVOT) {
             // The right-hand-side rows lie in equation order in one block.
             const double* xj = s_rhs_block + (long)(i + 1) * FEMS_Rhs_Count;
-            for (int k = 1; k < node->row_length; k++, xj += FEMS_Rhs_Count)
-                for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] -= row[k] * xj[r];
+            if (FEMS_Rhs_Count == 1) _Substitute_Row_1(x, row, xj, node->row_length);
+            else if (FEMS_Rhs_Count == 3) _Substitute_Row_3(x, row, xj, node->row_length);
+            else
+                for (int k = 1; k < node->row_length; k++, xj += FEMS_Rhs_Count)
+                    for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] -= row[k] * xj[r];
             for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] /= d;
         } else {
             for (int r = 0; r < FEMS_Rhs_Count; r++) x[r] = 0;
         }
         if (s_keeping) continue;   // the row belongs to the factor pass 2 reuses
-        FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
-        node->matrix_row[0] = nullptr;
+        _Free_Row(node);
         node->row_length = 0;
         node->row_state = 0;
         FEMS_Draw_Node(node, FEMS_DOT_READ);
     }
+    if (!s_keeping) _Release_Row_Block();
 }
 
 // The right-hand-side rows of a pass, one block in equation order.
@@ -744,11 +850,11 @@ static void _Drop_Factor(void)
     if (s_factor_kept) FEMS_Remove_OOC_File();
     for (int i = 0; i < FEMS_Node_Count; i++) {
         FEMS_Node* node = &FEMS_Nodes[i];
-        if (node->row_state == 1 || node->row_state == 2)
-            FEMS_Free(node->matrix_row[0], _Row_Bytes(node->row_length));
+        if (node->row_state == 1 || node->row_state == 2) _Free_Row(node);
         node->matrix_row[0] = nullptr;
         node->row_state = node->row_length = 0;
     }
+    _Release_Row_Block();
     s_factor_kept = s_keeping = s_reusing = 0;
 }
 
@@ -783,6 +889,7 @@ void FEMS_Solve_Pass(int pass)
         FEMS_Set_OOC_Path();
         if (s_keeping)
             for (int i = 0; i < FEMS_Node_Count; i++) FEMS_Nodes[i].file_offset = -1;
+        _Take_Row_Block();
         s_paging = 1;
     }
     for (int i = 0; i < FEMS_Node_Count; i++) {

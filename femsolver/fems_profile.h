@@ -47,6 +47,9 @@ void    FEMS_Page_In_Rows(int i);
 void    FEMS_Remove_OOC_File(void);
 // Rows written to the scratch file since the start of the run (for the tests).
 long    FEMS_Paged_Row_Count(void);
+// Passes since the start of the run that held all their matrix rows in one
+// block, because the rows fitted into the budget (for the tests).
+long    FEMS_Row_Block_Passes(void);
 // Size of the scratch file's write buffer and of its read block (bytes):
 // rows are written in gathers of that size, and one read brings back as many
 // rows as fit into it.

@@ -23,8 +23,8 @@
 #include "platform/qub_outputs.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -66,7 +66,7 @@ FILE* FEMS_Open_Reference_File(const char* net_path, const char* mode)
 void FEMS_Release_Reference(void)
 {
     FEMS_Release_Node_Grid();
-    for (int i = 0; i < FEMS_Ref_Node_Count; i++) FEMS_Free(FEMS_Ref_Nodes[i].results, RESULT_BYTES);
+    if (FEMS_Ref_Nodes) FEMS_Free(FEMS_Ref_Nodes[0].results, RESULT_BYTES * FEMS_Ref_Node_Count);
     FEMS_Free(FEMS_Ref_Nodes, (long)FEMS_Ref_Node_Count * (long)sizeof(FEMS_Ref_Node));
     FEMS_Free(FEMS_Ref_Triangles, (long)FEMS_Ref_Triangle_Count * (long)sizeof(FEMS_Ref_Triangle));
     FEMS_Ref_Nodes = nullptr;
@@ -84,7 +84,9 @@ static int _Read_Ref_Nodes(FILE* stream, long file_size)
     if (n <= 2) return FEMS_Refuse("NODES %d: ein Netz braucht mindestens 3 Knoten", n);
     FEMS_Ref_Nodes = (FEMS_Ref_Node*)FEMS_Alloc((long)n * (long)sizeof(FEMS_Ref_Node));
     FEMS_Ref_Node_Count = n;
-    for (int i = 0; i < n; i++) FEMS_Ref_Nodes[i].results = (double*)FEMS_Alloc(RESULT_BYTES);
+    // The results of all reference nodes in one block, node after node.
+    double* results = (double*)FEMS_Alloc(RESULT_BYTES * n);
+    for (int i = 0; i < n; i++) FEMS_Ref_Nodes[i].results = results + (long)i * FEMS_RESULT_COUNT;
     for (int i = 0; i < n; i++) {
         FEMS_Ref_Node* node = &FEMS_Ref_Nodes[i];
         if (!FEMS_Read_Node_Line(stream, &node->id, &node->y, &node->z)) return FEMS_Refused_Field();
@@ -119,10 +121,16 @@ static int _Read_Ref_Triangles(FILE* stream, long file_size)
 }
 
 // A file that already holds the results of a run (its parameter block) has
-// no reference net left: its node lines carry results, not a net.
+// no reference net left: its node lines carry results, not a net. A line
+// that begins with either keyword counts, as Find_Keyword_Line finds a line
+// (in pieces of 510 bytes), in one pass over the file for both keywords.
 static int _Holds_Results(FILE* stream)
 {
-    return Find_Keyword_Line("PARAMS", stream, nullptr) || Find_Keyword_Line("RESULTS", stream, nullptr);
+    rewind(stream);
+    char piece[511];
+    while (fgets(piece, sizeof piece, stream))
+        if (strncmp(piece, "PARAMS", 6) == 0 || strncmp(piece, "RESULTS", 7) == 0) return 1;
+    return 0;
 }
 
 int FEMS_Read_Reference_Net(const char* net_path)
@@ -299,14 +307,14 @@ static int _Barycentric(const FEMS_Element* element, double y, double z, double 
     return 1;
 }
 
-static void _Blend(const FEMS_Element* element, const double l[3], double out[20])
+static void _Blend(const FEMS_Element* element, const double l[3], double out[FEMS_RESULT_COUNT])
 {
     for (int r = 0; r < FEMS_RESULT_COUNT; r++)
         out[r] = l[0] * element->nodes[0]->results[r] + l[1] * element->nodes[1]->results[r]
                + l[2] * element->nodes[2]->results[r];
 }
 
-void FEMS_Interpolate_Point(double y, double z, double out[20])
+void FEMS_Interpolate_Point(double y, double z, double out[FEMS_RESULT_COUNT])
 {
     for (int r = 0; r < FEMS_RESULT_COUNT; r++) out[r] = 0;
     FEMS_Node* nearest = FEMS_Nearest_Node(y, z);
@@ -400,11 +408,15 @@ int FEMS_Write_Reference_File(const char* net_path)
     return 0;
 }
 
-// The results of a node in the order the file holds them.
-static const int WRITTEN_RESULTS[16] = { FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU,
-                                         FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
-                                         FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
-                                         FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU };
+// The results of a node in the order the file holds them: per unit load its
+// function w and its face stresses (at a node of a free face the stress
+// along the face read from the face's edges, elsewhere the node's averaged
+// stresses).
+static const int WRITTEN_RESULTS[16] = {
+    FEMS_TP_W, FEMS_TP_FACE_TAUXY, FEMS_TP_FACE_TAUXZ, FEMS_TP_FACE_TAU,
+    FEMS_VY_W, FEMS_VY_FACE_TAUXY, FEMS_VY_FACE_TAUXZ, FEMS_VY_FACE_TAU,
+    FEMS_VZ_W, FEMS_VZ_FACE_TAUXY, FEMS_VZ_FACE_TAUXZ, FEMS_VZ_FACE_TAU,
+    FEMS_TW_W, FEMS_TW_FACE_TAUXY, FEMS_TW_FACE_TAUXZ, FEMS_TW_FACE_TAU };
 
 int FEMS_Results_Finite(void)
 {
@@ -484,6 +496,121 @@ static char* _Put_Real(char* p, char* end, double value, std::chars_format forma
     return std::to_chars(p, end, value, format, precision).ptr;
 }
 
+// Powers of ten that a double holds exactly.
+static const double EXACT_POWERS[23] = { 1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22 };
+
+// a * 10^k (|k| <= 22) with one rounding: a multiplication or a division by
+// an exact power, so the result lies within half a unit of its last place
+// of the exact product.
+static double _Scaled(double a, int k)
+{
+    return k >= 0 ? a * EXACT_POWERS[k] : a / EXACT_POWERS[-k];
+}
+
+// The integer nearest to the exact value of which scaled is the rounded
+// image (one correctly rounded operation, scaled < 2^52): 1 and *digits; 0
+// when scaled lies within margin of a halfway point n + 1/2 (the caller takes
+// the exact road). Rounding is monotonic and n + 1/2 is itself a double, so
+// an image on one side of it has its exact value on the same side: only an
+// image on the halfway point leaves the side open. The margin, many units of
+// the last place wide, is prudence beyond that.
+static int _Decided_Rounding(double scaled, double margin, long* digits)
+{
+    double whole = floor(scaled);
+    double fraction = scaled - whole;   // exact: scaled < 2^52
+    if (fabs(fraction - 0.5) <= margin) return 0;
+    *digits = (long)whole + (fraction > 0.5 ? 1 : 0);
+    return 1;
+}
+
+// Writes the decimal digits of value (0 <= value < 10^count) with count
+// digits, leading zeros included; answers the end.
+static char* _Put_Digits(char* p, long value, int count)
+{
+    for (int k = count - 1; k >= 0; k--, value /= 10) p[k] = (char)('0' + value % 10);
+    return p + count;
+}
+
+// " %.7g" of value: the seven significant digits of the exact binary value,
+// rounded to nearest, in the fixed form for a decimal exponent X of the
+// rounded value with -4 <= X < 7 (6 - X decimals) and the exponent form
+// otherwise (d.dddddde+XX), trailing zeros and a bare point removed (C11
+// 7.21.6.1, the g conversion). Where the digits follow from one scaling by an
+// exact power of ten (|value| from 1e-15 to 1e21: the scaled value lies in
+// [1e6, 1e7), within 1e-9 of its exact image, and not within 1e-7 of a
+// halfway point) they are formed here; zero, extreme values and near-halfway
+// cases take std::to_chars, which is exact everywhere.
+static char* _Put_General_7(char* p, char* end, double value)
+{
+    double a = fabs(value);
+    long digits = 0;
+    int exponent = 0;
+    int decided = 0;
+    if (a >= 1e-15 && a < 1e21) {
+        // a lies in [2^(b - 1), 2^b): its decimal exponent is that of
+        // 2^(b - 1) or one more, which the scaling below finds out.
+        int b = 0;
+        frexp(a, &b);
+        exponent = (int)floor((b - 1) * 0.30102999566398120);   // log10(2); 6 - exponent within -15 .. 22
+        double scaled = _Scaled(a, 6 - exponent);
+        if (scaled >= 1e7) scaled = _Scaled(a, 6 - ++exponent);
+        else if (scaled < 1e6 && exponent > -16) scaled = _Scaled(a, 6 - --exponent);
+        decided = scaled >= 1e6 && scaled < 1e7 && _Decided_Rounding(scaled, 1e-7, &digits);
+    }
+    if (!decided) return _Put_Real(p, end, value, std::chars_format::general, 7);
+    if (digits == 10000000) {   // rounded up across a power of ten
+        digits = 1000000;
+        exponent++;
+    }
+    char text[7];
+    _Put_Digits(text, digits, 7);
+    int kept = 7;
+    while (kept > 1 && text[kept - 1] == '0') kept--;
+    *p++ = ' ';
+    if (value < 0) *p++ = '-';
+    if (exponent >= -4 && exponent < 7) {
+        if (exponent >= 0) {
+            for (int k = 0; k <= exponent; k++) *p++ = text[k];
+            if (kept > exponent + 1) {
+                *p++ = '.';
+                for (int k = exponent + 1; k < kept; k++) *p++ = text[k];
+            }
+        } else {
+            *p++ = '0';
+            *p++ = '.';
+            for (int k = -1; k > exponent; k--) *p++ = '0';
+            for (int k = 0; k < kept; k++) *p++ = text[k];
+        }
+        return p;
+    }
+    *p++ = text[0];
+    if (kept > 1) {
+        *p++ = '.';
+        for (int k = 1; k < kept; k++) *p++ = text[k];
+    }
+    *p++ = 'e';
+    *p++ = exponent < 0 ? '-' : '+';
+    return _Put_Digits(p, std::abs(exponent), 2);   // |exponent| <= 21 here
+}
+
+// " %f" of value: six decimals of the exact value rounded to nearest. Where
+// |value| < 1e8 the scaled value a * 10^6 < 1e14 lies within 0.008 of its
+// exact image, and its rounding is decided here unless it lies within 0.05 of
+// a halfway point; zero and the rest take std::to_chars.
+static char* _Put_Fixed_6(char* p, char* end, double value)
+{
+    double a = fabs(value);
+    long digits = 0;
+    if (!(a > 0 && a < 1e8 && _Decided_Rounding(a * 1e6, 0.05, &digits)))
+        return _Put_Real(p, end, value, std::chars_format::fixed, 6);
+    *p++ = ' ';
+    if (value < 0) *p++ = '-';   // also where the value rounds to zero, as printf writes it
+    p = std::to_chars(p, end, digits / 1000000).ptr;
+    *p++ = '.';
+    return _Put_Digits(p, digits % 1000000, 6);
+}
+
 void FEMS_Write_Results(FILE* file)
 {
     if (FEMS_Ref_Node_Count == 0 || FEMS_Ref_Triangle_Count == 0) return;
@@ -496,16 +623,19 @@ void FEMS_Write_Results(FILE* file)
     for (int i = 0; i < FEMS_Ref_Node_Count; i++) {
         const FEMS_Ref_Node* node = &FEMS_Ref_Nodes[i];
         char* p = _Put_Int(line, end, node->id);
-        p = _Put_Real(p, end, node->y, std::chars_format::fixed, 6);
-        p = _Put_Real(p, end, node->z, std::chars_format::fixed, 6);
+        p = _Put_Fixed_6(p, end, node->y);
+        p = _Put_Fixed_6(p, end, node->z);
         for (int k = 0; k < 3; k++) *p++ = ' ';
-        for (int r : WRITTEN_RESULTS) p = _Put_Real(p, end, node->results[r], std::chars_format::general, 7);
+        for (int r : WRITTEN_RESULTS) p = _Put_General_7(p, end, node->results[r]);
         *p++ = '\n';
         fwrite(line, 1, (size_t)(p - line), file);
     }
     fprintf(file, "\nELEMENTS %d\n", FEMS_Ref_Triangle_Count);
     for (int i = 0; i < FEMS_Ref_Triangle_Count; i++) {
         const FEMS_Ref_Triangle* t = &FEMS_Ref_Triangles[i];
-        fprintf(file, " %d %d %d\n", t->nodes[0]->id, t->nodes[1]->id, t->nodes[2]->id);
+        char* p = line;
+        for (const FEMS_Ref_Node* corner : t->nodes) p = _Put_Int(p, end, corner->id);
+        *p++ = '\n';
+        fwrite(line, 1, (size_t)(p - line), file);
     }
 }

@@ -3,18 +3,20 @@
 // second net of the same section; the solver carries its nodal results over to
 // every reference node by linear interpolation and then replaces the file with
 // the 18 section parameters, the reference nodes with 16 results each and the
-// reference triangles.
+// reference triangles. The 16 results of a node are, per unit load, its
+// function w and its face stresses (fems_net.h).
 #ifndef KX_FEMSOLVER_FEMS_REFERENCE_H
 #define KX_FEMSOLVER_FEMS_REFERENCE_H
 
 #include <cstdio>
 
-struct FEMS_Node;
+#include "femsolver/fems_net.h"
 
 struct FEMS_Ref_Node {
     int     id;
     double  y, z;
-    double* results;   // 20 values in the order of the node results
+    double* results;   // FEMS_RESULT_COUNT values in the order of the node results; the nodes' results
+                       // lie in one block
 };
 
 struct FEMS_Ref_Triangle {
@@ -47,8 +49,8 @@ FEMS_Node* FEMS_Nearest_Node(double y, double z);
 // net is empty or too flat for it, and the plain scan answers instead.
 int   FEMS_Build_Node_Grid(void);
 void  FEMS_Release_Node_Grid(void);
-// Interpolates the 20 results of the solver net at (y, z) into out.
-void  FEMS_Interpolate_Point(double y, double z, double out[20]);
+// Interpolates the results of the solver net at (y, z) into out.
+void  FEMS_Interpolate_Point(double y, double z, double out[FEMS_RESULT_COUNT]);
 // 1 when the 18 section parameters and the results of every solver node are
 // finite numbers; a value that is not (an overflow of a net far beyond any
 // section's size) makes the run a failed solve.

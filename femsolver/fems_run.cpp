@@ -42,7 +42,9 @@ static const char HELP[] =
     "             ersetzen die Referenzdatei daneben mit der Endung .ref (Profil.net:\n"
     "             Profil.ref); tiverk hat keine Optionen\n"
     "Umgebung: EXEC, DATA und TEMP müssen gesetzt sein (je höchstens 259 Zeichen), in TEMP\n"
-    "  liegt die Auslagerungsdatei; QUB_BACKEND=headless für einen Lauf ohne Bildschirm\n"
+    "  liegt die Auslagerungsdatei; QUB_BACKEND=headless für einen Lauf ohne Bildschirm;\n"
+    "  " FEMS_MEMORY_VARIABLE "=MiB: Speicher für Netz und Gleichungen (sonst ein Viertel des\n"
+    "  verfügbaren Speichers, 64 MiB bis 2 GiB); was nicht hineinpasst, wird ausgelagert\n"
     "Rückgabewerte: 0 --help; 1 gerechnet, die Referenzdatei hält Kennwerte und Ergebnisse;\n"
     "  2 falscher Aufruf; 3 nichts gerechnet (Umgebung, Netzdatei abgelehnt, Speicher,\n"
     "  Auslagerungsdatei, keine endliche Lösung); 4 gerechnet, aber die Referenzdatei\n"
@@ -196,6 +198,16 @@ int FEMS_Main(int argc, char** argv)
                     QUBFileNameText(net).c_str());
         return FEMS_EXIT_USAGE;
     }
+    // The rows that fit into the budget stay in memory; the setting is read
+    // strictly: a budget the user meant and the run did not take would pass
+    // unseen.
+    long budget = 0;
+    if (!FEMS_Choose_Memory_Budget(getenv(FEMS_MEMORY_VARIABLE), &budget)) {
+        FEMS_Report(argv[1], "die Umgebungsvariable %s = \"%.40s\" ist keine ganze Zahl von MiB ab 1",
+                    FEMS_MEMORY_VARIABLE, getenv(FEMS_MEMORY_VARIABLE));
+        return FEMS_EXIT_NOTHING;
+    }
+    FEMS_Set_Memory_Budget(budget);
     FEMS_Set_Temp_Directory(getenv("TEMP"));
     FEMS_Set_Memory_Shortage_Report(_Report_Shortage);
     // A heap that refuses a block, or a scratch file that cannot be made, ends

@@ -11,6 +11,12 @@
 // unit Vy or Vz; kappa = A Int |tau|^2 (energy-equivalent shear factor).
 // Several parts twist together (I_t summed) and share a unit shear force by
 // their second moments about the whole centroid.
+// Node stresses: the area-weighted mean of the node's element gradients. At
+// a node of a free face that mean takes the gradients of elements that lie
+// inside the section, and the stress there peaks at the face (St. Venant
+// torsion of a flat bar: 2.6 % low at the net density of the road, 9 % at
+// the coarsest); the face stresses take the component along the face from
+// the face's own edges instead (FEMS_Face_Node).
 // Module state: the sum tables and records of the last evaluation, the part
 // centroids and the 18 parameters; they live until FEMS_Release_Section.
 #include "femsolver/fems_section.h"
@@ -327,6 +333,69 @@ void FEMS_Pass1_Section_Values(const FEMS_Pass1_Sums* part_sums, int count,
     if (count > 1) _Combine_Pass1_Parts(part_sums, count, parts, &whole_sums, whole);
 }
 
+// ---------------------------------------------------------------------------
+// Free faces
+// ---------------------------------------------------------------------------
+
+// The derivative along the face of the field in column of the rhs rows, read
+// from the node's two face edges (FEMS_Face): the nodal values converge
+// faster than the element gradients, whose mean at a face node reads the
+// stress inside the section.
+static double _Along_Face(const FEMS_Face* face, const FEMS_Node* node, int column)
+{
+    const double v = node->rhs_row[0][column];
+    return face->after_factor * (face->after->rhs_row[0][column] - v)
+         + face->before_factor * (v - face->before->rhs_row[0][column]);
+}
+
+// g with its component along the face replaced by along.
+static void _Face_Gradient(const FEMS_Face* face, double along, double* gy, double* gz)
+{
+    const double d = along - (*gy * face->s[0] + *gz * face->s[1]);
+    *gy += d * face->s[0];
+    *gz += d * face->s[1];
+}
+
+int FEMS_Face_Node(const FEMS_Node* node, FEMS_Face* face)
+{
+    const FEMS_Node* before = nullptr;
+    const FEMS_Node* after = nullptr;
+    int ins = 0, outs = 0;
+    for (int k = 0; k < node->element_count; k++) {
+        const FEMS_Element* e = node->elements[k];
+        const int i = e->nodes[0] == node ? 0 : e->nodes[1] == node ? 1 : 2;
+        const FEMS_Node* next = e->nodes[(i + 1) % 3];
+        const FEMS_Node* previous = e->nodes[(i + 2) % 3];
+        bool next_shared = false, previous_shared = false;
+        for (int j = 0; j < node->element_count; j++) {
+            if (j == k) continue;
+            const FEMS_Element* f = node->elements[j];
+            const int m = f->nodes[0] == node ? 0 : f->nodes[1] == node ? 1 : 2;
+            if (f->nodes[(m + 2) % 3] == next) next_shared = true;
+            if (f->nodes[(m + 1) % 3] == previous) previous_shared = true;
+        }
+        if (!next_shared) after = next, outs++;
+        if (!previous_shared) before = previous, ins++;
+    }
+    if (ins != 1 || outs != 1) return 0;
+    const double l1 = hypot(node->y - before->y, node->z - before->z);
+    const double l2 = hypot(after->y - node->y, after->z - node->z);
+    if (!(l1 > 0) || !(l2 > 0)) return 0;
+    const double in[2] = { (node->y - before->y) / l1, (node->z - before->z) / l1 };
+    const double out[2] = { (after->y - node->y) / l2, (after->z - node->z) / l2 };
+    if (!(in[0] * out[0] + in[1] * out[1] >= FEMS_FACE_TURN_COSINE)) return 0;
+    const double w1 = l2 / (l1 + l2), w2 = l1 / (l1 + l2);
+    const double v[2] = { w1 * in[0] + w2 * out[0], w1 * in[1] + w2 * out[1] };
+    const double length = hypot(v[0], v[1]);
+    face->before = before;
+    face->after = after;
+    face->s[0] = v[0] / length;
+    face->s[1] = v[1] / length;
+    face->before_factor = w1 / (l1 * length);
+    face->after_factor = w2 / (l2 * length);
+    return 1;
+}
+
 double FEMS_Pass1_Warping(const FEMS_Pass1_Part* record, double y, double z, double omega0)
 {
     return omega0 + record->c0 + record->c1 * y + record->c2 * z;
@@ -353,6 +422,10 @@ static void _Pass1_Node_Results(void)
         double gz = share > 0 ? res[FEMS_TP_TAUXZ] / share : 0;
         FEMS_Pass1_Shear_Stress(r, y, z, gy, gz, &res[FEMS_TP_TAUXY]);
         res[FEMS_TP_TAU] = hypot(res[FEMS_TP_TAUXY], res[FEMS_TP_TAUXZ]);
+        FEMS_Face face;
+        if (FEMS_Face_Node(node, &face)) _Face_Gradient(&face, _Along_Face(&face, node, 0), &gy, &gz);
+        FEMS_Pass1_Shear_Stress(r, y, z, gy, gz, &res[FEMS_TP_FACE_TAUXY]);
+        res[FEMS_TP_FACE_TAU] = hypot(res[FEMS_TP_FACE_TAUXY], res[FEMS_TP_FACE_TAUXZ]);
         if (i == 0 || res[FEMS_TP_W] < omin) omin = res[FEMS_TP_W];
         if (i == 0 || res[FEMS_TP_W] > omax) omax = res[FEMS_TP_W];
     }
@@ -667,6 +740,27 @@ static void _Pass2_Node_Results(void)
             out[0] = FEMS_Pass2_Warping(r, c, node->rhs_row[0]);
             FEMS_Pass2_Shear_Stress(r, c, gy, gz, &out[1]);
             out[3] = hypot(out[1], out[2]);
+        }
+        // Along the face the fields of phi_y and phi_z are grad psi + h, with
+        // h (Poisson's term) taken at the node.
+        FEMS_Face face;
+        if (FEMS_Face_Node(node, &face)) {
+            const FEMS_Poisson_Field* p = FEMS_Part_Poisson(node->part);
+            for (int f = 0; f < 3; f++) {
+                double along = _Along_Face(&face, node, f);
+                if (p && f < 2) {
+                    double h[2];
+                    FEMS_Poisson_Vector(p, f, node->y, node->z, h);
+                    along += h[0] * face.s[0] + h[1] * face.s[1];
+                }
+                _Face_Gradient(&face, along, &gy[f], &gz[f]);
+            }
+        }
+        static const int faces[3] = { FEMS_VY_FACE_TAUXY, FEMS_VZ_FACE_TAUXY, FEMS_TW_FACE_TAUXY };
+        for (int c = 0; c < 3; c++) {
+            double* out = &res[faces[c]];
+            FEMS_Pass2_Shear_Stress(r, c, gy, gz, out);
+            out[2] = hypot(out[0], out[1]);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "femsolver/fems_element.h"
 
 struct FEMS_Element;
+struct FEMS_Node;
 
 struct FEMS_Pass1_Part {
     double yM, zM, dyM, dzM, etaM, zetaM;
@@ -93,6 +94,35 @@ void FEMS_Pass2_Transform_Sums(const FEMS_Pass2_Sums* part, FEMS_Pass2_Sums* who
 // stresses of a unit torque from the averaged gradient (gy, gz) of omega0.
 // Pass 2: the column (0 Vy, 1 Vz, 2 Tw) of the combination k weights the
 // centred fields phi and their averaged gradients.
+// A node of a free face: the face edges into and out of it (the section on
+// their left, as every triangle runs counter-clockwise), the unit tangent s
+// of the face at the node and the factors that read a field v's derivative
+// along s from them: after_factor (v_after - v) + before_factor (v - v_before).
+// Each edge's difference quotient is the elements' exact derivative along it,
+// a reading at the edge's midpoint; weighted by the other edge's length the
+// two meet at the node, along the mean of the edges' directions so weighted
+// (a straight face: along it; an arc's chords: along the arc). The face
+// stresses of the node replace the component along s of its averaged
+// gradients by that derivative and keep the component across s.
+struct FEMS_Face {
+    const FEMS_Node* before;
+    const FEMS_Node* after;
+    double s[2];
+    double before_factor, after_factor;
+};
+// A face turns at a node by at most 30 degrees (the cosine): the chords of
+// the road's arcs turn by up to 20 degrees at its coarsest net. A corner
+// (90 degrees at a plate's edge or at a welded joint) has no derivative along
+// a face: at a convex corner the stress vanishes, at a re-entrant one it has
+// no finite value (St. Venant torsion, flexure), and the node keeps the
+// averaged stress its elements give there.
+const double FEMS_FACE_TURN_COSINE = 0.86602540378443865;
+// 1 when the node has exactly one face edge into it and one out of it, of
+// nonzero lengths, and the face turns there by at most the limit; else 0 (an
+// inner node, a corner, two faces that touch at it), and the node's face
+// stresses are its averaged ones.
+int    FEMS_Face_Node(const FEMS_Node* node, FEMS_Face* face);
+
 double FEMS_Pass1_Warping(const FEMS_Pass1_Part* record, double y, double z, double omega0);
 void   FEMS_Pass1_Shear_Stress(const FEMS_Pass1_Part* record, double y, double z, double gy, double gz,
                                double tau[2]);

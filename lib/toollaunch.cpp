@@ -339,8 +339,14 @@ void Show_Picture_Viewer(const char* picture_file)
         fprintf(stderr, "%s: der Bildbetrachter kann nicht gestartet werden\n", program.c_str());
         return;
     }
-    int code, signal;
-    if (QUBWaitProcessEnd(s_viewer_pid, VIEWER_START_MS, &code, &signal) == 1) _Ended_Well(s_viewer_pid, "KELPIT");
+    // The stop point of the tests (QUB_TEST_VIEWER_UNTIL_END set): the first
+    // moment lasts until the viewer ends, however slowly a loaded machine
+    // starts it.
+    int code, signal, ended;
+    if (getenv("QUB_TEST_VIEWER_UNTIL_END"))
+        while ((ended = QUBProcessEnded(s_viewer_pid, &code, &signal)) == 0) QUBSleep(10);
+    else ended = QUBWaitProcessEnd(s_viewer_pid, VIEWER_START_MS, &code, &signal);
+    if (ended == 1) _Ended_Well(s_viewer_pid, "KELPIT");
 }
 
 // A path that begins with '-' would be read by the archiver as an option:
@@ -350,17 +356,24 @@ static std::string _Not_An_Option(const char* path)
     return path[0] == '-' ? std::string("./") + path : std::string(path);
 }
 
+// The answer of _Run_Archiver when its log could not be made (said in one line).
+static const int ARCHIVER_NO_LOG = -2;
+
 // Runs the archiver and waits; its standard output goes to the log file.
 static int _Run_Archiver(const std::string& program, const char* const* argv, const std::string& log)
 {
     fflush(nullptr);
     int saved = dup(1);
+    // Written in place: a link or a second name at the log's name is refused
+    // (QUBOpenFileDescriptor), the file behind it untouched.
     int out = QUBOpenFileDescriptor(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (saved < 0 || out < 0) {
+        const int error = errno;
         if (saved >= 0) close(saved);
         if (out >= 0) close(out);
-        QUBConsolePrintf(stderr, "%s: das Protokoll des Archivprogramms kann nicht angelegt werden\n", log.c_str());
-        return -1;
+        QUBConsolePrintf(stderr, "%s: das Protokoll des Archivprogramms kann nicht angelegt werden: %s\n",
+                         QUBFileNameText(log.c_str()).c_str(), QUBErrorText(error));
+        return ARCHIVER_NO_LOG;
     }
     dup2(out, 1);
     close(out);
@@ -398,6 +411,7 @@ int Extract_From_Archive(const char* archive, const char* member, const char* ou
                                 output.c_str(), "-y", nullptr};
     int status = _Run_Archiver(program, argv, std::string(temp) + "/7zprot.txt");
     setMouseCursor(cursor);
+    if (status == ARCHIVER_NO_LOG) return ARCHIVE_FAILED;   // its line is said
     if (status != 0) {
         QUBConsolePrintf(stderr, "%s: das Archivprogramm %s ist gescheitert (Status %d)\n", archive, program.c_str(),
                          status);

@@ -33,6 +33,7 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_console.h"
 #include "platform/qub_files.h"
+#include "platform/qub_outputs.h"
 
 #include <cerrno>
 #include <cmath>
@@ -319,6 +320,8 @@ static int _Save(const char* path, std::string* why)
     } else if (Output_File_Write_Protected(path)) {
         *why = "die Datei ist schreibgeschützt";
     } else {
+        // what an ended run left beside the annex goes before the new one is made
+        QUBRemoveLeftTemporaries(QUBFolderOf(path).c_str(), 0);
         FILE* out = Output_File_Open(path, "Annexdatei");
         if (!out) {   // its line is on standard error
             *why = QUBErrorText(errno);
@@ -449,6 +452,7 @@ static int _Run(const char* path, int editable)
 
 int main(int argc, char** argv)
 {
+    QUBProgramStart();   // a file size limit fails a write with EFBIG, not by a signal
     int editable = 1;
     const char* template_name = "Standard";
     const char* path = nullptr;
@@ -467,6 +471,10 @@ int main(int argc, char** argv)
         else path = argv[i];
     }
     if (!path) return _Usage();
+    // What an ended run of any program left beside the annex (a save killed
+    // before its rename: ".qubnew-<pid>-XXXXXX") goes, also when it is only
+    // viewed (-r); a run still going keeps its own.
+    QUBRemoveLeftTemporaries(QUBFolderOf(path).c_str(), 0);
     const int opened = _Open_Set(path, template_name, editable);
     if (opened <= 0) return opened < 0 ? 2 : 1;
     s_editable = editable;

@@ -24,6 +24,7 @@
 #include "profile/secmodel.h"
 #include "profile/secmodel_draw.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -52,6 +53,7 @@ struct Point_Sink {
     double* w;
     int*    id;
     int     n;
+    int     room;   // points the buffers hold
 };
 
 static bool _Store(Point_Sink& sink, double u, double w, int id)
@@ -59,7 +61,7 @@ static bool _Store(Point_Sink& sink, double u, double w, int id)
     if (sink.u) sink.u[sink.n] = u;
     if (sink.w) sink.w[sink.n] = w;
     if (sink.id) sink.id[sink.n] = id;
-    return ++sink.n < POLYGON_SECTION_MAX_POINTS;
+    return ++sink.n < sink.room;
 }
 
 // The intermediate points of the arc with value a from node s to node e;
@@ -85,27 +87,39 @@ static bool _Store_Arc(Point_Sink& sink, const Import_Node& s, const Import_Node
     return true;
 }
 
-int Collect_Polygon_Section_Points(const Profile_Record* rec, double u[], double w[], int id[],
-                                   int number[])
+// The walk of the nodes and arcs that stores at most room points; room once
+// the buffers are full.
+static int _Collect(const Profile_Record* rec, double u[], double w[], int id[], int number[], int room)
 {
     if (!rec || !rec->nodes || rec->node_count <= 0) return 0;
     const Import_Node* nodes = rec->nodes;
     const int count = rec->node_count;
     const bool polygons = rec->import_kind == 1;
     Node_Run run = {rec, id != nullptr, 0};
-    Point_Sink sink = {u, w, id, 0};
+    Point_Sink sink = {u, w, id, 0, room};
     for (int i = 0; i < count; ++i) {
         if (!_In_Run(run, i)) run.first = i;
         const int point_id = polygons ? nodes[i].polygon : 0;
         if (number) number[sink.n] = nodes[i].number;
-        if (!_Store(sink, Section_Across(nodes[i].y), nodes[i].z, point_id)) return POLYGON_SECTION_MAX_POINTS;
+        if (!_Store(sink, Section_Across(nodes[i].y), nodes[i].z, point_id)) return room;
         const double a = nodes[i].r;
         if (fabs(a) <= STRAIGHT_ARC_VALUE) continue;
         // The edge runs to the next node of the polygon, or closes it.
         const int end = i + 1 < count && _In_Run(run, i + 1) ? i + 1 : run.first;
-        if (!_Store_Arc(sink, nodes[i], nodes[end], a, point_id)) return POLYGON_SECTION_MAX_POINTS;
+        if (!_Store_Arc(sink, nodes[i], nodes[end], a, point_id)) return room;
     }
     return sink.n;
+}
+
+int Collect_Polygon_Section_Points(const Profile_Record* rec, double u[], double w[], int id[],
+                                   int number[])
+{
+    return _Collect(rec, u, w, id, number, POLYGON_SECTION_MAX_POINTS);
+}
+
+int Count_Polygon_Section_Points(const Profile_Record* rec)
+{
+    return _Collect(rec, nullptr, nullptr, nullptr, nullptr, INT_MAX);
 }
 
 int Get_Polygon_Section_Points(const Profile_Record* rec, double u[], double w[], int id[],

@@ -24,7 +24,11 @@ enum { POLYGON_SECTION_MAX_POINTS = 10000 };
 // POLYGON_SECTION_MAX_POINTS; 0 for a record without nodes.
 int Collect_Polygon_Section_Points(const Profile_Record* rec, double u[], double w[], int id[],
                                    int number[]);
-// The same; 0 for a null record.
+// The number of outline points of rec, however many: a collection that
+// returns POLYGON_SECTION_MAX_POINTS holds all of them only where this is no
+// more.
+int Count_Polygon_Section_Points(const Profile_Record* rec);
+// The same as Collect_Polygon_Section_Points; 0 for a null record.
 int Get_Polygon_Section_Points(const Profile_Record* rec, double u[], double w[], int id[],
                                int number[]);
 

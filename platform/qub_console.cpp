@@ -207,6 +207,7 @@ const char* QUBErrorText(int error)
         {EBUSY, "Gerät oder Ressource belegt"},
         {ELOOP, "zu viele symbolische Verknüpfungen"},
         {EMLINK, "ist eine symbolische Verknüpfung, ihr Ziel wird nicht beschrieben"},
+        {ENOTUNIQ, "hat einen zweiten Namen (harte Verknüpfung), sie wird nicht an ihrer Stelle beschrieben"},
         {EINVAL, "ungültiges Argument"},
         {EAGAIN, "Ressource vorübergehend nicht verfügbar"},
         {EINTR, "unterbrochener Systemaufruf"},

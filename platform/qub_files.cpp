@@ -27,6 +27,64 @@ static int _Not_A_File(mode_t mode)
     return S_ISDIR(mode) ? EISDIR : QUB_ENOTFILE;
 }
 
+// The descriptor judged by its open file: a regular file, blocking again.
+// -1 with errno (the descriptor closed) for any other kind.
+static int _Take_Regular(int fd)
+{
+    struct stat info;
+    const int kind = fstat(fd, &info) != 0 ? errno : _Not_A_File(info.st_mode);
+    const int status = kind ? -1 : fcntl(fd, F_GETFL);
+    if (kind || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
+        const int error = kind ? kind : errno;
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
+// The reason an open that failed gives: a link that came in between
+// (O_NOFOLLOW's ELOOP) is QUB_ELINK; a socket answers ENXIO, a device
+// without its driver ENODEV: told by their kind like the others.
+static int _Open_Error(const char* path, int error, bool writing)
+{
+    struct stat info;
+    if (writing && error == ELOOP && lstat(path, &info) == 0 && S_ISLNK(info.st_mode)) return QUB_ELINK;
+    return stat(path, &info) == 0 && _Not_A_File(info.st_mode) ? _Not_A_File(info.st_mode) : error;
+}
+
+// A file written in place is one this program made: either new, by
+// exclusive creation (O_EXCL), or a regular file with one name. A file with
+// a second name (a hard link at the name of a lock, a marker or a log) is
+// another file the user keeps: opened to be written, truncated or appended
+// to it would change that file under its other name. The open itself never
+// truncates: the file is judged on the open descriptor first, and only then
+// cut to nothing (O_TRUNC), so that a refused file keeps every byte.
+static int _Open_In_Place(const char* path, int flags, int mode)
+{
+    const int common = (flags & ~(O_CREAT | O_EXCL | O_TRUNC)) | O_NONBLOCK | O_CLOEXEC | O_NOFOLLOW;
+    for (int attempt = 0; attempt < 8; attempt++) {
+        if (flags & O_CREAT) {
+            const int fd = open(path, common | O_CREAT | O_EXCL, mode);
+            if (fd >= 0) return _Take_Regular(fd);
+            if (errno != EEXIST || (flags & O_EXCL)) return -1;
+        }
+        const int fd = open(path, common, 0);
+        if (fd < 0 && errno == ENOENT && (flags & O_CREAT)) continue;   // removed in between: made anew
+        if (fd < 0) return -1;
+        if (_Take_Regular(fd) < 0) return -1;
+        struct stat info;
+        int error = fstat(fd, &info) != 0 ? errno : info.st_nlink != 1 ? QUB_ESECONDNAME : 0;
+        if (!error && (flags & O_TRUNC) && ftruncate(fd, 0) != 0) error = errno;
+        if (!error) return fd;
+        close(fd);
+        errno = error;
+        return -1;
+    }
+    errno = EAGAIN;   // eight removals in between: others come and go at the name
+    return -1;
+}
+
 int QUBOpenFileDescriptor(const char* path, int flags, int mode)
 {
     if (!path || !*path) {
@@ -47,24 +105,12 @@ int QUBOpenFileDescriptor(const char* path, int flags, int mode)
         errno = _Not_A_File(info.st_mode);
         return -1;
     }
-    const int fd = open(path, flags | O_NONBLOCK | O_CLOEXEC | (writing ? O_NOFOLLOW : 0), mode);
+    const int fd = writing ? _Open_In_Place(path, flags, mode) : open(path, flags | O_NONBLOCK | O_CLOEXEC, mode);
     if (fd < 0) {
-        // A socket answers ENXIO, a device without its driver ENODEV: told
-        // by its kind like the others; a link that came in between ELOOP.
-        const int error = errno;
-        if (writing && error == ELOOP && lstat(path, &info) == 0 && S_ISLNK(info.st_mode)) errno = QUB_ELINK;
-        else errno = stat(path, &info) == 0 && _Not_A_File(info.st_mode) ? _Not_A_File(info.st_mode) : error;
+        errno = _Open_Error(path, errno, writing);
         return -1;
     }
-    const int kind = fstat(fd, &info) != 0 ? errno : _Not_A_File(info.st_mode);
-    const int status = kind ? -1 : fcntl(fd, F_GETFL);
-    if (kind || status < 0 || fcntl(fd, F_SETFL, status & ~O_NONBLOCK) != 0) {
-        const int error = kind ? kind : errno;
-        close(fd);
-        errno = error;
-        return -1;
-    }
-    return fd;
+    return writing ? fd : _Take_Regular(fd);
 }
 
 FILE* QUBOpenFile(const char* path, const char* mode)

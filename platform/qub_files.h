@@ -21,7 +21,14 @@
 // flag or mode) is never opened through a symbolic link: a link at its name
 // is refused with errno QUB_ELINK (QUBErrorText: "ist eine symbolische
 // Verknüpfung ..."), its target untouched; a file read is found through one.
-enum { QUB_ENOTFILE = ENODEV, QUB_ELINK = EMLINK };
+// QUBOpenFileDescriptor is the one open of every file written in place (a
+// lock, a marker, a log, a setting, a file the user names): it writes only a
+// file this program made, one new by exclusive creation (O_EXCL; with O_CREAT
+// alone a missing file is made so) or a regular file with one name. A file
+// with a second name (a hard link) is refused with errno QUB_ESECONDNAME
+// (QUBErrorText: "hat einen zweiten Namen ..."), every byte of it kept: the
+// open never truncates, O_TRUNC cuts the file only after it is judged.
+enum { QUB_ENOTFILE = ENODEV, QUB_ELINK = EMLINK, QUB_ESECONDNAME = ENOTUNIQ };
 int   QUBOpenFileDescriptor(const char* path, int flags, int mode);
 FILE* QUBOpenFile(const char* path, const char* mode);
 

@@ -8,7 +8,12 @@
 // synced before the first rename, removed after the last, so that a record
 // found with its writer gone means renames cut off half-way, which the
 // finder completes (every temporary named in it was whole and synced before
-// the record was written).
+// the record was written). Whether the writer is gone is known from the
+// record itself, not from the pid in its name (which another process may
+// have taken since): the writer holds a lock on its record from before the
+// record has its name until it is removed, and the kernel drops the lock
+// when the writer ends in any way. A record whose lock can be taken is a
+// dead writer's.
 #include "platform/qub_outputs.h"
 
 #include "platform/qub_console.h"
@@ -73,6 +78,7 @@ int QUBInstallReplacement(const char* temporary, const char* path, int commit)
         errno = EPERM;
         return 0;
     }
+    if (commit) QUBTestKillPoint("before-rename");
     if (commit && rename(temporary, path) == 0) return 1;
     const int error = errno;
     unlink(temporary);
@@ -147,7 +153,10 @@ enum { RECORD_MAX_BYTES = 65536 };
 void QUBTestKillPoint(const char* point)
 {
     const char* at = getenv("QUB_TEST_KILL_AT");
-    if (at && point && strcmp(at, point) == 0) raise(SIGKILL);
+    if (!at || !point || strcmp(at, point) != 0) return;
+    const char* parent = getenv("QUB_TEST_KILL_PARENT");
+    if (parent && *parent) kill(getppid(), SIGKILL);
+    raise(SIGKILL);
 }
 
 static std::string _Name_Of(const char* path)
@@ -181,30 +190,48 @@ static bool _Write_All(int fd, const std::string& text)
     return true;
 }
 
+// A write lock of the whole file on its open file description (F_OFD_SETLK):
+// held until the last descriptor of that description is closed, also when
+// the process dies. 1 taken, 0 held by another description (or no lock).
+static bool _Lock_Whole(int fd)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    return fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
 // The intent record: the head line, the names of each temporary and its
-// target (in the folder), the end line; synced with its folder. Its path in
-// *record, or false with errno (nothing left behind).
+// target (in the folder), the end line. It is written whole under a
+// temporary name, locked, synced, and only then given its record's name
+// (a second name, then the first removed), so that a record found under its
+// name was whole when its writer made it, and a lock that can be taken on it
+// means its writer has ended. Its path in *record and the locked descriptor
+// in *fd (closed by the caller after removing the record), or false with
+// errno (nothing left behind).
 static bool _Write_Record(const std::string& folder, const char* const* temporaries, const char* const* targets,
-                          int count, std::string* record)
+                          int count, std::string* record, int* fd)
 {
     std::string text = std::string(RECORD_HEAD) + "\n";
     for (int i = 0; i < count; i++) text += _Name_Of(temporaries[i]) + "\n" + _Name_Of(targets[i]) + "\n";
     text += std::string(RECORD_END) + "\n";
-    *record = folder + "/" + QUBTemporaryPattern(RECORD_PREFIX);
-    const int fd = mkostemp(&(*record)[0], O_CLOEXEC);
-    if (fd < 0) return false;
-    bool ok = _Write_All(fd, text) && fsync(fd) == 0;
-    int error = errno;
-    if (close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
+    std::string written = folder + "/" + QUBTemporaryPattern(REPLACEMENT_PREFIX);
+    *fd = mkostemp(&written[0], O_CLOEXEC);
+    if (*fd < 0) return false;
+    // The record's name: its prefix, this pid and the six characters of the
+    // temporary's name.
+    *record = folder + "/" + RECORD_PREFIX + written.substr(written.size() - 6 - std::to_string((long)getpid()).size() - 1);
+    bool ok = _Lock_Whole(*fd) && _Write_All(*fd, text) && fsync(*fd) == 0 && link(written.c_str(), record->c_str()) == 0;
+    int error = ok ? 0 : errno ? errno : ENOLCK;
+    unlink(written.c_str());
     if (ok && !_Sync_Folder(folder)) {
         ok = false;
         error = errno;
+        unlink(record->c_str());
     }
     if (!ok) {
-        unlink(record->c_str());
+        close(*fd);
+        *fd = -1;
         errno = error;
     }
     return ok;
@@ -239,8 +266,9 @@ int QUBInstallReplacements(const char* const* temporaries, const char* const* ta
         }
     const std::string folder = QUBFolderOf(targets[0]);
     std::string record;
+    int record_fd = -1;
     if (failed < 0 && count > 1 && _One_Folder(temporaries, targets, count, folder) &&
-        !_Write_Record(folder, temporaries, targets, count, &record)) {
+        !_Write_Record(folder, temporaries, targets, count, &record, &record_fd)) {
         failed = 0;
         error = errno;
     }
@@ -253,9 +281,10 @@ int QUBInstallReplacements(const char* const* temporaries, const char* const* ta
         }
     }
     for (int i = failed < 0 ? count : failed; i < count; i++) unlink(temporaries[i]);
-    if (!record.empty()) {
+    if (record_fd >= 0) {
         _Sync_Folder(folder);
         unlink(record.c_str());
+        close(record_fd);   // the lock goes with the record
     }
     errno = error;
     return failed < 0 ? count : failed;
@@ -270,21 +299,23 @@ static bool _Own_File(const std::string& path)
 
 // The pairs of a whole record of owner: the head line, pairs of a temporary
 // of owner and a plain name, the end line as the last. False for a record cut
-// short or one that is not of this form.
-static bool _Read_Record(const std::string& path, long owner, std::vector<std::pair<std::string, std::string>>* pairs)
+// short or one that is not of this form; *named gets the plain names of the
+// targets it could read, for the line that says it.
+static bool _Read_Record(int fd, long owner, std::vector<std::pair<std::string, std::string>>* pairs,
+                         std::vector<std::string>* named)
 {
-    const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return false;
     std::string text;
     char block[4096];
     ssize_t n;
     while (text.size() <= RECORD_MAX_BYTES && ((n = read(fd, block, sizeof block)) > 0 || (n < 0 && errno == EINTR)))
         if (n > 0) text.append(block, (size_t)n);
-    close(fd);
     std::vector<std::string> lines;
     size_t start = 0;
     for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         lines.push_back(text.substr(start, end - start));
+    for (size_t i = 2; i < lines.size(); i += 2)
+        if (lines[i] != RECORD_END && !lines[i].empty() && lines[i].find('/') == std::string::npos)
+            named->push_back(lines[i]);
     if (start != text.size() || lines.size() < 2 || lines.front() != RECORD_HEAD || lines.back() != RECORD_END ||
         lines.size() % 2 != 0)
         return false;
@@ -297,6 +328,73 @@ static bool _Read_Record(const std::string& path, long owner, std::vector<std::p
     return true;
 }
 
+static std::string _Name_List(const std::vector<std::string>& names, const std::string& folder)
+{
+    std::string list;
+    for (const std::string& name : names) list += (list.empty() ? "" : ", ") + QUBFileNameText((folder + "/" + name).c_str());
+    return list.empty() ? std::string("(keine lesbar)") : list;
+}
+
+// The record of a writer that has ended, locked by this process: its renames
+// completed. The renames go in the record's order, so the temporaries already
+// renamed are a leading run of those gone; the rest is renamed. A temporary
+// missing after one still there (removed by someone) cannot be put in place:
+// its target stays old, and the line names it beside the targets that are
+// new; when no rename had been made, none is made and the writer's
+// temporaries go, so that the files stay all old. True when every target is
+// its new file.
+static bool _Complete_Record(const std::string& folder, const std::string& record,
+                             const std::vector<std::pair<std::string, std::string>>& pairs)
+{
+    std::vector<bool> present;
+    for (const auto& pair : pairs) present.push_back(_Own_File(folder + "/" + pair.first));
+    size_t renamed = 0;
+    while (renamed < pairs.size() && !present[renamed]) renamed++;
+    std::vector<std::string> missing, made_new, kept_old;
+    for (size_t i = renamed; i < pairs.size(); i++)
+        if (!present[i]) missing.push_back(pairs[i].first);
+    const bool go_on = missing.empty() || renamed > 0;   // else all stay old
+    for (size_t i = 0; i < pairs.size(); i++) {
+        const std::string temporary = folder + "/" + pairs[i].first, target = folder + "/" + pairs[i].second;
+        bool put = i < renamed;
+        if (!put && present[i] && go_on && !QUBSpecialFile(target.c_str()))
+            put = rename(temporary.c_str(), target.c_str()) == 0;
+        if (!put && present[i]) unlink(temporary.c_str());
+        (put ? made_new : kept_old).push_back(pairs[i].second);
+    }
+    _Sync_Folder(folder);
+    if (kept_old.empty()) return true;
+    const std::string line = "Absichtsvermerk " + QUBFileNameText(record.c_str()) + ": Ersetzen nicht vollendet (" +
+                             (missing.empty() ? std::string("Umbenennen gescheitert") : "fehlt: " + _Name_List(missing, folder)) +
+                             "): " + _Name_List(kept_old, folder) + " alt" +
+                             (made_new.empty() ? std::string(", alle wie zuvor")
+                                               : " neben neu " + _Name_List(made_new, folder) + ", nicht zusammengehörig") +
+                             "\n";
+    fprintf(stderr, "%s: ", program_invocation_short_name);
+    QUBConsoleWrite(stderr, line.c_str());
+    return false;
+}
+
+// The record at path, locked by this process (its writer has ended): read,
+// completed or said, removed while the lock holds. 1 when it was completed.
+static int _Take_Record(const std::string& folder, const std::string& path, long owner, int fd)
+{
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::vector<std::string> named;
+    int completed = 0;
+    if (_Read_Record(fd, owner, &pairs, &named)) {
+        completed = _Complete_Record(folder, path, pairs) ? 1 : 0;
+    } else {
+        const std::string line = "Absichtsvermerk " + QUBFileNameText(path.c_str()) +
+                                 " unvollständig oder fremd, entfernt: ob " + _Name_List(named, folder) +
+                                 " zusammengehören, ist ungewiss\n";
+        fprintf(stderr, "%s: ", program_invocation_short_name);
+        QUBConsoleWrite(stderr, line.c_str());
+    }
+    unlink(path.c_str());
+    return completed;
+}
+
 int QUBCompleteLeftReplacements(const char* dir, long pid)
 {
     const std::string folder = dir && *dir ? dir : ".";
@@ -305,29 +403,110 @@ int QUBCompleteLeftReplacements(const char* dir, long pid)
     std::vector<std::pair<std::string, long>> records;
     while (dirent* entry = readdir(directory)) {
         const long owner = QUBNamePid(entry->d_name, RECORD_PREFIX, '-');
-        if (QUBLeftBy(owner, pid)) records.emplace_back(folder + "/" + entry->d_name, owner);
+        // Any owner, this process's pid too (a dead writer's pid may be ours
+        // now): the lock alone tells a running writer.
+        if (owner && (pid <= 0 || owner == pid)) records.emplace_back(folder + "/" + entry->d_name, owner);
     }
     closedir(directory);
     int completed = 0;
     for (const auto& record : records) {
         if (!_Own_File(record.first)) continue;
-        std::vector<std::pair<std::string, std::string>> pairs;
-        if (_Read_Record(record.first, record.second, &pairs)) {
-            for (const auto& pair : pairs) {
-                const std::string temporary = folder + "/" + pair.first, target = folder + "/" + pair.second;
-                if (_Own_File(temporary) && !QUBSpecialFile(target.c_str())) rename(temporary.c_str(), target.c_str());
-            }
-            _Sync_Folder(folder);
-            completed++;
-        }
-        unlink(record.first.c_str());
+        // Opened to be locked, never written: a record is never a link.
+        const int fd = open(record.first.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat open_file, named;
+        // A lock held: its writer runs (or another process completes it).
+        // The name must still be the file locked: one that took it first
+        // may have removed it since.
+        if (_Lock_Whole(fd) && fstat(fd, &open_file) == 0 && lstat(record.first.c_str(), &named) == 0 &&
+            open_file.st_dev == named.st_dev && open_file.st_ino == named.st_ino)
+            completed += _Take_Record(folder, record.first, record.second, fd);
+        close(fd);
     }
     return completed;
+}
+
+// --- The position locks of ended runs ------------------------------------
+
+// The backups of the position's input files that a batch run takes beside
+// the position (its section object file and import protocol) and removes at
+// its end: left only by a batch run killed with its child.
+static const char* const BATCH_BACKUP_ENDINGS[] = {"_TMP.XPR", "_TMP.EXP"};
+
+// Takes the remover's byte of a position lock on fd: false when a session
+// holds its lock (the whole file) or another remover holds the byte.
+static bool _Lock_Remover_Byte(int fd)
+{
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = QUB_RUN_LOCK_REMOVER_BYTE;
+    lock.l_len = 1;
+    return fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// The lock file at path, locked by this process on the remover's byte: the
+// batch run's backups beside it go when the second line names a batch run,
+// then the lock file itself, while the byte is held.
+static int _Remove_Left_Lock(const std::string& path, int fd)
+{
+    char text[64];
+    const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+    text[n > 0 ? n : 0] = 0;
+    const char* line = strchr(text, '\n');
+    const bool batch = line && strncmp(line + 1, QUB_RUN_LOCK_BATCH, strlen(QUB_RUN_LOCK_BATCH)) == 0 &&
+                       (line[1 + strlen(QUB_RUN_LOCK_BATCH)] == '\n' || line[1 + strlen(QUB_RUN_LOCK_BATCH)] == 0);
+    int removed = 0;
+    const std::string stem = path.substr(0, path.size() - strlen(QUB_RUN_LOCK_SUFFIX));
+    for (const char* ending : BATCH_BACKUP_ENDINGS)
+        if (batch && _Own_File(stem + ending) && unlink((stem + ending).c_str()) == 0) removed++;
+    if (unlink(path.c_str()) == 0) removed++;
+    return removed;
+}
+
+// The position locks in folder ("<COMPONENT>_NN.bak.lock") whose session has
+// ended: no process holds their lock, which the kernel drops at the end of
+// the session's process whatever ended it. A lock file whose lock is held
+// is a live session's and stays, with everything beside it. The remover
+// takes one byte far beyond the lock file's text instead of the whole file:
+// a session that starts meanwhile finds that byte's lock and waits for it
+// (posbackup), instead of taking the remover for a session on the position.
+static int _Remove_Left_Locks(const std::string& folder)
+{
+    // Only where it can remove what it locks: a session that waited for the
+    // remover's byte must find the file gone, not a lock kept by a third.
+    if (access(folder.c_str(), W_OK | X_OK) != 0) return 0;
+    DIR* directory = opendir(folder.c_str());
+    if (!directory) return 0;
+    std::vector<std::string> locks;
+    const size_t suffix = strlen(QUB_RUN_LOCK_SUFFIX);
+    while (dirent* entry = readdir(directory)) {
+        const size_t length = strlen(entry->d_name);
+        if (length > suffix && strcmp(entry->d_name + length - suffix, QUB_RUN_LOCK_SUFFIX) == 0)
+            locks.push_back(folder + "/" + entry->d_name);
+    }
+    closedir(directory);
+    int removed = 0;
+    for (const std::string& path : locks) {
+        if (!_Own_File(path)) continue;
+        // Opened to be locked, never written (a lock is taken on a
+        // descriptor open for writing); a second name is no lock of ours.
+        const int fd = open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat open_file, named;
+        if (fstat(fd, &open_file) == 0 && S_ISREG(open_file.st_mode) && open_file.st_nlink == 1 &&
+            _Lock_Remover_Byte(fd) && lstat(path.c_str(), &named) == 0 && open_file.st_dev == named.st_dev &&
+            open_file.st_ino == named.st_ino)
+            removed += _Remove_Left_Lock(path, fd);
+        close(fd);
+    }
+    return removed;
 }
 
 int QUBRemoveLeftTemporaries(const char* dir, long pid)
 {
     QUBCompleteLeftReplacements(dir, pid);
+    if (pid <= 0) _Remove_Left_Locks(dir && *dir ? dir : ".");
     DIR* directory = opendir(dir && *dir ? dir : ".");
     if (!directory) return 0;
     const std::string base = dir && *dir ? std::string(dir) + "/" : std::string();

@@ -49,27 +49,54 @@ int QUBSpecialFile(const char* path);
 // target's name is refused (EPERM) before any rename.
 int QUBInstallReplacements(const char* const* temporaries, const char* const* targets, int count);
 // Completes, in dir, the replacements whose intent record the process pid
-// left (pid > 0: a child that has ended) or, with pid 0, every process that
-// no longer exists: each temporary of the record still there is renamed over
-// its target, then the record is removed. A record cut short (its writer was
-// killed before any rename) is removed alone. Only regular files of this
-// user, and only temporaries of the record's own writer beside their targets.
-// Answers the count of records completed.
+// left (pid > 0: a child that has ended) or, with pid 0, any writer that has
+// ended: each temporary of the record still there is renamed over its
+// target, then the record is removed. The writer holds a lock on its record
+// as long as it runs, which the kernel drops at its end: a record whose lock
+// this process can take is a dead writer's, whatever process has its pid
+// now; one whose lock is held is left alone. A record that cannot be
+// completed is said in one line on standard error with the files it leaves
+// old or unpaired, and removed: one cut short or not of the record's form
+// (the targets it names), one naming a temporary that is gone (none renamed
+// yet: every file stays old and the other temporaries go; else the target
+// of the missing one stays old beside the new ones). Only regular files of
+// this user, and only temporaries of the record's own writer beside their
+// targets. Answers the count of records completed.
 int QUBCompleteLeftReplacements(const char* dir, long pid);
 // The stop point of the tests: when the environment's QUB_TEST_KILL_AT names
 // point, the process kills itself there with SIGKILL, as kill -9 would at
 // that instant ("between-renames": after the first rename of
-// QUBInstallReplacements). A run without the variable passes straight on.
+// QUBInstallReplacements; "before-rename": a replacement whole and synced,
+// before QUBInstallReplacement renames it over its target). With
+// QUB_TEST_KILL_PARENT set too, the parent is killed first (a batch run's
+// own process with its child, as kill -9 of both). A run without the
+// variable passes straight on.
 void QUBTestKillPoint(const char* point);
+
+// The lock of a session on a position (dlgkit/posbackup): a write lock of
+// the whole file "<COMPONENT>_NN.bak.lock" on its open file description,
+// which the kernel drops when the session's process ends; the file holds
+// the session's pid and on its second line what it is, QUB_RUN_LOCK_BATCH
+// for a batch run. A lock file whose lock no process holds was left by an
+// ended session: QUBRemoveLeftTemporaries removes it, having taken the byte
+// QUB_RUN_LOCK_REMOVER_BYTE of it (a session that finds that byte locked
+// waits for it, then opens the lock file anew).
+static const char QUB_RUN_LOCK_SUFFIX[] = ".bak.lock";
+static const char QUB_RUN_LOCK_BATCH[] = "Stapellauf";
+enum : long { QUB_RUN_LOCK_REMOVER_BYTE = 1L << 30 };
 
 // QUBRemoveLeftTemporaries completes, in dir, the left replacements
 // (QUBCompleteLeftReplacements), then removes the temporary files of the
 // replacement, of QUBCopyFile and of the viewer's PDF (".qubnew-<pid>-XXXXXX",
 // ".qubcopy-<pid>-XXXXXX", ".vavpdf-<pid>-XXXXXX") of the process pid (pid >
 // 0: a child that has ended) or, with pid 0, those of every process that no
-// longer exists (left by a killed run); only regular files of this user. It
-// answers the count removed. QUBProcessGone: 1 when no process pid exists or
-// it has ended and waits to be reaped (a zombie).
+// longer exists (left by a killed run); only regular files of this user.
+// With pid 0 it also removes the position locks of ended sessions (above)
+// and, of an ended batch run, the backups of the position's input files it
+// took ("<COMPONENT>_NN_TMP.XPR", "_TMP.EXP"); a window session's backups
+// stay for its crash recovery. It answers the count of temporaries removed.
+// QUBProcessGone: 1 when no process pid exists or it has ended and waits to
+// be reaped (a zombie).
 int QUBRemoveLeftTemporaries(const char* dir, long pid);
 // The folder of a path ("." for a bare name, "/" for one in the root), for
 // QUBRemoveLeftTemporaries beside an output or an input.

@@ -85,12 +85,15 @@ static std::vector<Background>::iterator _Find(int pid)
                         [pid](const Background& child) { return child.pid == (pid_t)pid; });
 }
 
-static int _Wait_Exit_Status(pid_t pid)
+// The exit code of the child, or -1 with *signal the signal that ended it
+// (0 when it was not reaped).
+static int _Wait_Exit_Status(pid_t pid, int* signal)
 {
     int status;
     pid_t result;
     do result = waitpid(pid, &status, 0);
     while (result < 0 && errno == EINTR);
+    *signal = result == pid && WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     if (result != pid || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status);
 }
@@ -143,14 +146,8 @@ int QUBSpawnv(int mode, const char* path, const char* const argv[])
     if (mode != SPAWN_WAIT && mode != SPAWN_NOWAIT && mode != SPAWN_NOWAIT_PID) return -1;
     pid_t pid;
     if (mode == SPAWN_WAIT) {
-        const int error = _Spawn_Bound(path, argv, &pid);
-        if (error) {
-            errno = error;
-            return -1;
-        }
-        const int status = _Wait_Exit_Status(pid);
-        if (status < 0) errno = 0;   // it ran, and did not exit normally
-        return status;
+        int signal;
+        return QUBSpawnWait(path, argv, &signal);
     }
     // posix_spawn takes char* const[] for historical reasons; it never writes to it.
     // A tool started without waiting (a viewer, the net's window) may outlive its caller.
@@ -158,6 +155,29 @@ int QUBSpawnv(int mode, const char* path, const char* const argv[])
         return -1;
     s_background.push_back({pid, title});
     return mode == SPAWN_NOWAIT_PID ? (int)pid : 0;
+}
+
+void QUBProgramStart(void)
+{
+    ::signal(SIGXFSZ, SIG_IGN);
+}
+
+int QUBSpawnWait(const char* path, const char* const argv[], int* signal)
+{
+    *signal = 0;
+    if (!path || !*path || !argv || !argv[0]) {
+        errno = EINVAL;
+        return -1;
+    }
+    pid_t pid = 0;
+    const int error = _Spawn_Bound(path, argv, &pid);
+    if (error) {
+        errno = error;
+        return -1;
+    }
+    const int status = _Wait_Exit_Status(pid, signal);
+    if (status < 0) errno = 0;   // it ran, and did not exit normally
+    return status;
 }
 
 int CheckQUBProcess(int pid)

@@ -12,6 +12,11 @@
 // its -1 leaves errno the reason when it could not be started, 0 when it ran
 // and did not exit normally (killed by a signal).
 int  QUBSpawnv(int mode, const char* path, const char* const argv[]);
+// QUBSpawnv's mode 0 with how the program ended: its exit code, or -1 with
+// *signal the signal that ended it (a kill, the OOM killer, a file size
+// limit), or -1 with *signal 0 and errno the reason when it could not be
+// started.
+int  QUBSpawnWait(const char* path, const char* const argv[], int* signal);
 
 // 1 when the process has ended (or is not one started by QUBSpawnv), 0 while it runs.
 int  CheckQUBProcess(int pid);
@@ -37,6 +42,14 @@ int  QUBProcessFailureText(const char* tool, int code, int signal, char* text, i
 void QUBNameNextProcessWindow(const char* title, int length);
 int  FindQUBWindow(const char* title, int length);
 int  ShowQUBProcessWindow(int pid, int command);
+
+// The first call of every program's main: the start-up every program of the
+// system shares. SIGXFSZ is ignored, so that a write beyond the file size
+// limit (ulimit -f) fails with EFBIG, as a write to a full disk fails with
+// ENOSPC, and takes the program's path of a disk fault (its line, its exit
+// code, its temporaries removed) instead of ending the program without a word
+// by the signal.
+void QUBProgramStart(void);
 
 void QUBSleep(int milliseconds);
 // Waits at least the seconds (rounded up to milliseconds); nothing for 0, less or NaN.

@@ -18,6 +18,7 @@
 #include "platform/qub_gfx.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <ctime>
@@ -48,7 +49,9 @@ static const long long PRESENT_RATE = 60;                        // frames a sec
 static const long long PRESENT_INTERVAL_NS = 1000000000LL / PRESENT_RATE;
 static long long s_last_present_ns;   // when the back end last showed a frame
 static bool      s_present_held;      // a flush waits for its turn
-static long      s_frames_presented, s_flushes_requested;
+static long      s_frames_presented;
+// Read by a test's thread while the program flushes (a launcher's waiting box).
+static std::atomic<long> s_flushes_requested;
 
 // Areas kept for later: a stack for Save/Restore_Screen_Rectangle, the
 // caller's buffer for the px forms. A buffer starts with its width and height.

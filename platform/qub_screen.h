@@ -38,7 +38,8 @@ int  pxBuff(int mode);               // -1 buffered (shown at pxFlsh), 1 direct;
 // is held back and shown at the next flush in turn, at the next wait for input
 // or when the graphics mode ends, so the last picture is always shown.
 void pxFlsh(void);
-// Frames the back end has shown and flushes asked for, since the program started.
+// Frames the back end has shown and flushes asked for, since the program
+// started; the count of flushes may be read from another thread.
 long QUBFramesPresented(void);
 long QUBFlushesRequested(void);
 

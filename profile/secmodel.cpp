@@ -372,59 +372,6 @@ Section_Model* Section_Model_from_ProfilData(const ProfilData_Entry* entry)
     }
 }
 
-// ---- shear areas --------------------------------------------------------------
-
-static bool _In(int code, std::initializer_list<int> codes)
-{
-    for (int c : codes)
-        if (c == code) return true;
-    return false;
-}
-
-static bool _In_Range(int code, int first, int last)
-{
-    return code >= first && code <= last;
-}
-
-int ProfilData_Shear_Areas(const ProfilData_Entry* entry, double* A_w, double* A_vy, double* A_vz)
-{
-    double w = 0.0, vy = 0.0, vz = 0.0;
-    int known = 0;
-    if (entry) {
-        const float* V = entry->values;
-        double h = V[PV_H], b = V[PV_B], t_w = V[PV_TW], t_f = V[PV_TF], A = V[PV_A], r = V[PV_R1];
-        int s = entry->series;
-        known = 1;
-        if (_In_Range(s, 1, 14) || _In_Range(s, 35, 40) || _In_Range(s, 45, 47) || _In(s, {53, 58})) {
-            w = t_w * (h - 2 * t_f);
-            vy = 2 * b * t_f;
-            vz = A - 2 * b * t_f + (t_w + 2 * r) * t_f;
-        } else if (_In_Range(s, 15, 18) || _In(s, {34, 54, 55, 59})) {
-            w = t_w * (h - 2 * t_f);
-            vy = 2 * b * t_f;
-            vz = A - 2 * b * t_f + (t_w + r) * t_f;
-        } else if (_In_Range(s, 19, 23) || _In_Range(s, 48, 50)) {
-            w = t_w * (h - t_f);
-            vy = b * t_f;
-            vz = A - b * t_f + (t_w + 2 * r) * t_f / 2;
-        } else if (_In(s, {24, 25, 41, 44})) {
-            vy = vz = 2 * A / PI;
-        } else if (_In_Range(s, 26, 29) || _In(s, {31, 42, 43})) {
-            vy = A * b / (b + h);
-            vz = A * h / (b + h);
-        } else if (_In(s, {32, 33, 51, 52, 60})) {
-            vy = t_f * b;
-            vz = t_f * h;
-        } else if (!_In(s, {30, 56, 57})) {
-            known = 0;
-        }
-    }
-    if (A_w) *A_w = w;
-    if (A_vy) *A_vy = vy;
-    if (A_vz) *A_vz = vz;
-    return known;
-}
-
 // ---- ellipse --------------------------------------------------------------------
 
 // F(c) of the four-arc joint: zero where the circle through (b, 0) and the

@@ -62,10 +62,6 @@ void Tube_Net_Arcs(double D, double t, double y[2], double z[2], double* sagitta
 // The model of a catalogue profile by its shape letter; null for a null entry
 // and for letters without a model (O and unknown letters).
 Section_Model* Section_Model_from_ProfilData(const ProfilData_Entry* entry);
-// Web area and shear areas of a catalogue profile by its series code: 1 when
-// the series is known, else 0 (all three 0).
-int  ProfilData_Shear_Areas(const ProfilData_Entry* entry, double* A_w, double* A_vy,
-                            double* A_vz);
 
 // The joint of the four-arc approximation of the ellipse with the semi-axis a
 // along z and b along y: the point (c, o) of the ellipse where the circle through

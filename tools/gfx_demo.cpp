@@ -89,6 +89,7 @@ static bool _Check(const std::string& path)
 
 int main(int argc, char** argv)
 {
+    QUBProgramStart();   // a file size limit fails a write with EFBIG, not by a signal
     // "--help" alone prints the usage on standard output (0); any other
     // option or number of arguments is a wrong call (2), as in every program.
     static const char USAGE[] = "Aufruf: kx_gfx_demo PNG-DATEI\n";

@@ -581,6 +581,7 @@ bool Write_Catalogue(const std::string& directory, std::vector<Profile>& profile
 
 int main(int argc, char** argv)
 {
+    QUBProgramStart();   // a file size limit fails a write with EFBIG, not by a signal
     // "--help" alone asks for the usage (standard output, 0); too few
     // arguments or any option, "--help" among others too, is a wrong call (2).
     static const char USAGE[] = "Aufruf: profilgen AUSGABEVERZEICHNIS TABELLE.csv...\n";

@@ -82,6 +82,7 @@ static Oli_Typed _Title_Cp850(const char* typed, int* changed)
 
 int main(int argc, char** argv)
 {
+    QUBProgramStart();   // a file size limit fails a write with EFBIG, not by a signal
     if (argc == 2 && strcmp(argv[1], "--help") == 0) return _Usage(true);
     Oli_Typed title;
     bool titled = false;

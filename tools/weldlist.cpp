@@ -230,6 +230,7 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name, const
 
 int main(int argc, char** argv)
 {
+    QUBProgramStart();   // a file size limit fails a write with EFBIG, not by a signal
     int with_parameters = 0;
     int first = 1;
     if (argc > 1 && strcmp(argv[1], "-p") == 0) {

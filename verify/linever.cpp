@@ -60,7 +60,8 @@ struct LMV_Call {
     uint32_t result;
     double sigma_o, sigma_u, tau, sigma_v, sigma_eq, M_pl, U_ct_int, U_ct_out, U;
     double U_ct_max, U_max;
-    double U_unrounded;   // U before the 1.001 rule (Line_Model_Unrounded_Utilisation)
+    double U_unrounded;   // U before the 1.001 rule, handed back in the record
+    Road_Result* out;     // the record of the call (never null)
     int model;           // LMV_MODEL_*: the model whose stresses the record holds
     Section_Request asked_request;   // the section as asked for, before the check
     Section_Check_Data asked_data;
@@ -78,12 +79,11 @@ static void _Set(double* p, double value)
     if (p) *p = value;
 }
 
-// The output U of the last check before the 1.001 rule.
-static double s_unrounded;
-
-double Line_Model_Unrounded_Utilisation(void)
+// A refusal of the call: its reason in the record and on standard error.
+static void _Refuse(const LMV_Call& c, const char* reason)
 {
-    return s_unrounded;
+    Road_Result_Refuse(c.out, "%s", reason);
+    QUBReport("Nachweis: %s", reason);
 }
 
 static bool _Shown(double value)
@@ -162,7 +162,7 @@ static bool _Prepare_Method(LMV_Call& c)
     if (c.file)
         Para_Printf(c.file, "%sDer Querschnitt kann mit diesem Verfahren nicht nachgewiesen werden %s\n",
                     Protocol_Line_Prefix, Oli_Mark_Error());
-    QUBReport("Nachweis: Querschnitt mit diesem Verfahren nicht nachweisbar");
+    _Refuse(c, "Querschnitt mit diesem Verfahren nicht nachweisbar");
     return false;
 }
 
@@ -847,7 +847,7 @@ static void _Round_Down(double* U)
 // Every utilisation of the call judged by the one rule (Judged_Utilisation):
 // once the check has formed them, before a line prints one, and again for
 // those the net's model or the halving of c/t replaced. U_unrounded keeps U
-// before it (Line_Model_Unrounded_Utilisation).
+// before it for the call's record.
 static void _Judge(LMV_Call& c)
 {
     const uint32_t method = c.r.final_method;
@@ -877,7 +877,8 @@ static void _Outputs(LMV_Call& c, double* U_max, double* U, double* U_ct, double
     const bool v = c.verification != 0;
     _Set(U_max, v ? c.U_max : 0);
     _Set(U, v ? c.U : 0);
-    s_unrounded = v && U ? Unrounded_Utilisation(c.U, c.U_unrounded) : 0;
+    c.out->U = v && U ? c.U : 0;
+    c.out->U_unrounded = v && U ? Unrounded_Utilisation(c.U, c.U_unrounded) : 0;
     _Set(U_ct, v ? c.U_ct_max : 0);
     _Set(sigma_1, v ? std::max(c.sigma_o, c.sigma_u) : 0);
     _Set(sigma_2, v ? std::min(c.sigma_o, c.sigma_u) : 0);
@@ -913,8 +914,9 @@ static bool _Warping_Not_Carried(const LMV_Call& c)
     if (c.file)
         Para_Printf(c.file, "%snicht berücksichtigt: %s (Linienmodell ohne Wölbwiderstand)  ê  kein Nachweis %s\n",
                     Protocol_Line_Prefix, forces, Oli_Mark_Error());
-    QUBReport("Nachweis: nicht berücksichtigt: %s (Linienmodell ohne Wölbwiderstand, I_omega = 0), kein Nachweis",
-              T_w && B ? "T_omega, B" : T_w ? "T_omega" : "B");
+    Road_Result_Refuse(c.out, "nicht berücksichtigt: %s (Linienmodell ohne Wölbwiderstand, I_omega = 0), kein Nachweis",
+                       T_w && B ? "T_omega, B" : T_w ? "T_omega" : "B");
+    QUBReport("Nachweis: %s", c.out->refusal);
     return true;
 }
 
@@ -923,7 +925,7 @@ static void _Not_Described(const LMV_Call& c)
     if (c.file)
         Para_Printf(c.file, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", Protocol_Line_Prefix,
                     Oli_Mark_Error());
-    QUBReport("Nachweis: Querschnitt nicht beschreibbar, nicht nachgewiesen");
+    _Refuse(c, "Querschnitt nicht beschreibbar, nicht nachgewiesen");
 }
 
 int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Options* options,
@@ -931,16 +933,18 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
                               double M_z, double V_y, double V_z, double T_t, double T_w, double B,
                               double* U_max, double* U, double* U_ct, double* sigma_1,
                               double* sigma_2, double* tau, double* sigma_v, double* M_pl,
-                              FILE* file, int level)
+                              FILE* file, int level, Road_Result* record)
 {
     static const Line_Model_Options NO_OPTIONS = {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0}};
     const Line_Model_Options* o = options ? options : &NO_OPTIONS;
+    Road_Result own{};
     LMV_Call c = {};
+    c.out = record ? record : &own;
+    *c.out = Road_Result{};
     c.mode = o->word[LMV_MODE] <= 0 ? 0 : (o->word[LMV_MODE] == 1 ? 1 : 2);
     c.verification = verification, c.tube = tube, c.level = level, c.file = file, c.section = section;
     c.f = {N, M_y, M_z, V_y, V_z, T_t, T_w, B};
     for (double* p : {U_max, U, U_ct, sigma_1, sigma_2, tau, sigma_v, M_pl}) _Set(p, 0);
-    s_unrounded = 0;
 
     const int previous_keep = Set_Keep_Results(1);
     c.request.words[REQUEST_MODE] = -1;
@@ -962,7 +966,7 @@ int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Opt
                                          &c.M_pl, &c.U_ct_int, &c.U_ct_out, &c.U, 0, 1, nullptr, nullptr, &c.r);
     if (!(c.result & CHECK_MADE)) {
         if (file) Para_Printf(file, "%sNachweis wurde nicht geführt\n", Protocol_Line_Prefix);
-        QUBReport("Nachweis: Linienmodell des Querschnitts nicht erstellt, nicht nachgewiesen");
+        _Refuse(c, "Linienmodell des Querschnitts nicht erstellt, nicht nachgewiesen");
         return _Leave(previous_keep, 0);
     }
     if (_Warping_Not_Carried(c)) return _Leave(previous_keep, 0);

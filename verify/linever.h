@@ -12,6 +12,8 @@
 
 #include "profile/profdesc.h"
 
+struct Road_Result;
+
 // The ten words handed to the line-model check: mode, 0, 0, 1, 0, 0, 0, 0, 1, 1.
 struct Line_Model_Options {
     int word[10];
@@ -22,17 +24,18 @@ enum { LMV_MODE = 0, LMV_NORMAL_STRESS = 1, LMV_SHEAR_STRESS = 2, LMV_CT = 9 };
 
 // Outputs (each may be null): U_max, U, U_c/t,max, the larger and the smaller
 // normal stress, tau_max, sigma_v,max (all 0 with verification 0), M_pl.
-// Returns the result word of the check, 0 when no check was made (the section
-// cannot be described or built, or the method cannot be applied to it).
+// The record (verify/sectiondata.h; may be null) receives U, the same before
+// the 1.001 rule (Unrounded_Utilisation; 0 where the check gave no U), which
+// the caller stores beside the judged U, and the reason of a refusal (also
+// said on standard error). Returns the result word of the check, 0 when no
+// check was made (the section cannot be described or built, or the method
+// cannot be applied to it).
 int Verify_Line_Model_Section(Profile_Description* section, const Line_Model_Options* options,
                               int verification, double gamma_M, int tube, double N, double M_y,
                               double M_z, double V_y, double V_z, double T_t, double T_w, double B,
                               double* U_max, double* U, double* U_ct, double* sigma_1,
                               double* sigma_2, double* tau, double* sigma_v, double* M_pl,
-                              FILE* file, int level);
-// The output U of the last check before the 1.001 rule (Unrounded_Utilisation;
-// 0 where the check gave no U): the caller stores it beside the judged U.
-double Line_Model_Unrounded_Utilisation(void);
+                              FILE* file, int level, Road_Result* record);
 
 // The name of the model whose node stresses the node stress file "e.res"
 // holds (and the contour plots and point tables of the run show): the

@@ -82,23 +82,18 @@ struct Plastic_Check {
     double A_V;
     Shear_Areas areas;   // of a section with two (_Split_Area)
     double U;   // running plastic utilisation
+    // The record the check hands back (never null); while the check runs its
+    // U_unrounded keeps the largest utilisation before the 1.001 rule.
+    Road_Result* result;
 };
 
-// The largest utilisation of the running check before the 1.001 rule, and
-// at its end the check's utilisation before it (Plastic_EC3_6_2_Unrounded).
-static double s_unrounded;
-
 // A utilisation just above 1 counts as 1 before it is printed or stored; the
-// running check keeps the largest before the rule.
-static double _Rounded(double u)
+// running check keeps the largest before the rule, which its record hands
+// back with the check's utilisation.
+static double _Rounded(const Plastic_Check& c, double u)
 {
-    if (u > s_unrounded) s_unrounded = u;
+    if (u > c.result->U_unrounded) c.result->U_unrounded = u;
     return Judged_Utilisation(u);
-}
-
-double Plastic_EC3_6_2_Unrounded(void)
-{
-    return s_unrounded;
 }
 
 // |E|/R, 1000 against a resistance of (nearly) nothing.
@@ -152,20 +147,12 @@ static std::string _Formula(const char* format, const std::string& sub)
 // Refusals
 // ---------------------------------------------------------------------------
 
-// The reason of the last refusal for standard error (Plastic_EC3_6_2_Refusal).
-static char s_refusal[256];
-
 // The refusal line in the list (format with the line prefix and the error
-// mark) and its reason for standard error.
+// mark) and its reason for standard error, in the check's record.
 static void _Refusal(const Plastic_Check& c, const char* format, const char* reason)
 {
     if (_Protocol(c)) Para_Printf(c.file, format, Protocol_Line_Prefix, Oli_Mark_Error());
-    snprintf(s_refusal, sizeof s_refusal, "%s", reason);
-}
-
-const char* Plastic_EC3_6_2_Refusal(void)
-{
-    return s_refusal;
+    Road_Result_Refuse(c.result, "%s", reason);
 }
 
 static bool _Differ(double a, double b)
@@ -445,38 +432,18 @@ static bool _Buckling(const Plastic_Check& c)
     return true;
 }
 
-// Warping torsion by the one rule of the sections (Section_Warping_Rule): a
-// closed hollow section neglects warping (6.2.7(7)) and its St. Venant shear
-// carries T_omega (T_Ed = T_t,Ed + T_omega,Ed, 6.2.7(2)), a bimoment has no
-// warping resistance to act on; a flat bar has none either; the interaction
-// formulas of 6.2 hold no warping stresses of an I section. True when the
-// check is refused, with its line and its reason.
-static bool _Warping_Refused(Plastic_Check& c)
+// The interaction formulas of 6.2 hold no warping stresses: a warping force
+// that reaches the check (T_omega or B of a section that resists warping,
+// which the run carries with torsion and warping switched on) refuses it,
+// with its line and its reason. The run decides what becomes of a warping
+// force of any other section before (a closed hollow section's T_omega is St.
+// Venant torque, the rest is left out with its cause): it never hands one on.
+static bool _Warping_Stresses_Refused(Plastic_Check& c)
 {
-    const bool T_w = c.T_w != 0, B = c.B != 0;
-    if (!T_w && !B) return false;
-    const int rule = Section_Warping_Rule(c.p->kind, c.p->type, -1);
-    if (rule == WARPING_AS_ST_VENANT && !B) {
-        if (_Protocol(c))
-            Para_Printf(c.file, SECTION_WARPING_AS_TORQUE_LINE, Protocol_Line_Prefix);
-        c.T_t += c.T_w;
-        c.T_w = 0;
-        return false;
-    }
-    if (rule == WARPING_CARRIED) {
-        _Refusal(c, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n",
-                 "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich (die Formeln enthalten keine "
-                 "Wölbspannungen)");
-        return true;
-    }
-    // B, and T_omega of a section that does not carry it as torque.
-    const bool torque = T_w && rule == WARPING_NOT_RESISTED;
-    const char* forces = torque && B ? "T_omega, B" : torque ? "T_omega" : "B";
-    const char* why = Section_Warping_Reason(rule);
-    if (_Protocol(c))
-        Para_Printf(c.file, "%snicht berücksichtigt: %s (%s)  ê  kein Nachweis %s\n", Protocol_Line_Prefix,
-                    torque && B ? "T╬\\ð╬r, B" : torque ? "T╬\\ð╬r" : "B", why, Oli_Mark_Error());
-    snprintf(s_refusal, sizeof s_refusal, "nicht berücksichtigt: %s (%s), kein Nachweis", forces, why);
+    if (c.T_w == 0 && c.B == 0) return false;
+    _Refusal(c, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich %s\n",
+             "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich (die Formeln enthalten keine "
+             "Wölbspannungen)");
     return true;
 }
 
@@ -685,7 +652,7 @@ static bool _Torsion(Plastic_Check& c)
         c.torsion_ratio = PLASTIC_FAILED_RATIO;
         c.tau_t = c.W_t > MIN_RESISTANCE ? fabs(c.T_t) / c.W_t : 0;
     }
-    c.torsion_ratio = _Rounded(c.torsion_ratio);
+    c.torsion_ratio = _Rounded(c, c.torsion_ratio);
     if (_Protocol(c)) {
         const bool tube = c.family == TUBE;
         Para_Printf(c.file, "%s╬_Torsion\n", Protocol_Line_Prefix);
@@ -818,7 +785,7 @@ static double _Flat_Shear_Resultant(const Plastic_Check& c)
         Para_Printf(c.file, "%sFlachstahl:  V╬\\Ed╬r = (V╬\\y,Ed╬r²+V╬\\z,Ed╬r²)╬/1/2╬r = %.2lf kN\n",
                     Protocol_Line_Prefix, r.V * N_TO_KN);
     }
-    const double U = _Rounded(_Ratio(r.V, r.V_Rd));
+    const double U = _Rounded(c, _Ratio(r.V, r.V_Rd));
     _Check_Line(c, _Formula("V╬\\Ed╬r/V╬\\%sRd╬r", *r.sub + r.d + ","), U);
     return U;
 }
@@ -835,13 +802,13 @@ static bool _Shear(Plastic_Check& c)
     }
     double U_V = 0;
     if (c.V_z != 0) {
-        const double U_z = _Rounded(_Ratio(c.V_z, c.V_z_Rd));
+        const double U_z = _Rounded(c, _Ratio(c.V_z, c.V_z_Rd));
         _Check_Line(c, _Formula(c.family == TUBE ? "V╬\\Ed╬r/V╬\\%sRd╬r" : "|V╬\\z,Ed╬r|/V╬\\%sz,Rd╬r",
                                 c.sub_Vz), U_z);
         U_V = U_z;
     }
     if (c.V_y != 0) {
-        const double U_y = _Rounded(_Ratio(c.V_y, c.V_y_Rd));
+        const double U_y = _Rounded(c, _Ratio(c.V_y, c.V_y_Rd));
         _Check_Line(c, _Formula("|V╬\\y,Ed╬r|/V╬\\%sy,Rd╬r", c.sub_Vy), U_y);
         U_V = std::max(U_V, U_y);
     }
@@ -1138,7 +1105,7 @@ static bool _Axial(Plastic_Check& c)
 {
     if (c.N == 0) return true;
     if (_Protocol(c)) Para_Printf(c.file, "%s╬_Normalkraft\n", Protocol_Line_Prefix);
-    const double U_N = _Rounded(_Ratio(c.N, c.N_Rd));
+    const double U_N = _Rounded(c, _Ratio(c.N, c.N_Rd));
     _Check_Line(c, _Formula("|N╬\\Ed╬r|/N╬\\%sRd╬r", c.sub_N), U_N);
     _Raise(c, U_N);
     return !(U_N > 1);
@@ -1517,7 +1484,7 @@ static void _Bending(Plastic_Check& c)
     if (_Protocol(c)) Para_Printf(f, "%s╬_Biegung\n", Protocol_Line_Prefix);
     if (c.M_y == 0 || c.M_z == 0) {
         const bool y = c.M_y != 0;
-        const double U = _Rounded(_Ratio(y ? c.M_y : c.M_z, y ? c.M_y_Rd : c.M_z_Rd));
+        const double U = _Rounded(c, _Ratio(y ? c.M_y : c.M_z, y ? c.M_y_Rd : c.M_z_Rd));
         _Check_Line(c, _Formula(y ? "|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r" : "|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r",
                                 y ? c.sub_My : c.sub_Mz), U);
         _Raise(c, U);
@@ -1529,7 +1496,7 @@ static void _Bending(Plastic_Check& c)
     const double r_y = _Ratio(c.M_y, c.M_y_Rd), r_z = _Ratio(c.M_z, c.M_z_Rd);
     const double t_y = c.M_y_Rd > MIN_RESISTANCE ? pow(r_y, alpha) : PLASTIC_FAILED_RATIO;
     const double t_z = c.M_z_Rd > MIN_RESISTANCE ? pow(r_z, std::max(beta, 1.0)) : PLASTIC_FAILED_RATIO;
-    const double U = _Rounded(t_y + t_z);
+    const double U = _Rounded(c, t_y + t_z);
     _Raise(c, U);
     if (!f) return;
     const bool flat = c.family == FLAT;
@@ -1575,15 +1542,17 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
                            int fire_flag, int check, double N, double M_y, double M_z, double V_y,
                            double V_z, double T_t, double T_omega, double B,
                            double* max_utilisation, double* utilisation, double* ct_utilisation,
-                           FILE* file, int level)
+                           FILE* file, int level, Road_Result* record)
 {
     if (max_utilisation) *max_utilisation = 0;
     if (utilisation) *utilisation = 0;
     if (ct_utilisation) *ct_utilisation = 0;
-    s_refusal[0] = 0;
-    s_unrounded = 0;
+    Road_Result own{};
+    if (!record) record = &own;
+    *record = Road_Result{};
     if (!profile) return PLASTIC_NOT_POSSIBLE;
     Plastic_Check c = {};
+    c.result = record;
     c.p = profile;
     c.file = file;
     c.level = level;
@@ -1611,7 +1580,7 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
         // Against the limits of class 2, which the plastic resistances of 6.2
         // need (6.2.1(7), the gate below): the class its line names, as the
         // other plastic roads take it where their plastic reserve stands.
-        const double u = _Rounded(Calc_CT_Utilisation(profile, 1, -c.N, -c.M_y, -c.M_z, gamma_M0,
+        const double u = _Rounded(c, Calc_CT_Utilisation(profile, 1, -c.N, -c.M_y, -c.M_z, gamma_M0,
                                                       stability_flag, fire_flag, file, level));
         *ct_utilisation = std::max(u, 0.0);
         U_max = _Max_Of(U_max, u);
@@ -1620,18 +1589,24 @@ int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stabili
     }
     if (c.family == TUBE) _Tube_Resultants(c);
     _Heading(c);
-    if (_Buckling(c) || _Warping_Refused(c)) return PLASTIC_NOT_POSSIBLE;
+    if (_Buckling(c) || _Warping_Stresses_Refused(c)) {
+        record->U_unrounded = 0;   // no utilisation of the check
+        return PLASTIC_NOT_POSSIBLE;
+    }
     _Resistances(c);
     _Print_Resistances(c);
     const int result = _Run_Checks(c);
     if (result == PLASTIC_FAILED) {
         if (utilisation) *utilisation = PLASTIC_NO_AREA;
+        *record = Road_Result{};
+        record->U = PLASTIC_NO_AREA;
         if (max_utilisation) *max_utilisation = PLASTIC_FAILED_RATIO;
         return result;
     }
     c.U = _Max_Of(c.U, 0.0);
     if (utilisation) *utilisation = c.U;
-    s_unrounded = Unrounded_Utilisation(c.U, s_unrounded);
+    record->U = c.U;
+    record->U_unrounded = Unrounded_Utilisation(c.U, record->U_unrounded);
     if (max_utilisation) *max_utilisation = _Max_Of(U_max, c.U);
     return result;
 }

@@ -13,6 +13,8 @@
 
 #include <cstdio>
 
+struct Road_Result;
+
 // Results of the plastic check.
 enum {
     PLASTIC_DONE = 0,          // checked (also: nothing to check, or stopped at a failed step)
@@ -32,26 +34,24 @@ const double PLASTIC_FAILED_RATIO = 1000.0;
 // receives the larger of the c/t and the plastic utilisation (1000 when the
 // check failed by a vanished area), utilisation the plastic one (-1 then).
 // level: below 1 only the check lines, 1 short, 2 and more the derivation.
+// The record (verify/sectiondata.h; may be null) receives the plastic
+// utilisation (-1 when the area vanished), the same before the 1.001 rule
+// (0 where the check gave none), and the reason of a refusal
+// (PLASTIC_NOT_POSSIBLE) for standard error, one German line without the
+// program's name ("" when the check was not refused or said it there itself,
+// as the buckling gates do). A warping force (T_omega, B) refuses the check:
+// its formulas hold no warping stresses.
 int Verify_Plastic_EC3_6_2(Profile_Record* profile, double gamma_M0, int stability_flag,
                            int fire_flag, int check, double N, double M_y, double M_z, double V_y,
                            double V_z, double T_t, double T_omega, double B,
                            double* max_utilisation, double* utilisation, double* ct_utilisation,
-                           FILE* file, int level);
+                           FILE* file, int level, Road_Result* record);
 
 // Whether the check takes the section: a flat bar, a doubly symmetric
 // I-like profile (flanges equal within 10 %), a rectangular hollow section or
 // a circular tube, never an imported section. The position hands a section
 // it does not take to another plastic road.
 int Plastic_EC3_6_2_Takes(const Profile_Record* profile);
-// The reason of the last check's refusal (PLASTIC_NOT_POSSIBLE) for standard
-// error, one German line without the program's name; "" when the check was
-// not refused or has said it there itself (the buckling gates).
-const char* Plastic_EC3_6_2_Refusal(void);
-// The utilisation of the last check before the 1.001 rule
-// (Unrounded_Utilisation; 0 where the check gave none): the caller stores it
-// beside the judged one, so that of two combinations both judged 1 the
-// larger names the governing one.
-double Plastic_EC3_6_2_Unrounded(void);
 
 // Forgets the section values the check keeps from one combination to the
 // next (the record its last geometry check left): a run calls it at its start.

@@ -1,18 +1,23 @@
 // sectiondata.cpp - option and code words of the section check data, the
 // method word and the run-wide switches of the verification core.
 // Module state: the line-model type (automatic until the main program sets
-// it), the keep switch with the slots of the kept lists, the DIN text-table
-// switch and the aluminium factor C of EN 1999-1-1 6.2.1(5).
+// it), the keep switch with the slots of the kept lists and the DIN
+// text-table switch. The aluminium factor C of EN 1999-1-1 6.2.1(5) is the
+// annex's (NAD_Get_EC9), the one home of the value the print list names.
 #include "verify/sectiondata.h"
 
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "dwqb/dwqb_model.h"
+#include "nad/nadset.h"
 #include "profile/profrecord.h"
 #include "profile/proftable.h"
 #include "profile/stguete.h"
 
+// The recommended C of EN 1999-1-1 6.2.1(5), Note 2.
 static const double ALU_FACTOR_C_DEFAULT = 1.2;
 
 static int s_line_model_type = LINE_MODEL_TYPE_AUTOMATIC;
@@ -20,8 +25,16 @@ static int s_keep_results = 0;
 static PLO_Line_Table* s_kept_part_list = nullptr;
 static Line_Forces_Table* s_kept_line_list = nullptr;
 static int s_din_text_table = 0;
-static double s_alu_factor_c = ALU_FACTOR_C_DEFAULT;
 static int s_model_kind = -1, s_model_type = 0;   // Set_Model_Section_Type
+
+void Road_Result_Refuse(Road_Result* result, const char* format, ...)
+{
+    if (!result || !format) return;
+    va_list args;
+    va_start(args, format);
+    vsnprintf(result->refusal, sizeof result->refusal, format, args);
+    va_end(args);
+}
 
 uint32_t Section_Data_Int_Word(const Section_Check_Data* data, int word)
 {
@@ -243,14 +256,15 @@ int Get_DIN_Text_Table(void)
 
 double Set_Alu_Factor_C(double c)
 {
-    const double previous = s_alu_factor_c;
-    s_alu_factor_c = c > 0 ? c : ALU_FACTOR_C_DEFAULT;
+    NAD_EC9_Param* annex = NAD_Get_EC9();
+    const double previous = annex->c;
+    annex->c = c > 0 ? c : ALU_FACTOR_C_DEFAULT;
     return previous;
 }
 
 double Get_Alu_Factor_C(void)
 {
-    return s_alu_factor_c;
+    return NAD_Get_EC9()->c;
 }
 
 int Line_Model_Outline_Mode(void)
@@ -322,10 +336,3 @@ int Buckling_Curve_Index(int axis, int grade_key, int type_code, double h_over_b
 const char SECTION_CLOSED_WARPING_REASON[] =
     "Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach EC 3-1-1, 6.2.7(7) vernachlässigt";
 const char SECTION_NO_WARPING_REASON[] = "Querschnitt ohne Wölbwiderstand";
-const char SECTION_WARPING_AS_TORQUE_LINE[] =
-    "%sHohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen (EC 3-1-1, 6.2.7(2), (7)).\n";
-
-const char* Section_Warping_Reason(int rule)
-{
-    return rule == WARPING_AS_ST_VENANT ? SECTION_CLOSED_WARPING_REASON : SECTION_NO_WARPING_REASON;
-}

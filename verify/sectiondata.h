@@ -20,6 +20,20 @@ struct Section_Check_Forces {
     double N, V_y, V_z, T_t, M_y, M_z, T_w, B;
 };
 
+// What a road of the verification hands back in its result record beside
+// its outputs: the utilisation of the road that its caller stores judged
+// (1 < U < 1.001 stored as 1), the same before that rule (of two
+// combinations both judged 1 the larger names the governing; 0 where the
+// road gave none), and why the road refused the check: one German line for
+// standard error without the program's name ("" when it did not refuse).
+struct Road_Result {
+    double U;
+    double U_unrounded;
+    char   refusal[256];
+};
+// The reason of a refusal into the record (printf format); nothing for null.
+void Road_Result_Refuse(Road_Result* result, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
 // Bits of the method word.
 enum : uint32_t {
     CHK_INTERACTION = 0x1,
@@ -112,7 +126,11 @@ struct DIN_Text_Table_Pair {
 };
 DIN_Text_Table_Pair Set_DIN_Text_Table(int value);
 int    Get_DIN_Text_Table(void);
-double Set_Alu_Factor_C(double c);   // a C <= 0 stores 1.2; returns the previous C
+// The factor C of the yield criterion of aluminium (EN 1999-1-1 6.2.1(5),
+// (6.15)) is the annex's in force (NAD_Get_EC9), which its tables print and
+// the elastic line of an alloy names: the setter stores it there (a C <= 0
+// stores the recommended 1.2) and returns the previous C.
+double Set_Alu_Factor_C(double c);
 double Get_Alu_Factor_C(void);
 
 // Whether the line model the thin-walled engine holds (DWQB_Section_Values)
@@ -162,13 +180,9 @@ int  Model_Warping_Rule(double e_cm);
 // Why a road carries no given T_omega or B of a section by that rule: the
 // closed hollow section's (WARPING_AS_ST_VENANT) and that of a section without
 // warping resistance (WARPING_NOT_RESISTED), as the list and standard error
-// name them. Section_Warping_Reason gives the one of a rule.
+// name them (the run's decision over the forces, app/loadcomb.h).
 extern const char SECTION_CLOSED_WARPING_REASON[];
 extern const char SECTION_NO_WARPING_REASON[];
-const char* Section_Warping_Reason(int rule);
-// The protocol line (a format taking the line prefix) of a closed hollow
-// section's T_omega carried as St. Venant torque.
-extern const char SECTION_WARPING_AS_TORQUE_LINE[];
 
 // 1 while the thin-walled engine works in outline mode (plate outlines, the
 // nonlinear model and the triangulation exist).

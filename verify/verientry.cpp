@@ -63,6 +63,7 @@ void Set_Line_Model_Verifier(Line_Model_Verifier verifier)
 
 struct Entry_Outputs {
     double *U, *U_sigma, *U_ct, *sigma_max, *sigma_min, *tau, *sigma_v, *out_8;
+    Road_Result* result;   // never null
 };
 
 // After Zero_Negligible_Forces: the one rule of negligible forces, which the
@@ -84,18 +85,12 @@ static double _Rounded(double u)
     return Judged_Utilisation(u);
 }
 
-// The output U_sigma of the last check before the 1.001 rule.
-static double s_unrounded;
-
-double Verify_Section_Unrounded_Utilisation(void)
-{
-    return s_unrounded;
-}
-
-// U_sigma as the road put it out, and the value before the rule that gave it.
+// U_sigma as the road put it out, and the value before the rule that gave it,
+// into the road's record.
 static void _Note_Unrounded(const Entry_Outputs& o, double unrounded)
 {
-    s_unrounded = o.U_sigma ? Unrounded_Utilisation(*o.U_sigma, unrounded) : 0;
+    o.result->U = o.U_sigma ? *o.U_sigma : 0;
+    o.result->U_unrounded = o.U_sigma ? Unrounded_Utilisation(*o.U_sigma, unrounded) : 0;
 }
 
 static bool _Protocol(FILE* file, int level)
@@ -103,40 +98,11 @@ static bool _Protocol(FILE* file, int level)
     return file && level > 0;
 }
 
-static void _Refusal(FILE* file, int level, const char* format)
+// The refusal's line in the list and its reason in the road's record.
+static void _Refusal(const Entry_Outputs& o, FILE* file, int level, const char* format, const char* reason)
 {
     if (_Protocol(file, level)) Para_Printf(file, format, Protocol_Line_Prefix, Oli_Mark_Error());
-}
-
-// The warping forces by the one rule of the sections (Section_Warping_Rule):
-// a closed hollow section neglects warping (EN 1993-1-1 6.2.7(7)) and its
-// St. Venant shear carries T_omega, for T_Ed = T_t,Ed + T_omega,Ed must be
-// carried (6.2.7(2)); a bimoment on a section without warping resistance,
-// and T_omega on an open or solid one, cannot be carried and refuse the
-// verification (line and standard error). True when refused.
-static bool _Warping_Refused(const Profile_Record* p, Verify_Forces& f, int verification, FILE* file, int level)
-{
-    // The forces come with the negligible ones zeroed (Zero_Negligible_Forces).
-    if (f.T_w == 0 && f.B == 0) return false;
-    const int rule = Section_Warping_Rule(p->kind, p->type, -1);
-    if (rule == WARPING_CARRIED) return false;
-    if (rule == WARPING_AS_ST_VENANT && f.B == 0) {
-        if (_Protocol(file, level))
-            Para_Printf(file, SECTION_WARPING_AS_TORQUE_LINE, Protocol_Line_Prefix);
-        f.T_t += f.T_w;
-        f.T_w = 0;
-        return false;
-    }
-    // Without a verification the resistances alone are written.
-    if (!verification) return false;
-    const bool torque = f.T_w != 0 && rule == WARPING_NOT_RESISTED, B = f.B != 0;
-    const char* why = Section_Warping_Reason(rule);
-    if (file)
-        Para_Printf(file, "%snicht berücksichtigt: %s (%s)  ê  kein Nachweis %s\n", Protocol_Line_Prefix,
-                    torque && B ? "T╬\\ð╬r, B" : torque ? "T╬\\ð╬r" : "B", why, Oli_Mark_Error());
-    QUBReport("Nachweis: nicht berücksichtigt: %s (%s), kein Nachweis",
-              torque && B ? "T_omega, B" : torque ? "T_omega" : "B", why);
-    return true;
+    Road_Result_Refuse(o.result, "%s", reason);
 }
 
 // ---------------------------------------------------------------------------
@@ -205,7 +171,7 @@ static double _Model_Under_Normal_Forces(Profile_Description* section,
     Set_Res_File_Output(0);
     const int word = s_line_model_verifier(section, options, 1, gamma_M0, 0, f.N, f.M_y, f.M_z, 0, 0,
                                            0, 0, 0, &U_max, &U, nullptr, nullptr, nullptr,
-                                           nullptr, nullptr, nullptr, nullptr, 0);
+                                           nullptr, nullptr, nullptr, nullptr, 0, nullptr);
     Set_Res_File_Output(files);
     if (!(word & VERIFY_PLASTIC_PRESENT) || (word & VERIFY_PLASTIC_FAILED) || !(U > 0)) return -1;
     return U;
@@ -564,8 +530,8 @@ static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification
     // is not verified on this road.
     if (verification && Refuse_Shear_Buckling(p, f.V_y, f.V_z, file, level)) return 0;
     if (!s_line_model_verifier) {
-        QUBReport("Nachweis: Linienmodell-Nachweis nicht verfügbar, Querschnitt "
-                  "nicht nachgewiesen");
+        Road_Result_Refuse(o.result, "Linienmodell-Nachweis nicht verfügbar, Querschnitt nicht nachgewiesen");
+        QUBReport("Nachweis: %s", o.result->refusal);
         return 0;
     }
     Outline_Section* outline = _Outline_Section(p, gamma_M0, verification, mode, f);
@@ -583,15 +549,17 @@ static int _Line_Model_Road(Profile_Record* p, double gamma_M0, int verification
     Set_Model_Section_Type(p->kind, p->type, &kind, &type);
     PLO_Keep_Zero_Trials(1);
     const Outline_Probe probe = _Outline_Probe(p, outline, section, &options, gamma_M0, mode, f);
+    // The line-model check hands back its U before the rule in its record
+    // (one that leaves it 0 has handed on its judged U alone), and its reason
+    // where it refused.
+    Road_Result line{};
     int result = s_line_model_verifier(section, &options, verification, gamma_M0,
                                        p->type == PROFILE_TUBE, f.N, f.M_y, f.M_z, f.V_y, f.V_z,
                                        f.T_t, f.T_w, f.B, o.U, o.U_sigma, o.U_ct, o.sigma_max,
-                                       o.sigma_min, o.tau, o.sigma_v, o.out_8, file, level);
+                                       o.sigma_min, o.tau, o.sigma_v, o.out_8, file, level, &line);
     PLO_Keep_Zero_Trials(0);
-    // The installed line-model check of this program tells its U before the
-    // rule; another hands on its judged U alone.
-    _Note_Unrounded(o, s_line_model_verifier == Verify_Line_Model_Section ? Line_Model_Unrounded_Utilisation()
-                                                                           : (o.U_sigma ? *o.U_sigma : 0));
+    _Note_Unrounded(o, line.U_unrounded);
+    if (line.refusal[0]) Road_Result_Refuse(o.result, "%s", line.refusal);
     if (probe.formed && _Shear_or_Torsion(f)) _Form_Plates(p, section, outline, gamma_M0, mode, true);
     _Raise_to_Outline(probe, result, f, o, file, level);
     Set_Model_Section_Type(kind, type, nullptr, nullptr);
@@ -696,9 +664,18 @@ static int _Bar_Road(Profile_Record* p, double gamma_M0, int stability, int with
     s.f_d = Design_Strength(p->material.f_y, gamma_M0);
     if (!(A > 0) || !(p->I_y > 0) || (!round && !(p->I_z > 0)) || !(s.f_d > 0) ||
         !std::isfinite(s.f_d)) {
-        QUBReport("Nachweis: %s ohne Fläche, Trägheitsmoment oder "
-                  "Bemessungsfestigkeit, nicht nachgewiesen",
-                  round ? "Rundstahl" : "Flachstahl");
+        Road_Result_Refuse(o.result, "%s ohne Fläche, Trägheitsmoment oder Bemessungsfestigkeit, nicht nachgewiesen",
+                           round ? "Rundstahl" : "Flachstahl");
+        QUBReport("Nachweis: %s", o.result->refusal);
+        return 0;
+    }
+    // A bar resists no warping: the run leaves a given T_omega or B out
+    // with its cause before any road. The closed forms hold no warping
+    // stress, so one that reaches them refuses the check.
+    if (verification && (f.T_w != 0 || f.B != 0)) {
+        _Refusal(o, file, level, "%sWölbkrafttorsion: Querschnitt ohne Wölbwiderstand, kein Nachweis %s\n",
+                 "Wölbkrafttorsion: Querschnitt ohne Wölbwiderstand, kein Nachweis");
+        QUBReport("Nachweis: %s", o.result->refusal);
         return 0;
     }
     const double sigma_N = 1000 * f.N / A;
@@ -757,13 +734,15 @@ int Verify_Section_Stresses(Profile_Record* p, double gamma_M0, int stability, i
                             double V_y, double V_z, double T_t, double T_omega, double B,
                             double* U, double* U_sigma, double* U_ct, double* sigma_max,
                             double* sigma_min, double* tau, double* sigma_v, double* out_8,
-                            FILE* file, int level)
+                            FILE* file, int level, Road_Result* record)
 {
+    Road_Result own{};
+    if (!record) record = &own;
+    *record = Road_Result{};
     if (!p) return 0;
     Verify_Forces f = {N, M_y, M_z, V_y, V_z, T_t, T_omega, B};
-    const Entry_Outputs o = {U, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v, out_8};
+    const Entry_Outputs o = {U, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v, out_8, record};
     Zero_Negligible_Forces(&f, 1);
-    s_unrounded = 0;
     if (verification && _Nothing_to_Verify(f)) {
         // Nothing to verify is a result of its own: done, every value 0.
         Protocol_No_Forces_Note(file, level);
@@ -775,18 +754,18 @@ int Verify_Section_Stresses(Profile_Record* p, double gamma_M0, int stability, i
     const bool bar = !imported && (type == PROFILE_FLAT || type == PROFILE_ROUND);
     if (mode >= VERIFY_PARTIAL_FORCES) {
         if (imported && mode == VERIFY_PARTIAL_FORCES) {
-            _Refusal(file, level, "%sKX-SEKTA-Profil: Nachweis nicht möglich %s\n");
+            _Refusal(o, file, level, "%sKX-SEKTA-Profil: Nachweis nicht möglich %s\n",
+                     "KX-SEKTA-Profil: Nachweis nicht möglich");
             return 0;
         }
         if (!imported && (bar || (mode == VERIFY_PARTIAL_FORCES &&
                                   Profile_Type_in_Family(PROFILE_TUBE, type)))) {
-            _Refusal(file, level, "%splastischer Nachweis für dieses Profil nicht möglich %s\n");
+            _Refusal(o, file, level, "%splastischer Nachweis für dieses Profil nicht möglich %s\n",
+                     "plastischer Nachweis für dieses Profil nicht möglich");
             return 0;
         }
-        if (_Warping_Refused(p, f, verification, file, level)) return 0;
         return _Line_Model_Road(p, gamma_M0, verification, mode, 0, f, o, file, level);
     }
-    if (_Warping_Refused(p, f, verification, file, level)) return 0;
     if (mode < VERIFY_ELASTIC) {
         return _Line_Model_Road(p, gamma_M0, verification, mode, 0, f, o, file, level);
     }

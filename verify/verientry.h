@@ -11,6 +11,7 @@
 #include "profile/profdesc.h"
 #include "profile/profil.h"
 #include "verify/linever.h"
+#include "verify/sectiondata.h"
 
 #include <cstdio>
 
@@ -29,17 +30,19 @@ enum { VERIFY_ELASTIC = 0, VERIFY_PARTIAL_FORCES = 1, VERIFY_STRAIN_ITERATION = 
 
 // The line-model verification of a built section (description, options,
 // verification flag, gamma_M, tube flag, N, M_y, M_z, V_y, V_z, T_t, T_omega,
-// B in kN, kNm, kNm², eight outputs (each may be null), print list, level) ->
-// result word. Verify_Line_Model_Section (verify/linever.h) at first; another
-// may be installed, and with none (null) every section of the line-model road
-// is not verified (result 0).
+// B in kN, kNm, kNm², eight outputs (each may be null), print list, level,
+// result record (may be null: its U before the 1.001 rule, left 0 by one
+// that knows none, and its reason where it refused)) -> result word.
+// Verify_Line_Model_Section (verify/linever.h) at first; another may be
+// installed, and with none (null) every section of the line-model road is
+// not verified (result 0).
 typedef int (*Line_Model_Verifier)(Profile_Description* section,
                                    const Line_Model_Options* options, int verification,
                                    double gamma_M, int tube, double N, double M_y, double M_z,
                                    double V_y, double V_z, double T_t, double T_omega, double B,
                                    double* U_max, double* U, double* U_ct, double* sigma_1,
                                    double* sigma_2, double* tau, double* sigma_v, double* M_pl,
-                                   FILE* file, int level);
+                                   FILE* file, int level, Road_Result* record);
 void Set_Line_Model_Verifier(Line_Model_Verifier verifier);
 
 // The check of one load combination. stability: no raised class-3 limits in
@@ -49,17 +52,18 @@ void Set_Line_Model_Verifier(Line_Model_Verifier verifier);
 // eighth value (0 on the closed-form road). Returns the result word: 0 not
 // verified (refused, the section cannot be built or checked), the bits above
 // or the line-model check's word. All forces negligible: the note, the done
-// bit (with the plastic bit in the plastic modes) and every output 0.
+// bit (with the plastic bit in the plastic modes) and every output 0. The
+// record (may be null) receives U_sigma, the same before the 1.001 rule
+// (Unrounded_Utilisation; 0 where the check gave none), which the caller
+// stores beside the judged U_sigma so that of two combinations both judged 1
+// the larger names the governing one, and the reason of a refusal. The run
+// decides what becomes of the warping forces before (app/loadcomb.h): the
+// closed forms of a bar refuse one that reaches them.
 int Verify_Section_Stresses(Profile_Record* profile, double gamma_M0, int stability, int with_E,
                             int verification, int mode, double N, double M_y, double M_z,
                             double V_y, double V_z, double T_t, double T_omega, double B,
                             double* U, double* U_sigma, double* U_ct, double* sigma_max,
                             double* sigma_min, double* tau, double* sigma_v, double* out_8,
-                            FILE* file, int level);
-// The output U_sigma of the last check before the 1.001 rule
-// (Unrounded_Utilisation; 0 where the check gave none): the caller stores it
-// beside the judged U_sigma, so that of two combinations both judged 1 the
-// larger names the governing one.
-double Verify_Section_Unrounded_Utilisation(void);
+                            FILE* file, int level, Road_Result* record);
 
 #endif

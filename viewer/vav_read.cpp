@@ -853,7 +853,7 @@ int Vav_Read_Buffer(const char* data, size_t size, Vav_Document* doc)
 bool Vav_Reader_Is_Print_List(Vav_Reader* r)
 {
     std::string line;
-    bool list = true;
+    bool list = false;   // no line at all (an empty file) is no list either
     while (_Source_Line(r, &line)) {
         if (line.empty() || line == " ") continue;
         list = line[0] == '#' || line[0] == '@';

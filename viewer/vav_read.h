@@ -105,9 +105,10 @@ struct Vav_Document {
 int Vav_Read_Buffer(const char* data, size_t size, Vav_Document* doc);
 // True when the first line of the data that is neither empty nor a single
 // blank is a keyword line ("#...", an item of the file level) or a layout
-// record ("@..."), as every print list begins; also for data without such a
-// line. A file of another kind (an input file of the program, whose lines
-// begin with a blank and a number, or a text) is no print list.
+// record ("@..."), as every print list begins. A file of another kind (an
+// input file of the program, whose lines begin with a blank and a number, or
+// a text) is no print list, nor is data without such a line (an empty file,
+// blank lines only): every print list the program writes has its head.
 bool Vav_Is_Print_List(const char* data, size_t size);
 // Reads the whole file; -1 when it cannot be read (errno tells why), else as
 // above.

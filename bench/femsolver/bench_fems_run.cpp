@@ -22,6 +22,9 @@
 // repetition (a change of load falls on both), and the ratio is the median of
 // the ratios of the repetitions; every other figure is the median of the
 // repetitions.
+// The budget is the one tiverk takes (FEMS_Choose_Memory_Budget: the variable
+// KX_TIVERK_MEMORY in MiB, else a quarter of the memory available, 64 MiB to
+// 2 GiB); the column "budg" gives it in MiB.
 // A side written with a "t" after it (141t) runs with a budget just above the
 // net instead of the full one: the counted net and its numbering and 64 KiB,
 // less than the right-hand sides of a pass. Every row then goes to the scratch
@@ -65,6 +68,7 @@ struct Run_Figures {
     double net_bytes;      // counted bytes of the net after reading
     double rss_start;      // bytes, resident before the run
     double paged_rows;     // rows written to the scratch file
+    double budget;         // bytes: the run's budget, as tiverk chooses it
 };
 
 struct Cholmod_Figures {
@@ -137,6 +141,9 @@ Run_Figures Tiverk_Run(const std::string& net, const std::string& ref, const std
     std::string text;
     if (rename(ref_copy.c_str(), ref.c_str()) != 0) exit(2);
     FEMS_Set_Memory_Meter(Track_Peak);
+    long budget = FEMS_MEMORY_BUDGET;   // as tiverk takes it
+    if (!FEMS_Choose_Memory_Budget(getenv(FEMS_MEMORY_VARIABLE), &budget)) exit(2);
+    FEMS_Set_Memory_Budget(budget);
     f.rss_start = Resident_Bytes();
     double t = Cpu_Now();
     if (!FEMS_Read_Net(net.c_str())) exit(3);
@@ -146,6 +153,7 @@ Run_Figures Tiverk_Run(const std::string& net, const std::string& ref, const std
     if (!FEMS_Renumber()) exit(3);
     f.step[NUMBER] = Seconds_Since(t);
     if (tight) FEMS_Set_Memory_Budget(FEMS_Memory_Total() + 65536);
+    f.budget = (double)FEMS_Memory_Budget();
     t = Cpu_Now();
     FEMS_Keep_Factor();   // as FEMS_Solve does
     FEMS_Solve_Pass(1);
@@ -338,7 +346,7 @@ int main(int argc, char** argv)
         bool tight = given.find('t') != std::string::npos;
         Write_Square_Net(net, side, 0.0);
         std::vector<std::vector<double>> steps(STEPS);
-        std::vector<double> paged, whole, system, rss, counted, net_bytes, start_rss, analyse, factor, solve1, solve2,
+        std::vector<double> budget, paged, whole, system, rss, counted, net_bytes, start_rss, analyse, factor, solve1, solve2,
             chol, ratio, diff;
         for (int r = 0; r < repetitions; r++) {
             Write_Square_Net(ref_copy, side, 0.1 / 3);
@@ -350,6 +358,7 @@ int main(int argc, char** argv)
             whole.push_back(cpu);
             system.push_back(100.0 * Rusage_System_Seconds(usage) / cpu);
             paged.push_back(f.paged_rows);
+            budget.push_back(f.budget);
             rss.push_back((double)usage.ru_maxrss * 1024.0);
             start_rss.push_back(f.rss_start);
             counted.push_back(f.counted_peak);
@@ -362,12 +371,13 @@ int main(int argc, char** argv)
             ratio.push_back(cpu / c.cpu);
             diff.push_back(c.max_diff);
         }
-        printf("%7d %5s %7.0f", side * side, tight ? "tight" : "full", Median(paged));
+        if (tight) printf("%7d %5s %7.0f", side * side, "tight", Median(paged));
+        else printf("%7d %5.0f %7.0f", side * side, Median(budget) / mib, Median(paged));
         for (int s = 0; s < STEPS; s++) printf(" %7.3f", Median(steps[s]));
         printf(" %8.3f %5.1f | %7.3f %7.3f %7.3f %7.3f %8.3f %6.2f | %8.1f %8.1f %8.1f %8.1f %8.2f %8.1e\n",
                Median(whole), Median(system), Median(analyse), Median(factor), Median(solve1), Median(solve2),
                Median(chol), Median(ratio), Median(start_rss) / mib, Median(rss) / mib, Median(counted) / mib,
-               Median(net_bytes) / mib, Median(rss) / FEMS_MEMORY_BUDGET, Median(diff));
+               Median(net_bytes) / mib, Median(rss) / Median(budget), Median(diff));
         fflush(stdout);
     }
     remove(net.c_str());

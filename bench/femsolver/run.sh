@@ -11,10 +11,14 @@
 #                   of the child processes), the two run one after the other
 #                   in every repetition, the ratio the median of the
 #                   repetitions' ratios: square nets of about 5,000,
-#                   20,000, 80,000, 160,000 and 320,000 nodes, and the 20,000
-#                   and 80,000 nets again with a budget just above the net
-#                   (every row paged out and read back alone).
-# Usage: bench/femsolver/run.sh [REPETITIONS]   (default 5; medians are printed)
+#                   20,000, 80,000, 160,000 and 320,000 nodes with the memory
+#                   budget tiverk takes (a quarter of the available memory,
+#                   64 MiB to 2 GiB, or KX_TIVERK_MEMORY in MiB when set), and
+#                   the 20,000 and 80,000 nets again with a budget just above
+#                   the net (every row paged out and read back alone).
+# Usage: bench/femsolver/run.sh [REPETITIONS]   (default 5; medians are printed;
+#        KX_TIVERK_MEMORY=64 bench/femsolver/run.sh runs tiverk with the fixed
+#        budget of earlier versions)
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/common.sh"
 kx_install "${KX_PACKAGES[@]}" "${KX_BENCH_PACKAGES[@]}"

@@ -109,7 +109,7 @@ protected:
         if (error < 0 || dup2(error, 2) < 0) _exit(126);
         if (file_size_limit > 0) {
             const struct rlimit limit = {(rlim_t)file_size_limit, (rlim_t)file_size_limit};
-            signal(SIGXFSZ, SIG_IGN);
+            signal(SIGXFSZ, SIG_DFL);   // as a shell leaves it: the program ignores it itself
             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
         }
         setenv("QUB_BACKEND", "headless", 1);
@@ -791,7 +791,15 @@ TEST_F(BatchOutputsTest, LockThatCannotBeTakenRefusesTheRun)
         {"link to a file", true, u8"ist eine symbolische Verknüpfung, ihr Ziel wird nicht beschrieben"},
         {"link to a file", false, u8"ist eine symbolische Verknüpfung, ihr Ziel wird nicht beschrieben"},
         {"dangling link", true, u8"ist eine symbolische Verknüpfung, ihr Ziel wird nicht beschrieben"},
+        // A second name of the position file at the lock's name (a hard
+        // link): before, the run cut the position file to its pid and
+        // "Stapellauf", then refused the file it had destroyed.
+        {"second name of the position file", true,
+         u8"hat einen zweiten Namen (harte Verknüpfung), sie wird nicht an ihrer Stelle beschrieben"},
+        {"second name of the position file", false,
+         u8"hat einen zweiten Namen (harte Verknüpfung), sie wird nicht an ihrer Stelle beschrieben"},
     };
+    const std::string position = Path(Position_File_Name(4, ".INP"));
     const std::string victim = Path("victim.txt");
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.what) + (c.batch ? " (batch run)" : " (window)"));
@@ -799,7 +807,7 @@ TEST_F(BatchOutputsTest, LockThatCannotBeTakenRefusesTheRun)
         if (what == "foreign lock file" && geteuid() != 0) continue;   // no other user's file to make
         Put_Example(4);
         Put_Previous_Outputs(4);
-        as_nobody = what != "folder" && what.find("link") == std::string::npos;
+        as_nobody = what == "foreign lock file" || what == "read-only folder";
         if (what == "link to a file") {
             ASSERT_TRUE(kxtest::Write_File(victim, "not the lock's"));
             ASSERT_EQ(symlink(victim.c_str(), lock.c_str()), 0);
@@ -807,6 +815,10 @@ TEST_F(BatchOutputsTest, LockThatCannotBeTakenRefusesTheRun)
         if (what == "dangling link") {
             remove(victim.c_str());
             ASSERT_EQ(symlink(victim.c_str(), lock.c_str()), 0);
+        }
+        const std::string position_bytes = kxtest::Read_All(position);
+        if (what == "second name of the position file") {
+            ASSERT_EQ(link(position.c_str(), lock.c_str()), 0);
         }
         if (as_nobody)
             for (const auto& entry : std::filesystem::recursive_directory_iterator(dir))
@@ -837,6 +849,7 @@ TEST_F(BatchOutputsTest, LockThatCannotBeTakenRefusesTheRun)
         if (what == "dangling link") {
             EXPECT_NE(access(victim.c_str(), F_OK), 0) << "no file made where the link dangles";
         }
+        EXPECT_EQ(kxtest::Read_All(position), position_bytes) << "the position file byte for byte";
         if (!c.batch) {   // the window's box names the lock file and why, not the position file
             EXPECT_NE(err.find("[Position gesperrt]\nDie Sperre der Position kann nicht angelegt werden:\n" +
                                Position_File_Name(4, ".bak.lock") +
@@ -870,6 +883,10 @@ TEST_F(BatchOutputsTest, EnvironmentFaultOfTheFERoadKeepsThePreviousOutputs)
         // before, the run ended with 1 and a new list "Fehler bei der
         // Berechnung der maximalen Ausnutzung !!" replaced the previous one.
         {"full disk under the solver", u8"Tiverk konnte nicht schreiben"},
+        // The solver ended by SIGKILL (a user, the OOM killer): before, the
+        // run ended with 1 and a new list "Tiverk ist abgebrochen, kein
+        // Nachweis" replaced the previous one.
+        {"solver killed", u8"Tiverk durch Signal 9 (Getötet) beendet"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -889,6 +906,10 @@ TEST_F(BatchOutputsTest, EnvironmentFaultOfTheFERoadKeepsThePreviousOutputs)
         if (what == "full disk under the solver") {
             ASSERT_TRUE(kxtest::Write_File(Path("EXEC/tiverk"), std::string("#!/bin/sh\ntrap '' XFSZ\nulimit -f 1\nexec ") +
                                                                    KX_TIVERK_PROGRAM + " \"$@\"\n"));
+            ASSERT_EQ(chmod(Path("EXEC/tiverk").c_str(), 0700), 0);
+        }
+        if (what == "solver killed") {
+            ASSERT_TRUE(kxtest::Write_File(Path("EXEC/tiverk"), "#!/bin/sh\nkill -KILL $$\n"));
             ASSERT_EQ(chmod(Path("EXEC/tiverk").c_str(), 0700), 0);
         }
         if (!folder.empty()) {
@@ -938,6 +959,142 @@ TEST_F(BatchOutputsTest, AKillBetweenTheRenamesOfListAndPlanLeavesBothNew)
     EXPECT_TRUE(kxtest::Read_All(Path(PLAN_FILE)) == plan) << "the plan file of the run";
     for (const std::string& name : kxtest::Directory_Names(dir))
         EXPECT_TRUE(name.rfind(".qubnew-", 0) != 0 && name.rfind(".qubpair-", 0) != 0) << name;
+}
+
+}  // namespace
+
+namespace {
+
+// A batch run killed with its child (kill -9 of both, here at the stop point
+// between the renames of the list and the plan file) leaves its lock file
+// and its backup of the section object file; the next program that works in
+// the folder (here vav2pdf on the list) removes both, as it completes the
+// pair (before, they stayed until the same position ran again).
+TEST_F(BatchOutputsTest, WhatABatchRunKilledWithItsChildLeftGoesWithTheNextProgram)
+{
+    Put_Example(4);
+    const std::string section = Path(Position_File_Name(4, ".XPR"));
+    ASSERT_TRUE(kxtest::Write_File(section, "the section object file\n"));
+    Put_Previous_Outputs(4);
+    setenv("QUB_TEST_KILL_AT", "between-renames", 1);
+    setenv("QUB_TEST_KILL_PARENT", "1", 1);
+    const int status = Wait(Start(4));
+    unsetenv("QUB_TEST_KILL_AT");
+    unsetenv("QUB_TEST_KILL_PARENT");
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << status << err;
+    const std::string lock = Path(Position_File_Name(4, ".bak.lock")), backup = Path(Position_File_Name(4, "_TMP.XPR"));
+    ASSERT_EQ(access(lock.c_str(), F_OK), 0) << "the killed run's lock file";
+    ASSERT_EQ(access(backup.c_str(), F_OK), 0) << "the killed run's backup of the section object file";
+    const std::string command = std::string(KX_VAV2PDF) + " '" + Path(Position_File_Name(4, ".VAV")) + "' '" +
+                                Path("list.pdf") + "' >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_NE(access(lock.c_str(), F_OK), 0) << "the lock file of an ended run";
+    EXPECT_NE(access(backup.c_str(), F_OK), 0) << "the backup of an ended batch run";
+    EXPECT_EQ(kxtest::Read_All(section), "the section object file\n");
+    EXPECT_NE(kxtest::Read_All(Path(Position_File_Name(4, ".VAV"))), OLD_LIST) << "the pair completed";
+    for (const std::string& name : kxtest::Directory_Names(dir))
+        EXPECT_TRUE(name.rfind(".qubnew-", 0) != 0 && name.rfind(".qubpair-", 0) != 0) << name;
+}
+
+// Every program of the system under a real file size limit (ulimit -f), run
+// in a child that leaves SIGXFSZ at its default, as a shell does: before,
+// tiverk, weldlist and vav2pdf ended by the signal (shell code 153) without a
+// line, tiverk and weldlist leaving their ".qubnew-" files. Each now finds
+// the write failing with EFBIG and takes its path of a disk fault, with the
+// exit code README.md ("Programs and exit codes") promises for it, one line
+// naming the file, and no temporary left beside its output.
+TEST_F(BatchOutputsTest, EveryProgramUnderAFileSizeLimitTakesItsDiskFaultPath)
+{
+    Put_Example(4);
+    ASSERT_EQ(Run(4), 1) << err;   // a print list to render
+    const std::string list = kxtest::Read_All(Path(Position_File_Name(4, ".VAV")));
+    ASSERT_GT(list.size(), 8192u);
+    ASSERT_EQ(mkdir(Path("catalogue").c_str(), 0700), 0);
+    ASSERT_TRUE(kxtest::Write_File(Path("Profil.net"),
+                                   kxtest::Read_All(kxapp::Source_File("examples/tiverk/Profil.net"))));
+    ASSERT_TRUE(kxtest::Write_File(Path("fillet_joint.txt"),
+                                   kxtest::Read_All(kxapp::Source_File("examples/weldlist/fillet_joint.txt"))));
+    // kx-nadedit on a 400 x 300 screen: the first value of EN 1990 edited
+    // (1.50), "Speichern", Enter on the box of the failed save; the script
+    // then runs out with the edit not saved (tests/nadedit/kxnadedit_test.cpp).
+    ASSERT_TRUE(kxtest::Write_File(Path("events.txt"),
+                                   "move 290 173\nclick 290 173\nmove 291 174\nkey End\nkey Backspace\n"
+                                   "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\ntype 1.50\n"
+                                   "move 100 216\nclick 100 216\nmove 101 217\n"
+                                   "move 40 278\nclick 40 278\nkey Enter\n"));
+    const std::string heb = kxapp::Source_File("data/profiles/heb.csv");
+    const std::string reference = kxtest::Read_All(kxapp::Source_File("examples/tiverk/Profil.ref"));
+    const std::string before = "what stands there before\n";
+    const struct {
+        const char* program;
+        std::vector<std::string> arguments;
+        long limit;   // bytes
+        int code;
+        const char* output;   // the file it did not write
+        std::string old;      // what stands there before and stays, "" none (and none made)
+    } cases[] = {
+        {KX_APP_PROGRAM, {"ABCD0001", "0", "4", "12", "-refresh"}, 8192, 2, "ABCD0001_04.VAV", OLD_LIST},
+        {KX_TIVERK_PROGRAM, {Path("Profil.net")}, 2048, 5, "Profil.ref", reference},
+        {KX_VAV2PDF, {Path("ABCD0001_04.VAV"), Path("list.pdf")}, 4096, 1, "list.pdf", before},
+        {KX_WELDLIST, {Path("fillet_joint.txt"), Path("weld.VAV")}, 1024, 3, "weld.VAV", before},
+        {KX_PROFILGEN, {Path("catalogue"), heb}, 1024, 1, "catalogue/ProfilData.bin", before},
+        {KX_NADEDIT_PROGRAM, {Path("Mein.NAD")}, 1024, 3, "Mein.NAD", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.program);
+        const std::string output = Path(c.output);
+        if (!c.old.empty()) {
+            ASSERT_TRUE(kxtest::Write_File(output, c.old));
+        }
+        if (std::string(c.output) == "ABCD0001_04.VAV") Put_Previous_Outputs(4);
+        if (std::string(c.output) == "list.pdf") {
+            ASSERT_TRUE(kxtest::Write_File(Path("ABCD0001_04.VAV"), list));
+        }
+        int pipe_fd[2];
+        ASSERT_EQ(pipe(pipe_fd), 0);
+        fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (chdir(dir.c_str()) != 0 || dup2(pipe_fd[1], 2) < 0) _exit(126);
+            close(pipe_fd[0]);
+            const int null = open("/dev/null", O_WRONLY);
+            if (null < 0 || dup2(null, 1) < 0) _exit(126);
+            signal(SIGXFSZ, SIG_DFL);   // as a shell leaves it: the program must ignore it itself
+            const struct rlimit limit = {(rlim_t)c.limit, (rlim_t)c.limit};
+            if (setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(126);
+            setenv("QUB_BACKEND", "headless", 1);
+            setenv("QUB_SCREEN", "400x300", 1);
+            setenv("QUB_EVENT_SCRIPT", Path("events.txt").c_str(), 1);
+            setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
+            std::vector<const char*> argv = {c.program};
+            for (const std::string& a : c.arguments) argv.push_back(a.c_str());
+            argv.push_back(nullptr);
+            execv(c.program, const_cast<char* const*>(argv.data()));
+            _exit(127);
+        }
+        close(pipe_fd[1]);
+        std::string said;
+        char block[4096];
+        for (ssize_t n; (n = read(pipe_fd[0], block, sizeof block)) > 0 || (n < 0 && errno == EINTR);)
+            if (n > 0) said.append(block, (size_t)n);
+        close(pipe_fd[0]);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << ": "
+                                       << said;
+        EXPECT_EQ(WEXITSTATUS(status), c.code) << said;
+        EXPECT_FALSE(said.empty()) << "no line";
+        if (c.old.empty()) {
+            EXPECT_NE(access(output.c_str(), F_OK), 0) << "no file written in part";
+        } else {
+            EXPECT_TRUE(kxtest::Read_All(output) == c.old) << "the file before, byte for byte";
+        }
+        for (const std::string& folder : {dir, Path("catalogue")})
+            for (const std::string& name : kxtest::Directory_Names(folder))
+                EXPECT_TRUE(name.rfind(".qubnew-", 0) != 0 && name.rfind(".vavpdf-", 0) != 0 &&
+                            name.rfind(".qubpair-", 0) != 0)
+                    << name;
+    }
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ struct Fem_Position {
     const char* imported;  // the imported block after line 15, or ""
     const char* section;   // the section object file "_NN.XPR", or null
     double      A, W_el_y, W_el_z;
-    double      shear_z;   // τ_max / V_z = S_y / (I_y t) at the centroid (1/mm²)
+    double      shear_z;   // τ_max / V_z (1/mm²): S_y / (I_y t) at the centroid of a thin-walled I
     std::vector<Combination> combinations;
 };
 
@@ -54,7 +54,12 @@ const double I_Y_WELDED = (200.0 * 400 * 400 * 400 - 192.0 * 376 * 376 * 376) / 
 const double I_Z_WELDED = (2.0 * 12 * 200 * 200 * 200 + 376.0 * 8 * 8 * 8) / 12.0;
 
 // Solid rectangle 40 mm wide, 200 mm high: A = 8000 mm², W_el,y = b h² / 6,
-// W_el,z = h b² / 6. Its polygon header is the modeller's: kind and count.
+// W_el,z = h b² / 6. Under V_z its largest shear stress lies at the edge of
+// the neutral axis, not at the centroid: Saint-Venant's flexure with
+// Poisson's ratio ν = 0.3 (EN 1993-1-1 3.2.6) gives 1.0062 · 1.5 V/A there
+// for b/h = 0.2 (Timoshenko and Goodier, Theory of Elasticity, §124, the
+// series summed; 0.9969 · 1.5 V/A at the centroid), where the FE road reads
+// the node on the face. Its polygon header is the modeller's: kind and count.
 // POLYS names the index of its last polygon (0 for one); "POLYS 1" before
 // announced a second polygon the block does not hold, which the record
 // writer and the geometry queries took for no polygon at all, and the strict
@@ -101,7 +106,7 @@ const Fem_Position POSITIONS[] = {
      " 2 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0 0.000000 0.000000 0.000000\n"
      " Rechteck~40~x~200~~~~~~~~~~~~~~~~~~~~~~\n",
      " 1 0 0 1 2\n 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\n", RECTANGLE_OBJECT, 8000.0, 40.0 * 200 * 200 / 6,
-     200.0 * 40 * 40 / 6, 1.5 / 8000.0,
+     200.0 * 40 * 40 / 6, 1.0062 * 1.5 / 8000.0,
      {{0, 40e6, 0, 0}, {400e3, 20e6, 0, 0}, {-300e3, -25e6, 0, 0}, {0, 20e6, 3e6, 0}, {0, 0, 0, 300e3}}},
     {"imported thin-walled I", 10, true,
      " 2 0 0.000000 0.000000 0.000000 0.000000 0.000000 0.000000 0 0.000000 0.000000 0.000000\n"
@@ -201,7 +206,9 @@ protected:
 // The closed form of the largest comparison stress of a combination. The
 // sections are doubly symmetric, so the corner where N, M_y and M_z add up
 // carries |N/A| + |M_y/W_el,y| + |M_z/W_el,z|; shear comes alone, its largest
-// stress at the centroid is τ = V_z S_y / (I_y t) and σ_v = √3 τ.
+// stress τ = shear_z V_z (Jourawski's V_z S_y / (I_y t) at the centroid of the
+// thin-walled I's, Saint-Venant's flexure at the face of the solid rectangle)
+// and σ_v = √3 τ.
 double Closed_Form_Sigma(const Fem_Position& p, const Combination& c)
 {
     if (c.V_z != 0) return sqrt(3.0) * fabs(c.V_z) * p.shear_z;

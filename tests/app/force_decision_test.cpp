@@ -250,4 +250,142 @@ TEST_F(ForceDecisionProperty, ResultsTableShowsTheWarpingTorqueAClosedSectionCar
     EXPECT_GT(R().U, 0.0);
 }
 
+// A combination whose given forces its check leaves out is refused with its
+// line in its section; the table mode prints no section, so its result table
+// names them below the rows that show "---" for it, and the input protocol of
+// the other modes lists the combination with them (it dropped one whose
+// only force was left out). RHS 200 x 100 x 6, torsion off: T_t and T_omega
+// are left out by the switch, B by the section (EN 1993-1-1 6.2.7(7)).
+TEST_F(ForceDecisionProperty, EveryForceLeftOutIsNamedInTheEchoAndTheResultTable)
+{
+    for (int mode : {RESULTS_TABLE, RESULTS_STANDARD}) {
+        SCOPED_TRACE(mode);
+        Parametric(PROFILE_RECT_HOLLOW, 200, 6, 100, 6, GRADE_S235, 5);
+        Methods(CHECK_ELASTIC, ELASTIC_THIN_WALLED, 0);
+        position->with_torsion = 0;
+        position->print_control.results_mode = mode;
+        position->print_control.graphic = position->print_control.sketches = 0;
+        position->print_control.input_parameters = 1;
+        position->combinations[0].M_y = 10 * kNm;
+        position->combinations[1].T_t = 8 * kNm;
+        position->combinations[2].T_w = 8 * kNm;
+        position->combinations[3].B = 0.5 * kNm2;
+        position->combinations[4].N = 100 * kN;
+        Clear();
+        Run_Verification(position, print);
+        const std::string text = Text();
+        for (int row = 1; row <= 3; row++) EXPECT_TRUE(R(row).unverified) << row;
+        EXPECT_FALSE(R(0).unverified);
+        EXPECT_FALSE(R(4).unverified);
+        // The result table's lines below the table; the echo's table rows.
+        const char* const named[2][3] = {
+            {"Lk 2: nicht berücksichtigt: T╬\\t╬r (einschl. Torsion nicht gewählt)  ê  kein Nachweis",
+             "Lk 3: nicht berücksichtigt: T╬\\ð╬r (einschl. Torsion nicht gewählt)  ê  kein Nachweis",
+             "Lk 4: nicht berücksichtigt: B (Hohlprofil ohne Wölbwiderstand"},
+            {"\n 2    nicht berücksichtigt: T╬\\t,Ed╬r = 8.00 kNm (einschl. Torsion nicht gewählt)\n",
+             "\n 3    nicht berücksichtigt: T╬\\ð,Ed╬r = 8.00 kNm (einschl. Torsion nicht gewählt)\n",
+             "\n 4    nicht berücksichtigt: B╬\\Ed╬r = 0.50 kNm² (Hohlprofil ohne Wölbwiderstand"}};
+        const std::string list = mode == RESULTS_TABLE ? text : Raw();
+        for (const char* words : named[mode == RESULTS_TABLE ? 0 : 1]) EXPECT_TRUE(Has(list, words)) << words << "\n" << list;
+    }
+}
+
+// The size and the sign of a carried force, not only that it moves U: rows
+// whose expected utilisation ratio follows from a closed form, on every road
+// that carries torsion (the stress plane refuses it). A force carried with
+// the wrong size or sign (T_t - T_omega, twice T_omega, the shear forces'
+// lever about the shear centre with the wrong sign or length) fails them.
+//
+// RHS 200 x 100 x 6 (S 235, sharp corners), torsion on: the closed section
+// neglects warping (EN 1993-1-1 6.2.7(7)) and carries T_Ed = T_t,Ed +
+// T_omega,Ed (6.2.7(2)) by St. Venant shear, Bredt's tau = T_Ed/(2 A_m t):
+// under torque alone every road's utilisation is proportional to |T_Ed|, so
+// against T_t = 8 kNm alone T_omega = 8 kNm gives the ratio 1, T_t = T_omega
+// = 8 kNm the ratio 2 and T_t = 8, T_omega = -4 kNm the ratio 0.5; with the
+// total-torsion flag, whose T may hold T_omega or not, the section carries
+// |T| + |T_omega| = 12 kNm: 1.5.
+TEST_F(ForceDecisionProperty, WarpingTorqueOfAClosedSectionCarriedWithItsSizeAndSign)
+{
+    const double T0 = 8 * kNm;
+    struct Row {
+        double T_t, T_w;
+        double ratio, ratio_total;   // U / U(T_t = T0 alone), Bredt
+    };
+    const Row rows[] = {{T0, 0, 1, 1}, {0, T0, 1, 1}, {T0, T0, 2, 2}, {T0, -T0 / 2, 0.5, 1.5}};
+    const int count = sizeof rows / sizeof rows[0];
+    for (int road : {0, 1, 3, 4, 5}) {
+        for (int total : {0, 1}) {
+            SCOPED_TRACE(std::string(ROADS[road].name) + (total ? ", total torsion" : ""));
+            Parametric(PROFILE_RECT_HOLLOW, 200, 6, 100, 6, GRADE_S235, count);
+            Methods(ROADS[road].kind, ROADS[road].elastic, ROADS[road].plastic);
+            position->with_torsion = 1;
+            position->with_warping = 0;
+            position->total_torsion = total;
+            position->print_control.results_mode = RESULTS_STANDARD;
+            position->print_control.graphic = position->print_control.sketches = 0;
+            for (int k = 0; k < count; k++) {
+                position->combinations[k].T_t = rows[k].T_t;
+                position->combinations[k].T_w = rows[k].T_w;
+            }
+            Clear();
+            Run_Verification(position, print);
+            ASSERT_FALSE(R(0).unverified) << Text();
+            ASSERT_GT(R(0).U, 0.05) << Text();
+            for (int k = 1; k < count; k++) {
+                SCOPED_TRACE(k);
+                const double expected = total ? rows[k].ratio_total : rows[k].ratio;
+                EXPECT_FALSE(R(k).unverified);
+                EXPECT_NEAR(R(k).U / R(0).U, expected, 0.01 * expected) << R(k).U << " against " << R(0).U;
+            }
+        }
+    }
+}
+
+// A channel whose shear forces act in its centroid (the total-torsion flag):
+// V_z has the lever e about the shear centre and makes the torque T = T_t -
+// e V_z, which the roads verify beside the shear. Channel 200 x 75, web 8.5,
+// flanges 11.5 mm, sharp corners, thin-walled closed forms on the centre
+// lines (h' = 188.5, b' = 70.75): centroid c = 22.01 mm from the back of the
+// web, the shear centre e_M = 3 b'² t_f/(6 b' t_f + h' t_w) = 26.63 mm beyond
+// the web's centre line, so e = e_M + c - t_w/2 = 44.4 mm (the section's
+// frame starts at the back of the web with the flanges towards -y, y_s =
+// -c: the web and the shear centre lie on the +y side). V_z = 20 kN alone
+// makes T = -e V_z; with T_t = 2 e V_z it is +e V_z, the mirror torque, which
+// the channel, symmetric about its y axis, carries at the same peak stresses
+// with the shear of V_z: the ratio is 1. A lever of the wrong sign gives 3 e
+// V_z against e V_z, one of twice the length 0 against 2 e V_z. The roads of
+// the line model, whose shear centre the lever is taken to.
+TEST_F(ForceDecisionProperty, ShearForceLeverOfAChannelCarriedWithItsSizeAndSign)
+{
+    const double h = 200, t_w = 8.5, b = 75, t_f = 11.5, V = 20 * kN;
+    const double h_m = h - t_f, b_m = b - t_w / 2;
+    const double A = 2 * b * t_f + (h - 2 * t_f) * t_w;
+    const double c = (2 * b * t_f * b / 2 + (h - 2 * t_f) * t_w * t_w / 2) / A;
+    const double e_M = 3 * b_m * b_m * t_f / (6 * b_m * t_f + h_m * t_w);
+    const double e = e_M + c - t_w / 2;
+    EXPECT_NEAR(c, 22.01, 0.01);
+    EXPECT_NEAR(e, 44.4, 0.05);
+    for (int road : {0, 4, 5}) {
+        SCOPED_TRACE(ROADS[road].name);
+        Parametric(PROFILE_U, h, t_w, b, t_f, GRADE_S235, 2);
+        Methods(ROADS[road].kind, ROADS[road].elastic, ROADS[road].plastic);
+        position->with_torsion = 1;
+        position->with_warping = 0;
+        position->total_torsion = 1;
+        position->print_control.results_mode = RESULTS_STANDARD;
+        position->print_control.graphic = position->print_control.sketches = 0;
+        position->combinations[0].V_z = V;
+        position->combinations[1].V_z = V;
+        position->combinations[1].T_t = 2 * e * V;
+        Clear();
+        Run_Verification(position, print);
+        // The frame of the closed forms: the web on the +y side.
+        EXPECT_NEAR(position->profile.y_s, -c, 0.1);
+        ASSERT_FALSE(R(0).unverified) << Text();
+        ASSERT_FALSE(R(1).unverified) << Text();
+        ASSERT_GT(R(0).U, 0.05) << Text();
+        EXPECT_NEAR(R(1).U / R(0).U, 1.0, 0.03) << R(1).U << " against " << R(0).U;
+    }
+}
+
 }  // namespace

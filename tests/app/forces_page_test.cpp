@@ -515,6 +515,49 @@ std::vector<const SVA_Item*> Items_Of(int area, int type)
     return items;
 }
 
+// A closed hollow section neglects warping (EN 1993-1-1 6.2.7(7)): with
+// torsion on the run carries its T_omega as St. Venant torque, T_Ed = T_t,Ed
+// + T_omega,Ed (6.2.7(2)), and leaves a bimoment out, which it has no warping
+// resistance for. The page shows what the run does, by the same decision over
+// the forces (Load_Combination_Decide): the T_omega cells blue like T_t, the
+// B cells grey under the note of grey values, also for a T_omega typed into
+// a row on the page. The cells followed the warping switch, which such a
+// section loses: an RHS's T_omega of 8 kNm was grey, with "Tabellenwerte in
+// grauer Schrift werden bei der Berechnung ignoriert", while the run verified
+// T_Ed = 8.00 kNm.
+TEST_F(ForcesPage, ClosedSectionsWarpingTorqueIsBlueItsBimomentGrey)
+{
+    position->profile.kind = PROFILE_PARAMETRIC;
+    position->profile.type = PROFILE_RECT_HOLLOW;
+    position->with_torsion = 1;
+    position->with_warping = 0;
+    position->combinations[0].B = 5e8;   // 0.5 kNm²
+    const int x = Field_X(6) + 20, y = FIRST_ROW_TOP + ROW_HEIGHT + 6;
+    Open("click " + std::to_string(x) + " " + std::to_string(y) + "\nmove " + std::to_string(x + 1) + " " +
+         std::to_string(y) + "\nkey End\n" + Backspaces(8) + "type 8\nkey Enter\n");
+    EXPECT_EQ(Press_And_Handle(), 1);
+    Draw();
+    const int used = Nearest_RGB_Color(4, 2, 252), ignored = Nearest_RGB_Color(180, 180, 180);
+    const std::vector<const SVA_Item*> fields = Items_Of(area, SVA_FLOAT_FIELD);
+    ASSERT_EQ(fields.size(), 16u);
+    for (int row = 0; row < 2; row++) {
+        EXPECT_EQ(fields[8 * row + 5]->colour, used) << "T_t of row " << row + 1;
+        EXPECT_EQ(fields[8 * row + 6]->colour, used) << "T_omega of row " << row + 1;
+        EXPECT_EQ(fields[8 * row + 7]->colour, ignored) << "B of row " << row + 1;
+    }
+    bool note = false;
+    for (const SVA_Item* text : Items_Of(area, SVA_TEXT))
+        note = note || std::string(text->text) == "Tabellenwerte in grauer Schrift werden bei der Berechnung ignoriert";
+    EXPECT_TRUE(note);
+    ASSERT_GE(Load_Table_to_Position(position), 0);
+    EXPECT_DOUBLE_EQ(position->combinations[1].T_w, 8e6);
+    // The run takes the torque: T_Ed = T_t + T_omega = 1.2 + 8 kNm.
+    const Force_Decision d = Load_Combination_Decide(position, 1);
+    EXPECT_EQ(d.as_torque & DROP_T_W, (unsigned)DROP_T_W);
+    EXPECT_DOUBLE_EQ(d.torque, 9.2e6);
+    EXPECT_EQ(Load_Combination_Decide(position, 0).unwarped, (unsigned)DROP_B);
+}
+
 // Combinations named "LK k" with M_y = k kNm.
 void Fill_Combinations(Position_Record* position, int count)
 {

@@ -79,6 +79,30 @@ TEST_F(ResultTable, ColumnsOnlyForWhatOccurs)
         << legend;
 }
 
+// A row whose check refused given forces shows "---" where its forces and
+// utilisation stand; below the table it says which forces and why, in the
+// words of its refusal line (the table mode prints no section of its own).
+TEST_F(ResultTable, RefusedForcesAreNamedBelowTheTable)
+{
+    Rows(3);
+    Total(0, 0.4);
+    Total(2, 0.5);
+    position->combinations[1].N = position->combinations[1].M_y = 0;
+    position->combinations[1].T_t = 2e6;
+    R(1).N = R(1).M_y = 0;
+    R(1).unverified = 1;
+    R(1).refused.forces[DROP_TORSION_SWITCH] = DROP_T_T;
+    R(2).refused.forces[DROP_STRESS_PLANE] = DROP_V_Z;
+    Clear();
+    Table();
+    const std::string text = Text();
+    EXPECT_TRUE(Has(text, "Lk 2: nicht berücksichtigt: T╬\\t╬r (einschl. Torsion nicht gewählt)  ê  kein Nachweis"))
+        << text;
+    EXPECT_TRUE(Has(text, "Lk 3: nicht berücksichtigt: V╬\\z╬r (Spannungsebene ohne Schub und Torsion)  ê  kein Nachweis"))
+        << text;
+    EXPECT_FALSE(Has(text, "Lk 1:")) << text;
+}
+
 // Forces typed about the principal axes are M_eta, V_zeta, M_zeta, V_eta:
 // the table heads and its legend name them so (they read M_y,Ed, V_z,Ed), as
 // the input protocol and the design forces of a combination do; forces about

@@ -191,7 +191,7 @@ Fake_Result s_fake[3];
 int Fake_Line_Model(Profile_Description*, const Line_Model_Options* options, int, double, int,
                     double, double, double, double, double, double, double, double, double* U_max,
                     double* U, double* U_ct, double*, double*, double*, double*, double*, FILE*,
-                    int)
+                    int, Road_Result*)
 {
     const Fake_Result& f = s_fake[options->word[0]];
     *U_max = *U = f.U;

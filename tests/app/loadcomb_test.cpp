@@ -1,5 +1,6 @@
 // Load combinations: the file block (names as one word, bounded reads, the
 // flags as stored) and the input-protocol table.
+#include "app/lcresult.h"
 #include "app/loadcomb.h"
 #include "app/position.h"
 #include "app_fixture.h"
@@ -262,15 +263,24 @@ TEST_F(PrintCombinationsTest, UnitSystemOnePrintsKilonewtonCentimetres)
     EXPECT_NE(Raw().find("M╬\\y,Ed╬r = 250.00 kNcm"), std::string::npos);
 }
 
+// The warping forces of a section that resists warping (an I) have their
+// columns only with warping switched on; with it off each row names them as
+// left out by the switch (the decision over its forces, which its check
+// refuses them by).
 TEST_F(PrintCombinationsTest, WarpingColumnsOnlyWithWarping)
 {
     Combinations(5);
+    p.profile.type = PROFILE_I;
     for (int i = 0; i < 5; i++) p.combinations[i].T_w = p.combinations[i].B = 1e9;
     Print_Load_Combinations(&p, print, RESULTS_STANDARD);
     std::string text = Raw();
-    EXPECT_EQ(text.find("T╬\\ð,Ed"), std::string::npos) << text;
-    EXPECT_EQ(text.find("B╬\\Ed"), std::string::npos);
+    EXPECT_EQ(text.find("     T╬\\ð,Ed╬r "), std::string::npos) << text;
+    EXPECT_EQ(text.find("      B╬\\Ed╬r  "), std::string::npos) << text;
     EXPECT_EQ(text.find("Verwölbungsgrößen"), std::string::npos);
+    EXPECT_NE(text.find("\n      nicht berücksichtigt: T╬\\ð,Ed╬r = 1000.00 kNm, B╬\\Ed╬r = 1.00 kNm² "
+                        "(einschl. Wölbkraft nicht gewählt)\n"),
+              std::string::npos)
+        << text;
 
     fclose(print);
     print = tmpfile();
@@ -280,6 +290,84 @@ TEST_F(PrintCombinationsTest, WarpingColumnsOnlyWithWarping)
     EXPECT_NE(text.find("T╬\\ð,Ed"), std::string::npos);
     EXPECT_NE(text.find("Verwölbungsgrößen (T╬\\ð╬r╬S, B) wirken im Schubmittelpunkt"),
               std::string::npos);
+}
+
+// Every combination of the position stands in the echo, also one whose
+// given forces its check leaves out all, each such force with its value and
+// why, in the words of the refusal line of its check: the switch that is off,
+// or the section's warping rule. A closed hollow section (RHS) neglects
+// warping by EN 1993-1-1 6.2.7(7): with torsion on its T_omega is St. Venant
+// torque (6.2.7(2)), shown with the forces verified, its B has no warping
+// resistance to act on; with torsion off T_t and T_omega are left out by the
+// switch. The echo dropped such a combination, and the table form showed
+// nothing of it.
+TEST_F(PrintCombinationsTest, EveryCombinationIsEchoedWithTheForcesItsCheckLeavesOut)
+{
+    const std::string torsion_off = " (einschl. Torsion nicht gewählt)";
+    const std::string hollow = " (Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach EC 3-1-1, 6.2.7(7) vernachlässigt)";
+    const std::string T_t = "T╬\\t,Ed╬r = 8.00 kNm", T_w = "T╬\\ð,Ed╬r = 8.00 kNm", B = "B╬\\Ed╬r = 0.50 kNm²";
+    for (int n : {4, 5}) {   // lines, the table
+        for (int torsion : {1, 0}) {
+            SCOPED_TRACE(std::to_string(n) + (torsion ? " torsion on" : " torsion off"));
+            fclose(print);
+            print = tmpfile();
+            Alloc_Load_Combinations(&p, n);
+            p.profile.type = PROFILE_RECT_HOLLOW;
+            p.with_torsion = torsion;
+            p.combinations[0].M_y = 2.5e6;
+            p.combinations[1].T_t = 8e6;
+            p.combinations[2].T_w = 8e6;
+            p.combinations[3].B = 5e8;
+            if (n == 5) p.combinations[4].N = 1e4;
+            Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+            const std::string text = Raw();
+            const std::string B_line = "nicht berücksichtigt: " + B + hollow;
+            if (n == 4) {
+                for (int row = 1; row <= 4; row++)
+                    EXPECT_NE(text.find("Lk " + std::to_string(row) + ":"), std::string::npos) << row << "\n" << text;
+                EXPECT_NE(text.find("Lk 4: ╬t" + B_line + "\n"), std::string::npos) << text;
+                if (torsion) {
+                    EXPECT_NE(text.find("Lk 2: ╬t" + T_t + "\n"), std::string::npos) << text;
+                    EXPECT_NE(text.find("Lk 3: ╬t" + T_w + "\n"), std::string::npos) << text;
+                } else {
+                    EXPECT_NE(text.find("Lk 2: ╬tnicht berücksichtigt: " + T_t + torsion_off + "\n"), std::string::npos)
+                        << text;
+                    EXPECT_NE(text.find("Lk 3: ╬tnicht berücksichtigt: " + T_w + torsion_off + "\n"), std::string::npos)
+                        << text;
+                }
+            } else {
+                EXPECT_NE(text.find("\n 4    " + B_line + "\n"), std::string::npos) << text;
+                EXPECT_NE(text.find("\n 5 "), std::string::npos) << text;
+                if (torsion) {
+                    EXPECT_NE(text.find("     T╬\\t,Ed╬r      T╬\\ð,Ed╬r \n"), std::string::npos) << text;
+                    EXPECT_NE(text.find("\n 3          0.00       0.00       0.00       8.00\n"), std::string::npos) << text;
+                } else {
+                    EXPECT_NE(text.find("\n 2    nicht berücksichtigt: " + T_t + torsion_off + "\n"), std::string::npos)
+                        << text;
+                    EXPECT_NE(text.find("\n 3    nicht berücksichtigt: " + T_w + torsion_off + "\n"), std::string::npos)
+                        << text;
+                }
+            }
+        }
+    }
+}
+
+// The echo reads the decision the run stored with each combination's result
+// (the one its check verifies), not the switches as they stand afterwards.
+TEST_F(PrintCombinationsTest, EchoReadsTheDecisionStoredWithTheResults)
+{
+    Alloc_Load_Combinations(&p, 2);
+    p.profile.type = PROFILE_I;
+    p.combinations[0].M_y = 2.5e6;
+    p.combinations[1].T_t = 8e6;
+    Reset_Results(&p);
+    Store_Force_Decisions(&p);
+    p.with_torsion = 0;
+    Print_Load_Combinations(&p, print, RESULTS_STANDARD);
+    const std::string text = Raw();
+    EXPECT_NE(text.find("Lk 2: ╬tT╬\\t,Ed╬r = 8.00 kNm\n"), std::string::npos) << text;
+    EXPECT_EQ(Load_Combination_Decision(&p, 1).as_torque, (unsigned)DROP_T_T);
+    EXPECT_EQ(Load_Combination_Decide(&p, 1).switched_off, (unsigned)DROP_T_T);
 }
 
 TEST_F(PrintCombinationsTest, NamesAndReferencePoints)

@@ -246,7 +246,7 @@ protected:
         double max_U = 0, U = 0;
         const int code = Verify_Plastic_EC3_6_2(&position->profile, position->gamma_m.gamma_M0, 0, 0, 1,
                                                 s * f[N_], s * f[MY], s * f[MZ], s * f[VY], s * f[VZ],
-                                                s * f[TT], 0, 0, &max_U, &U, nullptr, nullptr, 0);
+                                                s * f[TT], 0, 0, &max_U, &U, nullptr, nullptr, 0, nullptr);
         return code == PLASTIC_DONE ? U : NAN;
     }
     void Table(bool hollow);
@@ -643,8 +643,13 @@ TEST_F(PlasticRoadsWarpingTorque, EveryFamilyUnderTheWarpingTorqueWithEachSwitch
                 if (total && !closed) position->combinations[0].T_t = T_w;
                 const std::string list = Run(road, free_bimoment);
                 const Load_Combination_Result& result = R();
-                // the line names T_omega, or T_t where it is part of the torque
-                const size_t at = list.find("nicht berücksichtigt: ");
+                // the refusal line names T_omega, or T_t where it is part of
+                // the torque (the input protocol's echo of the forces left out
+                // stands before it, without "kein Nachweis")
+                size_t at = list.find("nicht berücksichtigt: ");
+                while (at != std::string::npos && list.substr(at, list.find('\n', at) - at).find("kein Nachweis") ==
+                                                      std::string::npos)
+                    at = list.find("nicht berücksichtigt: ", at + 1);
                 const std::string dropped = at == std::string::npos ? "" : list.substr(at, list.find('\n', at) - at);
                 const bool named = Has(dropped, "T╬\\ð╬r") || Has(dropped, "T╬\\t╬r");
                 const bool refused_6_2 = Has(list, "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich");
@@ -763,7 +768,7 @@ protected:
         const int word = Verify_Section_Stresses(&position->profile, position->gamma_m.gamma_M0, 0, 0, 1,
                                                  VERIFY_ELASTIC, f[N_] / 1e3, f[MY] / 1e6, f[MZ] / 1e6, f[VY] / 1e3,
                                                  f[VZ] / 1e3, f[TT] / 1e6, 0, 0, &U, nullptr, nullptr, nullptr,
-                                                 nullptr, nullptr, nullptr, nullptr, nullptr, 0);
+                                                 nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr);
         return word ? U : NAN;
     }
     template <class Road> static double Load_Factor(Road U_at)

@@ -581,10 +581,13 @@ TEST_F(PositionTest, StrainIterationTakesTheExpertSettings)
 
 // The forces at the limits of the one rule of negligible forces, 100 N·mm
 // and 1000 N·mm², which the checks keep (verify/verifyprot.h); 1 N·mm counted
-// as a load under the old limit of 0.001 that no check took.
+// as a load under the old limit of 0.001 that no check took. The section
+// resists warping (an I), so that its switches decide about T_t and B (a
+// section without warping resistance refuses B whatever they say).
 TEST_F(PositionTest, LoadsCountWithTheirSwitches)
 {
     Position_Clear(&p);
+    p.profile.type = PROFILE_I;
     p.combinations[0].T_t = 100.0;
     EXPECT_EQ(Load_Combination_Has_Loads(&p, 0), 0);
     p.with_torsion = 1;

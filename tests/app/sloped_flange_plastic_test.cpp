@@ -486,11 +486,11 @@ int Passed_Through(Profile_Description* section, const Line_Model_Options* optio
                    int verification, double gamma_M, int tube, double N, double M_y, double M_z,
                    double V_y, double V_z, double T_t, double T_w, double B, double* U_max,
                    double* U, double* U_ct, double* sigma_1, double* sigma_2, double* tau,
-                   double* sigma_v, double* M_pl, FILE* file, int level)
+                   double* sigma_v, double* M_pl, FILE* file, int level, Road_Result* record)
 {
     const int result = Verify_Line_Model_Section(section, options, verification, gamma_M, tube, N,
                                                  M_y, M_z, V_y, V_z, T_t, T_w, B, U_max, U, U_ct,
-                                                 sigma_1, sigma_2, tau, sigma_v, M_pl, file, level);
+                                                 sigma_1, sigma_2, tau, sigma_v, M_pl, file, level, record);
     s_model_U = U ? *U : -1;
     return result;
 }

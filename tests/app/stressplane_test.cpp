@@ -438,6 +438,50 @@ TEST_F(ImportedOutline, PolygonArcIsTakenWhole)
     EXPECT_NEAR(R().U_el, M * radius / I / 235, 1e-9) << Text();
 }
 
+// A polygon section whose outline, arcs broken into their points, has more
+// points than one collection holds is not checked over the first of them: a
+// disk of radius 50 drawn by 9,999 nodes, the last of them with a half-circle
+// arc (15 more points), has 10,014. Its extreme fibre under M_y lies on the
+// far side of the disk from the first node, among the points a collection of
+// 10,000 would have checked, but the check does not know that of an outline
+// it never saw whole. With the last node's arc taken away the same disk has
+// 9,999 points and is checked: sigma = M R / I, I = pi R^4 / 4 (within the
+// chords' sag, (1 - cos(pi / 9999)) of R).
+TEST_F(ImportedOutline, PolygonOfMorePointsThanACollectionHoldsIsNotChecked)
+{
+    Install_Verify_Services();
+    const int count = 9999;
+    const double radius = 50, I = PI * pow(radius, 4) / 4, M = 3e6;
+    std::vector<Import_Node> nodes((size_t)count);
+    for (int i = 0; i < count; i++) {
+        const double phi = 2 * PI * i / count;
+        nodes[(size_t)i] = {i + 1, -radius - radius * cos(phi), radius + radius * sin(phi), 0, -1};
+    }
+    for (const double last_arc : {0.5, 0.0}) {
+        nodes.back().r = last_arc;
+        Section(nodes, {}, 1);
+        Profile_Record& p = position->profile;
+        p.A = PI * radius * radius, p.I_y = p.I_z = I, p.I_yz = 0, p.y_s = -radius, p.z_s = radius;
+        p.material.f_y = 235;
+        Alloc_Load_Combinations(position, 1);
+        Reset_Results(position);
+        Methods(CHECK_ELASTIC, ELASTIC_STRESS_PLANE, 0);
+        position->gamma_m.gamma_M0 = 1.0;
+        Forces(0, 0, M, 0);
+        Clear();
+        if (last_arc != 0) {
+            EXPECT_EQ(Check_Stress_Plane(position, 0, print, RESULTS_STANDARD, 1), CHECK_NOT_DONE) << Text();
+            EXPECT_TRUE(Has(Text(), "Der Umriss des Querschnitts hat mehr als 10000 Punkte  ê  Nachweis nicht "
+                                    "geführt"))
+                << Text();
+            EXPECT_EQ(R().U_el, 0);
+        } else {
+            EXPECT_EQ(Check_Stress_Plane(position, 0, print, RESULTS_STANDARD, 1), CHECK_DONE) << Text();
+            EXPECT_NEAR(R().U_el, M * radius / I / 235, 1e-6) << Text();
+        }
+    }
+}
+
 TEST_F(ImportedOutline, DetailedCheckListsTheOutlineValues)
 {
     // A plate 5 x 100 in z about the centroid at z = 50: M_y alone.

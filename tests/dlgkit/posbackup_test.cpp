@@ -3,6 +3,7 @@
 // temporary file, and the recovery after a simulated crash, with a recovery
 // that fails losing nothing.
 #include "backup_fixture.h"
+#include "platform/qub_outputs.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -532,6 +533,60 @@ TEST_F(CrashTest, ALiveSessionsBackupIsNeitherOfferedNorRemoved)
     EXPECT_EQ(Read("POS.bak.lock"), std::to_string(getpid()) + "\nFenster\n");
     Remove_All_Backups();
     EXPECT_FALSE(Exists("POS.bak.lock"));
+}
+
+// A program that removes the lock file of an ended session holds one byte of
+// it for that moment (qub_outputs): a session that starts then waits for
+// that byte and claims a lock file of its own, instead of taking the remover
+// for a session on the position and refusing to open it. The remover's
+// moment is held here until the claim waits on it (its request stands in
+// /proc/locks as a blocked one, "->"), then the file goes and the byte is
+// released.
+TEST_F(CrashTest, AClaimWaitsForTheRemoverOfALeftLockAndMakesItsOwn)
+{
+    ASSERT_TRUE(kxtest::Write_File(Path("POS.bak.lock"), "4711\nStapellauf\n"));
+    const int remover = open(Path("POS.bak.lock").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(remover, 0);
+    struct flock byte {};
+    byte.l_type = F_WRLCK;
+    byte.l_whence = SEEK_SET;
+    byte.l_start = QUB_RUN_LOCK_REMOVER_BYTE;
+    byte.l_len = 1;
+    ASSERT_EQ(fcntl(remover, F_OFD_SETLK, &byte), 0);
+    int answer[2];
+    ASSERT_EQ(pipe(answer), 0);
+    fflush(nullptr);
+    const pid_t session = fork();
+    if (session == 0) {
+        close(answer[0]);
+        close(remover);   // the remover's description is this process's, not the session's
+        long holder = 0;
+        const char claimed = Claim_Position_Backup(&holder) == BACKUP_CLAIMED ? 'j' : 'n';
+        (void)!write(answer[1], &claimed, 1);
+        _exit(0);
+    }
+    close(answer[1]);
+    // The claim's request blocked on the byte: a line "N: -> OFDLCK ADVISORY
+    // WRITE -1 MAJ:MIN:INODE 0 EOF" of /proc/locks, of this lock file's inode.
+    struct stat info;
+    ASSERT_EQ(fstat(remover, &info), 0);
+    const std::string inode = ":" + std::to_string((unsigned long)info.st_ino) + " ";
+    for (bool waiting = false; !waiting;) {
+        for (const std::string& line : kxtest::Lines(kxtest::Read_All("/proc/locks")))
+            waiting = waiting || (line.find("-> OFDLCK") != std::string::npos && line.find(inode) != std::string::npos);
+        int status;
+        ASSERT_EQ(waitpid(session, &status, WNOHANG), 0) << "the claim ended without waiting for the remover";
+        if (!waiting) sched_yield();
+    }
+    ASSERT_EQ(unlink(Path("POS.bak.lock").c_str()), 0);
+    close(remover);
+    char claimed = 0;
+    EXPECT_EQ(read(answer[0], &claimed, 1), 1);
+    close(answer[0]);
+    EXPECT_EQ(claimed, 'j') << "the session took the remover for a session on the position";
+    int status = 0;
+    ASSERT_EQ(waitpid(session, &status, 0), session);
+    EXPECT_EQ(Read("POS.bak.lock"), std::to_string(session) + "\nFenster\n") << "the session's own lock file";
 }
 
 // A session that the layer ends with exit code 3 (the event script ran out)

@@ -502,7 +502,13 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
         {"exit code 0", "exit 0\n", rect, FEM_SOLVER_FAILED},
         {"nothing computed (exit code 3)", "echo 'tiverk: keine Auslagerungsdatei' >&2; exit 3\n", rect,
          FEM_SOLVER_FAILED},
-        {"killed", "kill -9 $$\n", rect, FEM_SOLVER_FAILED},
+        // Ended by a signal (SIGKILL of a user or the OOM killer): cut off
+        // from outside, a fault of the environment as a full disk (before,
+        // a failure of the section, whose list replaced the previous one).
+        {"killed", "kill -9 $$\n", rect, FEM_SOLVER_KILLED},
+        {"ended by SIGTERM", "kill -TERM $$\n", rect, FEM_SOLVER_KILLED},
+        // A crash of its own is a failure of the road on this section.
+        {"crashed", "kill -SEGV $$\n", rect, FEM_SOLVER_FAILED},
         // Solved, but the reference file refused: nothing delivered (docs/tiverk.md).
         {"reference refused (exit code 4)", "echo 'tiverk: kein Referenznetz' >&2; exit 4\n", rect,
          FEM_SOLVER_FAILED},
@@ -552,7 +558,7 @@ TEST_F(FemRoad, FailuresGiveTheirCodeAndKeepTheOldResultFile)
         ASSERT_TRUE(kxtest::Write_File(result, "PARAMS 0\n"));
         EXPECT_EQ(Run(c.object), c.code);
         EXPECT_EQ(FEM_Environment_Fault(c.code) != 0,
-                  c.code == FEM_SOLVER_MISSING || c.code == FEM_SOLVER_DISK_FAULT);
+                  c.code == FEM_SOLVER_MISSING || c.code == FEM_SOLVER_DISK_FAULT || c.code == FEM_SOLVER_KILLED);
         EXPECT_EQ(kxtest::Read_All(result), "PARAMS 0\n");
         EXPECT_TRUE(Temp_Is_Empty());
     }
@@ -799,6 +805,16 @@ protected:
         QImport_Set_Section_Object_File("");
         FemRoad::TearDown();
     }
+    // The road on a profile given by its dimensions (its geometry checked
+    // first, as the position does) in place of the fixture's: its result file.
+    Res_File Solved_Parametric(const Profile_Record& p)
+    {
+        Profile_Clear(&profile);
+        profile = p;
+        EXPECT_EQ(Profile_Check_Geometry(&profile, nullptr, 0, ""), 0);
+        EXPECT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
+        return Read_Res(result);
+    }
 };
 
 // An unchanged profile is not written again; a changed grade is no change,
@@ -901,11 +917,7 @@ TEST_F(FemUpdate, ParametricTubeIsMeshedAsTheCatalogueTube)
     profile.type = PROFILE_TUBE;
     ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
     const Res_File catalogue = Read_Res(result);
-    Profile_Clear(&profile);
-    profile = kxprofile::Parametric(PROFILE_TUBE, 219.1, 8, 0, 0, 0, 0, 0, 0, 0);
-    ASSERT_EQ(Profile_Check_Geometry(&profile, nullptr, 0, ""), 0);
-    ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
-    const Res_File parametric = Read_Res(result);
+    const Res_File parametric = Solved_Parametric(kxprofile::Parametric(PROFILE_TUBE, 219.1, 8, 0, 0, 0, 0, 0, 0, 0));
     ASSERT_FALSE(catalogue.ids.empty());
     EXPECT_EQ(parametric.ids.size(), catalogue.ids.size());
     EXPECT_EQ(parametric.triangles.size(), catalogue.triangles.size());
@@ -926,6 +938,87 @@ TEST_F(FemUpdate, ParametricTubeIsMeshedAsTheCatalogueTube)
     for (size_t i = 0; i < catalogue.values.size(); i++) {
         ASSERT_EQ(parametric.values[i].size(), catalogue.values[i].size());
         ASSERT_GT(catalogue.values[i].size(), 4u);
+        for (size_t k = 4; k < catalogue.values[i].size(); k++) {
+            const double v = catalogue.values[i][k];
+            ASSERT_NEAR(parametric.values[i][k], v, 1e-9 + 1e-6 * fabs(v)) << "node " << i << ", value " << k;
+        }
+    }
+}
+
+// Saint-Venant's torsion of a rectangle a x b, a >= b (Timoshenko and
+// Goodier, Theory of Elasticity, 3rd ed., section 109): tau_max = T/(k_2 a
+// b²) in the middle of the long side, k_1 = (1 − 192/π⁵ · b/a · Σ tanh(nπa/2b)/n⁵)/3,
+// k_2 = k_1/(1 − 8/π² Σ 1/(n² cosh(nπa/2b))), n odd.
+double Rectangle_Torsion_Stress(double a, double b, double T)
+{
+    double sum_1 = 0, sum_2 = 0;
+    for (int n = 1; n < 200; n += 2) {
+        sum_1 += tanh(n * PI * a / (2 * b)) / pow(n, 5);
+        sum_2 += 1 / (n * n * cosh(n * PI * a / (2 * b)));
+    }
+    const double k_1 = (1 - 192 / pow(PI, 5) * b / a * sum_1) / 3;
+    return T / (k_1 / (1 - 8 / (PI * PI) * sum_2) * a * b * b);
+}
+
+// A flat bar in torsion on the road's net (a line model of one plate, meshed
+// at the density of its slenderness): the largest stress of a unit torque in
+// the result file meets Saint-Venant's tau_max within 0.6 % for h/t from 10
+// to 50. The nodes of the long faces read the stress along the face from the
+// face itself; the mean of their elements' gradients read it 2.6 to 2.9 %
+// low (the stress inside the bar, as the elements see it).
+TEST_F(FemUpdate, FlatBarReadsSaintVenantsTorsionStressAtItsFace)
+{
+    struct Bar { double h, t; };   // mm
+    const Bar bars[] = { { 100, 10 }, { 200, 10 }, { 300, 6 }, { 500, 10 } };
+    for (const Bar& bar : bars) {
+        SCOPED_TRACE(std::to_string(bar.h) + " x " + std::to_string(bar.t));
+        const Res_File r = Solved_Parametric(kxprofile::Parametric(PROFILE_FLAT, bar.h, bar.t, 0, 0, 0, 0, 0, 0, 0));
+        ASSERT_FALSE(r.values.empty());
+        double largest = 0;
+        for (const std::vector<double>& v : r.values) largest = std::max(largest, v[4 + 3]);   // Tp: w, tauxy, tauxz, tau
+        const double tau = Rectangle_Torsion_Stress(bar.h / 10, bar.t / 10, 1);   // cm
+        EXPECT_NEAR(1.0, largest / tau, 0.006);
+    }
+}
+
+// One rectangular hollow section, one net: the RHS 200 x 100 x 8 of EN
+// 10210-2 by name (outer corner radius 1.5 t = 12, inner t = 8) and the same
+// section given by its dimensions and radii are meshed from one outline at
+// one density, the catalogue's: their nets have the same nodes and
+// triangles and the same values at every node. The net holds the outline's
+// A = 2 t (b + h − 2 t) − (4 − π)(r_o² − r_i²) = 44.75 cm² and the table's
+// I_y = 2234 cm⁴ (EN 10210-2) within 0.5 %. The
+// section given by its dimensions was meshed at the density of a line model
+// of plates (6 against 2), 4.5 % above the catalogue row under V_y.
+TEST_F(FemUpdate, ParametricRhsIsMeshedAsTheCatalogueRhs)
+{
+    const double h = 20, b = 10, t = 0.8, r_o = 1.2, r_i = 0.8;   // cm
+    const double A = 2 * t * (b + h - 2 * t) - (4 - PI) * (r_o * r_o - r_i * r_i), I_y = 2234;
+    snprintf(profile.name, sizeof profile.name, "%-39s", "MSH200X100X8.0");
+    profile.type = PROFILE_RECT_HOLLOW;
+    ASSERT_EQ(Profile_Update_FEM_Model(&profile, 0), 0);
+    const Res_File catalogue = Read_Res(result);
+    Profile_Record rhs = kxprofile::Parametric(PROFILE_RECT_HOLLOW, 200, 8, 100, 8, 100, 8, 0, 12, 8);
+    rhs.hot_finished = 1;
+    const Res_File parametric = Solved_Parametric(rhs);
+    ASSERT_FALSE(catalogue.ids.empty());
+    ASSERT_EQ(parametric.ids.size(), catalogue.ids.size());
+    EXPECT_EQ(parametric.triangles, catalogue.triangles);
+    for (const Res_File* r : { &catalogue, &parametric }) {
+        double a, i;
+        r->Moments(&a, &i);
+        EXPECT_NEAR(a, A, 0.005 * A);
+        EXPECT_NEAR(i, I_y, 0.005 * I_y);
+    }
+    EXPECT_NEAR(parametric.Param("#IT="), catalogue.Param("#IT="), 1e-6 * catalogue.Param("#IT="));
+    // The net is as symmetric as the section: its shear centre is the
+    // centroid, about which the nets lie (the catalogue's net had it 1.9e-6
+    // cm off).
+    EXPECT_NEAR(catalogue.Param("#YM="), 0.0, 1e-9);
+    EXPECT_NEAR(catalogue.Param("#ZM="), 0.0, 1e-9);
+    for (size_t i = 0; i < catalogue.values.size(); i++) {
+        EXPECT_NEAR(parametric.y[i], catalogue.y[i], 1e-5) << "node " << i;
+        EXPECT_NEAR(parametric.z[i], catalogue.z[i], 1e-5) << "node " << i;
         for (size_t k = 4; k < catalogue.values[i].size(); k++) {
             const double v = catalogue.values[i][k];
             ASSERT_NEAR(parametric.values[i][k], v, 1e-9 + 1e-6 * fabs(v)) << "node " << i << ", value " << k;

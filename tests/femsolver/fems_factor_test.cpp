@@ -19,15 +19,25 @@
 #include <vector>
 
 static long s_peak;
+static long s_last_total;
+static long s_allocations;
 
 namespace {
 
-void Track_Peak(long total) { s_peak = std::max(s_peak, total); }
+// The meter hears every new total: the peak, and every rise is a block taken.
+void Track_Peak(long total)
+{
+    s_peak = std::max(s_peak, total);
+    if (total > s_last_total) s_allocations++;
+    s_last_total = total;
+}
 
 struct Outcome {
     std::vector<double> numbers;   // parameters, node results, pass-2 solutions by equation
     long paged;
     long walked;   // rows the room-making walks looked at
+    long blocks;   // passes that held their rows in one block
+    long allocations;   // blocks taken by the solve
     long peak;
     long budget;
     long net;      // counted bytes of the net and its numbering
@@ -66,12 +76,17 @@ protected:
         FEMS_Set_Memory_Budget(o.budget);
         long paged = FEMS_Paged_Row_Count();
         long walked = FEMS_Room_Walk_Steps();
+        long blocks = FEMS_Row_Block_Passes();
         s_peak = 0;
+        s_allocations = 0;
+        s_last_total = FEMS_Memory_Total();
         FEMS_Set_Memory_Meter(Track_Peak);
         EXPECT_EQ(1, FEMS_Solve());
         FEMS_Set_Memory_Meter(nullptr);
         o.paged = FEMS_Paged_Row_Count() - paged;
         o.walked = FEMS_Room_Walk_Steps() - walked;
+        o.blocks = FEMS_Row_Block_Passes() - blocks;
+        o.allocations = s_allocations;
         o.peak = s_peak;
         o.numbers.assign(FEMS_Params, FEMS_Params + FEMS_PARAM_COUNT);
         for (int i = 0; i < FEMS_Node_Count; i++)
@@ -132,6 +147,40 @@ TEST_F(FactorTest, KeptFactorGivesTheNumbersOfASecondElimination)
                 EXPECT_LE(kept.peak, kept.budget) << c.name << ", room " << room;
             }
         }
+    }
+}
+
+// A pass whose rows fit into the budget takes them all in one block, in
+// equation order: the solve takes the same few blocks whatever the net's size
+// (the rows, kept for pass 2, the right-hand sides of each pass and the
+// element scratch), pages nothing, and gives the numbers of the rows taken one
+// by one and paged (no room beyond the net) to the bit. Before, every row was
+// a block of its own: 2,025 rows and more for the rectangle.
+TEST_F(FactorTest, RowsThatFitTakeOneBlockAndGiveTheNumbersOfPagedRows)
+{
+    Test_Net channel, parts, plate;
+    Test_Add_Channel(channel, 6, 12, 1, 3);
+    Test_Add_Rectangle(parts, 0, 0, 2, 1, 12, 6, 1);
+    Test_Add_Circle(parts, 10, 0, 1, 6, 2);
+    Test_Add_Rectangle(plate, 0, 0, 4, 1, 80, 24, 1);
+    struct Case { const char* name; const Test_Net* net; };
+    const Case nets[] = { { "channel", &channel }, { "two parts", &parts }, { "rectangle", &plate } };
+    long allocations = -1;
+    for (const Case& c : nets) {
+        Outcome block = Solve(*c.net, 1, -1);
+        EXPECT_EQ(0, block.paged) << c.name;
+        EXPECT_EQ(1, block.blocks) << c.name;   // pass 1's block serves pass 2
+        if (allocations < 0) allocations = block.allocations;
+        EXPECT_EQ(allocations, block.allocations) << c.name << ": " << block.nodes << " nodes";
+        EXPECT_LE(block.allocations, 8) << c.name;
+        Outcome paged = Solve(*c.net, 1, 0);
+        EXPECT_EQ(0, paged.blocks) << c.name;
+        EXPECT_GE(paged.paged, paged.nodes) << c.name;
+        EXPECT_TRUE(Same_Bits(block.numbers, paged.numbers)) << c.name;
+        // Without a kept factor each pass takes its own block.
+        Outcome anew = Solve(*c.net, 0, -1);
+        EXPECT_EQ(2, anew.blocks) << c.name;
+        EXPECT_TRUE(Same_Bits(block.numbers, anew.numbers)) << c.name;
     }
 }
 

@@ -10,6 +10,16 @@
 
 namespace {
 
+long s_allocations;
+long s_last_total;
+
+// The memory meter hears every new total: a rise is one block taken.
+void Count_Allocations(long total)
+{
+    if (total > s_last_total) s_allocations++;
+    s_last_total = total;
+}
+
 class NetTest : public kxtest::TempDirTest {
 protected:
     void TearDown() override
@@ -64,6 +74,31 @@ TEST_F(NetTest, ElementListsGrowByFour)
     ASSERT_EQ(1, Read(text));
     EXPECT_EQ(10, FEMS_Nodes[0].element_count);
     EXPECT_EQ(12, FEMS_Nodes[0].element_capacity);
+    FEMS_Release_Net();
+    EXPECT_EQ(0, FEMS_Memory_Total());   // the grown list given back as well
+}
+
+// Reading a net takes its blocks whatever its size: the nodes, their first
+// element lists (8 entries each, in one block) and the elements. Before, every
+// node took a list of its own, 160,000 allocations at 400 x 400 nodes (and a
+// page fault for every 64 of them).
+TEST_F(NetTest, ReadingANetTakesThreeBlocksWhateverItsSize)
+{
+    for (int side : { 3, 40 }) {
+        SCOPED_TRACE(side);
+        Test_Net net;
+        Test_Add_Rectangle(net, 0, 0, 1, 1, side, side, 1);
+        FEMS_Release_Run();
+        s_allocations = 0;
+        s_last_total = FEMS_Memory_Total();
+        FEMS_Set_Memory_Meter(Count_Allocations);
+        ASSERT_EQ(1, Read(Test_Net_Text(net)));
+        FEMS_Set_Memory_Meter(nullptr);
+        EXPECT_EQ((side + 1) * (side + 1), FEMS_Node_Count);
+        EXPECT_EQ(3, s_allocations);
+        FEMS_Release_Net();
+        EXPECT_EQ(0, FEMS_Memory_Total());   // every list given back with its block
+    }
 }
 
 TEST_F(NetTest, RefusesUnusableNets)

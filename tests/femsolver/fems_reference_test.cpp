@@ -1,4 +1,5 @@
 // The reference net and the rewritten reference file.
+#include "femsolver/fems_memory.h"
 #include "femsolver/fems_net.h"
 #include "femsolver/fems_profile.h"
 #include "femsolver/fems_reference.h"
@@ -8,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -102,6 +105,52 @@ TEST_F(ReferenceTest, ParametersAreWrittenWithTheirKeys)
     EXPECT_EQ(std::string::npos, text.find("RESULTS"));
 }
 
+// The 16 results of a node in the order the file holds them: per unit load
+// its function w and its face stresses.
+const int WRITTEN[16] = { FEMS_TP_W, FEMS_TP_FACE_TAUXY, FEMS_TP_FACE_TAUXZ, FEMS_TP_FACE_TAU,
+                          FEMS_VY_W, FEMS_VY_FACE_TAUXY, FEMS_VY_FACE_TAUXZ, FEMS_VY_FACE_TAU,
+                          FEMS_VZ_W, FEMS_VZ_FACE_TAUXY, FEMS_VZ_FACE_TAUXZ, FEMS_VZ_FACE_TAU,
+                          FEMS_TW_W, FEMS_TW_FACE_TAUXY, FEMS_TW_FACE_TAUXZ, FEMS_TW_FACE_TAU };
+
+// The results block as printf wrote it (the oracle: snprintf of the C
+// library) for the nodes and one triangle of the first three.
+std::string Printf_Results(const std::vector<FEMS_Ref_Node>& node)
+{
+    std::string text = "\nRESULTS 16\n\nNODES " + std::to_string(node.size()) + "\n";
+    char line[1100];
+    for (const FEMS_Ref_Node& n : node) {
+        snprintf(line, sizeof line, " %d %f %f   ", n.id, n.y, n.z);
+        text += line;
+        for (int r : WRITTEN) {
+            snprintf(line, sizeof line, " %.7g", n.results[r]);
+            text += line;
+        }
+        text += "\n";
+    }
+    snprintf(line, sizeof line, "\nELEMENTS 1\n %d %d %d\n", node[0].id, node[1].id, node[2].id);
+    return text + line;
+}
+
+// The results block FEMS_Write_Results writes for the same nodes and triangle
+// (the test's own arrays, not the counted allocator's), through the file path.
+std::string Written_Results(std::vector<FEMS_Ref_Node>& node, const std::string& path)
+{
+    FEMS_Ref_Triangle triangle = { { &node[0], &node[1], &node[2] } };
+    FEMS_Ref_Nodes = node.data();
+    FEMS_Ref_Node_Count = (int)node.size();
+    FEMS_Ref_Triangles = &triangle;
+    FEMS_Ref_Triangle_Count = 1;
+    FILE* file = fopen(path.c_str(), "w");
+    if (file) {
+        FEMS_Write_Results(file);
+        fclose(file);
+    }
+    FEMS_Ref_Nodes = nullptr;
+    FEMS_Ref_Triangles = nullptr;
+    FEMS_Ref_Node_Count = FEMS_Ref_Triangle_Count = 0;
+    return kxtest::Read_All(path);
+}
+
 // The node lines are written without printf, yet byte for byte as printf's
 // " %d %f %f   " and " %.7g" wrote them (the oracle: snprintf of the C
 // library): zeros of both signs, denormals, the switch to the exponent form
@@ -124,42 +173,121 @@ TEST_F(ReferenceTest, NodeLinesAreWhatPrintfWrote)
     const int nodes = (int)(sizeof coordinates / sizeof coordinates[0]);
     std::vector<FEMS_Ref_Node> node(nodes);
     std::vector<std::vector<double>> results(nodes, std::vector<double>(FEMS_RESULT_COUNT));
-    std::string expected = "\nRESULTS 16\n\nNODES " + std::to_string(nodes) + "\n";
-    char text[1100];
     for (int i = 0; i < nodes; i++) {
         node[i].id = i == 0 ? -2147483647 - 1 : 1000 * i + 7;
         node[i].y = coordinates[i];
         node[i].z = -coordinates[nodes - 1 - i];
         node[i].results = results[i].data();
         for (int r = 0; r < FEMS_RESULT_COUNT; r++) results[i][r] = awkward[(i * FEMS_RESULT_COUNT + r) % count];
-        snprintf(text, sizeof text, " %d %f %f   ", node[i].id, node[i].y, node[i].z);
-        expected += text;
-        static const int WRITTEN[16] = { FEMS_TP_W, FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU,
-                                         FEMS_VY_W, FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU,
-                                         FEMS_VZ_W, FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU,
-                                         FEMS_TW_W, FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU };
-        for (int r : WRITTEN) {
-            snprintf(text, sizeof text, " %.7g", results[i][r]);
-            expected += text;
-        }
-        expected += "\n";
     }
-    FEMS_Ref_Triangle triangle = { { &node[0], &node[1], &node[2] } };
-    snprintf(text, sizeof text, "\nELEMENTS 1\n %d %d %d\n", node[0].id, node[1].id, node[2].id);
-    expected += text;
-    FEMS_Ref_Nodes = node.data();
-    FEMS_Ref_Node_Count = nodes;
-    FEMS_Ref_Triangles = &triangle;
-    FEMS_Ref_Triangle_Count = 1;
-    const std::string path = Path("results.txt");
-    FILE* file = fopen(path.c_str(), "w");
-    ASSERT_NE(nullptr, file);
-    FEMS_Write_Results(file);
-    fclose(file);
-    FEMS_Ref_Nodes = nullptr;   // the test's own arrays: not the counted allocator's
-    FEMS_Ref_Triangles = nullptr;
-    FEMS_Ref_Node_Count = FEMS_Ref_Triangle_Count = 0;
-    EXPECT_EQ(expected, kxtest::Read_All(path));
+    EXPECT_EQ(Printf_Results(node), Written_Results(node, Path("results.txt")));
+}
+
+// The writer forms the digits of " %.7g" and " %f" itself where one scaling
+// by an exact power of ten decides them, and leaves the rest (zeros, extreme
+// values, near-halfway cases) to std::to_chars: every value of a large table
+// must come out as snprintf writes it (the oracle: the C library's printf).
+// The table: values of random bits over the whole range; random values of
+// every decade from 1e-20 to 1e25 with 1 to 17 significant digits; decimal
+// halfway cases (d.dddddd5 x 10^k with 7 digits) and their neighbours one and
+// two units of the last place away; the power-of-ten boundaries where the
+// exponent form begins (1e-5, 1e7) and where rounding carries (9.9999995
+// x 10^k), and coordinates likewise for " %f".
+TEST_F(ReferenceTest, FormedDigitsAreWhatPrintfWrites)
+{
+    std::mt19937_64 random(20261218);
+    std::vector<double> values;
+    std::uniform_int_distribution<uint64_t> bits;
+    for (int k = 0; k < 30000; k++) {
+        uint64_t b = bits(random);
+        double v;
+        memcpy(&v, &b, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+    }
+    std::uniform_real_distribution<double> unit(1.0, 10.0);
+    for (int e = -20; e <= 25; e++)
+        for (int digits = 1; digits <= 17; digits++)
+            for (int k = 0; k < 40; k++) {
+                double scale = pow(10.0, digits - 1);
+                double v = round(unit(random) * scale) / scale * pow(10.0, e);
+                values.push_back(k % 2 ? -v : v);
+            }
+    for (int e = -18; e <= 22; e++)
+        for (int k = 0; k < 200; k++) {
+            double halfway = (std::uniform_int_distribution<long>(1000000, 9999999)(random) + 0.5) * pow(10.0, e - 6);
+            for (double v : { halfway, nextafter(halfway, 0.0), nextafter(halfway, 1e300),
+                              nextafter(nextafter(halfway, 0.0), 0.0), nextafter(nextafter(halfway, 1e300), 1e300) })
+                values.push_back(v);
+        }
+    for (int e = -17; e <= 23; e++)
+        for (double m : { 1.0, 9.9999995, 9.999999499999, 9.9999995000001, 9.99999999 }) {
+            double v = m * pow(10.0, e);
+            for (double w : { v, nextafter(v, 0.0), nextafter(v, 1e300) }) {
+                values.push_back(w);
+                values.push_back(-w);
+            }
+        }
+    for (int k = 0; k < 20000; k++) {
+        double v = std::uniform_real_distribution<double>(-2e8, 2e8)(random) / pow(10.0, k % 12);
+        values.push_back(v);
+        values.push_back((round(v * 1e6) + 0.5) / 1e6);   // halfway at the sixth decimal
+    }
+    const int nodes = (int)(values.size() + FEMS_RESULT_COUNT - 1) / FEMS_RESULT_COUNT;
+    std::vector<FEMS_Ref_Node> node(nodes);
+    std::vector<double> results((size_t)nodes * FEMS_RESULT_COUNT);
+    size_t next = 0;
+    for (int i = 0; i < nodes; i++) {
+        node[i].id = i + 1;
+        node[i].y = values[(7 * (size_t)i) % values.size()];
+        node[i].z = values[(7 * (size_t)i + 3) % values.size()];
+        node[i].results = &results[(size_t)i * FEMS_RESULT_COUNT];
+        for (int r : WRITTEN) node[i].results[r] = values[next++ % values.size()];
+    }
+    const std::string expected = Printf_Results(node);
+    const std::string written = Written_Results(node, Path("results.txt"));
+    if (written == expected) return;
+    // The first line that differs, for the reader of a failure.
+    size_t at = 0;
+    while (at < written.size() && at < expected.size() && written[at] == expected[at]) at++;
+    size_t line = expected.rfind('\n', at) + 1;
+    ADD_FAILURE() << "written:  " << written.substr(line, written.find('\n', at) - line) << "\nexpected: "
+                  << expected.substr(line, expected.find('\n', at) - line);
+}
+
+long s_allocations;
+long s_last_total;
+
+void Count_Allocations(long total)
+{
+    if (total > s_last_total) s_allocations++;
+    s_last_total = total;
+}
+
+// The reference net takes its blocks whatever its size: the nodes, the
+// results of all nodes in one block, the triangles. Before, every reference
+// node took a block of its own for its results.
+TEST_F(ReferenceTest, ReadingTheReferenceNetTakesThreeBlocksWhateverItsSize)
+{
+    Linear_Net();
+    for (int side : { 2, 30 }) {
+        SCOPED_TRACE(side);
+        Test_Net ref;
+        Test_Add_Rectangle(ref, 0, 0, 2, 1, side, side, 1);
+        ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), Test_Net_Text(ref)));
+        FEMS_Release_Reference();
+        const long before = FEMS_Memory_Total();
+        s_allocations = 0;
+        s_last_total = before;
+        FEMS_Set_Memory_Meter(Count_Allocations);
+        ASSERT_EQ(1, FEMS_Read_Reference_Net(Path("Profil.net").c_str()));
+        FEMS_Set_Memory_Meter(nullptr);
+        EXPECT_EQ((side + 1) * (side + 1), FEMS_Ref_Node_Count);
+        EXPECT_EQ(3, s_allocations);
+        for (int i = 0; i < FEMS_Ref_Node_Count; i++)   // each node's own results
+            EXPECT_EQ(FEMS_Ref_Nodes[0].results + (long)i * FEMS_RESULT_COUNT, FEMS_Ref_Nodes[i].results);
+        FEMS_Release_Reference();
+        EXPECT_EQ(before, FEMS_Memory_Total());
+    }
 }
 
 TEST_F(ReferenceTest, RunRewritesTheReferenceFile)

@@ -2,6 +2,7 @@
 // line on standard error that every refusal and failure prints; a refused or
 // failed run leaves the reference file byte for byte as it was.
 #include "femsolver/fems_memory.h"
+#include "femsolver/fems_profile.h"
 #include "femsolver/fems_run.h"
 #include "platform/qeltwin.h"
 #include "tests/femsolver/fems_nets.h"
@@ -35,6 +36,7 @@ public:   // the cases of a table prepare the fixture through these
         setenv("TEMP", dir.c_str(), 1);
         setenv("QUB_BACKEND", "headless", 1);
         setenv("LC_ALL", "C.UTF-8", 1);   // the reports reach the terminal as UTF-8
+        unsetenv(FEMS_MEMORY_VARIABLE);   // the budget from the machine's memory
         net_path = Path("Profil.net");
         Test_Net net;
         Test_Add_Rectangle(net, 0, 0, 1, 1, 4, 4, 1);
@@ -47,7 +49,9 @@ public:   // the cases of a table prepare the fixture through these
     void TearDown() override
     {
         FEMS_Release_Run();
+        FEMS_Set_Memory_Budget(FEMS_MEMORY_BUDGET);
         unsetenv("LC_ALL");
+        unsetenv(FEMS_MEMORY_VARIABLE);
         chmod(Path("Profil.ref").c_str(), 0644);
         kxtest::TempDirTest::TearDown();
     }
@@ -67,6 +71,15 @@ public:   // the cases of a table prepare the fixture through these
         return code;
     }
     std::string Reference() const { return kxtest::Read_All(Path("Profil.ref"), "(missing)"); }
+    // A net of 3,721 nodes: its counted blocks alone pass a budget of 1 MiB,
+    // so that with KX_TIVERK_MEMORY=1 every row pages, as the rows of a net
+    // beyond the machine's budget do.
+    void Write_Net_Beyond_One_MiB()
+    {
+        Test_Net net;
+        Test_Add_Rectangle(net, 0, 0, 1, 1, 60, 60, 1);
+        ASSERT_TRUE(kxtest::Write_File(net_path, Test_Net_Text(net)));
+    }
     // Names in the folder besides the net and the reference file.
     std::vector<std::string> Other_Files() const
     {
@@ -450,22 +463,74 @@ TEST_F(MainTest, HeapShortageNamesTheNetAndEndsWithNothingComputed)
         ::testing::ExitedWithCode(3), expected);
 }
 
+// The budget of a run: without KX_TIVERK_MEMORY a quarter of the memory the
+// machine has available (64 MiB to 2 GiB), so the rows of a net that fit are
+// held in one block and nothing goes to the scratch file; with
+// KX_TIVERK_MEMORY=1 (MiB) the net alone passes the budget and every row
+// pages. The arithmetic is the same on both roads, so the reference file is
+// the same byte for byte. Before, every run had 64 MiB whatever the machine
+// had, and the variable was not read.
+TEST_F(MainTest, TheBudgetComesFromTheMachineOrTheSettingAndBothRoadsWriteTheSameFile)
+{
+    Write_Net_Beyond_One_MiB();
+    const long paged = FEMS_Paged_Row_Count();
+    const long blocks = FEMS_Row_Block_Passes();
+    const long machine_before = FEMS_Memory_Budget_For(FEMS_Available_Memory());
+    ASSERT_EQ(1, Main(net_path.c_str()));
+    const long machine_after = FEMS_Memory_Budget_For(FEMS_Available_Memory());
+    // The available memory moves while other programs run: the run's budget
+    // lies between the readings before and after it, give or take a quarter.
+    EXPECT_GE(FEMS_Memory_Budget(), std::min(machine_before, machine_after) * 3 / 4);
+    EXPECT_LE(FEMS_Memory_Budget(), std::max(machine_before, machine_after) * 5 / 4);
+    EXPECT_EQ(paged, FEMS_Paged_Row_Count());
+    EXPECT_EQ(blocks + 1, FEMS_Row_Block_Passes());   // one block, kept for pass 2
+    const std::string in_memory = Reference();
+    ASSERT_NE(std::string::npos, in_memory.find("RESULTS 16"));
+
+    ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), reference_text));
+    setenv(FEMS_MEMORY_VARIABLE, "1", 1);
+    ASSERT_EQ(1, Main(net_path.c_str()));
+    EXPECT_EQ(1L << 20, FEMS_Memory_Budget());
+    EXPECT_GE(FEMS_Paged_Row_Count() - paged, 3721);   // every row of the 3,721 equations
+    EXPECT_EQ(blocks + 1, FEMS_Row_Block_Passes());
+    EXPECT_EQ(in_memory, Reference());
+}
+
+// A budget setting that is no whole number of MiB from 1 on is refused before
+// anything is read: exit code 3 (nothing computed, as for EXEC, TEMP and
+// DATA), one line naming the variable and its value, the reference file as it
+// was. A budget the user meant and the run silently replaced would pass unseen.
+TEST_F(MainTest, AMemorySettingThatIsNoWholeNumberOfMiBIsRefused)
+{
+    for (const char* value : { "abc", "0", "-64", "1.5", "64M", " 64", "99999999999" }) {
+        SCOPED_TRACE(value);
+        setenv(FEMS_MEMORY_VARIABLE, value, 1);
+        std::string err;
+        EXPECT_EQ(3, Main_Reporting(net_path.c_str(), err));
+        EXPECT_EQ("tiverk: " + net_path + ": die Umgebungsvariable KX_TIVERK_MEMORY = \"" + value +
+                      u8"\" ist keine ganze Zahl von MiB ab 1\n",
+                  err);
+        EXPECT_EQ(reference_text, Reference());
+    }
+    setenv(FEMS_MEMORY_VARIABLE, "+64", 1);   // a sign is allowed, as in every integer field
+    EXPECT_EQ(1, Main(net_path.c_str()));
+    EXPECT_EQ(64L << 20, FEMS_Memory_Budget());
+}
+
 // A net larger than the rows kept in core pages to a scratch file below TEMP;
 // when TEMP cannot hold one (here a plain file stands at its name) nothing is
 // computed: exit code 3, one line with the reason in German (no box of a
 // memory shortage: the heap did not fail), and the reference file as it was.
 TEST_F(MainTest, ScratchFileThatCannotBeMadeEndsWithNothingComputed)
 {
-    Test_Net net;
-    Test_Add_Channel(net, 6, 12, 1, 3);
-    ASSERT_TRUE(kxtest::Write_File(net_path, Test_Net_Text(net)));
+    Write_Net_Beyond_One_MiB();
     ASSERT_TRUE(kxtest::Write_File(Path("not-a-folder"), ""));
     setenv("TEMP", Path("not-a-folder").c_str(), 1);
     const std::string expected = "^tiverk: " + Path("not-a-folder") +
                                  u8": keine Auslagerungsdatei: ein Teil des Pfades ist kein Verzeichnis\n$";
     EXPECT_EXIT(
         {
-            FEMS_Set_Memory_Budget(20000);   // pages, as a net beyond the budget does
+            setenv(FEMS_MEMORY_VARIABLE, "1", 1);   // pages, as a net beyond the budget does
             Main(net_path.c_str());
         },
         ::testing::ExitedWithCode(3), expected);
@@ -513,11 +578,9 @@ TEST_F(MainTest, AFullDiskUnderTheResultsOrTheScratchFileIsADiskFault)
     EXPECT_EQ(kxtest::Run_With_File_Size_Limit(256, [&] { return Main(net_path.c_str()); }), 5);
     EXPECT_EQ(reference_text, Reference());
     EXPECT_TRUE(Other_Files().empty());
-    Test_Net net;
-    Test_Add_Channel(net, 6, 12, 1, 3);
-    ASSERT_TRUE(kxtest::Write_File(net_path, Test_Net_Text(net)));
+    Write_Net_Beyond_One_MiB();
     EXPECT_EQ(kxtest::Run_With_File_Size_Limit(256, [&] {
-                  FEMS_Set_Memory_Budget(20000);   // pages, as a net beyond the budget does
+                  setenv(FEMS_MEMORY_VARIABLE, "1", 1);   // pages, as a net beyond the budget does
                   return Main(net_path.c_str());
               }),
               5);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 
 namespace {
 
@@ -234,6 +235,95 @@ TEST_F(SolverTest, ShearOfVCarriesPoissonsTermOfSaintVenantsFlexure)
     double kappa = 16 * (a * a * (5.0 / 8 + bb * bb / 8 - 5 * bb / 12) + d * d / 24);
     EXPECT_NEAR(kappa, s.params[FEMS_P_KY], 0.01 * kappa);
     EXPECT_NEAR(kappa, s.params[FEMS_P_KZ], 0.01 * kappa);
+}
+
+// Saint-Venant's torsion of a rectangle a x b, a >= b (Timoshenko and
+// Goodier, Theory of Elasticity, 3rd ed., section 109): tau_max = T/(k_2 a
+// b^2) in the middle of the long side, k_1 = (1 - 192/pi^5 b/a sum
+// tanh(n pi a/2b)/n^5)/3, k_2 = k_1/(1 - 8/pi^2 sum 1/(n^2 cosh(n pi a/2b))),
+// n odd.
+double Rectangle_Torsion_Stress(double a, double b, double T)
+{
+    if (a < b) std::swap(a, b);
+    double sum_1 = 0, sum_2 = 0;
+    for (int n = 1; n < 200; n += 2) {
+        sum_1 += tanh(n * PI * a / (2 * b)) / pow(n, 5);
+        sum_2 += 1 / (n * n * cosh(n * PI * a / (2 * b)));
+    }
+    double k_1 = (1 - 192 / pow(PI, 5) * b / a * sum_1) / 3;
+    double k_2 = k_1 / (1 - 8 / (PI * PI) * sum_2);
+    return T / (k_2 * a * b * b);
+}
+
+// A free face's node reads the stress along the face from the face itself:
+// the torsion of a flat bar 1 x 6 (16 cells across) meets Saint-Venant's
+// tau_max in the middle of the long side within 0.6 %, within 0.1 % once the
+// net's own stiffness is taken off (its I_t 0.4 % above the series'), where
+// the mean of the node's element gradients, which the node values keep for
+// their area sums, reads 3.5 % low; and so does the shear of V_z at the edge
+// of the neutral axis against Saint-Venant's flexure (nu = 0.3). A corner
+// node has no face to read along: at the convex corner and at the re-entrant
+// corner of an L its face stresses are its averaged ones.
+TEST_F(SolverTest, FreeFaceReadsTheStressAlongTheFace)
+{
+    const double b = 1, h = 6;
+    Test_Net net;
+    Test_Add_Rectangle(net, 0, 0, b, h, 16, 96, 1);
+    Solution s = Solve(net);
+    auto node_at = [&](const Test_Net& n, double y, double z) {
+        for (size_t i = 0; i < n.nodes.size(); i++)
+            if (fabs(n.nodes[i].first - y) < 1e-9 && fabs(n.nodes[i].second - z) < 1e-9) return i;
+        return n.nodes.size();
+    };
+    const size_t face = node_at(net, b, h / 2), corner = node_at(net, 0, 0);
+    ASSERT_LT(face, s.results.size());
+    ASSERT_LT(corner, s.results.size());
+    const double tau = Rectangle_Torsion_Stress(h, b, 1);
+    EXPECT_NEAR(1.0, s.results[face][FEMS_TP_FACE_TAU] / tau, 0.006);
+    // The rest is the net's stiffness: its I_t lies above the series' (the
+    // stress of a unit torque is G theta times the field, theta = T/(G I_t)).
+    const double stiffness = s.params[FEMS_P_IT] / Rectangle_It(b, h);
+    EXPECT_NEAR(1.0, s.results[face][FEMS_TP_FACE_TAU] * stiffness / tau, 0.001);
+    EXPECT_NEAR(0.0, s.results[face][FEMS_TP_FACE_TAUXY], 1e-9 * tau);
+    EXPECT_LT(s.results[face][FEMS_TP_TAU], 0.97 * tau) << "the node's averaged stress stays";
+    double flexure[2];
+    Rectangle_Flexure(b, h, 0.3, b / 2, 0, flexure);   // V_z along the long side: the face y = b is the edge
+    const std::vector<double>& r = s.results[face];
+    EXPECT_NEAR(1.0, r[FEMS_VZ_FACE_TAUXZ] / flexure[1], 0.006) << r[FEMS_VZ_TAUXZ] / flexure[1];
+    const int averaged[4][3] = { { FEMS_TP_TAUXY, FEMS_TP_TAUXZ, FEMS_TP_TAU },
+                                 { FEMS_VY_TAUXY, FEMS_VY_TAUXZ, FEMS_VY_TAU },
+                                 { FEMS_VZ_TAUXY, FEMS_VZ_TAUXZ, FEMS_VZ_TAU },
+                                 { FEMS_TW_TAUXY, FEMS_TW_TAUXZ, FEMS_TW_TAU } };
+    auto keeps_averaged = [&](const std::vector<double>& node) {
+        for (int f = 0; f < 4; f++)
+            for (int c = 0; c < 3; c++)
+                if (node[averaged[f][c]] != node[FEMS_TP_FACE_TAUXY + 3 * f + c]) return false;
+        return true;
+    };
+    EXPECT_TRUE(keeps_averaged(s.results[corner]));
+    EXPECT_FALSE(keeps_averaged(s.results[face]));
+    // The reference file carries the face stresses: its node in the middle of
+    // the long side (a coarse net of 2 x 12 cells) reads tau_max there.
+    Test_Net ref;
+    Test_Add_Rectangle(ref, 0, 0, b, h, 2, 12, 1);
+    ASSERT_TRUE(kxtest::Write_File(Path("Profil.net"), Test_Net_Text(net)));
+    ASSERT_TRUE(kxtest::Write_File(Path("Profil.ref"), Test_Net_Text(ref)));
+    ASSERT_EQ(FEMS_RUN_DELIVERED, FEMS_Run(Path("Profil.net").c_str()));
+    FEMS_Release_Run();
+    const std::string text = kxtest::Read_All(Path("Profil.ref"));
+    const size_t line = text.find("\n " + std::to_string(node_at(ref, b, h / 2) + 1) + " 1.000000 3.000000 ");
+    ASSERT_NE(std::string::npos, line);
+    std::istringstream fields(text.substr(line, text.find('\n', line + 1) - line));
+    double id, y, z, w, tau_xy, tau_xz, written;
+    fields >> id >> y >> z >> w >> tau_xy >> tau_xz >> written;
+    EXPECT_NEAR(1.0, written / tau, 0.006);
+    // An L of two legs 1 x 3: the re-entrant corner at (1, 1).
+    Test_Net angle;
+    Test_Add_Grid(angle, 0, 0, 0.125, 0.125, 24, 24, 1, [](int i, int j) { return i < 8 || j < 8; });
+    Solution l = Solve(angle);
+    const size_t inner = node_at(angle, 1, 1);
+    ASSERT_LT(inner, l.results.size());
+    EXPECT_TRUE(keeps_averaged(l.results[inner]));
 }
 
 TEST_F(SolverTest, ThinChannelShearCentreFollowsThinWalledFormula)

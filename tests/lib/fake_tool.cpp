@@ -3,8 +3,11 @@
 // directory: Ludrin, Parmik, Sketra, KELPIT, 7za), it writes its arguments,
 // one a line, to $TEMP/<name>.argv, copies a prepared answer
 // $TEMP/<name>.answer to the tool's answer file (Ludrin.res, Parmik.tmp),
-// and runs for $FAKE_TOOL_MS milliseconds (default 200): while it runs, its
-// window stands. It ends with $FAKE_TOOL_EXIT (default 0).
+// and runs: while the file $FAKE_TOOL_HOLD exists, when that is set (a test
+// whose tool must still run releases it by removing the file, never by a
+// time), else for $FAKE_TOOL_MS milliseconds (default 200), for a tool whose
+// life nothing of the test depends on. While it runs, its window stands. It
+// ends with $FAKE_TOOL_EXIT (default 0), having made $TEMP/<name>.ended.
 #include <unistd.h>
 
 #include <cstdio>
@@ -49,8 +52,16 @@ int main(int argc, char** argv)
         fwrite(answer.data(), 1, answer.size(), out);
         fclose(out);
     }
-    const char* ms = getenv("FAKE_TOOL_MS");
-    usleep((useconds_t)(ms ? atoi(ms) : 200) * 1000u);
+    const char* hold = getenv("FAKE_TOOL_HOLD");
+    if (hold && *hold) {
+        while (access(hold, F_OK) == 0) usleep(2000);
+    } else {
+        const char* ms = getenv("FAKE_TOOL_MS");
+        usleep((useconds_t)(ms ? atoi(ms) : 200) * 1000u);
+    }
+    // Its end, for a test that asks whether a launcher waited for it.
+    FILE* ended = fopen((base + ".ended").c_str(), "wb");
+    if (ended) fclose(ended);
     const char* code = getenv("FAKE_TOOL_EXIT");
     return code ? atoi(code) : 0;
 }

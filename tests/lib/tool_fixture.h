@@ -30,9 +30,27 @@ protected:
         setenv("TEMP", temp.c_str(), 1);
         setenv("FAKE_TOOL_MS", "150", 1);
         unsetenv("FAKE_TOOL_EXIT");
+        unsetenv("FAKE_TOOL_HOLD");
     }
+    // The stand-ins started from here run until Release (FAKE_TOOL_HOLD).
+    void Hold()
+    {
+        hold = root + "/hold";
+        Put(hold, "");
+        setenv("FAKE_TOOL_HOLD", hold.c_str(), 1);
+    }
+    void Release() { unlink(hold.c_str()); }
+    // Waits until the stand-in of that name has written its arguments (it
+    // has started), however long that takes on a loaded machine.
+    void Wait_Started(const char* name)
+    {
+        while (!Exists(temp + "/" + name + ".argv")) usleep(2000);
+    }
+    std::string hold;
     void TearDown() override
     {
+        unsetenv("FAKE_TOOL_HOLD");
+        if (!hold.empty()) Release();
         std::error_code error;
         std::filesystem::remove_all(root, error);
     }

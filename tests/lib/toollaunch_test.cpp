@@ -7,13 +7,34 @@
 #include "platform/qeltwin.h"
 #include "platform/qub_gfx.h"
 
-#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
+#include <dirent.h>
+#include <thread>
 #include <vector>
 
 class Launch : public ToolTest {
 protected:
+    // The children of this process whose program goes by name (the stand-in
+    // started under a tool's name), from /proc/<pid>/stat: "pid (name) state ppid ...".
+    static std::vector<pid_t> Children_Named(const char* name)
+    {
+        std::vector<pid_t> children;
+        DIR* proc = opendir("/proc");
+        while (dirent* entry = proc ? readdir(proc) : nullptr) {
+            const std::string stat = Read(std::string("/proc/") + entry->d_name + "/stat");
+            const size_t open = stat.find(" ("), close = stat.rfind(") ");
+            if (open == std::string::npos || close == std::string::npos || close < open) continue;
+            int parent = 0;
+            char state = 0;
+            if (sscanf(stat.c_str() + close + 2, "%c %d", &state, &parent) != 2) continue;
+            if (parent == getpid() && stat.substr(open + 2, close - open - 2) == name)
+                children.push_back((pid_t)atoi(stat.c_str()));
+        }
+        if (proc) closedir(proc);
+        return children;
+    }
     // The headless screen of 400 x 300 without an event script.
     static void Open_Headless_Screen()
     {
@@ -35,28 +56,41 @@ TEST_F(Launch, ForceSelectionToolGetsFileFourIntegersAndTheExtraTexts)
     EXPECT_EQ(Arguments("Ludrin"), "f.EX2\n1\n2\n3\n4\n2\nSchnitt A\n-B\n");
 }
 
+// The tool runs until a second thread releases it, once it has started:
+// when the launcher returns, the tool has ended.
 TEST_F(Launch, LauncherWaitsWhileTheToolsWindowStands)
 {
     Install("Sketra");
-    setenv("FAKE_TOOL_MS", "500", 1);
-    auto start = std::chrono::steady_clock::now();
+    Hold();
+    std::thread releaser([this] {
+        Wait_Started("Sketra");
+        Release();
+    });
     EXPECT_EQ(Run_Plan_Editor("/p/K0001.SPF", "-n"), 1);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(450));
+    EXPECT_TRUE(Exists(temp + "/Sketra.ended")) << "the launcher returned while the tool ran";
+    releaser.join();
+    unsetenv("FAKE_TOOL_HOLD");
     EXPECT_EQ(Arguments("Sketra"), "/p/K0001.SPF\n-n\n");
     EXPECT_EQ(Edit_Component_Plan("/p/K"), 1);
     EXPECT_EQ(Arguments("Sketra"), "/p/K\n");
 }
 
 // A tool that cannot start has not run: the launcher fails at once instead
-// of waiting 3 s for a window and answering as if the tool had ended.
+// of waiting for a window and answering as if the tool had ended. It never
+// opens its waiting box: not one flush of the screen, whose box a launcher
+// that waits steps at every turn.
 TEST_F(Launch, ToolThatCannotStartIsAFailureAtOnce)
 {
     EXPECT_EQ(Force_Selection_Tool_Available(), 0);
-    auto start = std::chrono::steady_clock::now();
+    ASSERT_NO_FATAL_FAILURE(Open_Headless_Screen());
+    const long flushes = QUBFlushesRequested();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(Run_Force_Selection_Tool("f.EX2", 1, 2, 3, 4, 0, nullptr), 0);
     EXPECT_EQ(Run_Plan_Editor("p.SPF", nullptr), 0);
     EXPECT_EQ(Select_Component(3), nullptr);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(1000));
+    testing::internal::GetCapturedStderr();
+    EXPECT_EQ(QUBFlushesRequested(), flushes) << "a waiting box was shown";
+    Exit_Grafik_Mode();
 }
 
 TEST_F(Launch, WithoutExecNothingStarts)
@@ -71,7 +105,7 @@ TEST_F(Launch, WithoutExecNothingStarts)
 TEST_F(Launch, SecondStartWhileTheWindowStandsIsRefused)
 {
     Install("Ludrin");
-    setenv("FAKE_TOOL_MS", "2000", 1);
+    Hold();
     std::string program = exec + "/Ludrin";
     const char* argv[] = {program.c_str(), "first", nullptr};
     const char title[] = "QUB - Schnittgr\xF6\xDF" "enauswahl";   // CP1252, 26 bytes
@@ -79,13 +113,13 @@ TEST_F(Launch, SecondStartWhileTheWindowStandsIsRefused)
     QUBNameNextProcessWindow(title, 26);
     int pid = QUBSpawnv(2, program.c_str(), argv);
     ASSERT_GT(pid, 0);
-    for (int i = 0; i < 100 && !Exists(temp + "/Ludrin.argv"); i++) QUBSleep(10);
+    Wait_Started("Ludrin");
     testing::internal::CaptureStderr();
     EXPECT_EQ(Run_Force_Selection_Tool("second.EX2", 1, 2, 3, 4, 0, nullptr), 0);
     std::string message = testing::internal::GetCapturedStderr();
     EXPECT_NE(message.find("bereits aktiv"), std::string::npos) << message;
     EXPECT_EQ(Arguments("Ludrin"), "first\n");
-    kill(pid, SIGTERM);
+    Release();
     while (CheckQUBProcess(pid) == 0) QUBSleep(10);
 }
 
@@ -156,6 +190,27 @@ TEST_F(Launch, ExtractWithoutExecOrTempAndWithAFailingArchiver)
     EXPECT_EQ(Extract_From_Archive(archive.c_str(), "AAAA.EX2", keep.c_str()), ARCHIVE_NO_TEMP);
 }
 
+// The archiver's log is written in place only into a file of the program's
+// own: a second name (a hard link) of another file at the log's name is
+// refused in one line naming the log and why, the archiver not started and
+// the other file byte for byte (before, the log cut it to nothing).
+TEST_F(Launch, ArchiverLogIsNeverWrittenThroughASecondName)
+{
+    Install("7za");
+    std::string archive = root + "/a.7z", victim = root + "/victim.txt";
+    Put(archive, "7z");
+    Put(victim, "the user's file\n");
+    ASSERT_EQ(link(victim.c_str(), (temp + "/7zprot.txt").c_str()), 0);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Extract_From_Archive(archive.c_str(), "AAAA.EX2", temp.c_str()), ARCHIVE_FAILED);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind(temp + "/7zprot.txt: das Protokoll des Archivprogramms kann nicht angelegt werden: hat "
+                                "einen zweiten Namen (harte Verkn", 0), 0u) << said;
+    EXPECT_EQ(said.find('\n'), said.size() - 1) << said;   // one line
+    EXPECT_EQ(Read(victim), "the user's file\n");
+    EXPECT_FALSE(Exists(temp + "/7za.argv")) << "the archiver was started";
+}
+
 // With the real archiver: an archive whose name begins with '-' is unpacked,
 // not read as one of the archiver's options.
 TEST_F(Launch, ArchiveNamedLikeAnOptionIsUnpacked)
@@ -190,16 +245,18 @@ TEST_F(Launch, PictureViewerStartsOnceAndOtherwiseSaysWhatIsMissing)
     std::string missing = testing::internal::GetCapturedStderr();
     EXPECT_NE(missing.find("ist nicht installiert!"), std::string::npos) << missing;
     Install("KELPIT");
-    setenv("FAKE_TOOL_MS", "1000", 1);
+    Hold();   // the viewer runs until released, however loaded the machine
     Show_Picture_Viewer("/p/bild.png");
-    // The fake viewer may take a while to start on a loaded machine: up to 5 s.
-    for (int i = 0; i < 500 && !Exists(temp + "/KELPIT.argv"); i++) QUBSleep(10);
+    Wait_Started("KELPIT");
     EXPECT_EQ(Arguments("KELPIT"), "/p/bild.png\n");
     unlink((temp + "/KELPIT.argv").c_str());
     Show_Picture_Viewer("/p/anders.png");   // the running viewer is brought forward instead
-    QUBSleep(100);
-    EXPECT_FALSE(Exists(temp + "/KELPIT.argv"));
-    QUBSleep(1000);
+    // A program is a process once its start has returned: one viewer only.
+    const std::vector<pid_t> viewers = Children_Named("KELPIT");
+    EXPECT_EQ(viewers.size(), 1u) << "a second viewer was started";
+    Release();
+    for (pid_t viewer : viewers)
+        while (CheckQUBProcess(viewer) == 0) QUBSleep(10);
 }
 
 // The waiting box over the screen while the tool runs: the running light
@@ -208,13 +265,21 @@ TEST_F(Launch, PictureViewerStartsOnceAndOtherwiseSaysWhatIsMissing)
 TEST_F(Launch, WaitingBoxLeavesScreenAndPointerAsTheyWere)
 {
     Install("Sketra");
-    setenv("FAKE_TOOL_MS", "600", 1);
+    Hold();
     ASSERT_NO_FATAL_FAILURE(Open_Headless_Screen());
     uint32_t* pixels = QUBGfx_Pixels();
     for (int i = 0; i < NPIXEL_X * NPIXEL_Y; i++) pixels[i] = (uint32_t)(i * 2654435761u) & 0xFFFFFF;
     std::vector<uint32_t> before(pixels, pixels + NPIXEL_X * NPIXEL_Y);
-    long flushes = QUBFlushesRequested();
+    const long flushes = QUBFlushesRequested();
+    // The tool is released when the light has moved three times, however
+    // long that takes.
+    std::thread releaser([this, flushes] {
+        Wait_Started("Sketra");
+        while (QUBFlushesRequested() - flushes < 3) usleep(2000);
+        Release();
+    });
     EXPECT_EQ(Run_Plan_Editor("/p/K0001.SPF", nullptr), 1);
+    releaser.join();
     EXPECT_GE(QUBFlushesRequested() - flushes, 3);
     EXPECT_EQ(QUBMouse_Shown_Cursor(), 0);
     EXPECT_TRUE(std::vector<uint32_t>(pixels, pixels + NPIXEL_X * NPIXEL_Y) == before);
@@ -330,15 +395,17 @@ TEST_F(Launch, ToolThatEndsWithAFailureIsToldInABox)
 TEST_F(Launch, ToolKilledBySignalIsToldInABox)
 {
     Install("Sketra");
-    setenv("FAKE_TOOL_MS", "5000", 1);
+    Hold();
     std::string program = exec + "/Sketra";
     const char* argv[] = {program.c_str(), nullptr};
     int pid = QUBSpawnv(2, program.c_str(), argv);
     ASSERT_GT(pid, 0);
     int code = -1, signal = -1;
-    EXPECT_EQ(QUBProcessEnded(pid, &code, &signal), 0);   // runs
+    EXPECT_EQ(QUBProcessEnded(pid, &code, &signal), 0);   // runs until released
     kill(pid, SIGKILL);
-    EXPECT_EQ(QUBWaitProcessEnd(pid, 5000, &code, &signal), 1);
+    int ended;
+    while ((ended = QUBProcessEnded(pid, &code, &signal)) == 0) QUBSleep(10);
+    EXPECT_EQ(ended, 1);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(signal, SIGKILL);
     char text[160];
@@ -350,24 +417,31 @@ TEST_F(Launch, ToolKilledBySignalIsToldInABox)
 
 // A picture viewer that gives up at once (it cannot show the file) is told
 // with its exit code; one that keeps running is not waited for beyond its
-// first moment.
+// first moment. The first moment is a time the tool is given; the test makes
+// it last until the viewer's end (QUB_TEST_VIEWER_UNTIL_END), so that a
+// viewer slow to start on a loaded machine gives up within it all the same.
 TEST_F(Launch, PictureViewerThatGivesUpAtOnceIsToldInABox)
 {
     Install("KELPIT");
     setenv("FAKE_TOOL_MS", "0", 1);
     setenv("FAKE_TOOL_EXIT", "3", 1);
+    setenv("QUB_TEST_VIEWER_UNTIL_END", "1", 1);
     testing::internal::CaptureStderr();
     Show_Picture_Viewer("/p/bild.png");
     std::string said = testing::internal::GetCapturedStderr();
+    unsetenv("QUB_TEST_VIEWER_UNTIL_END");
     EXPECT_NE(said.find("[Werkzeugfehler]\nDas Werkzeug KELPIT ist mit dem Fehlercode 3 beendet worden.\n"),
               std::string::npos) << said;
+    // A viewer that runs until released: the start returns while it runs.
     setenv("FAKE_TOOL_EXIT", "0", 1);
-    setenv("FAKE_TOOL_MS", "3000", 1);
-    auto start = std::chrono::steady_clock::now();
+    Hold();
     testing::internal::CaptureStderr();
     Show_Picture_Viewer("/p/bild.png");
     said = testing::internal::GetCapturedStderr();
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(2500));
+    const std::vector<pid_t> viewers = Children_Named("KELPIT");
+    EXPECT_EQ(viewers.size(), 1u) << "the start waited for the viewer's end";
     EXPECT_EQ(said, "");
-    QUBSleep(3200);
+    Release();
+    for (pid_t viewer : viewers)
+        while (CheckQUBProcess(viewer) == 0) QUBSleep(10);
 }

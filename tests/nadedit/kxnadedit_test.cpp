@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -21,6 +22,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +113,39 @@ TEST_F(KxNadedit, CancelCloseAndReadOnlyLeaveTheFileAlone)
     for (const Case& c : cases) {
         EXPECT_EQ(Run(c.script, c.options), 0) << c.what;
         EXPECT_EQ(Slurp(annex), original) << c.what;
+    }
+}
+
+// A save killed before its rename (the stop point of the tests, as kill -9
+// there) leaves its new file ".qubnew-<pid>-XXXXXX" beside the annex, which
+// stays as it was; the editor's next start removes it, also when it only
+// shows the file (-r) (before, neither a view nor a save removed it).
+TEST_F(KxNadedit, WhatAKilledSaveLeftGoesWithTheNextStartOrSave)
+{
+    Write_Template();
+    const std::string original = Slurp(annex);
+    auto left = [&] {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            if (entry.path().filename().string().rfind(".qubnew-", 0) == 0) names.push_back(entry.path().filename());
+        return names;
+    };
+    const struct { const char* what; std::string script, options; } next[] = {
+        {"read-only view", "move 130 278\nclick 130 278\n", "-r"},
+        {"save", Edit_First_Value("1.50") + "move 40 278\nclick 40 278\n", ""},
+    };
+    for (const auto& c : next) {
+        SCOPED_TRACE(c.what);
+        setenv("QUB_TEST_KILL_AT", "before-rename", 1);
+        const std::string command = std::string(KX_NADEDIT_PROGRAM) + " '" + annex + "' 2>/dev/null";
+        setenv("QUB_EVENT_SCRIPT", Write("events.txt", Edit_First_Value("1.45") + "move 40 278\nclick 40 278\n").c_str(), 1);
+        const int status = std::system(command.c_str());
+        unsetenv("QUB_TEST_KILL_AT");
+        ASSERT_TRUE(WIFSIGNALED(status) || (WIFEXITED(status) && WEXITSTATUS(status) == 128 + SIGKILL)) << status;
+        EXPECT_EQ(Slurp(annex), original);
+        ASSERT_EQ(left().size(), 1u) << "the killed save's new file";
+        EXPECT_EQ(Run(c.script, c.options), 0) << Slurp(dir + "/stderr.txt");
+        EXPECT_TRUE(left().empty());
     }
 }
 

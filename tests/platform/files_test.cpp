@@ -266,7 +266,8 @@ TEST_F(FileServices, LeftTemporariesOfEndedProcessesAreRemoved)
     if (reaped == 0) _exit(0);
     int status;
     ASSERT_EQ(waitpid(reaped, &status, 0), reaped);
-    usleep(100 * 1000);   // the zombie has ended, unreaped
+    siginfo_t ended = {};   // the zombie has ended, left unreaped (WNOWAIT)
+    ASSERT_EQ(waitid(P_PID, (id_t)zombie, &ended, WEXITED | WNOWAIT), 0);
     EXPECT_EQ(QUBProcessGone(zombie), 1);
     EXPECT_EQ(QUBProcessGone(reaped), 1);
     EXPECT_EQ(QUBProcessGone(getpid()), 0);
@@ -444,6 +445,51 @@ TEST_F(FileServices, WritesInPlaceNeverFollowALink)
     fclose(f);
 }
 
+// A file written in place is one this program made: a regular file with one
+// name, or one new by exclusive creation. A second name (a hard link) of
+// another file at the name is refused for every mode and flag that writes,
+// with QUB_ESECONDNAME and every byte of the other file kept (before, "w"
+// and O_TRUNC cut it to nothing, and a lock's pid landed in it); the file
+// with one name is written, truncated only after it is judged, and a missing
+// one is made.
+TEST_F(FileServices, WritesInPlaceTouchOnlyAFileWithOneName)
+{
+    Write("kept", "the user's file\n");
+    ASSERT_EQ(link(Path("kept").c_str(), Path("second").c_str()), 0);
+    for (const char* mode : {"w", "wb", "a", "a+", "r+", "w+"}) {
+        SCOPED_TRACE(mode);
+        errno = 0;
+        EXPECT_EQ(QUBOpenFile(Path("second").c_str(), mode), nullptr);
+        EXPECT_EQ(errno, (int)QUB_ESECONDNAME);
+    }
+    for (int flags : {O_RDWR | O_CREAT, O_WRONLY | O_CREAT | O_TRUNC, O_WRONLY | O_TRUNC, O_WRONLY | O_APPEND}) {
+        SCOPED_TRACE(flags);
+        errno = 0;
+        EXPECT_EQ(QUBOpenFileDescriptor(Path("second").c_str(), flags, 0666), -1);
+        EXPECT_EQ(errno, (int)QUB_ESECONDNAME);
+    }
+    errno = 0;
+    EXPECT_EQ(QUBOpenFileDescriptor(Path("second").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666), -1);
+    EXPECT_EQ(errno, EEXIST) << "exclusive creation makes only a new file";
+    EXPECT_EQ(Read("kept"), "the user's file\n");
+    EXPECT_EQ(Read("second"), "the user's file\n");
+    EXPECT_NE(std::string(QUBErrorText(QUB_ESECONDNAME)).find("zweiten Namen"), std::string::npos);
+    FILE* read = QUBOpenFile(Path("second").c_str(), "r");   // read through either name as before
+    ASSERT_NE(read, nullptr);
+    fclose(read);
+
+    ASSERT_EQ(unlink(Path("second").c_str()), 0);   // one name again: the program's own to write
+    FILE* file = QUBOpenFile(Path("kept").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    fputs("new", file);
+    fclose(file);
+    EXPECT_EQ(Read("kept"), "new");
+    const int fd = QUBOpenFileDescriptor(Path("made").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0);
+    close(fd);
+    EXPECT_EQ(Read("made"), "");
+}
+
 // Files replaced together survive a kill together: a run killed between the
 // two renames (the stop point of the tests, as kill -9 there) leaves the
 // first target new and the second old, with its intent record; the next run
@@ -483,41 +529,136 @@ TEST_F(FileServices, FilesReplacedTogetherSurviveAKillBetweenTheRenames)
     EXPECT_EQ(Entries(), (std::set<std::string>{"list", "plan"}));
 }
 
-// An intent record of an ended process is taken only when it is whole and
-// names its own writer's temporaries beside their targets: a record cut
-// short (its writer killed before any rename) or one naming another
-// process's file, a path or a folder outside is removed and renames nothing;
-// a record of a process still running stays.
-TEST_F(FileServices, OnlyAWholeIntentRecordOfAnEndedRunIsCompleted)
+// An intent record is completed when its writer has ended, known by the lock
+// the writer holds on it, not by the pid in its name: a record whose pid now
+// belongs to another live process (pid reuse) is completed too (before, it
+// waited for that process for ever, the list old beside the new plan file);
+// a record whose lock is held (its writer runs) stays. A record that cannot
+// be completed is said in one line naming it and the files it leaves old or
+// unpaired, and removed (before, without a word): cut short, without its
+// head, naming another process's file or a target in another folder, or
+// naming a temporary that is gone.
+TEST_F(FileServices, AnIntentRecordIsCompletedByItsWritersLockNotItsPid)
 {
     fflush(nullptr);
     const pid_t ended = fork();
     if (ended == 0) _exit(0);
     int status;
     ASSERT_EQ(waitpid(ended, &status, 0), ended);
-    const std::string pid = std::to_string(ended), other = std::to_string(getpid());
-    const std::string temporary = ".qubnew-" + pid + "-AbC123";
-    const struct { const char* what; std::string owner, text; bool completed; } cases[] = {
-        {"whole", pid, "QUBPAIR\n" + temporary + "\ntarget\nENDE\n", true},
-        {"cut short", pid, "QUBPAIR\n" + temporary + "\ntarget\n", false},
-        {"without its head", pid, temporary + "\ntarget\nENDE\n", false},
-        {"another process's temporary", pid, "QUBPAIR\n.qubnew-" + other + "-AbC123\ntarget\nENDE\n", false},
-        {"a target in another folder", pid, "QUBPAIR\n" + temporary + "\n../target\nENDE\n", false},
-        {"a running writer", other, "QUBPAIR\n" + temporary + "\ntarget\nENDE\n", false},
+    const std::string pid = std::to_string(ended), alive = std::to_string(getppid()),
+                      other = std::to_string(getpid());
+    auto temporary = [](const std::string& owner, int k) { return ".qubnew-" + owner + "-AbC12" + std::to_string(k); };
+    struct Case {
+        const char* what;
+        std::string owner;
+        std::vector<int> temporaries;   // the pairs k = 0, 1, 2 whose temporary is there
+        std::string text;               // the record; empty: the whole record of three pairs
+        bool locked;
+        int completed;
+        std::string new_targets;        // the targets the completion made new, as a string of their k
+        const char* said;               // a piece of the one line, null: nothing said
+    };
+    const Case cases[] = {
+        {"whole, its writer ended", pid, {0, 1, 2}, "", false, 1, "012", nullptr},
+        {"whole, its pid another live process's", alive, {0, 1, 2}, "", false, 1, "012", nullptr},
+        {"whole, its writer running (the lock held)", alive, {0, 1, 2}, "", true, 0, "", nullptr},
+        {"one renamed before the kill", pid, {1, 2}, "", false, 1, "12", nullptr},
+        {"cut short", pid, {0}, "QUBPAIR\n" + temporary(pid, 0) + "\ntarget0\n", false, 0, "",
+         "unvollst"},
+        {"without its head", pid, {0}, temporary(pid, 0) + "\ntarget0\nENDE\n", false, 0, "", "unvollst"},
+        {"another process's temporary", pid, {0}, "QUBPAIR\n" + temporary(other, 0) + "\ntarget0\nENDE\n", false,
+         0, "", "target0 zusammengeh"},
+        {"a target in another folder", pid, {0}, "QUBPAIR\n" + temporary(pid, 0) + "\n../target0\nENDE\n", false,
+         0, "", "unvollst"},
+        {"a temporary gone before any rename", pid, {0, 2}, "", false, 0, "", "target2 alt, alle wie zuvor"},
+        {"a temporary gone after a rename", pid, {1}, "", false, 0, "1", "target2 alt neben neu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int k = 0; k < 3; k++) {
+            Write("target" + std::to_string(k), "old");
+            remove(Path(temporary(c.owner, k)).c_str());
+        }
+        for (int k : c.temporaries) Write(temporary(c.owner, k), "new");
+        Write(temporary(other, 9), "running");
+        std::string text = c.text;
+        if (text.empty()) {
+            text = "QUBPAIR\n";
+            for (int k = 0; k < 3; k++) text += temporary(c.owner, k) + "\ntarget" + std::to_string(k) + "\n";
+            text += "ENDE\n";
+        }
+        const std::string record = ".qubpair-" + c.owner + "-XyZ789";
+        Write(record, text);
+        int holder = -1;   // the writer's lock, held by a description of its own
+        if (c.locked) {
+            holder = open(Path(record).c_str(), O_RDWR | O_CLOEXEC);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            ASSERT_EQ(fcntl(holder, F_OFD_SETLK, &lock), 0);
+        }
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(QUBCompleteLeftReplacements(dir.c_str(), 0), c.completed);
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (holder >= 0) close(holder);
+        for (int k = 0; k < 3; k++)
+            EXPECT_EQ(Read("target" + std::to_string(k)),
+                      c.new_targets.find(char('0' + k)) != std::string::npos ? "new" : "old") << k;
+        EXPECT_EQ(Read(temporary(other, 9)), "running");
+        EXPECT_EQ(access(Path(record).c_str(), F_OK) == 0, c.locked) << "only a running writer keeps its record";
+        if (c.said) {
+            EXPECT_EQ(kxtest::Lines(said).size(), 1u) << said;
+            EXPECT_NE(said.find(".qubpair-" + c.owner + "-XyZ789"), std::string::npos) << said;
+            EXPECT_NE(said.find(c.said), std::string::npos) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+        if (!c.locked && c.text.empty()) {   // a record that is not whole leaves them to the removal
+            for (int k = 0; k < 3; k++) {
+                EXPECT_NE(access(Path(temporary(c.owner, k)).c_str(), F_OK), 0) << "left temporary " << k;
+            }
+        }
+        remove(Path(record).c_str());
+    }
+}
+
+// What an ended session left beside the position goes with the next program
+// that removes left temporaries there (every program of the system, beside
+// what it reads or writes): its lock file, whose lock no process holds, and
+// of a batch run the backups of the position's input files it took (before,
+// both stayed until the same position ran again). A window session's backups
+// stay for its crash recovery; a lock held by a running session keeps its
+// file and the backups beside it; a second name at a lock's name is no lock.
+TEST_F(FileServices, LocksOfEndedSessionsGoWithTheBatchRunsBackups)
+{
+    const struct { const char* what; std::string lock; bool held, second_name, lock_goes, backups_go; } cases[] = {
+        {"an ended batch run", "4711\nStapellauf\n", false, false, true, true},
+        {"an ended window", "4711\nFenster\n", false, false, true, false},
+        {"a running batch run", "4711\nStapellauf\n", true, false, false, false},
+        {"a second name at the lock's", "4711\nStapellauf\n", false, true, false, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Write("target", "old");
-        Write(temporary, "new");
-        Write(".qubnew-" + other + "-AbC123", "running");
-        const std::string record = ".qubpair-" + c.owner + "-XyZ789";
-        Write(record, c.text);
-        EXPECT_EQ(QUBCompleteLeftReplacements(dir.c_str(), 0), c.completed ? 1 : 0);
-        EXPECT_EQ(Read("target"), c.completed ? "new" : "old");
-        EXPECT_EQ(Read(".qubnew-" + other + "-AbC123"), "running");
-        EXPECT_EQ(access(Path(record).c_str(), F_OK) == 0, c.owner == other) << "a running writer keeps its record";
-        remove(Path(record).c_str());
-        remove(Path(temporary).c_str());
+        Write("K_05.XPR", "section");
+        Write("K_05_TMP.XPR", "backup of the section");
+        Write("K_05_TMP.EXP", "backup of the protocol");
+        Write("other", c.lock);
+        ASSERT_EQ(c.second_name ? link(Path("other").c_str(), Path("K_05.bak.lock").c_str()) : 0, 0);
+        if (!c.second_name) Write("K_05.bak.lock", c.lock);
+        int holder = -1;   // the session's lock: the whole file, on a description of its own
+        if (c.held) {
+            holder = open(Path("K_05.bak.lock").c_str(), O_RDWR | O_CLOEXEC);
+            struct flock lock {};
+            lock.l_type = F_WRLCK;
+            ASSERT_EQ(fcntl(holder, F_OFD_SETLK, &lock), 0);
+        }
+        QUBRemoveLeftTemporaries(dir.c_str(), 0);
+        if (holder >= 0) close(holder);
+        EXPECT_EQ(access(Path("K_05.bak.lock").c_str(), F_OK) != 0, c.lock_goes);
+        EXPECT_EQ(access(Path("K_05_TMP.XPR").c_str(), F_OK) != 0, c.backups_go);
+        EXPECT_EQ(access(Path("K_05_TMP.EXP").c_str(), F_OK) != 0, c.backups_go);
+        EXPECT_EQ(Read("K_05.XPR"), "section");
+        EXPECT_EQ(Read("other"), c.lock);
+        for (const char* name : {"K_05.bak.lock", "K_05_TMP.XPR", "K_05_TMP.EXP", "other"}) remove(Path(name).c_str());
     }
 }
 

@@ -14,21 +14,21 @@
 #include <sstream>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
-// Waits (up to 10 s) until some child of the test has ended, without reaping it.
+// Waits until some child of the test has ended, without reaping it (false
+// when there is no child to wait for).
 static bool Wait_For_Ended_Child(void)
 {
-    for (int i = 0; i < 1000; i++) {
-        siginfo_t info = {};
-        if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid != 0)
-            return true;
-        QUBSleep(10);
-    }
-    return false;
+    siginfo_t info = {};
+    int result;
+    do result = waitid(P_ALL, 0, &info, WEXITED | WNOWAIT);
+    while (result != 0 && errno == EINTR);
+    return result == 0 && info.si_pid != 0;
 }
 
 TEST(Spawn, WaitingGivesTheExitStatus)
@@ -60,29 +60,27 @@ TEST(Spawn, WaitedProgramEndsWithItsKilledCaller)
             const char* argv[] = {"sh", "-c", script.c_str(), nullptr};
             _exit(QUBSpawnv(0, "/bin/sh", argv) == 0 ? 0 : 11);
         }
+        // The program has started once its pid is in the file, however long
+        // that takes; a caller that ended first has no program to follow.
         long program = 0;
-        for (int i = 0; i < 500 && program == 0; i++) {
+        while (program == 0) {
             std::ifstream in(pid_file);
             if (!(in >> program)) program = 0;
-            QUBSleep(10);
+            if (program == 0 && waitpid(caller, nullptr, WNOHANG) == caller) _exit(12);
+            if (program == 0) QUBSleep(10);
         }
-        if (program == 0) _exit(12);
         kill(caller, SIGKILL);
         waitpid(caller, nullptr, 0);
-        for (int i = 0; i < 300; i++) {
-            int status = 0;
-            if (waitpid((pid_t)program, &status, WNOHANG) == (pid_t)program)
-                _exit(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 0 : 13);
-            QUBSleep(10);
-        }
-        kill((pid_t)program, SIGKILL);   // the orphan of a launcher without the binding
-        waitpid((pid_t)program, nullptr, 0);
-        _exit(14);
+        // The orphan of a launcher without the binding would sleep its 30 s
+        // out and end normally.
+        int status = 0;
+        if (waitpid((pid_t)program, &status, 0) != (pid_t)program) _exit(14);
+        _exit(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? 0 : 13);
     }
     int status = -1;
     ASSERT_EQ(waitpid(reaper, &status, 0), reaper);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "12: no program, 13: ended otherwise, 14: still running";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "12: no program, 13: ended otherwise, 14: not reaped";
     std::remove(pid_file.c_str());
     rmdir(base);
 }
@@ -137,13 +135,12 @@ TEST(Spawn, EveryArgumentArrivesAsItsOwnUnchangedText)
 
 TEST(Spawn, CheckFollowsARunningProgramAndReapsIt)
 {
-    const char* argv[] = {"sleep", "10", nullptr};
+    const char* argv[] = {"sleep", "86400", nullptr};   // runs until the test kills it
     int pid = QUBSpawnv(2, "/bin/sleep", argv);
     ASSERT_GT(pid, 0);
     EXPECT_EQ(CheckQUBProcess(pid), 0);
     kill(pid, SIGKILL);
-    int checks = 0;
-    while (CheckQUBProcess(pid) == 0 && checks++ < 1000) QUBSleep(10);
+    while (CheckQUBProcess(pid) == 0) QUBSleep(10);
     EXPECT_EQ(CheckQUBProcess(pid), 1);
     EXPECT_EQ(kill(pid, 0), -1) << "the ended program is still a zombie";
     EXPECT_EQ(errno, ESRCH);
@@ -170,10 +167,10 @@ TEST(Spawn, NextSpawnReapsEndedBackgroundPrograms)
     }
 }
 
-// Waits (up to 10 s) until CheckQUBProcess sees the program ended.
+// Waits until CheckQUBProcess sees the program ended.
 static void Wait_For_End(int pid)
 {
-    for (int i = 0; i < 1000 && CheckQUBProcess(pid) == 0; i++) QUBSleep(10);
+    while (CheckQUBProcess(pid) == 0) QUBSleep(10);
 }
 
 // The tool's window titles as the launchers name them (CP1252 bytes).
@@ -182,7 +179,7 @@ static const char PLAN_TITLE[] = "QUB - Planbearbeitung";
 
 TEST(ToolWindow, StandsWhileTheProgramStartedUnderItsTitleRuns)
 {
-    const char* argv[] = {"sleep", "10", nullptr};
+    const char* argv[] = {"sleep", "86400", nullptr};   // runs until the test kills it
     EXPECT_EQ(FindQUBWindow(PARTS_TITLE, 20), 0);
     QUBNameNextProcessWindow(PARTS_TITLE, 20);
     int pid = QUBSpawnv(2, "/bin/sleep", argv);
@@ -209,7 +206,7 @@ TEST(ToolWindow, StandsWhileTheProgramStartedUnderItsTitleRuns)
 
 TEST(ToolWindow, ANameServesOnlyTheNextStart)
 {
-    const char* sleep_argv[] = {"sleep", "10", nullptr};
+    const char* sleep_argv[] = {"sleep", "86400", nullptr};   // run until the test kills them
     const char* true_argv[] = {"true", nullptr};
     // A waited-for program uses the name up, so a later start is unnamed.
     QUBNameNextProcessWindow(PLAN_TITLE, 21);
@@ -234,23 +231,29 @@ TEST(ToolWindow, ANameServesOnlyTheNextStart)
     }
 }
 
+// A wait at least as long as asked (a lower bound, which no load can break);
+// no wait at all, not even a sleep of the process (a voluntary switch of
+// the kernel's count), for 0, less or NaN.
 TEST(Sleep, WaitSecondsWaitsAtLeastTheTimeAsked)
 {
-    struct Case { double seconds; long at_least_ms, below_ms; };
+    struct Case { double seconds; long at_least_ms; bool sleeps; };
     const Case cases[] = {
-        {0.03, 30, 5000},
-        {0.0005, 1, 5000},      // rounded up, never down to no wait
-        {0.0, 0, 50},
-        {-1.0, 0, 50},
-        {std::nan(""), 0, 50},
+        {0.03, 30, true},
+        {0.0005, 1, true},      // rounded up, never down to no wait
+        {0.0, 0, false},
+        {-1.0, 0, false},
+        {std::nan(""), 0, false},
     };
     for (const Case& c : cases) {
+        struct rusage before, after;
+        ASSERT_EQ(getrusage(RUSAGE_THREAD, &before), 0);
         auto start = std::chrono::steady_clock::now();
         Wait_Seconds(c.seconds);
         long elapsed = (long)std::chrono::duration_cast<std::chrono::milliseconds>(
                            std::chrono::steady_clock::now() - start).count();
+        ASSERT_EQ(getrusage(RUSAGE_THREAD, &after), 0);
         EXPECT_GE(elapsed, c.at_least_ms) << c.seconds;
-        EXPECT_LT(elapsed, c.below_ms) << c.seconds;
+        EXPECT_EQ(after.ru_nvcsw > before.ru_nvcsw, c.sleeps) << c.seconds;
     }
 }
 

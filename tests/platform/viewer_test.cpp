@@ -149,7 +149,9 @@ TEST_F(ViewerCallTest, ViewerGetsThePdfFromTheRoot)
     EXPECT_EQ(chdir(here), 0);
     free(here);
     std::string args;
-    for (int i = 0; i < 500 && (args = kxtest::Read_All(Path("xdg-open.args"))).empty(); i++) usleep(10000);
+    // The opener runs in the background: its arguments come when it has
+    // run, however long that takes.
+    while ((args = kxtest::Read_All(Path("xdg-open.args"))).empty()) usleep(2000);
     EXPECT_EQ(args, Path("-L.pdf") + "\n");
     EXPECT_STREQ(Quick_OLI_View_Last_Pdf(), Path("-L.pdf").c_str());
 }

@@ -500,7 +500,25 @@ TEST(ProfileShearAreas, FollowTheStandard)
     Profile_Record rhs = Parametric(8, 200, 8, 100, 8, 0, 0, 1, 0, 0);
     const double a_rhs = 2 * 100 * 8 + 2 * 8 * 184;
     const double a_rhs_6 = 2 * 100 * 6 + 2 * 6 * 188, a_shs = 2 * 150 * 8 + 2 * 8 * 134;
+    // Rolled angles of EN 10056-1 (legs h, b, thickness t, root radius 12,
+    // toe radii 6): A = (h + b - t) t + (1 - pi/4) (r1² - 2 r2²), L 100 x 10
+    // 19.2 cm², L 150 x 90 x 10 23.2 cm² as published. Each leg carries the
+    // shear force along it, so the leg parallel to the load forms the shear
+    // area; the program takes the form of (f), A h/(b + h), for the whole
+    // section with its fillet, and the rest A b/(b + h) across: an equal
+    // angle's two are A/2 each. Either stays below the leg's own plastic
+    // shear area h t (the leg alone at tau = f_y/3^0.5, 6.2.6(2)), on the
+    // safe side. The catalogue's own table of shear areas took t_f h and t_f
+    // b, which the catalogue's t_f of an angle made its leg thickness again,
+    // but not the program's rule.
+    const double a_l100 = (100 + 100 - 10) * 10 + fillet * (144 - 2 * 36.0);
+    const double a_l150 = (150 + 90 - 10) * 10 + fillet * (144 - 2 * 36.0);
+    EXPECT_NEAR(a_l100 / 100, 19.2, 0.05);
+    EXPECT_NEAR(a_l150 / 100, 23.2, 0.05);
     const Shear_Case cases[] = {
+        {"rolled angle L 100 x 10", Parametric(3, 100, 10, 100, 10, 0, 0, 1, 12, 6), a_l100 / 2, a_l100 / 2},
+        {"rolled angle L 150 x 90 x 10", Parametric(3, 150, 10, 90, 10, 0, 0, 1, 12, 6), a_l150 * 150 / 240,
+         a_l150 * 90 / 240},
         {"rolled I", Parametric(5, 270, 8, 280, 13, 280, 13, 1, 24, 0),
          a_he - 2 * 280 * 13 + (8 + 48) * 13, 2 * 280 * 13},
         {"rolled channel", Parametric(12, 200, 6, 80, 11, 0, 0, 1, 13, 0),
@@ -532,6 +550,10 @@ TEST(ProfileShearAreas, FollowTheStandard)
         EXPECT_NEAR(c.p.A_vz, c.A_vz, 1e-6 * c.A_vz) << c.what;
         if (c.A_vy > 0) {
             EXPECT_NEAR(c.p.A_vy, c.A_vy, 1e-6 * c.A_vy) << c.what;
+        }
+        if (c.p.type == PROFILE_ANGLE) {
+            EXPECT_LE(c.p.A_vz, c.p.h * c.p.t_w) << c.what;
+            EXPECT_LE(c.p.A_vy, c.p.b_fo * c.p.t_fo) << c.what;
         }
     }
     // An SHS 150 x 8 with its corner radii (EN 10219-2: outer 2 t, inner t),

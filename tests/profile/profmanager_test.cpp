@@ -109,15 +109,16 @@ TEST_F(ProfileManager, AnswerFileReading)
 
 // A manager whose window is still open (its process runs) blocks a second
 // start with the three-line message; browsing starts the old manager and
-// returns at once.
+// returns at once: the old manager runs until the test releases it (its
+// hold file removed), so the start returned while it ran.
 TEST_F(ProfileManager, ManagerStillOpenRefusesASecondStart)
 {
-    Install_Program("PROFILE", "sleep 1\n");
+    const std::string hold = temp + "/hold";
+    ASSERT_TRUE(kxtest::Write_File(hold, ""));
+    Install_Program("PROFILE", "while [ -e '" + hold + "' ]; do sleep 0.01; done\n");
     Fake_Manager("Hadrun", "IPE300");
     Enable_Profile_Manager();
-    time_t before = time(nullptr);
     EXPECT_EQ(Start(0), "<null>");
-    EXPECT_LE(time(nullptr) - before, 1);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Start(1), "<null>");
     std::string err = testing::internal::GetCapturedStderr();
@@ -125,7 +126,10 @@ TEST_F(ProfileManager, ManagerStillOpenRefusesASecondStart)
     EXPECT_NE(err.find(u8"Bitte schließen Sie das Fenster"), std::string::npos) << err;
     EXPECT_NE(err.find(u8"und versuchen es erneut."), std::string::npos) << err;
     EXPECT_EQ(Arguments(), "<none>");
-    for (int i = 0; i < 50 && Start(1) == "<null>"; ++i) QUBSleep(100);
+    unlink(hold.c_str());   // the old manager's window closes, whenever it then ends
+    testing::internal::CaptureStderr();
+    while (Start(1) == "<null>") QUBSleep(10);
+    testing::internal::GetCapturedStderr();
     EXPECT_EQ(Arguments(), exec + "/Hadrun\nTRANSFER\n");
 }
 

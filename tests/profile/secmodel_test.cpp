@@ -287,34 +287,6 @@ TEST_F(SectionModel, EllipseFourArcJoint)
     EXPECT_NEAR(m->y_max - m->y_min, 7.5, 0.05);
 }
 
-// Web and shear areas by series code, EN 1993-1-1 6.2.6(3) forms.
-TEST_F(SectionModel, ShearAreasBySeries)
-{
-    const float h = 30, b = 15, tw = 0.71f, tf = 1.07f, A = 53.8f, r = 1.5f;
-    struct Case { int series; double w, vy, vz; int known; };
-    const Case cases[] = {
-        {1, tw * (h - 2 * tf), 2 * b * tf, A - 2 * b * tf + (tw + 2 * r) * tf, 1},
-        {58, tw * (h - 2 * tf), 2 * b * tf, A - 2 * b * tf + (tw + 2 * r) * tf, 1},
-        {16, tw * (h - 2 * tf), 2 * b * tf, A - 2 * b * tf + (tw + r) * tf, 1},
-        {21, tw * (h - tf), b * tf, A - b * tf + (tw + 2 * r) * tf / 2, 1},
-        {24, 0, 2 * A / PI, 2 * A / PI, 1},
-        {27, 0, A * b / (b + h), A * h / (b + h), 1},
-        {33, 0, tf * b, tf * h, 1},
-        {56, 0, 0, 0, 1},
-        {99, 0, 0, 0, 0}};
-    for (const Case& c : cases) {
-        ProfilData_Entry e = Entry('D', c.series, {{0, h}, {1, b}, {2, tw}, {3, tf}, {4, A}, {26, r}});
-        double w = -1, vy = -1, vz = -1;
-        EXPECT_EQ(ProfilData_Shear_Areas(&e, &w, &vy, &vz), c.known) << c.series;
-        EXPECT_NEAR(w, c.w, 1e-5) << c.series;
-        EXPECT_NEAR(vy, c.vy, 1e-5) << c.series;
-        EXPECT_NEAR(vz, c.vz, 1e-5) << c.series;
-    }
-    double w = 1;
-    EXPECT_EQ(ProfilData_Shear_Areas(nullptr, &w, nullptr, nullptr), 0);
-    EXPECT_EQ(w, 0.0);
-}
-
 // The parametric models: node and line counts of each branch, and the area
 // of the closed box through the engine.
 TEST_F(SectionModel, ParametricModels)

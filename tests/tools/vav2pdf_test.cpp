@@ -41,7 +41,8 @@ protected:
         return code;
     }
     // Runs vav2pdf as on a nearly full disk: no file of the child may grow
-    // beyond limit bytes (a write beyond fails with EFBIG, SIGXFSZ ignored);
+    // beyond limit bytes (a write beyond fails with EFBIG, as vav2pdf ignores
+    // SIGXFSZ from its start);
     // its exit code (128 + the signal when a signal ended it), standard error
     // in err.
     int Run_With_File_Limit(const std::vector<std::string>& args, rlim_t limit)
@@ -53,7 +54,7 @@ protected:
         if (pid == 0) {
             if (dup2(pipe_fd[1], 2) < 0) _exit(120);
             close(pipe_fd[0]);
-            signal(SIGXFSZ, SIG_IGN);
+            signal(SIGXFSZ, SIG_DFL);   // as a shell leaves it: vav2pdf ignores it itself
             struct rlimit r = {limit, limit};
             if (setrlimit(RLIMIT_FSIZE, &r) != 0) _exit(121);
             std::vector<char*> argv = {const_cast<char*>(KX_VAV2PDF)};
@@ -92,6 +93,8 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
     // begin), which is no print list: before, it became a PDF with 38 places
     // not understood and exit code 0.
     ASSERT_TRUE(kxtest::Write_File(Path("I.INP"), " 5\n 2\n 0\n ~~~~~~~~\n 10\n"));
+    ASSERT_TRUE(kxtest::Write_File(Path("EMPTY.VAV"), ""));
+    ASSERT_TRUE(kxtest::Write_File(Path("BLANK.VAV"), "\n \n\n"));
     // The list cut off after the text line of its paragraph block: six lines,
     // the file ends inside the block (no #END_OF_TEXT, no closing record).
     ASSERT_TRUE(kxtest::Write_File(Path("CUT.VAV"), "\n#SHOWPARA\n0x0\n4\n-1\n Text der Liste\n"));
@@ -118,6 +121,10 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
         {{Path("L.VAV"), Path("L.VAV")}, 2, "ist die Eingabe", ""},
         {{Path("L.VAV"), Path("link-to-L.pdf")}, 2, "ist die Eingabe", ""},
         {{Path("I.INP")}, 1, "weder eine Druckliste noch ein Planfile", ""},
+        // A file of 0 bytes, or of blank lines only, holds neither: before, it
+        // became a blank one-page PDF and exit code 0.
+        {{Path("EMPTY.VAV")}, 1, "weder eine Druckliste noch ein Planfile", ""},
+        {{Path("BLANK.VAV")}, 1, "weder eine Druckliste noch ein Planfile", ""},
         {{Path("L.VAV"), Path("fifo.pdf")}, 1, "fifo.pdf\" ist ein Ger", ""},
         {{Path("fifo.VAV")}, 1, "fifo.VAV\" nicht lesbar: ist ein Ger", ""},
         {{Path("CUT.VAV")}, 3, "CUT.VAV\" endet in Zeile 6", Path("CUT.pdf")},
@@ -151,7 +158,7 @@ TEST_F(Vav2pdfTest, ExitCodesAndWhereThePdfGoes)
     }
     alarm(0);
     EXPECT_EQ(kxtest::Read_All(Path("L.VAV")), LIST);
-    EXPECT_NE(access(Path("I.pdf").c_str(), F_OK), 0);
+    for (const char* refused : {"I.pdf", "EMPTY.pdf", "BLANK.pdf"}) EXPECT_NE(access(Path(refused).c_str(), F_OK), 0) << refused;
     struct stat info;
     ASSERT_EQ(lstat(Path("fifo.pdf").c_str(), &info), 0);
     EXPECT_TRUE(S_ISFIFO(info.st_mode));

@@ -10,6 +10,7 @@
 
 #include <cmath>
 
+#include "nad/nadset.h"
 #include "profile/alguete.h"
 #include "profile/stguete.h"
 #include "verify/nchw.h"
@@ -100,9 +101,20 @@ TEST(GradeDispatch, KindsAndDefaults)
     EXPECT_STREQ(Grade_Name(&aluminium, 55), Alu_Grade_Name(55));
 }
 
+// The factor C of the yield criterion of aluminium (EN 1999-1-1 6.2.1(5),
+// (6.15)) is a nationally determined parameter: the one the annex in force
+// holds (1.0 to 1.2, recommended 1.2), which the aluminium line names. It
+// was a module value of its own, 1.2 whatever the annex said, that only the
+// tests set.
 TEST(CheckSettings, AluFactorAndDinTable)
 {
+    NAD_EC9_Param* annex = NAD_Get_EC9();
+    const double annex_c = annex->c;
+    annex->c = 1.0;
+    EXPECT_EQ(Get_Alu_Factor_C(), 1.0);
+    annex->c = annex_c;
     const double original = Set_Alu_Factor_C(1.5);
+    EXPECT_EQ(annex->c, 1.5);
     EXPECT_EQ(Get_Alu_Factor_C(), 1.5);
     EXPECT_EQ(Set_Alu_Factor_C(0), 1.5);
     EXPECT_EQ(Get_Alu_Factor_C(), 1.2);

@@ -62,6 +62,7 @@ struct Forces {
 struct Run_Result {
     int result;
     double U, U_sigma, U_ct, s_max, s_min, tau, sigma_v, out_8;
+    Road_Result record;
     std::string text;
 };
 
@@ -147,7 +148,7 @@ protected:
         Run_Result r = {};
         r.result = Verify_Section_Stresses(&p, 1.0, 0, 0, verification, mode, f.N, f.M_y, f.M_z, f.V_y, f.V_z,
                                            f.T_t, 0, 0, &r.U, &r.U_sigma, &r.U_ct, &r.s_max, &r.s_min, &r.tau,
-                                           &r.sigma_v, &r.out_8, print, level);
+                                           &r.sigma_v, &r.out_8, print, level, &r.record);
         r.text = kxprofile::Paragraph_Text(print);
         return r;
     }
@@ -234,6 +235,24 @@ TEST_F(LineModelVerification, EveryProfileTypeInEveryMode)
             }
         }
     }
+}
+
+// The line-model road hands back its U and the same before the 1.001 rule
+// in its record: an I 300 x 150 x 7.1 x 10.7 under tension alone, whose
+// elastic U is N/(A f_y) (EN 1993-1-1 6.2.1(5), proportional to N), taken
+// at 1.0005 from a probe: judged 1, 1.0005 kept.
+TEST_F(LineModelVerification, RecordHandsBackTheUtilisationBeforeTheRule)
+{
+    Profile_Record p = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 150, 10.7, 0, 0, 0);
+    ASSERT_EQ(Profile_Check_Geometry(&p, nullptr, 0, ""), 0);
+    const Run_Result probe = Run(p, 0, Forces{500, 0, 0, 0, 0, 0});
+    ASSERT_GT(probe.U_sigma, 0.3);
+    ASSERT_LT(probe.U_sigma, 0.9);
+    EXPECT_NEAR(probe.record.U_unrounded, probe.U_sigma, 1e-12);
+    const Run_Result over = Run(p, 0, Forces{500 * 1.0005 / probe.U_sigma, 0, 0, 0, 0, 0});
+    EXPECT_EQ(over.U_sigma, 1.0);
+    EXPECT_EQ(over.record.U, 1.0);
+    EXPECT_NEAR(over.record.U_unrounded, 1.0005, 1e-9);
 }
 
 TEST_F(LineModelVerification, PlasticMethodsOnAnISection)
@@ -887,7 +906,7 @@ TEST_F(LineModelVerification, SectionsThatCannotBeVerified)
     double U = -1;
     testing::internal::CaptureStderr();
     int r = Verify_Line_Model_Section(&d, &o, 1, 1.0, 0, -10, 5, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr, nullptr,
-                                      nullptr, nullptr, nullptr, nullptr, print, 2);
+                                      nullptr, nullptr, nullptr, nullptr, print, 2, nullptr);
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r, 0);
     EXPECT_EQ(U, 0.0);
@@ -901,7 +920,7 @@ TEST_F(LineModelVerification, SectionsThatCannotBeVerified)
     d.parametric = 1;
     testing::internal::CaptureStderr();
     r = Verify_Line_Model_Section(&d, &o, 1, 1.0, 0, -10, 5, 0, 0, 0, 0, 0, 0, &U, nullptr, nullptr, nullptr,
-                                  nullptr, nullptr, nullptr, nullptr, print, 2);
+                                  nullptr, nullptr, nullptr, nullptr, print, 2, nullptr);
     err = testing::internal::GetCapturedStderr();
     EXPECT_EQ(r, 0);
     EXPECT_TRUE(Has(kxprofile::Paragraph_Text(print), "Nachweis wurde nicht geführt"));

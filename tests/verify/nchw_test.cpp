@@ -813,7 +813,7 @@ TEST(NchwPlateLimits, PsiThroughZeroTakesTheRowsOfItsPsi)
 // 0.33 psi) (42 at psi = 1), raised by (f_y/sigma_1)^0.5 = (1/0.9)^0.5
 // (5.5.2(9)); classes 1 and 2 from the plastic block, the whole web
 // compressed (N/(c t_w f_y) above 1): 33, 38. U against class 3 = 60/limit:
-// psi 1 and 0.5 class 4, from 0.01 through 0 to -0.02 class 3 (the issue's
+// psi 1 and 0.5 class 4, from 0.01 through 0 to -0.02 class 3 (at
 // psi = -0.005: 60/66.24 = 0.906; the 42 of uniform compression once made it
 // 1.355, class 4, on the roads of the profile's plates).
 TEST_F(NchwClassify, PsiThroughZeroOnBothClassifications)

@@ -15,6 +15,7 @@
 #include "profile/secvalues.h"
 #include "profile/shapevalues.h"
 #include "verify/plastec3.h"
+#include "verify/sectiondata.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,6 +68,7 @@ Profile_Record With_Wpl(Profile_Record p)
 struct Result {
     int code;
     double max_U, U, ct;
+    Road_Result record;
 };
 
 class Plastic : public FreshPrintTest {
@@ -77,12 +79,36 @@ protected:
     {
         Result r = {};
         r.code = Verify_Plastic_EC3_6_2(&p, 1.0, 0, fire, 1, N, M_y, M_z, V_y, V_z, T_t, T_w, B,
-                                        &r.max_U, &r.U, ct ? &r.ct : nullptr, print, level);
+                                        &r.max_U, &r.U, ct ? &r.ct : nullptr, print, level, &r.record);
         return r;
     }
 };
 
 const double kN = 1e3, kNm = 1e6;
+
+// The check hands back its utilisation, the same before the 1.001 rule and
+// its refusal in its record, not through a module value read after the call:
+// a flat bar 100 x 10, S 235, gamma_M0 1, in tension N = 1.0005 N_pl with
+// N_pl = A f_y = 235 kN (EN 1993-1-1 6.2.3(2)) is judged 1 and keeps 1.0005;
+// a second call with the half force leaves its own record (0.50025), and a
+// refused call a reason without a utilisation.
+TEST_F(Plastic, RecordHandsBackTheUtilisationBeforeTheRuleAndTheRefusal)
+{
+    Profile_Record p = Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    const Result over = Run(p, 1.0005 * 235 * kN, 0, 0, 0, 0);
+    const Result half = Run(p, 0.50025 * 235 * kN, 0, 0, 0, 0);
+    EXPECT_EQ(over.code, PLASTIC_DONE);
+    EXPECT_EQ(over.U, 1.0);
+    EXPECT_EQ(over.record.U, 1.0);
+    EXPECT_NEAR(over.record.U_unrounded, 1.0005, 1e-9);
+    EXPECT_STREQ(over.record.refusal, "");
+    EXPECT_NEAR(half.record.U, 0.50025, 1e-9);
+    EXPECT_NEAR(half.record.U_unrounded, 0.50025, 1e-9);
+    const Result refused = Run(p, 10 * kN, 0, 0, 0, 0, 0, 0, 1e6);
+    EXPECT_EQ(refused.code, PLASTIC_NOT_POSSIBLE);
+    EXPECT_EQ(refused.record.U_unrounded, 0.0);
+    EXPECT_EQ(std::string(refused.record.refusal).find("Wölbkrafttorsion"), 0u) << refused.record.refusal;
+}
 
 TEST_F(Plastic, RolledIAgainstEn1993)
 {
@@ -779,19 +805,16 @@ TEST_F(Plastic, ZeroSectionValuesFail)
     }
 }
 
-// Every refusal writes its line and leaves its reason for standard error
-// (Plastic_EC3_6_2_Refusal; the buckling gates say theirs themselves). The
-// warping forces take the one rule of the sections (Section_Warping_Rule,
-// EN 1993-1-1 6.2.7): a closed hollow section carries T_omega as St. Venant
-// torque (6.2.7(2), (7)) and refuses a bimoment, which it has no warping
-// resistance for (the tube's was dropped with a note, the rectangular hollow
-// section's T_omega refused); a flat bar refuses both (its T_omega was taken
-// as torque, 6.2.7(7) covers closed sections only); an I refuses them, the
-// formulas holding no warping stresses.
+// Every refusal writes its line and leaves its reason for standard error in
+// the check's record (the buckling gates say theirs themselves). The
+// interaction formulas of 6.2 hold no warping stresses: a warping force that
+// reaches the check refuses it, whatever the section. The run decides before
+// what becomes of the warping forces of a section without warping
+// resistance (a closed hollow section's T_omega is St. Venant torque by
+// EN 1993-1-1 6.2.7(2), (7), app/loadcomb.h) and hands none on to the check.
 TEST_F(Plastic, RefusalsAndNotes)
 {
-    const char* hollow_B = "nicht berücksichtigt: B (Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach "
-                           "EC 3-1-1, 6.2.7(7) vernachlässigt)";
+    const char* warping = "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich";
     struct Case {
         Profile_Record p;
         double T_w, B;
@@ -811,40 +834,30 @@ TEST_F(Plastic, RefusalsAndNotes)
         {Checked(PROFILE_I, 300, 8, 150, 10, 150, 10.5, 0, 0, 0, GRADE_S235), 0, 0, PLASTIC_DONE,
          "plastischer Spannungsnachweis für  N╬\\Ed╬r = 10.00 kN", ""},
         {Checked(PROFILE_I, 300, 8, 150, 10, 150, 10, 0, 0, 0, GRADE_S235), 0, 2000, PLASTIC_NOT_POSSIBLE,
-         "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich",
-         "Wölbkrafttorsion: Nachweis nach EC 3-1-1, 6.2 nicht möglich"},
+         warping, warping},
+        {Checked(PROFILE_I, 300, 8, 150, 10, 150, 10, 0, 0, 0, GRADE_S235), 1e5, 0, PLASTIC_NOT_POSSIBLE,
+         warping, warping},
         {Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235), 0, 2000,
-         PLASTIC_NOT_POSSIBLE, hollow_B, "nicht berücksichtigt: B (Hohlprofil ohne W"},
-        {Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235), 1e6, 0, PLASTIC_DONE,
-         "Hohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen (EC 3-1-1, 6.2.7(2), (7)).", ""},
-        {Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S235), 0, 2000, PLASTIC_NOT_POSSIBLE, hollow_B,
-         "nicht berücksichtigt: B (Hohlprofil ohne W"},
-        {Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235), 1e5, 0, PLASTIC_NOT_POSSIBLE,
-         "nicht berücksichtigt: T╬\\ð╬r (Querschnitt ohne Wölbwiderstand)",
-         "nicht berücksichtigt: T_omega (Querschnitt ohne W"},
+         PLASTIC_NOT_POSSIBLE, warping, warping},
+        {Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235), 1e6, 0, PLASTIC_NOT_POSSIBLE,
+         warping, warping},
+        {Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S235), 0, 2000, PLASTIC_NOT_POSSIBLE, warping,
+         warping},
+        {Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235), 1e5, 0, PLASTIC_NOT_POSSIBLE, warping,
+         warping},
     };
     for (Case& c : cases) {
         Clear();
         const Result r = Run(c.p, 10 * kN, 0, 0, 0, 0, 0, c.T_w, c.B);
         EXPECT_EQ(r.code, c.code) << c.text;
         EXPECT_TRUE(Has(Text(), c.text)) << c.text << "\n" << Text();
-        const std::string reason = Plastic_EC3_6_2_Refusal();
+        const std::string reason = r.record.refusal;
         if (c.reason[0])
             EXPECT_EQ(reason.find(c.reason), 0u) << reason;
         else
             EXPECT_EQ(reason, "");
         EXPECT_EQ(Plastic_EC3_6_2_Takes(&c.p), c.code == PLASTIC_DONE || c.T_w != 0 || c.B != 0) << c.text;
     }
-    // The T_omega of the rectangular hollow section is Bredt's torque: it
-    // takes the utilisation of T_t = T_omega, tau = T/(2 A_m t) = 1e6/(2·195·95·5)
-    // = 5.40 N/mm² against tau_Rd = 235/3^½ = 135.7 N/mm² (U = 0.040).
-    Profile_Record rhs = Checked(PROFILE_RECT_HOLLOW, 200, 5, 100, 5, 100, 5, 0, 0, 0, GRADE_S235);
-    Clear();
-    const double U_warping = Run(rhs, 0, 0, 0, 0, 0, 0, 1e6, 0).U;
-    Clear();
-    const double U_torque = Run(rhs, 0, 0, 0, 0, 0, 1e6, 0, 0).U;
-    EXPECT_DOUBLE_EQ(U_warping, U_torque);
-    EXPECT_NEAR(U_torque, 1e6 / (2 * 195.0 * 95 * 5) / (235 / sqrt(3.0)), 0.004);
     Profile_Record imported = Checked(PROFILE_FLAT, 100, 10, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
     imported.kind = PROFILE_IMPORTED;
     Clear();

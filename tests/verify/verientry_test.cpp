@@ -33,6 +33,7 @@ const double F = 235;
 struct Outputs {
     int word;
     double U, U_sigma, U_ct, sigma_max, sigma_min, tau, sigma_v, out_8;
+    Road_Result record;
 };
 
 // What the installed line-model check was handed.
@@ -46,7 +47,7 @@ Road_Call s_road;
 int Fake_Line_Model(Profile_Description*, const Line_Model_Options* o, int verification, double,
                     int tube, double N, double M_y, double, double, double, double T_t, double T_w,
                     double B, double* U_max, double*, double*, double*, double*, double*, double*,
-                    double*, FILE*, int)
+                    double*, FILE*, int, Road_Result*)
 {
     s_road.calls++;
     s_road.mode = o->word[0];
@@ -82,10 +83,33 @@ protected:
         o.word = Verify_Section_Stresses(&p, 1.0, 0, 0, verification, mode, N, M_y, M_z, V_y, V_z,
                                          T_t, T_w, B, &o.U, &o.U_sigma, ct ? &o.U_ct : nullptr,
                                          &o.sigma_max, &o.sigma_min, &o.tau, &o.sigma_v, &o.out_8,
-                                         print, level);
+                                         print, level, &o.record);
         return o;
     }
 };
+
+// The entry hands back U_sigma, the same before the 1.001 rule and its
+// refusal in its record: a compact flat bar 100 x 20, S 235, gamma_M0 1, in
+// tension sigma = N/A = 1.0005 f_y (N = 470.235 kN, A = 2000 mm²,
+// EN 1993-1-1 6.2.1(5)) is judged 1 and keeps 1.0005; one under T_omega, which
+// a bar has no warping resistance for, is refused with its reason.
+TEST_F(Entry, RecordHandsBackTheUtilisationBeforeTheRuleAndTheRefusal)
+{
+    Profile_Record p = Checked(PROFILE_FLAT, 100, 20, 0, 0, 0, 0, 0, 0, 0, GRADE_S235);
+    const Outputs o = Run(p, 0, 1.0005 * 2000 * F / 1000, 0, 0, 0, 0);
+    EXPECT_EQ(o.word, VERIFY_ELASTIC_DONE);
+    EXPECT_EQ(o.U_sigma, 1.0);
+    EXPECT_EQ(o.record.U, 1.0);
+    EXPECT_NEAR(o.record.U_unrounded, 1.0005, 1e-9);
+    EXPECT_STREQ(o.record.refusal, "");
+    testing::internal::CaptureStderr();
+    const Outputs warping = Run(p, 0, 10, 0, 0, 0, 0, 0, 0.5);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(warping.word, 0);
+    EXPECT_EQ(warping.record.U_unrounded, 0.0);
+    EXPECT_STREQ(warping.record.refusal, "Wölbkrafttorsion: Querschnitt ohne Wölbwiderstand, kein Nachweis");
+    EXPECT_NE(err.find("Querschnitt ohne W"), std::string::npos) << err;   // the console's character set
+}
 
 TEST_F(Entry, FlatBarCombinesNormalAndShearStress)
 {
@@ -273,37 +297,28 @@ protected:
     {
         return Verify_Section_Stresses(&p, 1.0, 0, 0, 1, mode, N, 1, 0, 0, 0, 0, T_w, B, U,
                                        nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
-                                       nullptr, print, 2);
+                                       nullptr, print, 2, nullptr);
     }
 };
 
 TEST_F(EntryRoad, LineModelRoadThroughTheInstalledCheck)
 {
-    // Mode 2 on a tube with T_omega = 0.001 kNm: the note, then the road
-    // with the tube flag and T_omega as St. Venant torque (EN 1993-1-1
-    // 6.2.7(2), (7): T_t = T_omega).
+    // Mode 2 on a tube: the road with the tube flag and the forces as they
+    // come. The run decides before what becomes of a tube's warping forces
+    // (its T_omega St. Venant torque by EN 1993-1-1 6.2.7(2), (7), its B left
+    // out, app/loadcomb.h); the entry decides nothing of its own.
     Profile_Record tube = Checked(PROFILE_TUBE, 168.3, 4, 0, 0, 0, 0, 1, 0, 0, GRADE_S235);
     double U = -5;
-    EXPECT_EQ(Run(tube, 2, 10, 0.001, 0, &U), 0x700);
+    EXPECT_EQ(Run(tube, 2, 10, 0, 0, &U), 0x700);
     EXPECT_EQ(s_road.calls, 1);
     EXPECT_EQ(s_road.mode, 2);
     EXPECT_EQ(s_road.tube, 1);
     EXPECT_EQ(s_road.verification, 1);
     EXPECT_EQ(s_road.T_w, 0);
-    EXPECT_EQ(s_road.T_t, 0.001);
     EXPECT_EQ(s_road.B, 0);
     EXPECT_EQ(s_road.N, 10);
     EXPECT_EQ(s_road.M_y, 1);
     EXPECT_EQ(U, 0.5);
-    EXPECT_TRUE(Has(kxprofile::Paragraph_Text(print),
-                    "Hohlprofil: T╬\\ð,Ed╬r wird als St. Venantsche Torsion nachgewiesen (EC 3-1-1, 6.2.7(2), (7))."));
-    // Its bimoment has no warping resistance to act on: refused (it was
-    // dropped with a note), the road not called.
-    EXPECT_EQ(Run(tube, 2, 10, 0.001, 0.002, &U), 0);
-    EXPECT_EQ(s_road.calls, 1);
-    EXPECT_TRUE(Has(kxprofile::Paragraph_Text(print),
-                    "nicht berücksichtigt: B (Hohlprofil ohne Wölbwiderstand, Wölbkrafttorsion nach EC 3-1-1, "
-                    "6.2.7(7) vernachlässigt)  ê  kein Nachweis"));
     // An I section in mode 1 keeps its warping forces.
     Profile_Record ipe = kxverify::IPE300();
     EXPECT_EQ(Run(ipe, 1, 10, 0.001, 0.002, &U), 0x700);
@@ -311,6 +326,7 @@ TEST_F(EntryRoad, LineModelRoadThroughTheInstalledCheck)
     EXPECT_EQ(s_road.mode, 1);
     EXPECT_EQ(s_road.tube, 0);
     EXPECT_EQ(s_road.T_w, 0.001);
+    EXPECT_EQ(s_road.B, 0.002);
     // A material whose strength is not its grade's is not checked.
     ipe.material.f_y += 5;
     EXPECT_EQ(Run(ipe, 1, 10, 0, 0, &U), VERIFY_GRADE_MISMATCH);

@@ -322,7 +322,16 @@ TEST_F(RenderTest, BreakAtTheEndLeavesNoEmptyPage)
         {text + passed + text, 2},
     };
     for (const Case& c : cases) {
-        Viewer_Result r = Render_Text(c.vav, Pdf("e.pdf"));
+        // An empty file is no print list for vav2pdf (Viewer_Render_File refuses
+        // it: nothing is written); the renderer of a list the program made
+        // itself still gives it its one page.
+        Viewer_Result r = {-1, -1};
+        if (c.vav.empty()) {
+            ASSERT_TRUE(kxtest::Write_File(dir + "/list.VAV", ""));
+            EXPECT_EQ(Viewer_Render_Print_List((dir + "/list.VAV").c_str(), Pdf("e.pdf").c_str(), "Test", &r), 0);
+        } else {
+            r = Render_Text(c.vav, Pdf("e.pdf"));
+        }
         EXPECT_EQ(r.pages, c.pages) << c.vav;
         EXPECT_EQ(Page_Count(Pdf("e.pdf")), c.pages) << c.vav;
         EXPECT_EQ(Layout_Text(Pdf("e.pdf")).find("NEWPAGE"), std::string::npos) << c.vav;
