@@ -351,7 +351,9 @@ static int _Read_Name(FILE* file, Load_Combination* c, int index, int count, int
 {
     char field[48];
     snprintf(field, sizeof field, "Name der Lastkombination %d", index + 1);
-    if (!Field_Word(file, c->name, LOAD_COMBINATION_NAME_SIZE, field)) return 0;
+    if (!Field_Text_Word(file, c->name, LOAD_COMBINATION_NAME_SIZE, LOAD_COMBINATION_NAME_SIZE - 1,
+                         TEXT_REFUSE_LONGER, field))
+        return 0;
     char* end = nullptr;
     strtod(c->name, &end);
     if (by_lines && end != c->name && *end == 0)

@@ -43,6 +43,7 @@
 #include "ktools/koliwrt.h"
 #include "lib/codepage.h"
 #include "lib/comppath.h"
+#include "lib/fieldread.h"
 #include "lib/outfile.h"
 #include "lib/textfile.h"
 #include "lib/texttools.h"
@@ -539,17 +540,18 @@ const char* Output_Backup_Refusal(void)
 // print as another (those code page 850 lacks and those the print font
 // draws as a sign of its own, Oli_Typed_Changed_Count), said once on
 // standard error here and in the notes of the list (Position_Letters_Note).
-// Returns the stream to read: the file itself, rewound, or one over the
-// converted text in *text, the file then closed.
-static FILE* _Position_Text(FILE* file, const char* path, std::string* text, bool* utf8 = nullptr,
-                            int* replaced = nullptr, int* changed = nullptr)
+// *changes: what the conversion changed, for the readers that count the
+// file's characters (Field_Source). Returns the stream to read: the file
+// itself, rewound, or one over the converted text in *text, the file then
+// closed.
+static FILE* _Position_Text(FILE* file, const char* path, std::string* text, Text_850_Changes* changes,
+                            bool* utf8 = nullptr, int* replaced = nullptr, int* changed = nullptr)
 {
     int lost = 0;
-    Text_850_Changes changes;
-    FILE* stream = Text_Stream_In_850(file, text, &lost, &changes);
+    FILE* stream = Text_Stream_In_850(file, text, &lost, changes);
     // The converted text is a stream in memory, which has no descriptor.
     if (utf8) *utf8 = stream && fileno(stream) < 0;
-    const int count = Oli_Typed_Changed_Count(text->c_str(), 0, text->size(), &changes);
+    const int count = Oli_Typed_Changed_Count(text->c_str(), 0, text->size(), changes);
     if (count > 0 && changed)
         QUBConsolePrintf(stderr, "kx-ec3k5: %s\n",
                          Oli_Typed_Changed_Line((std::string("Positionsdatei ") + QUBFileNameText(path)).c_str(),
@@ -557,6 +559,31 @@ static FILE* _Position_Text(FILE* file, const char* path, std::string* text, boo
     if (replaced) *replaced = lost;
     if (changed) *changed = count;
     return stream;
+}
+
+// The position file read from the stream _Position_Text made, its counts in
+// characters of the file (Field_Source); the texts the reader cut to their
+// fields stay in the record (texts_cut). As Read_Position_File.
+static int _Read_Counted(FILE* file, Position_Record* position, const Text_850_Changes* changes)
+{
+    Field_Source(file, changes);
+    Field_Clear_Cuts();
+    const int r = Read_Position_File(file, position);
+    Field_Source(nullptr, nullptr);
+    snprintf(position->texts_cut, sizeof position->texts_cut, "%s", Field_Cuts());
+    return r;
+}
+
+// Before anything can be saved: the texts the reader cut to their fields
+// (texts_cut), which a save writes so, after its question.
+static void _Show_Cut_Texts(const char* cut)
+{
+    Init_Message();
+    Set_Message_Title("Texte gekürzt");
+    Fill_Message("Texte der Positionsdatei sind länger als ihr Feld und gekürzt:");
+    Fill_Message(cut);
+    Fill_Message("Das Speichern fragt, bevor es sie gekürzt schreibt.");
+    Draw_Message();
 }
 
 // The annex of the position file: the older block when the file holds one.
@@ -669,9 +696,10 @@ int Read_Position_Input(void)
     Position_Record* position = The_Position();
     FILE* file = Open_Component_File(Get_Position_File_Name(), "r");
     std::string text;
+    Text_850_Changes changes;
     if (file) {
         const std::string path = std::string(Get_Component_Path()) + Get_Position_File_Name();
-        file = _Position_Text(file, path.c_str(), &text, &s_read_utf8, &s_read_replaced, &s_read_changed);
+        file = _Position_Text(file, path.c_str(), &text, &changes, &s_read_utf8, &s_read_replaced, &s_read_changed);
         if (file && s_read_replaced > 0 && !Get_Batch_Flag()) _Show_Replaced_Letters(s_read_replaced);
     }
     if (!file) {
@@ -681,8 +709,9 @@ int Read_Position_Input(void)
         Position_Clear(position);
         return Get_Batch_Flag() ? 1 : 0;
     }
-    int r = Read_Position_File(file, position);
+    int r = _Read_Counted(file, position, &changes);
     position->letters_replaced = s_read_changed;
+    if (!Get_Batch_Flag() && position->texts_cut[0]) _Show_Cut_Texts(position->texts_cut);
     if (r != 2) {
         _Take_Backups();
         if (r != 0) {
@@ -947,10 +976,11 @@ static bool _Reads_Back(const char* temporary)
         return false;
     }
     std::string text;
-    file = _Position_Text(file, temporary, &text);
+    Text_850_Changes changes;
+    file = _Position_Text(file, temporary, &text, &changes);
     Set_Position_Read_Kind(DATA_VERSION_INPUT);
     Position_Record read{};
-    const int r = Read_Position_File(file, &read);
+    const int r = _Read_Counted(file, &read, &changes);
     fclose(file);
     Position_Free(&read);
     if (r == 0) return true;
@@ -1012,6 +1042,23 @@ int Refuse_Protected_Position_File(void)
     return 1;
 }
 
+// A save of a position whose texts the reader cut to their fields writes
+// them cut, their ends lost from the file: in the window only after a clear
+// yes to the question that names them; then they are the position's texts.
+static bool _Cut_Texts_Confirmed(Position_Record* position)
+{
+    if (!position->texts_cut[0] || Get_Batch_Flag()) return true;
+    Init_Message();
+    Set_Message_Symbol(3, 1, 0, 0);
+    Set_Message_Title("Texte gekürzt");
+    Fill_Message("Texte der Positionsdatei sind länger als ihr Feld und gekürzt:");
+    Fill_Message(position->texts_cut);
+    Fill_Message("Gekürzt speichern? (Ihr Ende fehlt dann in der Datei.)");
+    if (Answer_of_Question(0) != 1) return false;
+    position->texts_cut[0] = 0;
+    return true;
+}
+
 int Save_Position_Input(void)
 {
     char path[COMP_PATH_SIZE];
@@ -1021,6 +1068,12 @@ int Save_Position_Input(void)
     }
     if (Output_File_Write_Protected(path)) {
         _Say_Protected(path);
+        return 1;
+    }
+    if (!_Cut_Texts_Confirmed(The_Position())) {
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist nicht gespeichert: Texte länger als ihr Feld "
+                         "wären gekürzt (%s); die alte bleibt\n", QUBFileNameText(path).c_str(),
+                         The_Position()->texts_cut);
         return 1;
     }
     if (_Write_Input_File(path, The_Position(), s_read_utf8)) {
@@ -1134,10 +1187,11 @@ static void _Import(void)
         return;
     }
     std::string text;
-    file = _Position_Text(file, path, &text);
+    Text_850_Changes changes;
+    file = _Position_Text(file, path, &text, &changes);
     Set_Position_Read_Kind(DATA_VERSION_IMPORT);
     Position_Record imported{};
-    int r = Read_Position_File(file, &imported);
+    int r = _Read_Counted(file, &imported, &changes);
     if (r == 0) {
         Position_Record* position = The_Position();
         Position_Record previous = *position;

@@ -79,6 +79,7 @@ static void _Clear(Position_Record* p)
     p->read_profile_name[0] = 0;
     p->catalogue_name_taken = 0;
     p->letters_replaced = 0;
+    p->texts_cut[0] = 0;
     p->radii_taken = 0;
     p->read_r = p->read_r2 = 0.0;
     p->rolled_database = PROFILDATA_PRESENT;
@@ -167,6 +168,7 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     memcpy(d->read_profile_name, s->read_profile_name, sizeof d->read_profile_name);
     d->catalogue_name_taken = s->catalogue_name_taken;
     d->letters_replaced = s->letters_replaced;
+    memcpy(d->texts_cut, s->texts_cut, sizeof d->texts_cut);
     d->rolled_database = s->rolled_database;
     d->radii_taken = s->radii_taken;
     d->read_r = s->read_r;
@@ -642,6 +644,14 @@ const char* Position_Assumption(const Position_Record* p, int n)
         Trim_Blanks_In_Place(taken);
         snprintf(s_assumption, sizeof s_assumption, "Profilname \"%s\" der Positionsdatei als Katalogprofil \"%s\" gelesen",
                  p->read_profile_name, taken);
+        return s_assumption;
+    }
+    // A text a substitution made longer than its field (20 € of a name in
+    // UTF-8 are 60 bytes EUR) is cut, never unsaid: here before any output
+    // is replaced, and the window's save asks first.
+    if (p->texts_cut[0] && k++ == n) {
+        snprintf(s_assumption, sizeof s_assumption, "Texte der Positionsdatei länger als ihr Feld, gekürzt: %s",
+                 p->texts_cut);
         return s_assumption;
     }
     if (p->radii_taken && k++ == n) {

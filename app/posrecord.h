@@ -16,6 +16,7 @@
 #include "profile/profil.h"
 
 enum { POSITION_VERSION = 5 };
+enum { POSITION_TEXTS_CUT_SIZE = 400 };
 
 // Check kinds, elastic and plastic methods.
 enum { CHECK_ELASTIC = 0, CHECK_PLASTIC = 1, CHECK_BOTH = 2 };
@@ -91,6 +92,8 @@ struct Position_Record {
     int    catalogue_name_taken;     // 1: read_profile_name is the catalogue's profile.name written otherwise
     int    letters_replaced;         // letters of the file that print as another: CP850 lacks them (UTF-8,
                                      // read as their nearest letter) or the print font draws a sign of its own
+    char   texts_cut[POSITION_TEXTS_CUT_SIZE];   // the texts longer than their field, cut by the reader
+                                                 // (Field_Cuts), "" none: said, and a save asks first
     int    radii_taken;              // CATALOGUE_RADIUS_* the catalogue profile took in place of read_r, read_r2
     double read_r, read_r2;
     int    rolled_database;          // PROFILDATA_* of ProfilData.bin at the read of a rolled profile
