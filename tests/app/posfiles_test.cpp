@@ -626,7 +626,8 @@ TEST_F(PositionFilesTest, TextsCutToTheirFieldsAreSaidAndSavedOnlyAfterAYes)
     const std::string opened = testing::internal::GetCapturedStderr();
     const char* const label_cut = "Bezeichnung (33 Zeichen in Codepage 850, 25 behalten)";
     const char* const name_cut = "Name der Lastkombination 1 (72 Zeichen in Codepage 850, 45 behalten)";
-    EXPECT_NE(opened.find(u8"Texte gekürzt"), std::string::npos) << opened;   // the box of the window, on the console in its character set
+    // the box of the window, on the console in its character set
+    EXPECT_NE(opened.find(u8"Texte gekürzt"), std::string::npos) << opened;
     EXPECT_NE(opened.find(label_cut), std::string::npos) << opened;
     EXPECT_STREQ(position->material.label, "Sonderstahl EUREUREUREUR ");
     EXPECT_EQ(std::string(position->combinations[0].name), "Kombi EUREUREUREUREUREUREUREUREUREUREUREUREUR");
