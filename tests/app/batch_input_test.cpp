@@ -292,7 +292,7 @@ const Batch_Case CASES[] = {
     // In the counted remarks a byte 0 ended the text when printed, and what
     // followed it was lost without a word.
     {"byte 0 among the remarks", {{LINE_REMARKS, " 24 Erste~Zeile\0Zweite~Zeile"s}}, 2,
-     "Zeile 29, Block Ausdrucksteuerung: die Vorbemerkungen enthalten nach 11 Bytes ein Nullbyte", nullptr},
+     "Zeile 29, Block Ausdrucksteuerung: die Vorbemerkungen enthalten nach 11 Zeichen ein Nullbyte", nullptr},
     // The mesh density factor of the expert settings is meshed within 1.5 to
     // 6 (the input page takes any number); a factor outside is noted.
     {"mesh density 9 with expert settings", {{LINE_SETTINGS, " 448 464 464 0 0 1 9.000000 150.000000 1 1"}}, 1,

@@ -15,6 +15,16 @@
 
 namespace {
 
+// A position file whose other texts are UTF-8 already with the annex's
+// quotes « » of code page 850 turned into UTF-8 too, as an editor saves it.
+std::string Annex_Quotes_In_UTF8(const std::string& text)
+{
+    std::string converted;
+    for (char b : text)
+        converted += b == '\xAE' ? std::string("\xC2\xAB") : b == '\xAF' ? std::string("\xC2\xBB") : std::string(1, b);
+    return converted;
+}
+
 // The plan file of position 12 of component ABCD0001.
 const char PLAN_FILE_12[] = "ABCD00010012.SPF";
 
@@ -594,13 +604,7 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
         std::string text = saved;
         ASSERT_TRUE(swap(text, "Lk~Nr~1~", std::string(c.name) + "~"));
         ASSERT_TRUE(swap(text, "\xAE" "Deutschland\xAF", std::string("\xAE") + c.annex + "\xAF"));
-        if (c.utf8) {
-            std::string converted;
-            for (char b : text)
-                converted += b == '\xAE' ? std::string("\xC2\xAB") : b == '\xAF' ? std::string("\xC2\xBB")
-                                                                      : std::string(1, b);
-            text = converted;
-        }
+        if (c.utf8) text = Annex_Quotes_In_UTF8(text);
         ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
         EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
         const std::string vav = Print_List();
@@ -652,13 +656,7 @@ TEST_F(ProgramTest, LettersThatPrintAsOthersAreSaidOnceForEachFile)
         const size_t at = text.find("Lk~Nr~1~");
         ASSERT_NE(at, std::string::npos);
         text.replace(at, strlen("Lk~Nr~1~"), std::string(c.name) + "~");
-        if (c.utf8) {
-            std::string converted;
-            for (char b : text)
-                converted += b == '\xAE' ? std::string("\xC2\xAB") : b == '\xAF' ? std::string("\xC2\xBB")
-                                                                      : std::string(1, b);
-            text = converted;
-        }
+        if (c.utf8) text = Annex_Quotes_In_UTF8(text);
         ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
         ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), c.title_file));
         EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
