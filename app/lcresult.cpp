@@ -358,10 +358,8 @@ static void _Print_Table_Row(FILE* print, const Position_Record* p, int i, const
     }
     if (t.pl_ct) _Print_U_Cell(print, r.U_pl_ct);
     if (t.total) _Print_Total_Cell(print, _Row_Total(r), p->governing_utilisation);
-    char name[LOAD_COMBINATION_NAME_SIZE];
-    memcpy(name, c.name, sizeof name);
-    name[sizeof name - 1] = 0;
-    if (Trim_Blanks_In_Place(name)) fprintf(print, "  %s", Oli_Typed_Text(name).c_str());
+    const Oli_Typed name = Load_Combination_Printed_Name(&c);
+    if (!name.empty()) fprintf(print, "  %s", name.c_str());
     fprintf(print, "\n");
 }
 

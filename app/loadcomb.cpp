@@ -360,7 +360,9 @@ static int _Read_Name(FILE* file, Load_Combination* c, int index, int count, int
 {
     char field[48];
     snprintf(field, sizeof field, "Name der Lastkombination %d", index + 1);
-    if (!Field_Word(file, c->name, LOAD_COMBINATION_NAME_SIZE, field)) return 0;
+    if (!Field_Text_Word(file, c->name, LOAD_COMBINATION_NAME_SIZE, LOAD_COMBINATION_NAME_SIZE - 1,
+                         TEXT_REFUSE_LONGER, field))
+        return 0;
     char* end = nullptr;
     strtod(c->name, &end);
     if (by_lines && end != c->name && *end == 0)
@@ -512,13 +514,13 @@ static const char* _Axis_Label(int column, const char* y, const char* z)
     return column == COL_MY || column == COL_VY ? y : z;
 }
 
-// The name of a combination without its surrounding blanks; false when
-// nothing is left.
-static bool _Printed_Name(const Load_Combination* c, char name[LOAD_COMBINATION_NAME_SIZE])
+Oli_Typed Load_Combination_Printed_Name(const Load_Combination* c)
 {
+    char name[LOAD_COMBINATION_NAME_SIZE];
     memcpy(name, c->name, LOAD_COMBINATION_NAME_SIZE);
     name[LOAD_COMBINATION_NAME_SIZE - 1] = 0;
-    return Trim_Blanks_In_Place(name) != 0;
+    Trim_Blanks_In_Place(name);
+    return Oli_Typed_Text(name);
 }
 
 // A combination whose forces all lie below the negligible limits is no load
@@ -618,8 +620,8 @@ static void _Print_Table(Position_Record* position, FILE* print, const bool* sho
         else if (!values) fprintf(print, " %s", omitted.c_str());
         for (int k = 0; k < COLUMN_COUNT && values; k++)
             if (shown[k]) fprintf(print, " %10s", _Force_Text(_Displayed(c, k, u)));
-        char name[LOAD_COMBINATION_NAME_SIZE];
-        if (_Printed_Name(c, name)) fprintf(print, "  %s", name);
+        const Oli_Typed name = Load_Combination_Printed_Name(c);
+        if (!name.empty()) fprintf(print, "  %s", name.c_str());
         fprintf(print, "\n");
         if (values && !omitted.empty()) fprintf(print, "      %s\n", omitted.c_str());
     }
@@ -636,9 +638,9 @@ static void _Print_Lines(Position_Record* position, FILE* print, int results_mod
         const bool unloaded = !Load_Combination_to_Check(position, i);
         const Load_Combination* c = &position->combinations[i];
         Para_Printf(print, "%sLk %d", Print_Line_Prefix, i + 1);
-        char name[LOAD_COMBINATION_NAME_SIZE];
-        if (results_mode != 3 && _Printed_Name(c, name))
-            Para_Printf(print, ": ╬t%s\n%s", Oli_Grey_Text(Oli_Typed_Text(name).c_str()), Print_Line_Prefix);
+        const Oli_Typed name = Load_Combination_Printed_Name(c);
+        if (results_mode != 3 && !name.empty())
+            Para_Printf(print, ": ╬t%s\n%s", Oli_Grey_Text(name.c_str()), Print_Line_Prefix);
         else
             Para_Printf(print, ":");
         Para_Printf(print, " ╬t");

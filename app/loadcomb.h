@@ -12,6 +12,7 @@
 #define KX_APP_LOADCOMB_H
 
 #include "fem/femresult.h"
+#include "ktools/koliwrt.h"
 
 #include <cstdio>
 #include <string>
@@ -239,5 +240,11 @@ int  Write_Load_Combinations(FILE* file, Position_Record* position);
 int  Read_Load_Combinations(FILE* file, Position_Record* position);
 // The table (more than four combinations) or lines of the input protocol.
 void Print_Load_Combinations(Position_Record* position, FILE* print, int results_mode);
+// The name of a combination as every line of the list prints it: without
+// its surrounding blanks, each byte the print font draws as a sign of its
+// own as its nearest letter (Oli_Typed_Text); empty when nothing is left.
+// The lines and the table of the input protocol, the results table and a
+// combination's heading take it, so no name prints raw.
+Oli_Typed Load_Combination_Printed_Name(const Load_Combination* combination);
 
 #endif

@@ -40,8 +40,10 @@
 #include "app/printhead.h"
 #include "app/startup.h"
 #include "app/verirun.h"
+#include "ktools/koliwrt.h"
 #include "lib/codepage.h"
 #include "lib/comppath.h"
+#include "lib/fieldread.h"
 #include "lib/outfile.h"
 #include "lib/textfile.h"
 #include "lib/texttools.h"
@@ -92,6 +94,7 @@ static bool s_refused;   // the session started from a position file the reader 
 static bool s_refused_kept;   // ... and its bytes are copied beside it
 static bool s_read_utf8;   // the position file was read as UTF-8: a save writes it so again
 static int  s_read_replaced;   // characters of the position file read as their nearest CP850 letter
+static int  s_read_changed;    // letters of the position file that print as another
 static char s_refused_copy[COMP_PATH_SIZE];   // the name of that copy, "" none free
 static int  s_export_requested;
 static int  s_import_requested;
@@ -134,7 +137,7 @@ void Reset_Position_Files_State(void)
     s_refused_copy[0] = 0;
     s_output_refusal[0] = 0;
     s_read_utf8 = false;
-    s_read_replaced = 0;
+    s_read_replaced = s_read_changed = 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -165,13 +168,15 @@ enum Title_Encoding { TITLE_ASCII_OR_850, TITLE_UTF8, TITLE_NEITHER };
 // valid UTF-8 with other than ASCII characters is what an editor of this
 // system writes and is converted (*lost: characters code page 850 lacks),
 // any other is taken as code page 850, the environment's own; one that holds
-// control characters (a NUL of UTF-16, say) is neither. False when the file
+// control characters (a NUL of UTF-16, say) is neither. *changes: what the
+// conversion changed (nothing for a file read as it is). False when the file
 // cannot be opened or read.
-static bool _Read_Title_Text(const char* path, std::string* text, Title_Encoding* encoding, int* lost)
+static bool _Read_Title_Text(const char* path, std::string* text, Title_Encoding* encoding,
+                             Text_850_Changes* changes)
 {
     enum { TITLE_FILE_LIMIT = 65536 };
     *encoding = TITLE_ASCII_OR_850;
-    *lost = 0;
+    *changes = Text_850_Changes{};
     FILE* file = path ? QUBOpenFile(path, "rb") : nullptr;
     if (!file) return false;
     text->assign(TITLE_FILE_LIMIT, '\0');
@@ -194,30 +199,45 @@ static bool _Read_Title_Text(const char* path, std::string* text, Title_Encoding
     }
     if (!high) return true;
     std::string converted = *text;
-    const int missing = UTF8_To_850_In_Place(&converted[0]);
-    if (missing < 0) return true;
+    Text_850_Changes made;
+    if (UTF8_To_850_In_Place(&converted[0], &made) < 0) return true;
     converted.resize(strlen(converted.c_str()));
     *text = converted;
     *encoding = TITLE_UTF8;
-    *lost = missing;
+    *changes = made;
     return true;
 }
 
+// The bytes of a line of the title file a field keeps (at most size - 1).
+static size_t _Kept(const char* line, int size)
+{
+    const size_t length = strlen(line);
+    return length < (size_t)size - 1 ? length : (size_t)size - 1;
+}
+
 // Number and title from the text of the title file; 0 when both were read.
-static int _Parse_Title(const std::string& text)
+// *changed: the letters of the number and the title as kept that print as
+// another (Oli_Typed_Changed_Count); the project line is not printed.
+static int _Parse_Title(const std::string& text, const Text_850_Changes* changes, int* changed)
 {
     char* number = Position_Number_Buffer();
     char* title = Position_Title_Buffer();
+    *changed = 0;
     if (text.empty()) return 1;
     FILE* file = fmemopen(const_cast<char*>(text.data()), text.size(), "r");
     if (!file) return 1;
     char first[101], line[101];
     int result = 1;
+    const char* t = text.c_str();
     if (_Title_Line(file, first, sizeof first)) {
+        long at = ftell(file);
         if (_Title_Line(file, line, sizeof line)) {
             _Copy_Cut(number, line, POSITION_NUMBER_SIZE);
+            *changed += Oli_Typed_Changed_Count(t, (size_t)at, (size_t)at + _Kept(line, POSITION_NUMBER_SIZE), changes);
+            at = ftell(file);
             if (_Title_Line(file, line, sizeof line)) {
                 _Copy_Cut(title, line, POSITION_TITLE_SIZE);
+                *changed += Oli_Typed_Changed_Count(t, (size_t)at, (size_t)at + _Kept(line, POSITION_TITLE_SIZE), changes);
                 result = 0;
             }
         } else {
@@ -225,7 +245,12 @@ static int _Parse_Title(const std::string& text)
             char* colon = strchr(first, ':');
             if (colon) *colon = 0;
             _Copy_Cut(number, first, POSITION_NUMBER_SIZE);
-            if (colon) _Copy_Cut(title, colon + 1, POSITION_TITLE_SIZE);
+            *changed += Oli_Typed_Changed_Count(t, 0, _Kept(first, POSITION_NUMBER_SIZE), changes);
+            if (colon) {
+                _Copy_Cut(title, colon + 1, POSITION_TITLE_SIZE);
+                const size_t from = (size_t)(colon + 1 - first);
+                *changed += Oli_Typed_Changed_Count(t, from, from + _Kept(colon + 1, POSITION_TITLE_SIZE), changes);
+            }
             result = 0;
         }
     }
@@ -250,12 +275,13 @@ static int _Title_Lines_Short(const std::string& text)
 
 int Read_Position_Title_File(const char* path)
 {
-    Position_Number_Buffer()[0] = Position_Title_Buffer()[0] = 0;
+    Position_Number_Buffer()[0] = Position_Title_Buffer()[0] = Position_Title_Note_Buffer()[0] = 0;
     std::string text;
     Title_Encoding encoding;
-    int lost;
-    if (!_Read_Title_Text(path, &text, &encoding, &lost)) return 1;
-    return _Parse_Title(text);
+    Text_850_Changes changes;
+    int changed;
+    if (!_Read_Title_Text(path, &text, &encoding, &changes)) return 1;
+    return _Parse_Title(text, &changes, &changed);
 }
 
 int Read_Position_Title(const char* component_identifier)
@@ -263,11 +289,11 @@ int Read_Position_Title(const char* component_identifier)
     if (!component_identifier) return 1;
     char path[2 * SUFFIX_SIZE];
     snprintf(path, sizeof path, "%.4s%s.TXT", component_identifier, File_Id_Suffix());
-    Position_Number_Buffer()[0] = Position_Title_Buffer()[0] = 0;
+    Position_Number_Buffer()[0] = Position_Title_Buffer()[0] = Position_Title_Note_Buffer()[0] = 0;
     std::string text;
     Title_Encoding encoding;
-    int lost;
-    if (!_Read_Title_Text(path, &text, &encoding, &lost)) {
+    Text_850_Changes changes;
+    if (!_Read_Title_Text(path, &text, &encoding, &changes)) {
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s nicht lesbar (%s): die Druckliste erhält keinen "
                          "Positionskopf\n", QUBFileNameText(path).c_str(), QUBErrorText(errno));
         return 1;
@@ -275,16 +301,22 @@ int Read_Position_Title(const char* component_identifier)
     if (encoding == TITLE_NEITHER)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s ist weder UTF-8 noch Codepage 850 (sie enthält "
                          "Steuerzeichen): Nummer und Titel können verstümmelt sein\n", QUBFileNameText(path).c_str());
-    else if (lost > 0)
-        QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s: %d Zeichen ohne Entsprechung in Codepage 850, "
-                         "als ihr nächstes Zeichen gedruckt (der Buchstabe ohne sein Zeichen)\n",
-                         QUBFileNameText(path).c_str(), lost);
     const int lines = encoding == TITLE_NEITHER ? -1 : _Title_Lines_Short(text);
     if (lines >= 0)
         QUBConsolePrintf(stderr, "kx-ec3k5: Titeldatei %s hat %d Zeile%s statt drei (Projekt, Nummer, Titel) "
                          "oder einer (Nummer:Titel): Nummer und Titel können verschoben sein\n",
                          QUBFileNameText(path).c_str(), lines, lines == 1 ? "" : "n");
-    return _Parse_Title(text);
+    int changed;
+    const int result = _Parse_Title(text, &changes, &changed);
+    // The letters of number and title that print as others: once on
+    // standard error and in the notes of the list (Position_Letters_Note).
+    if (changed > 0) {
+        const std::string source = std::string("Titeldatei ") + QUBFileNameText(path);
+        snprintf(Position_Title_Note_Buffer(), POSITION_TITLE_NOTE_SIZE, "%s",
+                 Oli_Typed_Changed_Line(source.c_str(), changed).c_str());
+        QUBConsolePrintf(stderr, "kx-ec3k5: %s\n", Get_Position_Title_Note());
+    }
+    return result;
 }
 
 // ---------------------------------------------------------------------------
@@ -502,24 +534,56 @@ const char* Output_Backup_Refusal(void)
 // UTF-8 with other than ASCII characters is turned into code page 850 as the
 // title file is, so that its texts (the names of the load combinations and of
 // the profile, the annex's name) read as the program's own; a character code
-// page 850 lacks reads as its nearest letter (lib/codepage), named in one
-// line on standard error and counted in *replaced. Any other file (code page
-// 850, the environment's own, or one holding a NUL) is read as it is. Returns
-// the stream to read: the file itself, rewound, or one over the converted
-// text in *text, the file then closed.
-static FILE* _Position_Text(FILE* file, const char* path, std::string* text, bool* utf8 = nullptr,
-                            int* replaced = nullptr)
+// page 850 lacks reads as its nearest letter (lib/codepage), counted in
+// *replaced. Any other file (code page 850, the environment's own, or one
+// holding a NUL) is read as it is. *changed: the letters of the file that
+// print as another (those code page 850 lacks and those the print font
+// draws as a sign of its own, Oli_Typed_Changed_Count), said once on
+// standard error here and in the notes of the list (Position_Letters_Note).
+// *changes: what the conversion changed, for the readers that count the
+// file's characters (Field_Source). Returns the stream to read: the file
+// itself, rewound, or one over the converted text in *text, the file then
+// closed.
+static FILE* _Position_Text(FILE* file, const char* path, std::string* text, Text_850_Changes* changes,
+                            bool* utf8 = nullptr, int* replaced = nullptr, int* changed = nullptr)
 {
     int lost = 0;
-    FILE* stream = Text_Stream_In_850(file, text, &lost);
+    FILE* stream = Text_Stream_In_850(file, text, &lost, changes);
     // The converted text is a stream in memory, which has no descriptor.
     if (utf8) *utf8 = stream && fileno(stream) < 0;
-    if (lost > 0)
-        QUBConsolePrintf(stderr, "kx-ec3k5: Positionsdatei %s (UTF-8): %d Zeichen ohne Entsprechung in "
-                         "Codepage 850, als ihr nächstes Zeichen gelesen (der Buchstabe ohne sein Zeichen)\n",
-                         QUBFileNameText(path).c_str(), lost);
+    const int count = Oli_Typed_Changed_Count(text->c_str(), 0, text->size(), changes);
+    if (count > 0 && changed)
+        QUBConsolePrintf(stderr, "kx-ec3k5: %s\n",
+                         Oli_Typed_Changed_Line((std::string("Positionsdatei ") + QUBFileNameText(path)).c_str(),
+                                                count).c_str());
     if (replaced) *replaced = lost;
+    if (changed) *changed = count;
     return stream;
+}
+
+// The position file read from the stream _Position_Text made, its counts in
+// characters of the file (Field_Source); the texts the reader cut to their
+// fields stay in the record (texts_cut). As Read_Position_File.
+static int _Read_Counted(FILE* file, Position_Record* position, const Text_850_Changes* changes)
+{
+    Field_Source(file, changes);
+    Field_Clear_Cuts();
+    const int r = Read_Position_File(file, position);
+    Field_Source(nullptr, nullptr);
+    snprintf(position->texts_cut, sizeof position->texts_cut, "%s", Field_Cuts());
+    return r;
+}
+
+// Before anything can be saved: the texts the reader cut to their fields
+// (texts_cut), which a save writes so, after its question.
+static void _Show_Cut_Texts(const char* cut)
+{
+    Init_Message();
+    Set_Message_Title("Texte gekürzt");
+    Fill_Message("Texte der Positionsdatei sind länger als ihr Feld und gekürzt:");
+    Fill_Message(cut);
+    Fill_Message("Das Speichern fragt, bevor es sie gekürzt schreibt.");
+    Draw_Message();
 }
 
 // The annex of the position file: the older block when the file holds one.
@@ -632,9 +696,10 @@ int Read_Position_Input(void)
     Position_Record* position = The_Position();
     FILE* file = Open_Component_File(Get_Position_File_Name(), "r");
     std::string text;
+    Text_850_Changes changes;
     if (file) {
         const std::string path = std::string(Get_Component_Path()) + Get_Position_File_Name();
-        file = _Position_Text(file, path.c_str(), &text, &s_read_utf8, &s_read_replaced);
+        file = _Position_Text(file, path.c_str(), &text, &changes, &s_read_utf8, &s_read_replaced, &s_read_changed);
         if (file && s_read_replaced > 0 && !Get_Batch_Flag()) _Show_Replaced_Letters(s_read_replaced);
     }
     if (!file) {
@@ -644,8 +709,9 @@ int Read_Position_Input(void)
         Position_Clear(position);
         return Get_Batch_Flag() ? 1 : 0;
     }
-    int r = Read_Position_File(file, position);
-    position->letters_replaced = s_read_replaced;
+    int r = _Read_Counted(file, position, &changes);
+    position->letters_replaced = s_read_changed;
+    if (!Get_Batch_Flag() && position->texts_cut[0]) _Show_Cut_Texts(position->texts_cut);
     if (r != 2) {
         _Take_Backups();
         if (r != 0) {
@@ -910,10 +976,11 @@ static bool _Reads_Back(const char* temporary)
         return false;
     }
     std::string text;
-    file = _Position_Text(file, temporary, &text);
+    Text_850_Changes changes;
+    file = _Position_Text(file, temporary, &text, &changes);
     Set_Position_Read_Kind(DATA_VERSION_INPUT);
     Position_Record read{};
-    const int r = Read_Position_File(file, &read);
+    const int r = _Read_Counted(file, &read, &changes);
     fclose(file);
     Position_Free(&read);
     if (r == 0) return true;
@@ -975,6 +1042,23 @@ int Refuse_Protected_Position_File(void)
     return 1;
 }
 
+// A save of a position whose texts the reader cut to their fields writes
+// them cut, their ends lost from the file: in the window only after a clear
+// yes to the question that names them; then they are the position's texts.
+static bool _Cut_Texts_Confirmed(Position_Record* position)
+{
+    if (!position->texts_cut[0] || Get_Batch_Flag()) return true;
+    Init_Message();
+    Set_Message_Symbol(3, 1, 0, 0);
+    Set_Message_Title("Texte gekürzt");
+    Fill_Message("Texte der Positionsdatei sind länger als ihr Feld und gekürzt:");
+    Fill_Message(position->texts_cut);
+    Fill_Message("Gekürzt speichern? (Ihr Ende fehlt dann in der Datei.)");
+    if (Answer_of_Question(0) != 1) return false;
+    position->texts_cut[0] = 0;
+    return true;
+}
+
 int Save_Position_Input(void)
 {
     char path[COMP_PATH_SIZE];
@@ -984,6 +1068,12 @@ int Save_Position_Input(void)
     }
     if (Output_File_Write_Protected(path)) {
         _Say_Protected(path);
+        return 1;
+    }
+    if (!_Cut_Texts_Confirmed(The_Position())) {
+        QUBConsolePrintf(stderr, "kx-ec3k5: die Positionsdatei %s ist nicht gespeichert: Texte länger als ihr Feld "
+                         "wären gekürzt (%s); die alte bleibt\n", QUBFileNameText(path).c_str(),
+                         The_Position()->texts_cut);
         return 1;
     }
     if (_Write_Input_File(path, The_Position(), s_read_utf8)) {
@@ -1097,10 +1187,11 @@ static void _Import(void)
         return;
     }
     std::string text;
-    file = _Position_Text(file, path, &text);
+    Text_850_Changes changes;
+    file = _Position_Text(file, path, &text, &changes);
     Set_Position_Read_Kind(DATA_VERSION_IMPORT);
     Position_Record imported{};
-    int r = Read_Position_File(file, &imported);
+    int r = _Read_Counted(file, &imported, &changes);
     if (r == 0) {
         Position_Record* position = The_Position();
         Position_Record previous = *position;

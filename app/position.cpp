@@ -6,6 +6,7 @@
 // material copy equals the position's material.
 #include "app/position.h"
 
+#include "app/startup.h"
 #include "fem/femrun.h"
 #include "ktools/koliwrt.h"
 #include "ktools/koliwrt_marks.h"
@@ -78,6 +79,7 @@ static void _Clear(Position_Record* p)
     p->read_profile_name[0] = 0;
     p->catalogue_name_taken = 0;
     p->letters_replaced = 0;
+    p->texts_cut[0] = 0;
     p->radii_taken = 0;
     p->read_r = p->read_r2 = 0.0;
     p->rolled_database = PROFILDATA_PRESENT;
@@ -163,6 +165,7 @@ void Position_Copy(const Position_Record* s, Position_Record* d)
     memcpy(d->read_profile_name, s->read_profile_name, sizeof d->read_profile_name);
     d->catalogue_name_taken = s->catalogue_name_taken;
     d->letters_replaced = s->letters_replaced;
+    memcpy(d->texts_cut, s->texts_cut, sizeof d->texts_cut);
     d->rolled_database = s->rolled_database;
     d->radii_taken = s->radii_taken;
     d->read_r = s->read_r;
@@ -623,6 +626,22 @@ int Given_Method_Read_as_FEM(const Position_Record* p)
     return elastic && p->elastic_method == ELASTIC_FEM;
 }
 
+const char* Position_Letters_Note(const Position_Record* p, int n)
+{
+    if (!p || n < 0) return nullptr;
+    int k = 0;
+    if (p->letters_replaced > 0 && k++ == n) {
+        snprintf(s_assumption, sizeof s_assumption, "%s",
+                 Oli_Typed_Changed_Line("Positionsdatei", p->letters_replaced).c_str());
+        return s_assumption;
+    }
+    if (Get_Position_Title_Note()[0] && k++ == n) {
+        snprintf(s_assumption, sizeof s_assumption, "%s", Get_Position_Title_Note());
+        return s_assumption;
+    }
+    return nullptr;
+}
+
 const char* Position_Assumption(const Position_Record* p, int n)
 {
     if (!p || n < 0) return nullptr;
@@ -645,13 +664,12 @@ const char* Position_Assumption(const Position_Record* p, int n)
                  p->read_profile_name, taken);
         return s_assumption;
     }
-    // A save writes the letters as they now stand: the list says so, as the
-    // window's box on opening did.
-    if (p->letters_replaced > 0 && k++ == n) {
-        snprintf(s_assumption, sizeof s_assumption,
-                 "Positionsdatei (UTF-8): %d Zeichen ohne Entsprechung in Codepage 850 als ihr nächstes Zeichen "
-                 "gelesen (der Buchstabe ohne sein Zeichen)",
-                 p->letters_replaced);
+    // A text a substitution made longer than its field (20 € of a name in
+    // UTF-8 are 60 bytes EUR) is cut, never unsaid: here before any output
+    // is replaced, and the window's save asks first.
+    if (p->texts_cut[0] && k++ == n) {
+        snprintf(s_assumption, sizeof s_assumption, "Texte der Positionsdatei länger als ihr Feld, gekürzt: %s",
+                 p->texts_cut);
         return s_assumption;
     }
     if (p->radii_taken && k++ == n) {

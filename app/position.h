@@ -59,6 +59,12 @@ int  Position_Mesh_Density_Within(double factor, char* reason, size_t size);
 // for), for the input protocol and standard error; null after the last.
 // Static buffer.
 const char* Position_Assumption(const Position_Record* position, int n);
+// The n-th note (from 0) of letters that print as others, null after the
+// last: the position file's (letters_replaced) and the title file's
+// (Get_Position_Title_Note), in the one wording of the fact
+// (Oli_Typed_Changed_Line). Their readers said each on standard error; the
+// notes of the list take them; static text, as Position_Assumption's.
+const char* Position_Letters_Note(const Position_Record* position, int n);
 // 1 when the file asked for the elastic check with given section values,
 // which the reader takes as the FE road, and the position still checks
 // elastically on that road: the given values go unused.

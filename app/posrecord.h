@@ -17,6 +17,7 @@
 #include "profile/profil.h"
 
 enum { POSITION_VERSION = 5 };
+enum { POSITION_TEXTS_CUT_SIZE = 400 };
 
 // Check kinds, elastic and plastic methods.
 enum { CHECK_ELASTIC = 0, CHECK_PLASTIC = 1, CHECK_BOTH = 2 };
@@ -90,7 +91,10 @@ struct Position_Record {
     int    catalogue_missing;        // 1: the catalogue lacks the profile's name; the file's dimensions stay
     char   read_profile_name[PROFILE_NAME_SIZE];   // the catalogue name as the file gives it (trimmed)
     int    catalogue_name_taken;     // 1: read_profile_name is the catalogue's profile.name written otherwise
-    int    letters_replaced;         // characters of the file (UTF-8) CP850 lacks, read as their nearest letter
+    int    letters_replaced;         // letters of the file that print as another: CP850 lacks them (UTF-8,
+                                     // read as their nearest letter) or the print font draws a sign of its own
+    char   texts_cut[POSITION_TEXTS_CUT_SIZE];   // the texts longer than their field, cut by the reader
+                                                 // (Field_Cuts), "" none: said, and a save asks first
     int    radii_taken;              // CATALOGUE_RADIUS_* the catalogue profile took in place of read_r, read_r2
     double read_r, read_r2;
     int    rolled_database;          // PROFILDATA_* of ProfilData.bin at the read of a rolled profile

@@ -124,8 +124,33 @@ static std::string _Remarks_Rest(FILE* file)
     return rest;
 }
 
+// The next character of the counted remarks into *text: the bytes the
+// file's character stands for in the stream (a letter code page 850 lacks as
+// its nearest text, Field_Source_Unit), a CR LF pair as its LF. The
+// characters of the file it counts; 0 at the file's end, -1 at a byte 0.
+static long _Remarks_Character(FILE* file, std::string* text)
+{
+    long characters = 1;
+    const long bytes = Field_Source_Unit(file, FIELD_SOURCE_HERE, &characters);
+    int c = fgetc(file);
+    if (c == '\r') {
+        const int next = fgetc(file);
+        if (next == '\n') c = next;
+        else if (next != EOF) ungetc(next, file);
+    }
+    if (c == EOF) return 0;
+    // No writer puts a byte 0 among the remarks; stored, it would end them
+    // unseen when printed, and all after it would be lost.
+    if (c == 0) return -1;
+    *text += (char)c;
+    for (long i = 1; i < bytes && (c = fgetc(file)) != EOF; i++) *text += (char)c;
+    return characters;
+}
+
 // Reads the counted remarks after their length: after one separator, length
-// bytes (a CR LF pair counting as its LF). 1 on a refusal.
+// characters of the file (one byte each in code page 850; in a file read as
+// UTF-8 a character, whatever its bytes there or its nearest text here: the
+// length the documentation gives, a save writes). 1 on a refusal.
 static int _Read_Remarks(FILE* file, Print_Control_Record* r)
 {
     int length;
@@ -138,49 +163,37 @@ static int _Read_Remarks(FILE* file, Print_Control_Record* r)
         return 1;
     }
     if (fgetc(file) == EOF) {   // the separator after the length
-        Field_Refuse(file, "die Datei endet vor den %d Bytes der Vorbemerkungen", length);
+        Field_Refuse(file, "die Datei endet vor den %d Zeichen der Vorbemerkungen", length);
         return 1;
     }
-    char* text = (char*)Mem_Calloc(__FILE__, __LINE__, "null", length + 1, 1);
-    if (!text) Memory_Shortage_Abort();
-    for (int i = 0; i < length; i++) {
-        int c = fgetc(file);
-        if (c == '\r') {
-            c = fgetc(file);
-            if (c != '\n' && c != EOF) {
-                ungetc(c, file);
-                c = '\r';
-            }
-        }
-        if (c == EOF) {
-            Mem_Free(__FILE__, __LINE__, "null", text);
-            Field_Refuse(file, "die Datei endet nach %d der %d Bytes der Vorbemerkungen", i, length);
+    std::string text;
+    for (long counted = 0; counted < length;) {
+        const long taken = _Remarks_Character(file, &text);
+        if (taken == 0) {
+            Field_Refuse(file, "die Datei endet nach %ld der %d Zeichen der Vorbemerkungen", counted, length);
             return 1;
         }
-        // No writer puts a byte 0 among the remarks; stored, it would end them
-        // unseen when printed, and all after it would be lost.
-        if (c == 0) {
-            Mem_Free(__FILE__, __LINE__, "null", text);
-            Field_Refuse(file, "die Vorbemerkungen enthalten nach %d Bytes ein Nullbyte", i);
+        if (taken < 0) {
+            Field_Refuse(file, "die Vorbemerkungen enthalten nach %ld Zeichen ein Nullbyte", counted);
             return 1;
         }
-        text[i] = (char)c;
+        counted += taken;
     }
-    text[length] = 0;
     // The writer ends the line right after the remarks. A length larger than
-    // the remarks (their bytes in UTF-8, where a file in UTF-8 is read in
-    // code page 850, one byte a letter) ran into the next line, and its rest
-    // was refused as a field of the settings: the remarks are named instead.
+    // the remarks ran into the next line, and its rest was refused as a field
+    // of the settings: the remarks are named instead.
     if (!_Remarks_End_Line(file)) {
-        Mem_Free(__FILE__, __LINE__, "null", text);
         Field_Refuse(file,
-                     "Länge der Vorbemerkungen %d: nach %d Bytes endet die Zeile nicht (es folgt \"%s\"); die Länge "
-                     "zählt Bytes in Codepage 850, ein Umlaut ist ein Byte (in UTF-8 zwei)",
+                     "Länge der Vorbemerkungen %d: nach %d Zeichen endet die Zeile nicht (es folgt \"%s\"); die Länge "
+                     "zählt Zeichen, ein Umlaut ist ein Zeichen (in Codepage 850 ein Byte, in UTF-8 zwei)",
                      length, length, _Remarks_Rest(file).c_str());
         return 1;
     }
-    Tilde_to_Blank(text);
-    r->remarks = text;
+    char* copy = (char*)Mem_Calloc(__FILE__, __LINE__, "null", text.size() + 1, 1);
+    if (!copy) Memory_Shortage_Abort();
+    memcpy(copy, text.data(), text.size());
+    Tilde_to_Blank(copy);
+    r->remarks = copy;
     return Field_Line_End(file) ? 0 : 1;
 }
 

@@ -44,8 +44,9 @@ static std::string _Contents_Line(const char* number, const char* title)
     const bool has_number = number && number[0];
     const bool has_title = title && title[0];
     if (has_number)
-        return std::string(" POS. ") + Oli_Typed_Text(number) + (has_title ? std::string(": ") + Oli_Typed_Text(title) : "");
-    if (has_title) return std::string(" ") + Oli_Typed_Text(title);
+        return std::string(" POS. ") + Oli_Typed_Text(number).c_str() +
+               (has_title ? std::string(": ") + Oli_Typed_Text(title).c_str() : "");
+    if (has_title) return std::string(" ") + Oli_Typed_Text(title).c_str();
     return "";
 }
 

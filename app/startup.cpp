@@ -19,6 +19,7 @@ static char s_title_suffix[NAME_SIZE];
 static char s_plan_file[COMPONENT_ID_SIZE + NAME_SIZE];
 static char s_number[POSITION_NUMBER_SIZE];
 static char s_title[POSITION_TITLE_SIZE];
+static char s_title_note[POSITION_TITLE_NOTE_SIZE];
 static char s_program_root[START_PATH_SIZE];
 static char s_private_path[START_PATH_SIZE];
 static Position_Record s_position;
@@ -105,6 +106,16 @@ const char* Get_Position_Number(void)
 const char* Get_Position_Title(void)
 {
     return s_title;
+}
+
+char* Position_Title_Note_Buffer(void)
+{
+    return s_title_note;
+}
+
+const char* Get_Position_Title_Note(void)
+{
+    return s_title_note;
 }
 
 int Set_Program_Root(const char* path)

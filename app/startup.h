@@ -34,6 +34,11 @@ char* Position_Number_Buffer(void);
 char* Position_Title_Buffer(void);
 const char* Get_Position_Number(void);
 const char* Get_Position_Title(void);
+// The note of the title file whose number or title print letters as others
+// (Oli_Typed_Changed_Line), "" when none; its reader sets it with the title.
+enum { POSITION_TITLE_NOTE_SIZE = 512 };
+char* Position_Title_Note_Buffer(void);
+const char* Get_Position_Title_Note(void);
 
 // 0 stored; 1 for a null or too long text (START_PATH_SIZE - 1 characters).
 int  Set_Program_Root(const char* path);

@@ -558,6 +558,8 @@ static void _Print_Notes(Position_Record* position, FILE* print)
         Para_Printf(print, "%sDer c/t-Nachweis wird nicht geführt.\n", Print_Line_Prefix);
     for (int n = 0; const char* assumed = Position_Assumption(position, n); n++)
         Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, Oli_Typed_Text(assumed).c_str(), Oli_Mark_Note());
+    for (int n = 0; const char* letters = Position_Letters_Note(position, n); n++)
+        Para_Printf(print, "%s%s %s\n", Print_Line_Prefix, Oli_Typed_Text(letters).c_str(), Oli_Mark_Note());
     _Print_Replaced_Annex(print);
 }
 
@@ -620,9 +622,8 @@ static void _Combination_Heading(Position_Record* position, FILE* print, int row
 {
     std::string text = "Lk " + std::to_string(row + 1) + suffix;
     if (!chosen) {
-        char name[LOAD_COMBINATION_NAME_SIZE];
-        snprintf(name, sizeof name, "%s", position->combinations[row].name);
-        if (Trim_Blanks_In_Place(name)) text += std::string(": ") + Oli_Grey_Text(Oli_Typed_Text(name).c_str());
+        const Oli_Typed name = Load_Combination_Printed_Name(&position->combinations[row]);
+        if (!name.empty()) text += std::string(": ") + Oli_Grey_Text(name.c_str());
     }
     Para_EndText(print);
     if (chosen) OLI_reserveSpaceCM(print, 3.0);

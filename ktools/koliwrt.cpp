@@ -12,6 +12,7 @@
 // passed over in silence.
 #include "ktools/koliwrt.h"
 
+#include "lib/codepage.h"
 #include "lib/outfile.h"
 #include "lib/stdiobridge.h"
 #include "viewer/viewer_text.h"
@@ -20,6 +21,7 @@
 #include <cstdarg>
 #include <cstring>
 #include <string>
+#include <vector>
 
 const Oli_Para_Desc Oli_Default_Para_Desc = {
     0, nullptr, nullptr, 4, 0.0, 0.0, 2, 2, 0.0, 0.0, 2, 2, 1.0, 0, 0, nullptr, nullptr,
@@ -601,14 +603,52 @@ const char* Oli_Typed_Substitute(unsigned char byte)
     return "";
 }
 
-std::string Oli_Typed_Text(const char* text)
+Oli_Typed Oli_Typed_Text(const char* text)
 {
-    std::string out;
+    Oli_Typed out;
     if (!text) return out;
     for (const unsigned char* p = (const unsigned char*)text; *p; p++) {
         const char* sub = Oli_Typed_Substitute(*p);
-        if (sub[0]) out += sub;
-        else out += (char)*p;
+        if (sub[0]) out.text += sub;
+        else out.text += (char)*p;
     }
     return out;
+}
+
+int Oli_Typed_Changed_Count(const char* text, size_t from, size_t to, const Text_850_Changes* changes)
+{
+    if (!text) return 0;
+    static const std::vector<Text_850_Span> none;
+    const std::vector<Text_850_Span>& spans = changes ? changes->spans : none;
+    int count = 0;
+    size_t next = 0;   // the first span that does not end before the byte at
+    for (size_t at = from; at < to && text[at];) {
+        while (next < spans.size() && spans[next].bytes > 0 && spans[next].offset + spans[next].bytes <= at) next++;
+        const Text_850_Span* s = next < spans.size() && spans[next].offset <= at ? &spans[next] : nullptr;
+        if (s && s->bytes == 0) {   // marks before the text's first letter
+            count += s->lacking;
+            next++;
+            continue;
+        }
+        // A letter code page 850 lacks is one letter, whatever its bytes.
+        if (s && s->lacking) {
+            count++;
+            at = s->offset + s->bytes;
+            next++;
+            continue;
+        }
+        const unsigned char byte = (unsigned char)text[at++];
+        if (byte >= 0x20 && byte != 0x7F && Oli_Typed_Substitute(byte)[0]) count++;
+    }
+    return count;
+}
+
+std::string Oli_Typed_Changed_Line(const char* source, int count)
+{
+    char line[512];
+    snprintf(line, sizeof line,
+             "%s: %d Zeichen ohne Entsprechung in Codepage 850 oder in der Druckschrift, als ihr nächstes Zeichen "
+             "gedruckt (der Buchstabe ohne sein Zeichen)",
+             source ? source : "", count);
+    return line;
 }

@@ -10,6 +10,7 @@
 #define KX_KTOOLS_KOLIWRT_H
 
 #include <cstdio>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -132,16 +133,42 @@ const char* Oli_Force_Text(double value);
 // spaces, so that a wrapped line never leaves the mark alone.
 #define OLI_NO_BREAK_SPACE "\xFF"
 // A text the user typed or a file held (a title, a combination's name, a
-// label, a remark, a unit), as the print font draws it, so that it prints as
-// typed. The font draws 33 bytes of 0x80-0xFF as signs of its own (0x88 the
-// arrow, 0xFA superscript 3, 0xA3 Delta, ...) and 0xCE opens an escape; the
-// list has no way to ask for the CP850 character of such a byte, so each
-// becomes the nearest character the font draws as itself (ê -> e, · -> .,
-// ¾ -> 3/4, box lines -> + | =). A control byte (a line end) becomes a blank.
-// German umlauts, ß, ä, é and every other byte are left as they are.
-std::string Oli_Typed_Text(const char* text);
+// label, a remark, a profile or annex name, a unit), as the print font
+// draws it, so that it prints as typed. The font draws 33 bytes of
+// 0x80-0xFF as signs of its own (0x88 the arrow, 0xFA superscript 3, 0xA3
+// Delta, ...) and 0xCE opens an escape; the list has no way to ask for the
+// CP850 character of such a byte, so each becomes the nearest character the
+// font draws as itself (ê -> e, · -> .,  ¾ -> 3/4, box lines -> + | =). A
+// control byte (a line end) becomes a blank. German umlauts, ß, ä, é and
+// every other byte are left as they are.
+// Oli_Typed_Text alone makes an Oli_Typed, and every writer of the list that
+// takes a typed text takes it as one (the printed names of a combination,
+// of the annex, the position head, the plan file's title): a raw text
+// cannot reach them, so a typed text prints no other way.
+struct Oli_Typed {
+    const char* c_str() const { return text.c_str(); }
+    bool        empty() const { return text.empty(); }
+
+  private:
+    std::string text;
+    friend Oli_Typed Oli_Typed_Text(const char* text);
+};
+Oli_Typed Oli_Typed_Text(const char* text);
 // The substitute of one byte ("" when the font draws the byte as typed).
 const char* Oli_Typed_Substitute(unsigned char byte);
+// The letters of the bytes from .. to of a text that a reader took from its
+// file and that print as another character: each letter code page 850
+// lacks, which the reading turned into its nearest text (a lacking span of
+// changes; null for a file read as it is), and each CP850 letter of the
+// rest that the print font draws as a sign of its own (Oli_Typed_Text: ê,
+// ý, ¾ ...); each once. A line end is no letter.
+struct Text_850_Changes;
+int Oli_Typed_Changed_Count(const char* text, size_t from, size_t to, const Text_850_Changes* changes);
+// The one wording of that fact, for standard error and the notes of a list
+// alike: "<source>: N Zeichen ohne Entsprechung in Codepage 850 oder in der
+// Druckschrift, als ihr nächstes Zeichen gedruckt (der Buchstabe ohne sein
+// Zeichen)"; source names the file ("Titeldatei ABCD_05.TXT").
+std::string Oli_Typed_Changed_Line(const char* source, int count);
 // In place: strip removes escape sequences, map converts CP850 to Windows-1252.
 void Oli_Strip_Escapes(char* text, int strip, int map);
 

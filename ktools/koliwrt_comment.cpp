@@ -31,9 +31,7 @@ static void _Print_Line(const char* line, int length, void* data)
         Para_Printf(stream, " \n");
         return;
     }
-    std::string text = Oli_Typed_Text(std::string(line, (size_t)length).c_str());
-    text += '\n';
-    Para_Printf(stream, "%s", text.c_str());
+    Para_Printf(stream, "%s\n", Oli_Typed_Text(std::string(line, (size_t)length).c_str()).c_str());
 }
 
 int Print_Wrapped_Text(FILE* stream, const char* text)

@@ -16,6 +16,7 @@
 // file never needs.
 #include "lib/fieldread.h"
 
+#include "lib/codepage.h"
 #include "lib/texttools.h"
 
 #include <climits>
@@ -24,6 +25,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 enum { HEAD_SIZE = 8, BLOCK_SIZE = 40, NAME_SIZE = 96, REFUSAL_SIZE = 320, WHAT_SIZE = 240, NUMBER_SIZE = 64, SHOWN = 40 };
 
@@ -40,6 +42,11 @@ static int s_last_head_length = 0;
 static FILE* s_synced = nullptr;   // the stream where the offset s_base + s_taken holds
 static long s_base = 0;
 static char s_refusal[REFUSAL_SIZE];
+// The stream turned from UTF-8 and what its conversion changed (Field_Source),
+// and the texts cut to their fields (Field_Cuts).
+static FILE* s_source = nullptr;
+static const Text_850_Changes* s_source_changes = nullptr;
+static std::string s_cuts;
 
 void Field_Block(const char* block)
 {
@@ -715,4 +722,99 @@ int Field_Block_Start(FILE* file, const char* block, const char* word, int newes
     }
     Field_By_Lines(*version == newest);
     return Field_Line_End(file);
+}
+
+// ---------------------------------------------------------------------------
+// Texts counted in characters of the file
+// ---------------------------------------------------------------------------
+
+void Field_Source(FILE* file, const Text_850_Changes* changes)
+{
+    s_source = changes ? file : nullptr;
+    s_source_changes = changes;
+}
+
+static const Text_850_Changes* _Changes_Of(FILE* file)
+{
+    return file && file == s_source ? s_source_changes : nullptr;
+}
+
+long Field_Source_Characters(FILE* file, long from, long to)
+{
+    if (from < 0 || to <= from) return 0;
+    return (long)Text_850_Characters(_Changes_Of(file), (size_t)from, (size_t)to);
+}
+
+long Field_Source_Unit(FILE* file, long offset, long* characters)
+{
+    *characters = 1;
+    const Text_850_Changes* changes = _Changes_Of(file);
+    if (!changes) return 1;
+    if (offset == FIELD_SOURCE_HERE) offset = ftell(file);
+    if (offset < 0) return 1;
+    // the spans lie in the order of the text: the first that does not end before offset
+    const auto& spans = changes->spans;
+    size_t low = 0, high = spans.size();
+    while (low < high) {
+        const size_t middle = (low + high) / 2;
+        if (spans[middle].offset + spans[middle].bytes <= (size_t)offset && spans[middle].bytes > 0) low = middle + 1;
+        else high = middle;
+    }
+    if (low == spans.size() || spans[low].offset != (size_t)offset) return 1;
+    *characters = (long)spans[low].characters;
+    return (long)spans[low].bytes;
+}
+
+void Field_Clear_Cuts(void)
+{
+    s_cuts.clear();
+}
+
+const char* Field_Cuts(void)
+{
+    return s_cuts.c_str();
+}
+
+// The bytes of a text that stand before its padding '~'.
+static int _Unpadded(const std::string& text)
+{
+    int length = (int)text.size();
+    while (length > 0 && text[(size_t)length - 1] == '~') length--;
+    return length;
+}
+
+int Field_Text_Word(FILE* file, char* word, int size, int width, int longer, const char* name)
+{
+    if (!file || !word || size < 2 || width < 1 || width > size - 1) return 0;
+    enum { TEXT_WORD_LIMIT = 4096 };   // a longer word is kept to its first bytes
+    std::string text(TEXT_WORD_LIMIT, '\0');
+    const int length = _Token(file, &text[0], TEXT_WORD_LIMIT, name);
+    if (length < 0) return 0;
+    text.resize(strlen(text.c_str()));
+    const long end = ftell(file);
+    const long start = end >= 0 ? end - length : -1;
+    const long characters = start >= 0 ? Field_Source_Characters(file, start, end) : length;
+    if (longer == TEXT_REFUSE_LONGER && characters > width) {
+        char shown[SHOWN + 4];
+        _Shown(text.c_str(), width < SHOWN ? width : SHOWN, shown);
+        return Field_Refuse(file, "%s \"%s...\" ist länger als %d Zeichen", name, shown, width);
+    }
+    // Cut at a whole character of the file: EUR is one, never "EU".
+    int kept = length < width ? length : width;
+    for (long at = start, unit = 1; start >= 0 && at < start + kept; at += unit) {
+        long counted;
+        unit = Field_Source_Unit(file, at, &counted);
+        if (at + unit > start + kept) kept = (int)(at - start);
+    }
+    if (kept > (int)text.size()) kept = (int)text.size();
+    memcpy(word, text.data(), (size_t)kept);
+    word[kept] = 0;
+    const int unpadded = _Unpadded(text);
+    if (unpadded > kept) {
+        char cut[NAME_SIZE + 64];
+        snprintf(cut, sizeof cut, "%s%s (%d Zeichen in Codepage 850, %d behalten)", s_cuts.empty() ? "" : "; ",
+                 name, unpadded, kept);
+        s_cuts += cut;
+    }
+    return 1;
 }

@@ -6,6 +6,8 @@
 
 #include <cstdio>
 
+struct Text_850_Changes;
+
 // Starts reading the block of the given name, as a stream of fields.
 void Field_Block(const char* block);
 // With by_lines on, the writer's line ends belong to the grammar: the fields of
@@ -48,6 +50,38 @@ int Field_Switch(FILE* file, int* value, const char* name);
 // says so), when by_lines is off, or when the stream cannot tell; the stream
 // is left where it stood.
 int Field_Line_Holds(FILE* file, const char* const* names, int count);
+
+// The stream now read was turned from UTF-8 into code page 850 with the
+// changes given (lib/codepage: € read as EUR, e U+0301 as é), so that the
+// counts a file states count its characters, not the bytes of the converted
+// text: the length of the counted remarks, the width of a text field. Null
+// (or another stream) reads bytes as characters, as a file in code page 850
+// holds them. The caller keeps changes until it sets the next.
+void Field_Source(FILE* file, const Text_850_Changes* changes);
+// The characters of the file that the stream's bytes from .. to stand for.
+long Field_Source_Characters(FILE* file, long from, long to);
+// The character of the file at the stream's byte offset (FIELD_SOURCE_HERE:
+// where the stream stands, asked only of a converted stream): its bytes
+// there (a span of the conversion whole, else 1), *characters the characters
+// of the file they stand for (€ as EUR: 3 bytes for 1; é of e U+0301: 1 byte
+// for 2).
+enum { FIELD_SOURCE_HERE = -2 };
+long Field_Source_Unit(FILE* file, long offset, long* characters);
+
+// A text field of width characters stored in a word of size bytes (size - 1
+// >= width), blanks as '~' as the writers store them: with TEXT_REFUSE_LONGER
+// one of more than width characters (as the file counts them) is refused,
+// with TEXT_CUT_LONGER it is cut as its documentation says. A text that is
+// longer than width bytes (the longer one, or one a substitution made longer:
+// 20 € of a file in UTF-8 are 60 bytes EUR) is cut to width bytes at a whole
+// character; a cut that drops more than the padding '~' is noted (Field_Cuts)
+// with the field's name, so that it is never cut unsaid. 1 read, 0 refused.
+enum { TEXT_REFUSE_LONGER = 0, TEXT_CUT_LONGER = 1 };
+int Field_Text_Word(FILE* file, char* word, int size, int width, int longer, const char* name);
+// The texts Field_Text_Word cut since Field_Clear_Cuts, "" none: "<name> (<n>
+// Zeichen in Codepage 850, <kept> behalten)" each, separated by "; ".
+void Field_Clear_Cuts(void);
+const char* Field_Cuts(void);
 
 // The end of a line of the writer: 1 when only blanks follow up to the line end
 // (always 1 without by_lines).

@@ -8,6 +8,7 @@
 #include "nad/nadapp.h"
 #include "nad/nadec0.h"
 #include "nad/nadset.h"
+#include "nad/nadtable.h"
 #include "platform/qeltgrft.h"
 
 #include <initializer_list>
@@ -72,7 +73,7 @@ static void _Head_Table(FILE* file, const char* title)
 {
     fputs("#SHOWTABLE\n1 1 0\n", file);
     fputs(title, file);
-    fprintf(file, " %s\n", NAD_Get_Name());
+    fprintf(file, " %s\n", NAD_Printed_Name().c_str());
     fputs("0 0 -1 -1\n", file);
     fputs(END, file);
 }

@@ -7,6 +7,7 @@
 
 #include "nad/nadec5.h"
 #include "nad/nadset.h"
+#include "nad/nadtable.h"
 #include "platform/qeltgrft.h"
 
 static const char END[] = "#END_OF_TEXT\n";
@@ -257,7 +258,7 @@ int NAD_Print_EC5(FILE* file)
     if (any) {
         fputs("#SHOWTABLE\n1 3 0\n", file);
         fputs(" Ausgewählte Nachweisparameter des nationalen Anhangs\n", file);
-        fprintf(file, " %s\n", NAD_Get_Name());
+        fprintf(file, " %s\n", NAD_Printed_Name().c_str());
         fputs(" \n", file);
         fputs(" DIN EN 1995-1-1 und DIN EN 1995-1-2 (EC5)\n", file);
         fputs("0 0 0 0 0\n", file);

@@ -13,11 +13,16 @@ static const char END[] = "#END_OF_TEXT\n";
 // most a row takes; a narrower table takes less.
 static const double ROW_HEIGHT = 0.38;
 
+Oli_Typed NAD_Printed_Name(void)
+{
+    return Oli_Typed_Text(NAD_Get_Name());
+}
+
 void NAD_Print_Title_Table(FILE* file, int designation, int with_annex)
 {
     fprintf(file, "#SHOWTABLE\n0 0 1\n");
     fprintf(file, " %s", Norm_Designation(designation, 0, 0));
-    if (with_annex) fprintf(file, ", NA %s", NAD_Get_Name());
+    if (with_annex) fprintf(file, ", NA %s", NAD_Printed_Name().c_str());
     fprintf(file, "\n");
     fprintf(file, "0 0 -1 -1\n");
     fputs(END, file);
@@ -40,7 +45,7 @@ void NAD_Print_Annex_Head(FILE* file)
 {
     fprintf(file, "#SHOWTABLE\n1 1 0\n");
     fprintf(file, " Ausgewählte Bemessungsparameter des nationalen Anhangs\n");
-    fprintf(file, " %s\n", NAD_Get_Name());
+    fprintf(file, " %s\n", NAD_Printed_Name().c_str());
     fprintf(file, "0 0 -1 -1\n");
     fputs(END, file);
 }

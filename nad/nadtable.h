@@ -5,6 +5,8 @@
 #ifndef KX_NAD_NADTABLE_H
 #define KX_NAD_NADTABLE_H
 
+#include "ktools/koliwrt.h"
+
 #include <cstdio>
 
 // What the value tables of every code share: the title table of a standard
@@ -17,6 +19,9 @@ void NAD_Print_Value_Head(FILE* file);
 // stands on one page, a page break comes before it, never inside it. One row
 // writes nothing.
 void NAD_Keep_Rows(FILE* file, int rows);
+// The name of the annex in force as every table of the list prints it (a
+// user's annex is named as typed: Oli_Typed_Text), so no table prints it raw.
+Oli_Typed NAD_Printed_Name(void);
 // The head table " Ausgewählte Bemessungsparameter des nationalen Anhangs".
 void NAD_Print_Annex_Head(FILE* file);
 

@@ -318,7 +318,7 @@ static void _Modifiers_Now(void)
 static void _Text(const char* utf8)
 {
     while (*utf8) {
-        const long code = QUBGfx_Decode_UTF8(&utf8);
+        const long code = QUBGfx_Decode_Composed(&utf8);
         char nearest[4];
         const int count = code > 0 ? QUBGfx_CP850_Nearest(code, nearest) : -1;
         if (count < 0 && code > 0) _Queue(QUB_EVENT_KEY, 0, 0, 0, '?', 0);

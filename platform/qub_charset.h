@@ -14,5 +14,13 @@ int  QUBGfx_CP850_Nearest(long code, char out[4]);
 // the bytes of a character of the basic plane into out, answering their count.
 long QUBGfx_Decode_UTF8(const char** text);
 int  QUBGfx_Encode_UTF8(long code, char out[4]);
+// The letter a base letter and a combining mark (U+0300 .. U+036F) compose
+// to in Latin-1 or Latin Extended-A ("e" and U+0301: é), -1 when none.
+long QUBGfx_Compose(long base, long mark);
+// As QUBGfx_Decode_UTF8, with the combining marks that follow the character
+// and compose with it (QUBGfx_Compose) taken into it: "e" U+0301 reads as é,
+// a text in decomposed form as the letters it shows. A mark that composes
+// with nothing stays for the next call.
+long QUBGfx_Decode_Composed(const char** text);
 
 #endif

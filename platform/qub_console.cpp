@@ -126,7 +126,7 @@ std::string QUBFileNameText(const char* name)
         if (QUBGfx_Decode_UTF8(&check) < 0) return name;
     std::string text;
     for (const char* from = name; *from;) {
-        const int byte = QUBGfx_CP850_of_Unicode(QUBGfx_Decode_UTF8(&from));
+        const int byte = QUBGfx_CP850_of_Unicode(QUBGfx_Decode_Composed(&from));
         text += byte < 0 ? '?' : (char)byte;
     }
     return text;

@@ -37,7 +37,7 @@ int QUBGfx_Key_Code_of_Name(const char* name)
 static bool _CP850_Bytes(const char* utf8, std::string& out)
 {
     while (*utf8) {
-        int byte = QUBGfx_CP850_of_Unicode(QUBGfx_Decode_UTF8(&utf8));
+        int byte = QUBGfx_CP850_of_Unicode(QUBGfx_Decode_Composed(&utf8));
         if (byte <= 0) return false;
         out += (char)byte;
     }

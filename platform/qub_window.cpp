@@ -216,7 +216,7 @@ static std::string _CP850_of_UTF8(const char* utf8)
 {
     std::string text;
     while (*utf8) {
-        int byte = QUBGfx_CP850_of_Unicode(QUBGfx_Decode_UTF8(&utf8));
+        int byte = QUBGfx_CP850_of_Unicode(QUBGfx_Decode_Composed(&utf8));
         text += byte > 0 ? (char)byte : '?';
     }
     return text;

@@ -766,7 +766,8 @@ int Material_Read(FILE* file, Material_Record* m)
     // The label, the block's last field, ends the block: what follows it
     // belongs to the reader of the next field, whose line ends are checked.
     if (version >= 2) {
-        if (!Field_Word_Cut(file, m->label, MATERIAL_LABEL_SIZE, "Bezeichnung")) return 1;
+        if (!Field_Text_Word(file, m->label, MATERIAL_LABEL_SIZE, MATERIAL_LABEL_WIDTH, TEXT_CUT_LONGER, "Bezeichnung"))
+            return 1;
         Tilde_to_Blank(m->label);
     }
     Material_Values_for_Thickness(m, 0, nullptr, 0, nullptr);

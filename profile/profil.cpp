@@ -741,7 +741,9 @@ int Profile_Read(FILE* f, Profile_Record* p)
     const int by_lines = version == PROFILE_VERSION;
     if (!_Read_Dimensions(f, p)) return 1;
     if (version >= 1) {
-        if (!Field_Word_Cut(f, p->name, PROFILE_NAME_SIZE, "Profilname") || !Field_Line_End(f)) return 1;
+        if (!Field_Text_Word(f, p->name, PROFILE_NAME_SIZE, PROFILE_NAME_SIZE - 1, TEXT_CUT_LONGER, "Profilname") ||
+            !Field_Line_End(f))
+            return 1;
         Tilde_to_Blank(p->name);
         Pad_to_Width(p->name, PROFILE_NAME_SIZE);
     }

@@ -14,6 +14,7 @@
 #include "ktools/koliwrt.h"
 #include "lib/codepage.h"
 #include "platform/qeltwin.h"
+#include "platform/qub_console.h"
 #include "platform/qub_outputs.h"
 #include "viewer/viewer.h"
 #include "viewer/viewer_page.h"
@@ -46,14 +47,18 @@ static int _Usage(bool asked = false)
 // the set's own text through UTF-8, each character CP850 lacks as its nearest
 // letter (ł as l), the one conversion of the readers; then as the print list
 // prints every typed text (ê not as the print font's arrow). As typed when
-// the set has no converter or the text is none of it.
-static std::string _Title_Cp850(const char* typed)
+// the set has no converter or the text is none of it. *changed: the letters
+// that print as another (Oli_Typed_Changed_Count).
+static Oli_Typed _Title_Cp850(const char* typed, int* changed)
 {
     std::string text = typed;
-    if (UTF8_To_850_In_Place(&text[0]) >= 0) {
+    Text_850_Changes changes;
+    if (UTF8_To_850_In_Place(&text[0], &changes) >= 0) {
         text.resize(strlen(text.c_str()));
+        *changed = Oli_Typed_Changed_Count(text.c_str(), 0, text.size(), &changes);
         return Oli_Typed_Text(text.c_str());
     }
+    *changed = Oli_Typed_Changed_Count(typed, 0, strlen(typed), nullptr);
     setlocale(LC_CTYPE, "");
     iconv_t converter = iconv_open("UTF-8", nl_langinfo(CODESET));
     if (converter == (iconv_t)-1) return Oli_Typed_Text(typed);
@@ -69,8 +74,9 @@ static std::string _Title_Cp850(const char* typed)
         utf8.append(buffer, (size_t)(to - buffer));
     }
     iconv_close(converter);
-    if (!ok || UTF8_To_850_In_Place(&utf8[0]) < 0) return Oli_Typed_Text(typed);
+    if (!ok || UTF8_To_850_In_Place(&utf8[0], &changes) < 0) return Oli_Typed_Text(typed);
     utf8.resize(strlen(utf8.c_str()));
+    *changed = Oli_Typed_Changed_Count(utf8.c_str(), 0, utf8.size(), &changes);
     return Oli_Typed_Text(utf8.c_str());
 }
 
@@ -78,15 +84,18 @@ int main(int argc, char** argv)
 {
     QUBProgramStart();   // a file size limit fails a write with EFBIG, not by a signal
     if (argc == 2 && strcmp(argv[1], "--help") == 0) return _Usage(true);
-    std::string title;
+    Oli_Typed title;
     bool titled = false;
+    int changed = 0;
     int i = 1;
     if (i + 1 < argc && strcmp(argv[i], "-t") == 0) {
-        title = _Title_Cp850(argv[i + 1]);
+        title = _Title_Cp850(argv[i + 1], &changed);
         titled = true;
         i += 2;
     }
     if (i >= argc || argc - i > 2 || argv[i][0] == '-') return _Usage();
+    // Letters of the title that the footer prints as others are said once.
+    if (changed > 0) QUBConsolePrintf(stderr, "vav2pdf: %s\n", Oli_Typed_Changed_Line("Titel (-t)", changed).c_str());
     const char* input = argv[i];
     std::string pdf = i + 1 < argc ? argv[i + 1] : Viewer_Pdf_Path(input);
     // The PDF never replaces its input (the same file by device and inode,

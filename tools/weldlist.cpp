@@ -17,7 +17,9 @@
 // after its last field, and a refusal is one line on standard error naming
 // the file, the line, the field and its token. A file saved by an editor in
 // UTF-8, with or without a byte-order mark, is read as the position reader
-// reads one: its text turned into code page 850, the mark no character.
+// reads one: its text turned into code page 850, the mark no character; its
+// letters that print as another (code page 850 or the print font lacks them)
+// are counted and said once, at the head of the list and on standard error.
 // The annex in force is named in the print list of a weld joint and a
 // profile weld with the partial factors taken; where it cannot be loaded the
 // list says that the recommended values apply. An annex file that is refused
@@ -79,6 +81,16 @@ int Annex_Refused()
     return NAD_Annex_Refusal()[0] != 0;
 }
 
+// The letters of the data file that print as another (Oli_Typed_Changed_Line,
+// "" when none): a note at the head of the list and, once, a line on
+// standard error, when the list is written.
+void Say_Letters(FILE* out, const std::string& note)
+{
+    if (note.empty()) return;
+    Para_Printf(out, "%s%s %s\n", Print_Line_Prefix, Oli_Typed_Text(note.c_str()).c_str(), Oli_Mark_Note());
+    QUBConsolePrintf(stderr, "weldlist: %s\n", note.c_str());
+}
+
 // The one line of a refused file: what it should hold and, when the reader
 // left one, the reason (line, block, field, token).
 void Report_Refused(const char* in_name, const char* what, const char* reason)
@@ -90,7 +102,7 @@ void Report_Refused(const char* in_name, const char* what, const char* reason)
 // The bolt forces of the group (polar moment method) and the check of the
 // largest against the design shear resistance of one bolt (EN 1993-1-8
 // Table 3.4, F_v,Ed <= F_v,Rd); 0 verified, 1, 3 or 4 as the exit codes.
-int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
+int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name, const std::string& letters)
 {
     Bolt_Group_Input g = {};
     const char* refusal = Read_Bolt_Group(in, &g);
@@ -104,6 +116,7 @@ int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
     const char* p = Print_Line_Prefix;
     const int n = (int)g.y.size();
     Para_Reset();
+    Say_Letters(out, letters);
     Para_Printf(out, "%s╬HExzentrisch beanspruchte Schraubengruppe\n", p);
     // The values of the file, each beside the number the file holds (N,
     // N·mm), so that one typed in kN shows as such.
@@ -149,7 +162,7 @@ int List_Bolt_Group(FILE* in, const char* in_name, const char* out_name)
 
 // The verification of a profile weld connection into the print list: 0
 // verified, 2, 3 or 4 as the exit codes of the program.
-int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
+int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name, const std::string& letters)
 {
     Profile_Weld_Connection connection = {};
     const int failed = Read_Profile_Weld_Connection(in, &connection) || !Field_File_End(in);
@@ -179,6 +192,7 @@ int List_Profile_Weld(FILE* in, const char* in_name, const char* out_name)
         return 3;
     }
     Para_Reset();
+    Say_Letters(out, letters);
     Print_Weld_Annex_Line(out, gamma_M2_given);
     Print_Profile_Weld_Profile(&connection, out);
     Print_Profile_Weld_Given_Forces(&connection, out);
@@ -276,9 +290,13 @@ int main(int argc, char** argv)
         return 1;
     }
     std::string text;
-    FILE* in = Text_Stream_In_850(file, &text, nullptr);   // a data file in UTF-8, also with a byte-order mark
-    if (First_Line_Begins_With(in, PROFILE_WELD_WORD)) return List_Profile_Weld(in, argv[first], argv[first + 1]);
-    if (First_Line_Begins_With(in, BOLT_GROUP_WORD)) return List_Bolt_Group(in, argv[first], argv[first + 1]);
+    Text_850_Changes changes;
+    FILE* in = Text_Stream_In_850(file, &text, nullptr, &changes);   // a data file in UTF-8, also with a byte-order mark
+    const int changed = Oli_Typed_Changed_Count(text.c_str(), 0, text.size(), &changes);
+    const std::string letters =
+        changed > 0 ? Oli_Typed_Changed_Line(("Datendatei " + QUBFileNameText(argv[first])).c_str(), changed) : "";
+    if (First_Line_Begins_With(in, PROFILE_WELD_WORD)) return List_Profile_Weld(in, argv[first], argv[first + 1], letters);
+    if (First_Line_Begins_With(in, BOLT_GROUP_WORD)) return List_Bolt_Group(in, argv[first], argv[first + 1], letters);
     Weld_Joint joint;
     Init_Weld_Joint(&joint);
     const int failed = Read_Weld_Joint(in, &joint) || !Field_File_End(in);
@@ -306,6 +324,7 @@ int main(int argc, char** argv)
     FILE* out = Output_File_Open(argv[first + 1], "Druckliste");
     if (!out) return 3;
     Para_Reset();
+    Say_Letters(out, letters);
     Print_Weld_Annex_Line(out, 0.0);
     Print_Weld_Connection(&joint, out, with_parameters);
     Para_EndText(out);

@@ -298,7 +298,7 @@ const Batch_Case CASES[] = {
     // In the counted remarks a byte 0 ended the text when printed, and what
     // followed it was lost without a word.
     {"byte 0 among the remarks", {{LINE_REMARKS, " 24 Erste~Zeile\0Zweite~Zeile"s}}, 2,
-     "Zeile 29, Block Ausdrucksteuerung: die Vorbemerkungen enthalten nach 11 Bytes ein Nullbyte", nullptr},
+     "Zeile 29, Block Ausdrucksteuerung: die Vorbemerkungen enthalten nach 11 Zeichen ein Nullbyte", nullptr},
     // The mesh density factor of the expert settings is 0 or 1.5 to 6; a
     // factor outside is refused with the rule (it was meshed with 6, or with
     // the generator's net for nan, and only noted).

@@ -15,6 +15,16 @@
 
 namespace {
 
+// A position file whose other texts are UTF-8 already with the annex's
+// quotes « » of code page 850 turned into UTF-8 too, as an editor saves it.
+std::string Annex_Quotes_In_UTF8(const std::string& text)
+{
+    std::string converted;
+    for (char b : text)
+        converted += b == '\xAE' ? std::string("\xC2\xAB") : b == '\xAF' ? std::string("\xC2\xBB") : std::string(1, b);
+    return converted;
+}
+
 // The plan file of position 12 of component ABCD0001.
 const char PLAN_FILE_12[] = "ABCD00010012.SPF";
 
@@ -151,6 +161,69 @@ TEST_F(ProgramTest, BatchRunPrintsTheTitleAndTheCombinationNameAsTyped)
         const std::vector<std::string> plan = kxtest::Lines(kxtest::Read_All(Path(PLAN_FILE_12)));
         ASSERT_GE(plan.size(), 2u);
         EXPECT_EQ(plan[1], "12: Poutre fenetre, Stütze");
+    }
+}
+
+// Every text a user types, in every place the print list or the plan file
+// prints it, in the lines of up to four combinations and in the table of more
+// (LINE_FORM_LIMIT), in every results mode: the title and number, the
+// combination names, the material label, the remarks and a user's annex
+// name, each holding letters CP850 has but the print font draws as signs of
+// its own (ê the arrow, ú Delta, ý infinity; ã mu, Ê psi, ð omega, Ó alpha,
+// Í tau: the font's table of signs, viewer_text), print as their nearest
+// letters and never raw. The table of the input protocol printed the names
+// raw ("fen⇒tre Δltimo ∞∞"), and the annex tables the annex name.
+TEST_F(ProgramTest, EveryTypedTextPrintsAsTypedInEveryPlaceLineAndTableForm)
+{
+    const char* const RAW[] = {"fenêtre", "último", "ýý", "ãÊ", "ÓÍ"};
+    std::string annex = kxtest::Read_All(Path("DATA/NAD/Standard.NAD"));
+    const std::string header = " 19 \xAE" "EC-Standard\xAF 0";
+    ASSERT_NE(annex.find(header), std::string::npos);
+    annex.replace(annex.find(header), header.size(), " 31 \xAE" "Anhang ãÊ ýý\xAF 0");
+    mkdir(Path("DRAM/NADS").c_str(), 0700);
+    ASSERT_TRUE(kxtest::Write_File(Path("DRAM/NADS/1.NAD"), annex));
+    for (int count : {2, 5}) {
+        for (int mode = RESULTS_MINIMAL; mode <= RESULTS_GOVERNING; mode++) {
+            SCOPED_TRACE(std::to_string(count) + " combinations, results mode " + std::to_string(mode));
+            Prepare(count);
+            ASSERT_EQ(Read_Position_Input(), 0);
+            position->print_control.results_mode = mode;
+            position->print_control.nad_parameters = 1;
+            for (int i = 0; i < count; i++)
+                snprintf(position->combinations[i].name, LOAD_COMBINATION_NAME_SIZE, "Lk%d fenêtre último ýý", i + 1);
+            snprintf(position->material.label, MATERIAL_LABEL_SIZE, "%-24s", "Mat ãÊ ð ÓÍ");
+            char remarks[] = "Vor fenêtre último ýý";
+            Print_Control_Record typed = position->print_control;
+            typed.remarks = remarks;
+            Print_Control_Copy(&typed, &position->print_control);
+            ASSERT_EQ(Save_Position_Input(), 0);
+            Position_Free(position);
+            std::string text = kxtest::Read_All(File(".INP"));
+            const std::string germany = "\xAE" "Deutschland\xAF";
+            ASSERT_NE(text.find(germany), std::string::npos);
+            text.replace(text.find(germany), germany.size(), "\xAE" "Anhang ãÊ ýý\xAF");
+            ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
+            ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), "P\nNr ý\nTitel fenêtre último ýý\n"));
+            remove(Path(PLAN_FILE_12).c_str());
+            EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+            const std::string vav = Print_List();
+            const std::string plan = kxtest::Read_All(Path(PLAN_FILE_12));
+            for (const char* raw : RAW) {
+                EXPECT_EQ(vav.find(raw), std::string::npos) << raw << "\n" << vav;
+                EXPECT_EQ(plan.find(raw), std::string::npos) << raw << "\n" << plan;
+            }
+            EXPECT_NE(vav.find("#CONTENTS\n POS. Nr y: Titel fenetre ultimo yy\n"), std::string::npos) << vav;
+            EXPECT_NE(plan.find("Nr y: Titel fenetre ultimo yy"), std::string::npos) << plan;
+            EXPECT_NE(vav.find("Anhang aE yy"), std::string::npos);   // the heading and the annex tables
+            EXPECT_NE(vav.find("Mat aE d OI"), std::string::npos);
+            EXPECT_NE(vav.find("Vor fenetre ultimo yy"), std::string::npos);
+            // Every combination's name in the echo of the input protocol, the
+            // lines or the table, and in the results table of mode 3.
+            for (int i = 0; i < count; i++) {
+                const std::string name = "Lk" + std::to_string(i + 1) + " fenetre ultimo yy";
+                EXPECT_NE(vav.find(name), std::string::npos) << name;
+            }
+        }
     }
 }
 
@@ -524,11 +597,13 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
         {"UTF-8", true, "\xC3\x96sterreich", "St\xC3\xBCtze~1", "St\x81tze 1", "M0╬r = 1.05", "", "", false},
         {"UTF-8, euro sign", true, "\xC3\x96sterreich", "St\xC3\xBCtze~\xE2\x82\xAC", "St\x81tze EUR",
          "M0╬r = 1.05", "1 Zeichen ohne Entsprechung in Codepage 850",
-         "Positionsdatei (UTF-8): 1 Zeichen ohne Entsprechung in Codepage 850 als ihr nächstes Zeichen gelesen",
+         "Positionsdatei: 1 Zeichen ohne Entsprechung in Codepage 850 oder in der Druckschrift, als ihr nächstes "
+         "Zeichen gedruckt",
          false},
         {"UTF-8, Polish letters", true, "\xC3\x96sterreich", "S\xC5\x82up~\xC5\x81\xC3\xB3" "d\xC5\xBA", "Slup L\xA2" "dz",
          "M0╬r = 1.05", "3 Zeichen ohne Entsprechung in Codepage 850",
-         "Positionsdatei (UTF-8): 3 Zeichen ohne Entsprechung in Codepage 850 als ihr nächstes Zeichen gelesen",
+         "Positionsdatei: 3 Zeichen ohne Entsprechung in Codepage 850 oder in der Druckschrift, als ihr nächstes "
+         "Zeichen gedruckt",
          false},
         {"UTF-8, not listed", true, "Schweiz", "St\xC3\xBCtze~1", "St\x81tze 1", "M0╬r = 1.00",
          "Anhang \"Schweiz\" nicht gefunden; es gilt \"Deutschland\"",
@@ -539,13 +614,7 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
         std::string text = saved;
         ASSERT_TRUE(swap(text, "Lk~Nr~1~", std::string(c.name) + "~"));
         ASSERT_TRUE(swap(text, "\xAE" "Deutschland\xAF", std::string("\xAE") + c.annex + "\xAF"));
-        if (c.utf8) {
-            std::string converted;
-            for (char b : text)
-                converted += b == '\xAE' ? std::string("\xC2\xAB") : b == '\xAF' ? std::string("\xC2\xBB")
-                                                                      : std::string(1, b);
-            text = converted;
-        }
+        if (c.utf8) text = Annex_Quotes_In_UTF8(text);
         ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
         EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
         const std::string vav = Print_List();
@@ -566,6 +635,67 @@ TEST_F(ProgramTest, PositionFileInUtf8ReadsAsInCodePage850)
         if (c.final_too) {
             EXPECT_NE(vav.find(c.noted, final_result), std::string::npos);   // and in the final result
         }
+    }
+}
+
+// Every letter that prints as another is counted and said once for each
+// file it came from, in one line on standard error and in the notes of the
+// list, in one wording: letters CP850 lacks (ř, ł of a file in UTF-8, read
+// as r, l) and letters CP850 holds that the print font draws as signs of its
+// own (ý infinity, ê the arrow; printed y, e). A title "Uzavřený" counted ř
+// alone and only on standard error, a title of ý alone said nothing, and a
+// position file in UTF-8 was said in two lines worded twice.
+TEST_F(ProgramTest, LettersThatPrintAsOthersAreSaidOnceForEachFile)
+{
+    Prepare();
+    const std::string saved = kxtest::Read_All(File(".INP"));
+    const struct {
+        const char* what;
+        const char* name;          // of combination 1 as the file holds it
+        bool        utf8;          // the position file
+        const char* title_file;
+        int         position_letters, title_letters;   // 0: no line
+    } cases[] = {
+        {"title in UTF-8, name in CP850", "Lk~ý", false, "Projekt\n12\nUzav\xC5\x99" "en\xC3\xBD\n", 1, 2},
+        {"title of ý alone", "Lk~1", false, "Projekt\n12\nDach ý\n", 0, 1},
+        {"position file in UTF-8", "S\xC5\x82up~\xC3\xAA", true, "12:Dach\n", 2, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = saved;
+        const size_t at = text.find("Lk~Nr~1~");
+        ASSERT_NE(at, std::string::npos);
+        text.replace(at, strlen("Lk~Nr~1~"), std::string(c.name) + "~");
+        if (c.utf8) text = Annex_Quotes_In_UTF8(text);
+        ASSERT_TRUE(kxtest::Write_File(File(".INP"), text));
+        ASSERT_TRUE(kxtest::Write_File(Path("ABCD_03.TXT"), c.title_file));
+        EXPECT_EQ(Run("ABCD0001 7 3 12 -refresh"), 1) << err;
+        const std::vector<std::string> lines = kxtest::Lines(err);
+        const std::string vav = Print_List();
+        const size_t final_result = vav.find("Endergebnis");
+        ASSERT_NE(final_result, std::string::npos);
+        EXPECT_EQ(lines.size(), (size_t)(c.position_letters > 0) + (c.title_letters > 0)) << err;
+        const struct { int count; const char* said; const char* noted; } files[] = {
+            {c.position_letters, "kx-ec3k5: Positionsdatei ", "Positionsdatei: "},
+            {c.title_letters, "kx-ec3k5: Titeldatei ABCD_03.TXT: ", "Titeldatei ABCD_03.TXT: "},
+        };
+        for (const auto& f : files) {
+            const std::string fact = std::to_string(f.count) +
+                                     " Zeichen ohne Entsprechung in Codepage 850 oder in der Druckschrift, als ihr "
+                                     "nächstes Zeichen gedruckt (der Buchstabe ohne sein Zeichen)";
+            const size_t noted = vav.find(f.noted + fact);
+            if (f.count == 0) {
+                EXPECT_EQ(vav.find(f.noted), std::string::npos);
+                continue;
+            }
+            EXPECT_LT(noted, final_result) << vav;
+            // standard error is UTF-8: its line is matched on the ASCII part
+            const std::string count = ": " + std::to_string(f.count) + " Zeichen ohne Entsprechung in Codepage 850";
+            int said = 0;
+            for (const std::string& line : lines) said += line.rfind(f.said, 0) == 0 && line.find(count) != std::string::npos;
+            EXPECT_EQ(said, 1) << err;
+        }
+        EXPECT_EQ(vav.find("ý"), std::string::npos);
     }
 }
 

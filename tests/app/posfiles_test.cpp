@@ -5,6 +5,7 @@
 #include "app/posrecord.h"
 #include "app_fixture.h"
 #include "fem/femrun.h"
+#include "lib/codepage.h"
 #include "lib/outfile.h"
 #include "nad/nadfile.h"
 #include "nad/nadset.h"
@@ -20,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <algorithm>
+#include <regex>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -595,6 +597,74 @@ TEST_F(PositionFilesTest, ExportRefusesAForeignDirectory)
 // states: f_u below f_y of a user's steel (EN 1993-1-1 Table 3.1: f_u > f_y
 // for every grade; the reader refuses the pair) and a trapezoid profile,
 // which no check verifies.
+// A file in UTF-8 whose texts a substitution makes longer than their fields
+// (a 25-letter material label holding 4 €: 33 bytes "EUR"; a 32-character
+// combination name of 20 €: 72 bytes) is read, its texts cut at a whole
+// letter and named with their fields, in the notes of the list and on
+// standard error (Position_Assumption), and in a box when the window opens
+// it. The window's save then asks: without a clear yes the file stays as it
+// was, the ends of its texts kept; after the yes it is written cut.
+TEST_F(PositionFilesTest, TextsCutToTheirFieldsAreSaidAndSavedOnlyAfterAYes)
+{
+    Position_Set_Defaults(position);
+    snprintf(position->material.label, sizeof position->material.label, "Sonderstahl");
+    snprintf(position->combinations[0].name, sizeof position->combinations[0].name, "Kombi");
+    position->combinations[0].N = -1000.0;
+    ASSERT_EQ(Save_Position_Input(), 0);
+    Position_Free(position);
+    std::string euros;
+    for (int i = 0; i < 20; i++) euros += u8"\u20AC";
+    std::string text = Text_850_To_UTF8(Get(".INP"));
+    text = std::regex_replace(text, std::regex("Sonderstahl~*"), u8"Sonderstahl~\u20AC\u20AC\u20AC\u20AC~geprueft");
+    text = std::regex_replace(text, std::regex("Kombi~*"), "Kombi~" + euros + "~Ende!");
+    ASSERT_NE(text.find("geprueft"), std::string::npos);
+    ASSERT_NE(text.find("Ende!"), std::string::npos);
+    Put(".INP", text);
+
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(Read_Position_Input(), 0);
+    const std::string opened = testing::internal::GetCapturedStderr();
+    const char* const label_cut = "Bezeichnung (33 Zeichen in Codepage 850, 25 behalten)";
+    const char* const name_cut = "Name der Lastkombination 1 (72 Zeichen in Codepage 850, 45 behalten)";
+    // the box of the window, on the console in its character set
+    EXPECT_NE(opened.find(u8"Texte gekürzt"), std::string::npos) << opened;
+    EXPECT_NE(opened.find(label_cut), std::string::npos) << opened;
+    EXPECT_STREQ(position->material.label, "Sonderstahl EUREUREUREUR ");
+    EXPECT_EQ(std::string(position->combinations[0].name), "Kombi EUREUREUREUREUREUREUREUREUREUREUREUREUR");
+    std::string notes;
+    for (int n = 0; const char* note = Position_Assumption(position, n); n++) notes += note;
+    EXPECT_NE(notes.find(label_cut), std::string::npos) << notes;
+    EXPECT_NE(notes.find(name_cut), std::string::npos) << notes;
+
+    const std::string settings = Path("settings.txt");
+    setenv("QUB_SETTINGS", settings.c_str(), 1);
+    for (const char* answer : {"", "ConsoleAnswer=nein\n"}) {
+        SCOPED_TRACE(answer);
+        ASSERT_TRUE(kxtest::Write_File(settings, answer));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(Save_Position_Input(), 1);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(Get(".INP"), text);
+        EXPECT_NE(err.find(u8"Gekürzt speichern?"), std::string::npos) << err;
+        EXPECT_NE(err.find("ist nicht gespeichert"), std::string::npos) << err;
+    }
+    ASSERT_TRUE(kxtest::Write_File(settings, "ConsoleAnswer=ja\n"));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(Save_Position_Input(), 0);
+    testing::internal::GetCapturedStderr();
+    unsetenv("QUB_SETTINGS");
+    const std::string saved = Get(".INP");
+    EXPECT_NE(saved.find("Sonderstahl~EUREUREUREUR~"), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("geprueft"), std::string::npos);
+    EXPECT_EQ(position->texts_cut[0], 0);
+    // the file as saved is read without a cut
+    Position_Free(position);
+    testing::internal::CaptureStderr();
+    ASSERT_EQ(Read_Position_Input(), 0);
+    testing::internal::GetCapturedStderr();
+    EXPECT_STREQ(position->texts_cut, "");
+}
+
 TEST_F(PositionFilesTest, SaveTheReaderRefusesKeepsTheOldFile)
 {
     const struct {

@@ -2,6 +2,7 @@
 // remarks as a counted word.
 #include "app/printctl.h"
 #include "app_fixture.h"
+#include "lib/codepage.h"
 #include "lib/fieldread.h"
 #include "lib/texttools.h"
 
@@ -207,7 +208,7 @@ TEST_F(PrintControlTest, RefusedBlocks)
     }
     Field_Clear();
     Read(byte_zero);
-    EXPECT_NE(strstr(Field_Refusal(), "Vorbemerkungen enthalten nach 4 Bytes ein Nullbyte"),
+    EXPECT_NE(strstr(Field_Refusal(), "Vorbemerkungen enthalten nach 4 Zeichen ein Nullbyte"),
               nullptr)
         << Field_Refusal();
     EXPECT_EQ(Read(" 7\n" + fields + " 0\n"), 0);
@@ -236,6 +237,46 @@ TEST_F(PrintControlTest, RemarksLengthBeyondTheirLine)
         EXPECT_EQ(r.remarks, nullptr) << c.remarks;
         EXPECT_NE(strstr(Field_Refusal(), "Länge der Vorbemerkungen"), nullptr) << Field_Refusal();
         EXPECT_NE(strstr(Field_Refusal(), "Codepage 850"), nullptr) << Field_Refusal();
+    }
+}
+
+// The remarks' length counts characters, one a character also in a file in
+// UTF-8, as a save writes it: a sign code page 850 lacks, read as its nearest
+// text of several bytes (€ as "EUR", … as "..."), is one character of the
+// file, and the remarks that hold it are taken whole, not refused because the
+// count ends inside the text it became.
+TEST_F(PrintControlTest, RemarksOfAFileInUtf8CountItsCharacters)
+{
+    const std::string fields = " 7\n 1 0 1 1 3 0.0 0 1 1 1 1 1 0 0 0.0";
+    const std::string remarks = u8"Preis~\u20AC~\u2026~\u2264~\u2265~\u2122~fen\u00EAtre";   // 23 characters
+    const struct { const char* length; int refused; const char* read; } cases[] = {
+        {" 23 ", 0, "Preis EUR ... <= >= TM fen\x88tre"},
+        {" 24 ", 1, nullptr},   // beyond the line
+        {" 22 ", 1, nullptr},   // short of the line's end
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.length);
+        const std::string text = fields + c.length + remarks + "\n 448 464\n";
+        FILE* file = tmpfile();
+        ASSERT_NE(file, nullptr);
+        fwrite(text.data(), 1, text.size(), file);
+        rewind(file);
+        std::string converted;
+        Text_850_Changes changes;
+        FILE* f = Text_Stream_In_850(file, &converted, nullptr, &changes);
+        ASSERT_NE(f, nullptr);
+        Field_Clear();
+        Field_Source(f, &changes);
+        Print_Control_Free(&r);
+        EXPECT_EQ(Print_Control_Read(f, &r), c.refused) << Field_Refusal();
+        Field_Source(nullptr, nullptr);
+        fclose(f);
+        if (c.refused) {
+            EXPECT_NE(strstr(Field_Refusal(), "Vorbemerkungen"), nullptr) << Field_Refusal();
+            continue;
+        }
+        ASSERT_NE(r.remarks, nullptr);
+        EXPECT_STREQ(r.remarks, c.read);
     }
 }
 

@@ -1059,3 +1059,39 @@ TEST_F(WeldListData, DataFileInUtf8WithAByteOrderMarkIsRead)
         EXPECT_EQ(list, plain);
     }
 }
+
+// The letters of the data file that print as another are counted and said
+// once: in one line on standard error and in a note at the head of the list,
+// whether code page 850 lacks them (ł of a file in UTF-8, read as l) or the
+// print font draws them as signs of its own (ý infinity, ê the arrow, read
+// as they are and printed y, e). Before, weldlist said nothing of either.
+TEST_F(WeldListData, LettersOfTheDataFileThatPrintAsOthersAreSaidOnce)
+{
+    const std::string example = Example("profile_weld_he400a.txt");
+    const std::string name = " HE400A~~";
+    ASSERT_NE(example.find(name), std::string::npos);
+    const struct {
+        const char* what;
+        std::string written;   // the profile's name as the file holds it
+        const char* printed;
+    } cases[] = {
+        {"code page 850", " HE400Aýê", "HE400Aye"},
+        {"UTF-8", u8" HE400Ałý", "HE400Aly"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = example;
+        text.replace(text.find(name), name.size(), c.written);
+        Run(text);
+        EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+        EXPECT_EQ(error.rfind("weldlist: Datendatei ", 0), 0u) << error;
+        const std::string says = "2 Zeichen ohne Entsprechung in Codepage 850 oder in der Druckschrift";
+        EXPECT_NE(error.find(says), std::string::npos) << error;
+        const size_t note = list.find(says);
+        EXPECT_NE(note, std::string::npos) << list;
+        EXPECT_LT(note, list.find("Nationaler Anhang")) << list;
+        EXPECT_NE(list.find(c.printed), std::string::npos) << list;
+    }
+    EXPECT_EQ(Run(example), 0) << error;
+    EXPECT_EQ(error, "");
+}

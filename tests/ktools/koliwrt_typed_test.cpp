@@ -54,7 +54,7 @@ TEST(TypedText, TheNamedCharactersPrintAsTypedOrTheirSubstitute)
 {
     for (const auto& c : NAMED) {
         const char text[2] = {(char)c.byte, 0};
-        EXPECT_EQ(Drawn(Oli_Typed_Text(text)), std::u32string(c.printed)) << "byte 0x" << std::hex << (int)c.byte;
+        EXPECT_EQ(Drawn(Oli_Typed_Text(text).c_str()), std::u32string(c.printed)) << "byte 0x" << std::hex << (int)c.byte;
     }
 }
 
@@ -65,7 +65,7 @@ TEST(TypedText, EveryHighByteDrawsAsTypedOrAsAnAsciiSubstitute)
     int substituted = 0;
     for (int b = 0x80; b <= 0xFF; b++) {
         const char text[2] = {(char)b, 0};
-        const std::string out = Oli_Typed_Text(text);
+        const std::string out = Oli_Typed_Text(text).c_str();
         if (Viewer_Codepoint((unsigned char)b) == (uint32_t)Typed((unsigned char)b) && b != 0xCE) {
             EXPECT_EQ(out, std::string(text)) << "byte 0x" << std::hex << b;
             continue;
@@ -84,8 +84,8 @@ TEST(TypedText, EveryHighByteDrawsAsTypedOrAsAnAsciiSubstitute)
 // A line end in a typed text would end the list's line: it prints as a blank.
 TEST(TypedText, ALineEndBecomesABlankAndATitleKeepsItsWords)
 {
-    EXPECT_EQ(Oli_Typed_Text("a\nb\rc"), "a b c");
-    EXPECT_EQ(Oli_Typed_Text(nullptr), "");
+    EXPECT_STREQ(Oli_Typed_Text("a\nb\rc").c_str(), "a b c");
+    EXPECT_STREQ(Oli_Typed_Text(nullptr).c_str(), "");
     // "Poutre fenêtre, Stütze": ê (0x88) -> e, ü (0x81) as typed.
-    EXPECT_EQ(Oli_Typed_Text("Poutre fen\x88tre, St\x81tze"), "Poutre fenetre, St\x81tze");
+    EXPECT_STREQ(Oli_Typed_Text("Poutre fen\x88tre, St\x81tze").c_str(), "Poutre fenetre, St\x81tze");
 }

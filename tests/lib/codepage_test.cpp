@@ -72,6 +72,43 @@ TEST(CodePage, ApostrophesBecomeAcuteAccents)
     EXPECT_STREQ(Apostrophes_To_Acute(""), "");
 }
 
+// What a conversion changed, for the readers that count characters of the
+// file: the spans of the converted text that stand for other than one
+// character byte for byte, and the counts that read them back. "x€y":
+// € is 3 bytes EUR for one character; "e" U+0301 is one byte for two.
+TEST(CodePage, Utf8To850SaysWhereTheTextGrewOrShrank)
+{
+    std::string text = u8"x\u20ACye\u0301z\u0142";   // x € y e-acute z ł
+    Text_850_Changes changes;
+    ASSERT_EQ(UTF8_To_850_In_Place(&text[0], &changes), 2);   // € and ł
+    text.resize(strlen(text.c_str()));
+    EXPECT_EQ(text, "xEURy\x82zl");
+    ASSERT_EQ(changes.spans.size(), 3u);
+    EXPECT_EQ(changes.lacking, 2);
+    const struct { size_t offset, bytes, characters; bool lacking; } spans[] = {
+        {1, 3, 1, true}, {5, 1, 2, false}, {7, 1, 1, true}};
+    for (size_t i = 0; i < 3; i++) {
+        EXPECT_EQ(changes.spans[i].offset, spans[i].offset) << i;
+        EXPECT_EQ(changes.spans[i].bytes, spans[i].bytes) << i;
+        EXPECT_EQ(changes.spans[i].characters, spans[i].characters) << i;
+        EXPECT_EQ(changes.spans[i].lacking, spans[i].lacking) << i;
+    }
+    // The 8 bytes stand for the 7 characters of the file (x € y e ´ z ł).
+    EXPECT_EQ(Text_850_Characters(&changes, 0, text.size()), 7u);
+    EXPECT_EQ(Text_850_Characters(&changes, 0, 4), 2u);   // x €
+    EXPECT_EQ(Text_850_Bytes(&changes, 0, 2), 4u);        // "xEUR"
+    EXPECT_EQ(Text_850_Bytes(&changes, 0, 5), 6u);        // x € y e ´: "xEURy" + é
+    EXPECT_EQ(Text_850_Bytes(&changes, 4, 3), 2u);        // y e ´ from byte 4: "y" + é
+    EXPECT_EQ(Text_850_Bytes(nullptr, 3, 5), 5u);
+    // A mark that composes with nothing joins the letter before it.
+    std::string marked = u8"ax\u0301";
+    ASSERT_EQ(UTF8_To_850_In_Place(&marked[0], &changes), 1);
+    ASSERT_EQ(changes.spans.size(), 1u);
+    EXPECT_EQ(changes.spans[0].offset, 1u);
+    EXPECT_EQ(changes.spans[0].characters, 2u);
+    EXPECT_EQ(Text_850_Characters(&changes, 0, 2), 3u);
+}
+
 TEST(FileName, AllowedAndRefusedNames)
 {
     struct Case {
@@ -134,7 +171,13 @@ TEST(CodePage, Utf8To850)
         {"12 \xE2\x82\xAC und \xCE\xA3", "12 EUR und ?", 2},
         {u8"Łódź: ą ę ł ń ś ź ż", "L\xA2" "dz: a e l n s z z", 9},
         {u8"c\u0153ur \u2013 \u201Ez\u201C \u2026 Erd\u0151s \u0218", "coeur - \"z\" ... Erd\x94s S", 7},
-        {u8"e\u0301t\u00E9", "et\x82", 1},          // a combining accent: its letter stands
+        // A letter in decomposed form reads as the letter CP850 holds
+        // (UnicodeData.txt: U+00E9 = 0065 0301, U+00FC = 0075 0308): e and
+        // the combining acute are é, "Stu" U+0308 "tze" is Stütze; a mark
+        // that composes with nothing is dropped behind its letter, counted.
+        {u8"e\u0301t\u00E9", "\x82t\x82", 0},
+        {u8"Stu\u0308tze", "St\x81tze", 0},
+        {u8"Erdo\u030Bs c\u030C x\u0301", "Erd\x94s c x", 3},   // ő as ö, č as c, x without its mark
         {"\xEF\xBB\xBF" "Halle", "Halle", 0},        // a byte-order mark: no character, no loss
         {"St\x81tze", "St\x81tze", -1},           // CP850 already: no UTF-8
         {"Ende \xC3", "Ende \xC3", -1},            // a character cut off

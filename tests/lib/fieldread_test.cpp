@@ -1,6 +1,7 @@
 // The strict field reader: which tokens each kind of field takes, where the
 // line ends count, and the reason of a refusal (line, block, field, token).
 #include "lib/fieldread.h"
+#include "lib/codepage.h"
 #include "lib/texttools.h"
 
 #include <gtest/gtest.h>
@@ -710,6 +711,92 @@ TEST(FieldRead, ASoundFileIsReadWithoutAskingWhereTheStreamStands)
     // A refusal asks, and names the line.
     EXPECT_EQ(Field_Refuse(f, "Knoten %d ist zu viel", id), 0);
     EXPECT_STREQ(Field_Refusal(), "Zeile 201, Block NODES: Knoten 200 ist zu viel");
+    fclose(f);
+}
+
+// A text field's width counts the characters of its file, as the position
+// file's documentation states it (a load-combination name at most 47
+// characters, a material label 25, a profile name 39), also where the file is
+// UTF-8 and a letter code page 850 lacks is read as its nearest text of more
+// bytes (€ as "EUR"). What the field cannot hold is cut at a whole character
+// and said with the field's name, never dropped unsaid; the writers' padding
+// '~' is no text and its cut is not said.
+TEST(FieldRead, ATextFieldCountsItsFilesCharactersAndSaysACut)
+{
+    std::string euros;
+    for (int i = 0; i < 20; i++) euros += u8"\u20AC";
+    const struct {
+        const char* what;
+        std::string word;   // as the file holds it (UTF-8)
+        int size, width, longer;
+        int read;
+        std::string kept;   // in code page 850
+        const char* cut;    // the note of Field_Cuts, "" none
+    } cases[] = {
+        // 32 characters, 72 bytes read: under 47 characters, so taken; the
+        // field holds 47 bytes, cut after the 13th "EUR", not inside one
+        {"name of 20 EUR", "Kombi~" + euros + "~Ende!", 48, 47, TEXT_REFUSE_LONGER, 1,
+         "Kombi~" + std::string("EUREUREUREUREUREUREUREUREUREUREUREUREUR"),
+         "Name (72 Zeichen in Codepage 850, 45 behalten)"},
+        {"name of 48 characters", std::string(48, 'N'), 48, 47, TEXT_REFUSE_LONGER, 0, "", ""},
+        {"name of 47 characters", std::string(47, 'N'), 48, 47, TEXT_REFUSE_LONGER, 1, std::string(47, 'N'), ""},
+        // a 25-letter label holding 4 €: 33 bytes, cut to the label's 25
+        {"label of 4 EUR", u8"Sonderstahl~\u20AC\u20AC\u20AC\u20AC~geprueft", 28, 25, TEXT_CUT_LONGER, 1,
+         "Sonderstahl~EUREUREUREUR~", "Name (33 Zeichen in Codepage 850, 25 behalten)"},
+        {"label padded", "S355~~~~~~~~~~~~~~~~~~~~~", 28, 25, TEXT_CUT_LONGER, 1, "S355~~~~~~~~~~~~~~~~~~~~~", ""},
+        {"label longer than 25", std::string(26, 'L'), 28, 25, TEXT_CUT_LONGER, 1, std::string(25, 'L'),
+         "Name (26 Zeichen in Codepage 850, 25 behalten)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FILE* file = Stream(c.word + " 7\n");
+        ASSERT_NE(file, nullptr);
+        std::string text;
+        Text_850_Changes changes;
+        FILE* f = Text_Stream_In_850(file, &text, nullptr, &changes);
+        ASSERT_NE(f, nullptr);
+        Field_Source(f, &changes);
+        Field_Clear_Cuts();
+        char word[64];
+        EXPECT_EQ(Field_Text_Word(f, word, c.size, c.width, c.longer, "Name"), c.read) << Field_Refusal();
+        if (c.read) {
+            EXPECT_EQ(std::string(word), c.kept);
+            int after = 0;
+            EXPECT_EQ(Field_Int(f, &after, "danach"), 1);
+            EXPECT_EQ(after, 7);
+        } else {
+            EXPECT_NE(strstr(Field_Refusal(), "ist länger als 47 Zeichen"), nullptr) << Field_Refusal();
+        }
+        EXPECT_STREQ(Field_Cuts(), c.cut);
+        Field_Source(nullptr, nullptr);
+        fclose(f);
+    }
+}
+
+// The characters of a converted file (Field_Source): a letter read as its
+// nearest text of more bytes is one character of the file, a letter composed
+// of a base letter and its combining mark is two, the rest one byte each.
+TEST(FieldRead, AConvertedStreamCountsTheCharactersOfItsFile)
+{
+    FILE* file = Stream(u8"a\u20ACbe\u0301c\n");
+    ASSERT_NE(file, nullptr);
+    std::string text;
+    Text_850_Changes changes;
+    FILE* f = Text_Stream_In_850(file, &text, nullptr, &changes);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(text, "aEURb\x82" "c\n");
+    Field_Source(f, &changes);
+    EXPECT_EQ(Field_Source_Characters(f, 0, (long)text.size()), 7);   // a € b e U+0301 c LF
+    long characters = 0;
+    EXPECT_EQ(Field_Source_Unit(f, 1, &characters), 3);   // "EUR"
+    EXPECT_EQ(characters, 1);
+    EXPECT_EQ(Field_Source_Unit(f, 5, &characters), 1);   // é
+    EXPECT_EQ(characters, 2);
+    EXPECT_EQ(Field_Source_Unit(f, 4, &characters), 1);   // b
+    EXPECT_EQ(characters, 1);
+    // another stream counts bytes
+    Field_Source(nullptr, nullptr);
+    EXPECT_EQ(Field_Source_Characters(f, 0, (long)text.size()), (long)text.size());
     fclose(f);
 }
 

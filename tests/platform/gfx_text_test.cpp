@@ -159,6 +159,44 @@ TEST_F(GfxText, NearestLetterOfACharacterCP850Lacks)
     }
 }
 
+// A letter written in decomposed form, its base letter followed by a
+// combining mark, reads as the letter the pair composes to: the canonical
+// decompositions of UnicodeData.txt (U+00E9 = 0065 0301, U+00FC = 0075 0308,
+// U+00C5 = 0041 030A, U+00F1 = 006E 0303, U+0151 = 006F 030B, U+010D =
+// 0063 030C, U+0119 = 0065 0328). A mark that composes with nothing stays
+// for the next call; a letter with no mark after it reads as itself.
+TEST_F(GfxText, ABaseLetterAndItsCombiningMarkReadAsTheirLetter)
+{
+    const struct {
+        const char* utf8;
+        long        first, second;   // the characters read, -2 none
+    } cases[] = {
+        {"e\xCC\x81", 0x00E9, -2},         // é
+        {"u\xCC\x88t", 0x00FC, 't'},      // ü of "Stu\u0308tze"
+        {"A\xCC\x8A", 0x00C5, -2},         // Å
+        {"n\xCC\x83", 0x00F1, -2},         // ñ
+        {"o\xCC\x8B", 0x0151, -2},         // ő, which CP850 lacks
+        {"c\xCC\x8C", 0x010D, -2},         // č
+        {"e\xCC\xA8", 0x0119, -2},         // ę
+        {"x\xCC\x81", 'x', 0x0301},        // no letter x with acute
+        {"\xC3\xA9\xCC\x81", 0x00E9, 0x0301},   // é takes no second acute
+        {"\xCC\x81" "e", 0x0301, 'e'},        // a mark before its letter stays a mark
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.utf8);
+        const char* p = c.utf8;
+        EXPECT_EQ(QUBGfx_Decode_Composed(&p), c.first);
+        if (c.second == -2) {
+            EXPECT_EQ(*p, 0);
+        } else {
+            EXPECT_EQ(QUBGfx_Decode_Composed(&p), c.second);
+        }
+    }
+    EXPECT_EQ(QUBGfx_Compose('e', 0x0301), 0x00E9);
+    EXPECT_EQ(QUBGfx_Compose('e', 'e'), -1);
+    EXPECT_EQ(QUBGfx_Compose(0x00E9, 0x0301), -1);
+}
+
 TEST_F(GfxText, FontCodesOrderTheSizesAndStackInPairs)
 {
     struct Case { int font; int width; } cases[] = {

@@ -209,15 +209,21 @@ TEST_F(Vav2pdfTest, NewPdfOfAKilledRunIsRemovedByTheNext)
 // CP850 lacks stands as its nearest letter (ł as l), as the readers of the
 // position file take it; ê, which the print font draws as an arrow, and the
 // escape byte ╬ print as every typed text of the print list does (e, +).
+// Each letter that prints as another, whether CP850 lacks it (ł, ř) or the
+// print font draws it as a sign (ê, ý, ╬), is counted and said in one line
+// on standard error (ý alone said nothing, "Uzavřený" counted ř alone).
 TEST_F(Vav2pdfTest, TitleFromTheTerminalStandsAsTyped)
 {
     const struct {
         const char* typed;
         const char* footer;
+        const char* says;   // on standard error, "" nothing
     } cases[] = {
-        {u8"Stütze Ø 20", u8"Stütze Ø 20"},
-        {u8"Łódź fenêtre", u8"Lódz fenetre"},
-        {u8"Riegel ╬H 2", u8"Riegel +H 2"},
+        {u8"Stütze Ø 20", u8"Stütze Ø 20", ""},
+        {u8"Łódź fenêtre", u8"Lódz fenetre", "Titel (-t): 3 Zeichen ohne Entsprechung in Codepage 850 oder in der Druckschrift"},
+        {u8"Riegel ╬H 2", u8"Riegel +H 2", "Titel (-t): 1 Zeichen"},
+        {u8"Uzavřený", u8"Uzavreny", "Titel (-t): 2 Zeichen"},
+        {u8"Dach ý", u8"Dach y", "Titel (-t): 1 Zeichen"},
     };
     ASSERT_TRUE(kxtest::Write_File(Path("L.VAV"), LIST));
     for (const auto& c : cases) {
@@ -226,6 +232,13 @@ TEST_F(Vav2pdfTest, TitleFromTheTerminalStandsAsTyped)
         std::string text = viewer_test::Layout_Text(Path("L.pdf"));
         EXPECT_NE(text.find(c.footer), std::string::npos) << text;
         EXPECT_NE(text.find("Text der Liste"), std::string::npos) << text;
+        if (!c.says[0]) {
+            EXPECT_EQ(err, "");
+            continue;
+        }
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.rfind("vav2pdf: ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.says), std::string::npos) << err;
     }
 }
 
