@@ -51,6 +51,161 @@ static const char* const GAMMA_C_NAMES[NAD_EC2_SITUATIONS] = {"gamma_C", "gamma_
 static const char* const GAMMA_S_NAMES[NAD_EC2_SITUATIONS] = {"gamma_S", "gamma_S,fat", "gamma_S,E",
                                                               "gamma_S,acc"};
 
+// ---------------------------------------------------------------------------
+// Ranges of the fields
+// ---------------------------------------------------------------------------
+
+static const double FIELD_MAX = 99999.0;   // the widest field of the page, "%5.0f"
+
+// Clauses of EN 1992-1-1 unless stated. Partial factors gamma_C and gamma_S
+// are read as factors of a resistance (NAD_Scan_Factor), alpha_cc by
+// NAD_RANGE_ALPHA_CC.
+const NAD_Value_Range NAD_EC2_RANGES[NAD_EC2_RANGE_COUNT] = {
+    // covers and their tolerances (lengths, cm): not negative
+    {"c_min,dur", 0.0, FIELD_MAX, "EN 1992-1-1 4.4.1.2(5), nicht negativ"},
+    {"Delta c_dur,gamma", 0.0, FIELD_MAX, "EN 1992-1-1 4.4.1.2(6), nicht negativ"},
+    {"Delta c_dur,st", 0.0, FIELD_MAX, "EN 1992-1-1 4.4.1.2(7), nicht negativ"},
+    {"Delta c_dur,add", 0.0, FIELD_MAX, "EN 1992-1-1 4.4.1.2(8), nicht negativ"},
+    {"Delta c_dev", 0.0, FIELD_MAX, "EN 1992-1-1 4.4.1.3(1)P, nicht negativ"},
+    // reduction factors of a strength: 0 .. 1
+    {"alpha_ct", 0.0, 1.0, "EN 1992-1-1 3.1.6(2)P, Abminderung"},
+    {"alpha_cc,pl", 0.0, 1.0, "EN 1992-1-1 12.3.1(1), Abminderung"},
+    {"alpha_ct,pl", 0.0, 1.0, "EN 1992-1-1 12.3.1(1), Abminderung"},
+    {"alpha_lcc", 0.0, 1.0, "EN 1992-1-1 11.3.5(1), Abminderung"},
+    {"alpha_lct", 0.0, 1.0, "EN 1992-1-1 11.3.5(2), Abminderung"},
+    // the other factors: not negative
+    {"gamma_cE", 0.0, FIELD_MAX, "EN 1992-1-1 5.8.6(3), nicht negativ"},
+    {"A_s,min-Faktor", 0.0, FIELD_MAX, "EN 1992-1-1 9.2.1.1(1), nicht negativ"},
+    {"A_s,min-Faktor (Stütze)", 0.0, FIELD_MAX, "EN 1992-1-1 9.5.2(2), nicht negativ"},
+    {"A_s,vmin-Faktor", 0.0, FIELD_MAX, "EN 1992-1-1 9.6.2(1), nicht negativ"},
+    {"A_s,min-Faktor von b_t d", 0.0, FIELD_MAX, "EN 1992-1-1 9.2.1.1(1), nicht negativ"},
+    {"A_s,min-Faktor von A_c", 0.0, FIELD_MAX, "EN 1992-1-1 9.5.2(2), nicht negativ"},
+    {"k_1", 0.0, FIELD_MAX, "EN 1992-1-1 5.5(4), nicht negativ"},
+    {"k_2", 0.0, FIELD_MAX, "EN 1992-1-1 5.5(4), nicht negativ"},
+    {"k_3", 0.0, FIELD_MAX, "EN 1992-1-1 5.5(4), nicht negativ"},
+    {"k_4", 0.0, FIELD_MAX, "EN 1992-1-1 5.5(4), nicht negativ"},
+    {"k_5", 0.0, FIELD_MAX, "EN 1992-1-1 5.5(4), nicht negativ"},
+    {"k_6", 0.0, FIELD_MAX, "EN 1992-1-1 5.5(4), nicht negativ"},
+    {"C_Rd,c-Faktor", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.2(1), nicht negativ"},
+    {"v_min", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.2(1), nicht negativ"},
+    {"k_1 (Querkraft)", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.2(1), nicht negativ"},
+    {"nu", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.2(6), nicht negativ"},
+    {"nu (Torsion)", 0.0, FIELD_MAX, "EN 1992-1-1 6.3.2(4), nicht negativ"},
+    {"C_lRd,c-Faktor", 0.0, FIELD_MAX, "EN 1992-1-1 11.6.1(1), nicht negativ"},
+    {"v_l,min", 0.0, FIELD_MAX, "EN 1992-1-1 11.6.1(1), nicht negativ"},
+    {"k_1 (Leichtbeton)", 0.0, FIELD_MAX, "EN 1992-1-1 11.6.1(1), nicht negativ"},
+    {"nu_l", 0.0, FIELD_MAX, "EN 1992-1-1 11.6.1(2), nicht negativ"},
+    {"nu_l (Torsion)", 0.0, FIELD_MAX, "EN 1992-1-1 11.6.1(2), nicht negativ"},
+    {"cot theta_min", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.3(2), nicht negativ"},
+    {"cot theta_max", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.3(2), nicht negativ"},
+    {"nu_1", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.3(3), nicht negativ"},
+    {"nu_1l", 0.0, FIELD_MAX, "EN 1992-1-1 11.6.2(1), nicht negativ"},
+    {"alpha_cw", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.3(3), nicht negativ"},
+    {"k (Platte und Steg)", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.4(6), nicht negativ"},
+    {"c (Fuge)", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.5(2), nicht negativ"},
+    {"mu (Fuge)", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.5(2), nicht negativ"},
+    {"nu (Fuge)", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.5(2), nicht negativ"},
+    {"rho_w,min-Faktor", 0.0, FIELD_MAX, "EN 1992-1-1 9.2.2(5), nicht negativ"},
+    {"cot theta_f (Zuggurt)", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.4(4), nicht negativ"},
+    {"cot theta_f (Druckgurt)", 0.0, FIELD_MAX, "EN 1992-1-1 6.2.4(4), nicht negativ"},
+    {"k_p", 0.0, FIELD_MAX, "EN 1992-1-1 12.6.3(2), nicht negativ"},
+    {"k_3 (Rissbreite)", 0.0, FIELD_MAX, "EN 1992-1-1 7.3.4(3), nicht negativ"},
+    {"k_4 (Rissbreite)", 0.0, FIELD_MAX, "EN 1992-1-1 7.3.4(3), nicht negativ"},
+    {"k_1 (Ermüdung)", 0.0, FIELD_MAX, "EN 1992-1-1 6.8.7(1), nicht negativ"},
+    {"gamma_F,fat", 0.0, FIELD_MAX, "EN 1992-1-1 6.8.4(1), nicht negativ"},
+    {"K (Tragsystem)", 0.0, FIELD_MAX, "EN 1992-1-1 7.4.2(2), nicht negativ"},
+    {"k_1 (Stababstand)", 0.0, FIELD_MAX, "EN 1992-1-1 8.2(2), nicht negativ"},
+    {"beta_1", 0.0, FIELD_MAX, "EN 1992-1-1 9.2.1.2(1), nicht negativ"},
+    {"beta_2", 0.0, FIELD_MAX, "EN 1992-1-1 9.2.1.4(1), nicht negativ"},
+    // theta_0 = 1 / value: a denominator below 1 is an inclination over 1
+    {"Nenner von theta_0", 1.0, FIELD_MAX, "EN 1992-1-1 5.2(6), theta_0 = 1 / Nenner"},
+    {"lambda_c-Faktor", 0.0, FIELD_MAX, "EN 1992-1-2 5.3.3(1), nicht negativ"},
+    {"k (Brand)", 0.0, FIELD_MAX, "EN 1992-1-2 6.4.2.1(3), nicht negativ"},
+    {"k_m (Brand)", 0.0, FIELD_MAX, "EN 1992-1-2 6.4.2.2(2), nicht negativ"},
+    {"lambda_lim-Faktor", 0.0, FIELD_MAX, "EN 1992-1-1 5.8.3.1(1), nicht negativ"},
+    {"EN 1992-2-Wert", 0.0, FIELD_MAX, "EN 1992-2, nicht negativ"},
+    {"r (Vorspannung)", 0.0, FIELD_MAX, "EN 1992-1-1 5.10.9(1)P, nicht negativ"},
+};
+
+// A run of count fields from first that take the range of index range, or,
+// with step, the ranges range, range + 1, ... one a field.
+struct EC2_Field_Run {
+    const double* first;
+    int           count;
+    int           range;
+    int           step;
+};
+
+const NAD_Value_Range* NAD_EC2_Field_Range(const NAD_EC2_Param* r, const double* field)
+{
+    if (!r || !field) return &NAD_RANGE_EC2_FIELD;
+    if (field == &r->alpha_cc) return &NAD_RANGE_ALPHA_CC;
+    const EC2_Field_Run runs[] = {
+        {r->c_min_dur, NAD_EC2_EXPOSURE_CLASSES, 0, 0},
+        {r->dc_dur_gamma, NAD_EC2_EXPOSURE_CLASSES, 1, 0},
+        {&r->dc_dur_st, 1, 2, 0},
+        {&r->dc_dur_add, 1, 3, 0},
+        {&r->dc_dev, 1, 4, 0},
+        {&r->alpha_ct, 1, 5, 0},
+        {&r->alpha_cc_pl, 1, 6, 0},
+        {&r->alpha_ct_pl, 1, 7, 0},
+        {&r->alpha_lcc, 1, 8, 0},
+        {&r->alpha_lct, 1, 9, 0},
+        {&r->gamma_ce, 1, 10, 0},
+        {&r->as_min_factor, 1, 11, 0},
+        {&r->as_min_col_factor, 1, 12, 0},
+        {&r->as_vmin_factor, 1, 13, 0},
+        {&r->as_min_lower_factor, 1, 14, 0},
+        {&r->as_min_col_factor2, 1, 15, 0},
+        {r->k_redistribution, 6, 16, 1},
+        {&r->c_rdc_factor, 1, 22, 0},
+        {&r->v_min_factor, 1, 23, 0},
+        {&r->k1_shear, 1, 24, 0},
+        {&r->nu, 1, 25, 0},
+        {&r->nu_t, 1, 26, 0},
+        {&r->c_lrdc_factor, 1, 27, 0},
+        {&r->vl_min_factor, 1, 28, 0},
+        {&r->kl1, 1, 29, 0},
+        {&r->nu_l, 1, 30, 0},
+        {&r->nu_l_torsion, 1, 31, 0},
+        {&r->cot_theta_min, 1, 32, 0},
+        {&r->cot_theta_max, 1, 33, 0},
+        {&r->nu1, 1, 34, 0},
+        {&r->nu1_l, 1, 35, 0},
+        {&r->alpha_cw, 1, 36, 0},
+        {&r->k_joint, 1, 37, 0},
+        {r->joint_c, NAD_EC2_JOINTS, 38, 0},
+        {r->joint_mu, NAD_EC2_JOINTS, 39, 0},
+        {r->joint_nu, NAD_EC2_JOINTS, 40, 0},
+        {&r->rho_w_min_factor, 1, 41, 0},
+        {&r->cot_theta_f_tension, 1, 42, 0},
+        {&r->cot_theta_f_compression, 1, 43, 0},
+        {&r->kp, 1, 44, 0},
+        {&r->k3_crack, 1, 45, 0},
+        {&r->k4_crack, 1, 46, 0},
+        {&r->k1_fatigue, 1, 47, 0},
+        {&r->gamma_f_fat, 1, 48, 0},
+        {r->k_system, 5, 49, 0},
+        {&r->k1_bar_spacing, 1, 50, 0},
+        {&r->beta1, 1, 51, 0},
+        {&r->beta2, 1, 52, 0},
+        {&r->theta0_denominator, 1, 53, 0},
+        {&r->lambda_c_factor, 1, 54, 0},
+        {&r->k_fire, 1, 55, 0},
+        {&r->km_fire, 1, 56, 0},
+        {&r->lambda_lim_factor, 1, 57, 0},
+        {r->bridge, NAD_EC2_BRIDGE_VALUES, 58, 0},
+        {r->k_stress, 5, 58, 0},
+        {r->bridge_as_min, 2, 58, 0},
+        {r->prestress, 4, 59, 0},
+    };
+    for (const EC2_Field_Run& run : runs) {
+        if (field >= run.first && field < run.first + run.count)
+            return &NAD_EC2_RANGES[run.range + run.step * (int)(field - run.first)];
+    }
+    return &NAD_RANGE_EC2_FIELD;
+}
+
 static int _Add(Line_Item* items, int n, int* field)
 {
     items[n] = {field, nullptr, nullptr, nullptr};
@@ -476,7 +631,7 @@ int NAD_EC2_Write(FILE* file, const NAD_EC2_Param* record)
 
 // Reads the items of a line; the items whose bit is set in skip are read and
 // dropped. 0 when an item does not convert.
-static int _Read_Items(FILE* file, const Line_Item* items, int n, unsigned skip = 0)
+static int _Read_Items(FILE* file, const NAD_EC2_Param* r, const Line_Item* items, int n, unsigned skip = 0)
 {
     for (int k = 0; k < n; k++) {
         double dropped;
@@ -485,7 +640,7 @@ static int _Read_Items(FILE* file, const Line_Item* items, int n, unsigned skip 
         else if (items[k].i) ok = NAD_Scan_Int(file, items[k].i);
         else if (items[k].factor) ok = NAD_Scan_Factor(file, items[k].d, items[k].factor);
         else if (items[k].range) ok = NAD_Scan_Ranged(file, items[k].d, items[k].range);
-        else ok = NAD_Scan_Double_Within(file, items[k].d, &NAD_RANGE_EC2_FIELD);
+        else ok = NAD_Scan_Double_Within(file, items[k].d, NAD_EC2_Field_Range(r, items[k].d));
         if (!ok) return 0;
     }
     return 1;
@@ -494,7 +649,7 @@ static int _Read_Items(FILE* file, const Line_Item* items, int n, unsigned skip 
 static int _Read_Line(FILE* file, NAD_EC2_Param* r, int line, unsigned skip = 0)
 {
     Line_Item items[MAX_ITEMS];
-    return _Read_Items(file, items, _Line(r, line, items), skip);
+    return _Read_Items(file, r, items, _Line(r, line, items), skip);
 }
 
 // Lines 1 to 7; the spare value C of line 4 is read as a word, to be converted
@@ -508,8 +663,8 @@ static int _Read_First_Lines(FILE* file, NAD_EC2_Param* r, char token[TOKEN_SIZE
         }
         Line_Item items[MAX_ITEMS];
         int n = _Line(r, line, items);
-        if (!_Read_Items(file, items, SPARE_C_ITEM) || !Field_Word_Cut(file, token, TOKEN_SIZE, "Wert C") ||
-            !_Read_Items(file, items + SPARE_C_ITEM + 1, n - SPARE_C_ITEM - 1)) {
+        if (!_Read_Items(file, r, items, SPARE_C_ITEM) || !Field_Word_Cut(file, token, TOKEN_SIZE, "Wert C") ||
+            !_Read_Items(file, r, items + SPARE_C_ITEM + 1, n - SPARE_C_ITEM - 1)) {
             return 0;
         }
     }

@@ -18,6 +18,8 @@
 // out with edits not saved. A file that lacks a code's section opens with
 // its recommended values, said on standard error and in a box.
 // Each failure is one line on standard error.
+#include "ktools/koliwrt.h"
+#include "lib/codepage.h"
 #include "lib/outfile.h"
 #include "lib/sva_area.h"
 #include "lib/sva_events.h"
@@ -130,6 +132,46 @@ static void _Apply_Fixed_Values(void)
 // standard error when it is read and in a box once the window stands.
 static std::string s_missing_sections;
 
+// The letters of the annex's name (in « » of the header) that stand as
+// another once read: each that code page 850 lacks (a UTF-8 file's "Ł" is
+// read as "L", and so the save writes it) and each that the print font
+// draws as a sign of its own (the annex list prints the name so), counted
+// once each as the main program counts a position's (Oli_Typed_Changed_Count).
+static int s_name_changed;
+
+static int _Name_Letters_Changed(const char* path)
+{
+    FILE* file = QUBOpenFile(path, "rb");
+    if (!file) return 0;
+    std::string text;
+    Text_850_Changes changes;
+    FILE* stream = Text_Copy_In_850(file, &text, nullptr, &changes);
+    fclose(file);
+    if (stream) fclose(stream);
+    const size_t open = text.find('\xAE');
+    const size_t close = open == std::string::npos ? open : text.find('\xAF', open + 1);
+    if (close == std::string::npos) return 0;
+    return Oli_Typed_Changed_Count(text.c_str(), open + 1, close, &changes);
+}
+
+// The one wording of the fact (Oli_Typed_Changed_Line), for standard error
+// when the file is read and the box once the window stands.
+static std::string _Name_Letters_Line(const char* path)
+{
+    return Oli_Typed_Changed_Line(("Name der Annexdatei " + QUBFileNameText(path)).c_str(), s_name_changed);
+}
+
+static void _Tell_Name_Letters(const char* path)
+{
+    if (s_name_changed == 0) return;
+    const std::string line = _Name_Letters_Line(path);
+    Init_Message();
+    Set_Message_Title("Zeichen ersetzt");
+    Fill_Message(line.c_str());
+    Fill_Message("So schreibt das Speichern den Namen.");
+    Draw_Message();
+}
+
 // The set of FILE, or of the built-in template when FILE does not exist.
 // Only a name that is not there is a new file: one that cannot be read (no
 // permission, a folder, a FIFO) is refused with its reason, since the
@@ -158,6 +200,9 @@ static int _Open_Set(const char* path, const char* template_name, int editable)
                              NAD_Read_Refusal());
             return 0;
         }
+        s_name_changed = _Name_Letters_Changed(path);
+        if (s_name_changed)
+            QUBConsolePrintf(stderr, "kx-nadedit: %s\n", _Name_Letters_Line(path).c_str());
         // An annex written before a code's section existed: the editor shows
         // and saves the recommended values of that code.
         s_missing_sections = NAD_Missing_Sections();
@@ -298,6 +343,19 @@ static bool _Edited(void)
     return !_Written(&s_set, &now) || now != s_opened;
 }
 
+// The annex's name (the header's « »), by which the main program's annex
+// list shows it and a position names it: one that is empty or only blanks
+// would be a blank entry no position can name, and the list leaves such a
+// file out. 1 when the name is refused.
+static int _Name_Empty(const NAD_Set* set)
+{
+    for (const char* c = set->name; *c; c++)
+        if (*c != ' ' && *c != '\t') return 0;
+    return 1;
+}
+
+static const char* const NAME_EMPTY = "der Name der Annexdatei (Kopfzeile, in « ») ist leer";
+
 // Writes the set to path; 0 with the reason in *why (also said on standard
 // error) when it is refused or fails, and the file stays as it was.
 static int _Save(const char* path, std::string* why)
@@ -307,7 +365,9 @@ static int _Save(const char* path, std::string* why)
     int refused = _Refused_Value(&s_set.ec0);
     std::string section;
     const int checked = refused ? 0 : _Refused_Section_Value(&s_set, &section, &refused);
-    if (refused && section.empty()) {
+    if (_Name_Empty(&s_set)) {
+        *why = NAME_EMPTY;
+    } else if (refused && section.empty()) {
         snprintf(text, sizeof text, "der Wert L%d ist keine Zahl", refused);
         *why = text;
     } else if (checked < 0) {
@@ -364,6 +424,21 @@ static void _Tell_Missing_Sections(const char* path)
     Fill_Message("Der Annexdatei fehlen Abschnitte:");
     Fill_Message(QUBFileNameText(path).c_str());
     Fill_Message(("ohne " + s_missing_sections + ": dafür stehen die empfohlenen Werte.").c_str());
+    Draw_Message();
+}
+
+// An opened annex without a name: said on standard error and in a box, as
+// the save refuses it.
+static void _Tell_Name_Empty(const char* path)
+{
+    if (!_Name_Empty(&s_set)) return;
+    QUBConsolePrintf(stderr, "kx-nadedit: %s: %s, Speichern wird abgelehnt\n", QUBFileNameText(path).c_str(),
+                     NAME_EMPTY);
+    Init_Message();
+    Set_Message_Title("Annexdatei");
+    Fill_Message(QUBFileNameText(path).c_str());
+    Fill_Message((std::string("Name: ") + NAME_EMPTY + ".").c_str());
+    Fill_Message("Eine Annexdatei ohne Namen wird nicht gespeichert.");
     Draw_Message();
 }
 
@@ -492,6 +567,8 @@ int main(int argc, char** argv)
     QUBSetCloseFct(_On_Close_Request);
     NAD_App_Current();
     _Tell_Missing_Sections(path);
+    _Tell_Name_Empty(path);
+    _Tell_Name_Letters(path);
     int result;
     do result = _Run(path, editable);
     while (result == RUN_TURN_PAGE);

@@ -4,11 +4,13 @@
 #include <cmath>
 #include <cstddef>
 #include <string>
+#include <utility>
 
 #include "lib/fieldclamp.h"
 #include "lib/sva_area.h"
 #include "lib/sva_items.h"
 #include "lib/sva_list.h"
+#include "nad/nadec2.h"
 #include "nad/nadio.h"
 #include "platform/qub_console.h"
 #include "platform/qub_message.h"
@@ -157,10 +159,28 @@ static const struct {
     {&NAD_RANGE_EC2_FIELD, _Refuse_Outside_Of<&NAD_RANGE_EC2_FIELD>},
 };
 
+// The refusal of the field of EN 1992 whose range is NAD_EC2_RANGES[I].
+template <int I>
+static void _Refuse_Outside_EC2(double* value)
+{
+    _Refuse_Outside(value, &NAD_EC2_RANGES[I]);
+}
+
+template <int... I>
+static const SVA_Number_Callback* _EC2_Refusals(std::integer_sequence<int, I...>)
+{
+    static const SVA_Number_Callback refusals[] = {_Refuse_Outside_EC2<I>...};
+    return refusals;
+}
+
 void NAD_Page_Range_Of_Last(int area, const NAD_Value_Range* range)
 {
     for (const auto& field : RANGED_FIELDS) {
         if (field.range == range) Set_SVA_Change_Callback(area, field.refuse);
+    }
+    if (range >= NAD_EC2_RANGES && range < NAD_EC2_RANGES + NAD_EC2_RANGE_COUNT) {
+        const SVA_Number_Callback* refusals = _EC2_Refusals(std::make_integer_sequence<int, NAD_EC2_RANGE_COUNT>());
+        Set_SVA_Change_Callback(area, refusals[range - NAD_EC2_RANGES]);
     }
 }
 

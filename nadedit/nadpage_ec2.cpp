@@ -20,6 +20,7 @@ static int s_expanded_1_1 = 1, s_expanded_1_2 = 0, s_expanded_2 = 1;
 static const int* s_show;      // rule show-flags of the current build
 static int s_nade;             // annex of the German kind
 static int s_area;
+static const NAD_EC2_Param* s_record;   // the record the page is built of
 
 enum { N = NAD_STYLE_NORMAL, S = NAD_STYLE_SMALL };
 
@@ -65,12 +66,11 @@ static void _Heading(int y, int h, const char* chapter, const char* a, const cha
     else _Explain(y, a);
 }
 
-// A value of the page without a range of its own: the reader bounds it as
-// every such field of the EN 1992 block (NAD_RANGE_EC2_FIELD), and so does
-// the field where it is typed.
+// A value of the page: bounded where it is typed by the range the annex
+// reader takes it within (NAD_EC2_Field_Range), the refusal naming the field.
 static void _Value(int x, int y, double* v, const char* format = "%5.2f", int locked = 0)
 {
-    NAD_Page_Ranged(&s_page, s_area, x, y, v, format, locked, &NAD_RANGE_EC2_FIELD);
+    NAD_Page_Ranged(&s_page, s_area, x, y, v, format, locked, NAD_EC2_Field_Range(s_record, v));
 }
 
 // A symbol at 67 with its subscript drawn over it at 67 (leading blanks).
@@ -977,6 +977,7 @@ int NAD_EC2_Page(int area, NAD_EC2_Param* record, int editable)
     NAD_Page_Begin(&s_page, &NAD_ROW_RULE_EC2, area, editable);
     if (!record) return NAD_Page_End(area);
     s_area = area;
+    s_record = record;
     s_nade = record->number != 0;
 
     Add_Box_to_SVA(area, 4, 7, 382, 26, s_page.header_colour);

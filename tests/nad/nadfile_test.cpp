@@ -298,9 +298,24 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         {"EC2 gamma_c,ser 0.9", at("#EC2", 98), "0.9", "Zeile 179, Block EC2: Teilsicherheitsbeiwert gamma_C,ser = 0.90"},
         {"EC2 prestress 0.9 (an action)", at("#EC2", 154), "0.9", ""},
         // a value without a clause of its own within what the page's fields
-        // show (before, 1e308 and 1e-320 were taken)
-        {"EC2 prestress 1e308", at("#EC2", 154), "1e308", "liegt nicht zwischen -9999.00 und 99999.00"},
-        {"EC2 prestress 1e-320", at("#EC2", 154), "1e-320", "liegt nicht zwischen -9999.00 und 99999.00"},
+        // show (before, 1e308 and 1e-320 were taken), and not negative: r_sup
+        // and r_inf scale the prestressing force (EN 1992-1-1 5.10.9(1)P)
+        {"EC2 prestress 1e308", at("#EC2", 154), "1e308", "r (Vorspannung) = 1e+308 liegt nicht zwischen 0.00 und 99999.00"},
+        {"EC2 prestress 1e-320", at("#EC2", 154), "1e-320", "liegt nicht zwischen 0.00 und 99999.00"},
+        // each field of EN 1992 named with its own rule (before, each was
+        // "Wert" from -9999 to 99999, and a cover of -1 cm was taken): a cover
+        // or a tolerance of it is a length, not negative (EN 1992-1-1
+        // 4.4.1.2(5) to (8), 4.4.1.3(1)P); alpha_ct reduces the tensile
+        // strength, 1 at most (3.1.6(2)P); the factors are not negative
+        {"EC2 c_min,dur -1", at("#EC2", 51), "-1", "Zeile 170, Block EC2: Wert 51: c_min,dur = -1.00 liegt nicht zwischen 0.00 und 99999.00 (EN 1992-1-1 4.4.1.2(5)"},
+        {"EC2 Delta c_dur,gamma -0.5", at("#EC2", 62), "-0.5", "Delta c_dur,gamma = -0.50 liegt nicht zwischen 0.00 und 99999.00 (EN 1992-1-1 4.4.1.2(6)"},
+        {"EC2 Delta c_dev -1", at("#EC2", 9), "-1", "Delta c_dev = -1.00 liegt nicht zwischen 0.00 und 99999.00 (EN 1992-1-1 4.4.1.3(1)P"},
+        {"EC2 Delta c_dur,st -2", at("#EC2", 10), "-2", "Delta c_dur,st = -2.00 liegt nicht zwischen"},
+        {"EC2 alpha_ct 1.5", at("#EC2", 13), "1.5", "alpha_ct = 1.50 liegt nicht zwischen 0.00 und 1.00 (EN 1992-1-1 3.1.6(2)P"},
+        {"EC2 k_1 of 5.5(4) -0.44", at("#EC2", 18), "-0.44", "k_1 = -0.44 liegt nicht zwischen 0.00 und 99999.00 (EN 1992-1-1 5.5(4)"},
+        {"EC2 cot theta_min -1", at("#EC2", 33), "-1", "cot theta_min = -1.00 liegt nicht zwischen"},
+        {"EC2 c_min,dur 0 taken", at("#EC2", 51), "0", ""},
+        {"EC2 alpha_ct 1 taken", at("#EC2", 13), "1", ""},
         {"EC2 switch given a real", at("#EC2", 0), "1.5", "Block EC2: Wert 1 \"1.5\" ist keine ganze Zahl"},
         {"EC2 version given a real", at("#EC2", 74), "18.0", "Zeile 172, Block EC2: Wert 74 \"18.0\" ist keine ganze Zahl"},
         {"EC0 gamma_G,inf 0.90", at("#EC0", 1), "0.90", ""},

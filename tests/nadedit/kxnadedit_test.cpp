@@ -6,6 +6,7 @@
 // (262, 124) and (321, 124)) stands at screen (265 .. 318, 164 .. 182) and
 // (324 .. 377, 164 .. 182); "Speichern" at (8, 267), "Abbrechen" or
 // "Schließen" at (110, 267).
+#include "lib/codepage.h"
 #include "nad/nadfile.h"
 #include "tests/platform/gfx_fixture.h"
 #include "tests/support/doc_script.h"
@@ -458,11 +459,10 @@ TEST_F(KxNadedit, RefusedValueIsToldAndTheShippedValueIsSaved)
     }
 }
 
-// A value of the EN 1992 page without a range of its own (alpha_ct of
-// 3.1.6(2)P) is bounded where it is typed as the annex reader bounds every
-// such field (-9999 to 99999): a value beyond is said with the rule and the
-// file keeps the shipped value. Before, 1e6 was taken and saved, and the
-// next read refused the annex.
+// A value of the EN 1992 page (alpha_ct of 3.1.6(2)P) is bounded where it is
+// typed by its own rule, the one the annex reader takes it by: a value beyond
+// is said naming the field and the rule, and the file keeps the shipped
+// value. Before, every field took -9999 to 99999 and a refusal named "Wert".
 TEST_F(KxNadedit, Ec2ValueTheReaderRefusesIsRefusedWhereTyped)
 {
     Write_Template();
@@ -474,10 +474,12 @@ TEST_F(KxNadedit, Ec2ValueTheReaderRefusesIsRefusedWhereTyped)
     const std::string save = "move 40 578\nclick 40 578\n";
     const std::string field = "move 146 343\nclick 146 343\nmove 146 343\nkey End\nkey Backspace\nkey Backspace\n"
                               "key Backspace\nkey Backspace\nkey Backspace\nkey Backspace\n";
-    ASSERT_EQ(Run(field + "type 1e6\nkey Enter\nkey Enter\n" + save, "-c 2"), 0);
+    // 2: within the -9999 .. 99999 every field took before, outside the 0 .. 1
+    // of a reduction factor (alpha_ct reduces f_ctk, EN 1992-1-1 3.1.6(2)P)
+    ASSERT_EQ(Run(field + "type 2\nkey Enter\nkey Enter\n" + save, "-c 2"), 0);
     const std::string err = Slurp(dir + "/stderr.txt");
-    EXPECT_NE(err.find("kx-nadedit: Wert = 1000000.00 liegt nicht zwischen -9999.00 und 99999.00 (Eingabefelder der "
-                       "Seite EN 1992) abgelehnt"),
+    EXPECT_NE(err.find("kx-nadedit: alpha_ct = 2.00 liegt nicht zwischen 0.00 und 1.00 (EN 1992-1-1 3.1.6(2)P, "
+                       "Abminderung) abgelehnt"),
               std::string::npos) << err;
     EXPECT_EQ(err.find("keine Zahl"), std::string::npos) << err;
     ASSERT_EQ(Read_Annex(after_set.get()), 1) << err;
@@ -791,3 +793,77 @@ TEST_F(KxNadedit, OneClickAfterEnterSaves)
     ASSERT_EQ(Read_Annex(after.get()), 1) << Slurp(dir + "/stderr.txt");
     EXPECT_DOUBLE_EQ(after->ec0.building_gamma[0][0][0], 1.50);   // EN 1990 Table A1.2(B) field, typed
 }
+
+namespace {
+
+// An annex whose name in « » is empty (or only blanks) would be a blank entry
+// of the main program's annex list that no position can name: said when it
+// is opened (a line on standard error and a box, which Enter closes) and
+// refused at the save naming the field, the file as it was (before: opened
+// and saved without a word, exit code 0).
+TEST_F(KxNadedit, EmptyAnnexNameIsSaidAndRefusedAtTheSave)
+{
+    Write_Template();
+    const std::string saved = Slurp(annex);
+    const size_t open = saved.find('\xAE'), close = saved.find('\xAF');
+    ASSERT_NE(open, std::string::npos);
+    ASSERT_NE(close, std::string::npos);
+    for (const char* name : {"", "   "}) {
+        SCOPED_TRACE(std::string("name \"") + name + "\"");
+        const std::string text = saved.substr(0, open + 1) + name + saved.substr(close);
+        Write("Mein.NAD", text);
+        const std::string save = "move 40 278\nclick 40 278\nkey Enter\n";   // Enter closes the refusal's box
+        EXPECT_EQ(Run("key Enter\n" + Edit_First_Value("1.50") + save), 3);
+        const std::string err = Slurp(dir + "/stderr.txt");
+        EXPECT_NE(err.find(u8"Mein.NAD: der Name der Annexdatei (Kopfzeile, in « ») ist leer, Speichern wird abgelehnt"),
+                  std::string::npos) << err;
+        EXPECT_NE(err.find(u8"Mein.NAD nicht gespeichert, die Datei bleibt: der Name der Annexdatei (Kopfzeile, in « ») "
+                           "ist leer"),
+                  std::string::npos) << err;
+        EXPECT_NE(err.find("Eine Annexdatei ohne Namen wird nicht gespeichert."), std::string::npos) << err;
+        EXPECT_EQ(Slurp(annex), text);
+    }
+}
+
+// A letter of the annex's name that stands as another once read is said when
+// the file is opened, in the one wording of the fact, on standard error and
+// in a box (Enter closes it): UTF-8 "Łódź" is read in code page 850, which
+// lacks Ł and ź, as "Lódz" (2 letters); "ý" is in code page 850 but the
+// print font draws it as a sign of its own (Oli_Typed_Text), and "ř" is
+// lacking (2). A name of letters that stay says nothing. Before, the save
+// wrote "Lódz" without a word.
+TEST_F(KxNadedit, ChangedLetterOfTheAnnexNameIsSaid)
+{
+    Write_Template();
+    const std::string saved = Text_850_To_UTF8(Slurp(annex));
+    const size_t open = saved.find(u8"«"), close = saved.find(u8"»");
+    ASSERT_NE(open, std::string::npos);
+    ASSERT_NE(close, std::string::npos);
+    const struct { const char* name; int said; const char* read; } cases[] = {
+        {u8"Mein Anhang Łódź", 2, "Mein Anhang L\xA2" "dz"},
+        {u8"Uzavřený", 2, nullptr},
+        {u8"Mein Anhang Lódz", 0, "Mein Anhang L\xA2" "dz"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Write("Mein.NAD", saved.substr(0, open + std::string(u8"«").size()) + c.name + saved.substr(close));
+        EXPECT_EQ(Run(std::string(c.said ? "key Enter\n" : "") + "move 40 278\nclick 40 278\n"), 0);
+        const std::string err = Slurp(dir + "/stderr.txt");
+        const std::string line = "Mein.NAD: " + std::to_string(c.said) + " Zeichen ohne Entsprechung in Codepage 850 "
+                                 "oder in der Druckschrift, als ihr n";
+        if (c.said) {
+            EXPECT_NE(err.find("kx-nadedit: Name der Annexdatei "), std::string::npos) << err;
+            EXPECT_NE(err.find(line), std::string::npos) << err;
+            EXPECT_NE(err.find("So schreibt das Speichern den Namen."), std::string::npos) << err;
+        } else {
+            EXPECT_EQ(err.find("Zeichen ohne Entsprechung"), std::string::npos) << err;
+        }
+        std::unique_ptr<NAD_Set> back(new NAD_Set());
+        ASSERT_EQ(Read_Annex(back.get()), 1);
+        if (c.read) {
+            EXPECT_STREQ(back->name, c.read);
+        }
+    }
+}
+
+}  // namespace

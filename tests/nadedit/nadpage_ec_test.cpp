@@ -445,18 +445,39 @@ TEST_F(NadPageEc, RangedFieldsRefuseWhatTheReaderRefuses)
         const char* name;
         int page;              // 2, 3 or 9
         double* value;
-        const NAD_Value_Range* range;
+        const NAD_Value_Range* range;   // null: a field of EN 1992 with its rule in said
         double outside, inside;
+        const char* said;
     } cases[] = {
-        {"eta", 3, &set.ec3.ec3_8.eta, &NAD_RANGE_ETA, 0.0, 1.0},          // EN 1993-1-5 5.1(2): 1.0 .. 1.2
-        {"eta 1.5", 3, &set.ec3.ec3_8.eta, &NAD_RANGE_ETA, 1.5, 1.2},
-        {"lambda_LT,0", 3, &set.ec3.ec3_1.lambda_lt0, &NAD_RANGE_LAMBDA_LT0, 0.0, 0.3},   // 6.3.2.3(1): <= 0.4
-        {"beta", 3, &set.ec3.ec3_1.beta, &NAD_RANGE_BETA_LT, 0.5, 0.8},                   // >= 0.75
-        {"f", 3, &set.ec3.ec3_1.f, &NAD_RANGE_F_LT, 0.1, 0.9},                            // (6.58): 0.8 .. 1
-        {"k_c", 3, &set.ec3.ec3_1.kc, &NAD_RANGE_KC, 0.0, 0.7},                           // Table 6.6: 0.6 .. 1
-        {"C", 9, &set.ec9.c, &NAD_RANGE_C_ALU, 0.0, 1.1},                                 // EN 1999-1-1 6.2.1(5)
-        {"C 1e300", 9, &set.ec9.c, &NAD_RANGE_C_ALU, 1e300, 1.2},
-        {"alpha_cc", 2, &set.ec2.alpha_cc, &NAD_RANGE_ALPHA_CC, 0.0, 0.85},               // EN 1992-1-1 3.1.6(1)P
+        {"eta", 3, &set.ec3.ec3_8.eta, &NAD_RANGE_ETA, 0.0, 1.0, ""},          // EN 1993-1-5 5.1(2): 1.0 .. 1.2
+        {"eta 1.5", 3, &set.ec3.ec3_8.eta, &NAD_RANGE_ETA, 1.5, 1.2, ""},
+        {"lambda_LT,0", 3, &set.ec3.ec3_1.lambda_lt0, &NAD_RANGE_LAMBDA_LT0, 0.0, 0.3, ""},   // 6.3.2.3(1): <= 0.4
+        {"beta", 3, &set.ec3.ec3_1.beta, &NAD_RANGE_BETA_LT, 0.5, 0.8, ""},                   // >= 0.75
+        {"f", 3, &set.ec3.ec3_1.f, &NAD_RANGE_F_LT, 0.1, 0.9, ""},                            // (6.58): 0.8 .. 1
+        {"k_c", 3, &set.ec3.ec3_1.kc, &NAD_RANGE_KC, 0.0, 0.7, ""},                           // Table 6.6: 0.6 .. 1
+        {"C", 9, &set.ec9.c, &NAD_RANGE_C_ALU, 0.0, 1.1, ""},                                 // EN 1999-1-1 6.2.1(5)
+        {"C 1e300", 9, &set.ec9.c, &NAD_RANGE_C_ALU, 1e300, 1.2, ""},
+        {"alpha_cc", 2, &set.ec2.alpha_cc, &NAD_RANGE_ALPHA_CC, 0.0, 0.85, ""},           // EN 1992-1-1 3.1.6(1)P
+        // each field of EN 1992 named with its own rule, the one the reader
+        // takes it by (before: "Wert" from -9999 to 99999, a cover of -1 cm
+        // taken). A cover and its tolerances are lengths, not negative (EN
+        // 1992-1-1 4.4.1.2(5) to (8), 4.4.1.3(1)P); alpha_ct and alpha_lcc
+        // reduce a strength, 1 at most (3.1.6(2)P, 11.3.5(1)).
+        {"c_min,dur", 2, &set.ec2.c_min_dur[3], nullptr, -1.0, 2.5,
+         "c_min,dur = -1.00 liegt nicht zwischen 0.00 und 99999.00 (EN 1992-1-1 4.4.1.2(5)"},
+        {"Delta c_dur,gamma", 2, &set.ec2.dc_dur_gamma[3], nullptr, -0.5, 0.0,
+         "Delta c_dur,gamma = -0.50 liegt nicht zwischen 0.00 und 99999.00 (EN 1992-1-1 4.4.1.2(6)"},
+        {"Delta c_dur,st", 2, &set.ec2.dc_dur_st, nullptr, -1.0, 0.5, "Delta c_dur,st = -1.00"},
+        {"Delta c_dur,add", 2, &set.ec2.dc_dur_add, nullptr, -1.0, 0.5, "Delta c_dur,add = -1.00"},
+        {"Delta c_dev", 2, &set.ec2.dc_dev, nullptr, -1.0, 1.0,
+         "Delta c_dev = -1.00 liegt nicht zwischen 0.00 und 99999.00 (EN 1992-1-1 4.4.1.3(1)P"},
+        {"alpha_ct", 2, &set.ec2.alpha_ct, nullptr, 1.5, 0.85,
+         "alpha_ct = 1.50 liegt nicht zwischen 0.00 und 1.00 (EN 1992-1-1 3.1.6(2)P"},
+        {"alpha_ct 1e6", 2, &set.ec2.alpha_ct, nullptr, 1e6, 1.0, "alpha_ct = 1000000.00"},
+        {"alpha_lcc", 2, &set.ec2.alpha_lcc, nullptr, 1.2, 0.85, "alpha_lcc = 1.20 liegt nicht zwischen 0.00 und 1.00"},
+        {"k_1 of 5.5(4)", 2, &set.ec2.k_redistribution[0], nullptr, -0.44, 0.44, "k_1 = -0.44"},
+        {"cot theta_max", 2, &set.ec2.cot_theta_max, nullptr, -2.5, 2.5, "cot theta_max = -2.50"},
+        {"gamma_cE", 2, &set.ec2.gamma_ce, nullptr, -1.2, 1.2, "gamma_cE = -1.20"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -482,15 +503,22 @@ TEST_F(NadPageEc, RangedFieldsRefuseWhatTheReaderRefuses)
         const SVA_Item* field = Field_Of(c.value);
         ASSERT_NE(field, nullptr);
         ASSERT_NE(field->number_callback, nullptr);
-        EXPECT_FALSE(NAD_Value_Within(c.range, c.outside));
+        if (c.range) {
+            EXPECT_FALSE(NAD_Value_Within(c.range, c.outside));
+        }
         double typed = c.outside;
         testing::internal::CaptureStderr();
         field->number_callback(&typed);
         const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_TRUE(std::isnan(typed));
-        EXPECT_NE(err.find(std::string(c.range->name) + " = "), std::string::npos) << err;
-        EXPECT_NE(err.find(c.range->clause), std::string::npos) << err;
-        EXPECT_TRUE(NAD_Value_Within(c.range, c.inside));
+        if (c.range) {
+            EXPECT_NE(err.find(std::string(c.range->name) + " = "), std::string::npos) << err;
+            EXPECT_NE(err.find(c.range->clause), std::string::npos) << err;
+            EXPECT_TRUE(NAD_Value_Within(c.range, c.inside));
+        } else {
+            EXPECT_NE(err.find(c.said), std::string::npos) << err;
+            EXPECT_EQ(err.find("Wert ="), std::string::npos) << err;
+        }
         typed = c.inside;
         field->number_callback(&typed);
         EXPECT_EQ(typed, c.inside);
