@@ -123,8 +123,25 @@ const NAD_Value_Range NAD_EC2_RANGES[NAD_EC2_RANGE_COUNT] = {
     {"k (Brand)", 0.0, FIELD_MAX, "EN 1992-1-2 6.4.2.1(3), nicht negativ"},
     {"k_m (Brand)", 0.0, FIELD_MAX, "EN 1992-1-2 6.4.2.2(2), nicht negativ"},
     {"lambda_lim-Faktor", 0.0, FIELD_MAX, "EN 1992-1-1 5.8.3.1(1), nicht negativ"},
-    {"EN 1992-2-Wert", 0.0, FIELD_MAX, "EN 1992-2, nicht negativ"},
     {"r (Vorspannung)", 0.0, FIELD_MAX, "EN 1992-1-1 5.10.9(1)P, nicht negativ"},
+    // EN 1992-2, in the order of NAD_EC2_Param::bridge, k_stress, bridge_as_min
+    {"alpha_cc (Brücken)", 0.8, 1.0, "EN 1992-2 3.1.6(101)P"},
+    {"alpha_ct (Brücken)", 0.0, 1.0, "EN 1992-2 3.1.6(102)P, Abminderung"},
+    {"C_Rd,c-Faktor (Brücken)", 0.0, FIELD_MAX, "EN 1992-2 6.2.2(101), nicht negativ"},
+    {"v_min (Brücken)", 0.0, FIELD_MAX, "EN 1992-2 6.2.2(101), nicht negativ"},
+    {"k_1 (Brücken)", 0.0, FIELD_MAX, "EN 1992-2 6.2.2(101), nicht negativ"},
+    {"cot theta_min (Brücken)", 0.0, FIELD_MAX, "EN 1992-2 6.2.3(103), nicht negativ"},
+    {"cot theta_max (Brücken)", 0.0, FIELD_MAX, "EN 1992-2 6.2.3(103), nicht negativ"},
+    {"alpha_cw (Brücken)", 0.0, FIELD_MAX, "EN 1992-2 6.2.3(103), nicht negativ"},
+    {"nu_1 (Brücken)", 0.0, FIELD_MAX, "EN 1992-2 6.2.3(103), nicht negativ"},
+    {"k_1 (Ermüdung, Brücken)", 0.0, FIELD_MAX, "EN 1992-2 6.8.7(101), nicht negativ"},
+    {"k_1 (Spannungen)", 0.0, FIELD_MAX, "EN 1992-2 7.2(102), nicht negativ"},
+    {"k_2 (Spannungen)", 0.0, FIELD_MAX, "EN 1992-2 7.2(102), nicht negativ"},
+    {"k_3 (Spannungen)", 0.0, FIELD_MAX, "EN 1992-2 7.2(102), nicht negativ"},
+    {"k_4 (Spannungen)", 0.0, FIELD_MAX, "EN 1992-2 7.2(102), nicht negativ"},
+    {"k_5 (Spannungen)", 0.0, FIELD_MAX, "EN 1992-2 7.2(102), nicht negativ"},
+    {"A_s,min-Faktor (Stütze, Brücken)", 0.0, FIELD_MAX, "EN 1992-2 9.5.2(2), nicht negativ"},
+    {"A_s,min-Faktor von A_c (Brücken)", 0.0, FIELD_MAX, "EN 1992-2 9.5.2(2), nicht negativ"},
 };
 
 // A run of count fields from first that take the range of index range, or,
@@ -194,10 +211,10 @@ const NAD_Value_Range* NAD_EC2_Field_Range(const NAD_EC2_Param* r, const double*
         {&r->k_fire, 1, 55, 0},
         {&r->km_fire, 1, 56, 0},
         {&r->lambda_lim_factor, 1, 57, 0},
-        {r->bridge, NAD_EC2_BRIDGE_VALUES, 58, 0},
-        {r->k_stress, 5, 58, 0},
-        {r->bridge_as_min, 2, 58, 0},
-        {r->prestress, 4, 59, 0},
+        {r->prestress, 4, 58, 0},
+        {r->bridge, NAD_EC2_BRIDGE_VALUES, 59, 1},
+        {r->k_stress, 5, 69, 1},
+        {r->bridge_as_min, 2, 74, 1},
     };
     for (const EC2_Field_Run& run : runs) {
         if (field >= run.first && field < run.first + run.count)

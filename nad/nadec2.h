@@ -128,14 +128,14 @@ void NAD_EC2_Copy(NAD_EC2_Param* destination, const NAD_EC2_Param* source);
 // the one rule the annex reader and the field of the editor's page test the
 // value by, and the name and clause the refusal gives. A cover, a length or
 // a tolerance is not negative; a reduction factor alpha lies between 0 and 1;
-// alpha_cc between 0.8 and 1.0 (3.1.6(1)P); theta_0 = 1 / value (5.2(6))
+// alpha_cc between 0.8 and 1.0 (3.1.6(1)P, EN 1992-2 3.1.6(101)P); theta_0 = 1 / value (5.2(6))
 // takes a denominator of at least 1; every other factor is not negative. The
 // upper bound of a field without one of its own is what the widest field of
 // the page shows (99999). A spare value the page does not show keeps the
 // widest range (NAD_RANGE_EC2_FIELD). Never null for a field of record.
 const struct NAD_Value_Range* NAD_EC2_Field_Range(const NAD_EC2_Param* record, const double* field);
 // The ranges NAD_EC2_Field_Range answers, for the page's refusal functions.
-enum { NAD_EC2_RANGE_COUNT = 60 };
+enum { NAD_EC2_RANGE_COUNT = 76 };
 extern const struct NAD_Value_Range NAD_EC2_RANGES[NAD_EC2_RANGE_COUNT];
 
 // The 33 show flags of the EC2 rules (rules 0 to 32), set by the filter.

@@ -314,6 +314,8 @@ TEST_F(NadFile, MutationsOfTheGermanAnnexAreRefusedWithTheirPlace)
         {"EC2 alpha_ct 1.5", at("#EC2", 13), "1.5", "alpha_ct = 1.50 liegt nicht zwischen 0.00 und 1.00 (EN 1992-1-1 3.1.6(2)P"},
         {"EC2 k_1 of 5.5(4) -0.44", at("#EC2", 18), "-0.44", "k_1 = -0.44 liegt nicht zwischen 0.00 und 99999.00 (EN 1992-1-1 5.5(4)"},
         {"EC2 cot theta_min -1", at("#EC2", 33), "-1", "cot theta_min = -1.00 liegt nicht zwischen"},
+        // EN 1992-2 3.1.6(101)P: alpha_cc of a bridge between 0.8 and 1.0
+        {"EC2 bridge alpha_cc 0.7", at("#EC2", 125), "0.7", "alpha_cc (Brücken) = 0.70 liegt nicht zwischen 0.80 und 1.00 (EN 1992-2 3.1.6(101)P)"},
         {"EC2 c_min,dur 0 taken", at("#EC2", 51), "0", ""},
         {"EC2 alpha_ct 1 taken", at("#EC2", 13), "1", ""},
         {"EC2 switch given a real", at("#EC2", 0), "1.5", "Block EC2: Wert 1 \"1.5\" ist keine ganze Zahl"},
